@@ -1,0 +1,62 @@
+# Shared helpers for the library, test and benchmark targets of each folder.
+
+# Warnings for our own targets only (third-party headers come in as system includes).
+function(selvane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# selvane_library(NAME <target> [SHARED] [QT] DEPENDS <libs...>)
+# One library per folder: every .cpp below the folder, public headers from the folder root.
+function(selvane_library)
+  cmake_parse_arguments(ARG "SHARED;QT" "NAME" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_SHARED)
+    add_library(${ARG_NAME} SHARED ${sources})
+  else()
+    add_library(${ARG_NAME} STATIC ${sources})
+  endif()
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPENDS})
+  selvane_warnings(${ARG_NAME})
+endfunction()
+
+# selvane_gtest(NAME <target> SOURCES <files...> DEPENDS <libs...>)
+function(selvane_gtest)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  selvane_warnings(${ARG_NAME})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+endfunction()
+
+# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
+function(selvane_qtest)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  selvane_warnings(${ARG_NAME})
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+endfunction()
+
+# selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...>)
+function(selvane_benchmark)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} benchmark::benchmark_main)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  selvane_warnings(${ARG_NAME})
+endfunction()

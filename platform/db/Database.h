@@ -1,0 +1,174 @@
+#pragma once
+// Product-database access: a small client-side recordset layer over SQLite that behaves the way the
+// rest of the program expects of its databases (whole results held in memory, positioning by Find and
+// Filter, re-query, row updates written back). Text keys compare case-insensitively with trailing blanks
+// ignored; values are always bound, never pasted into statements.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace selvane::db {
+
+// Any failure of the database layer: missing file, missing table or column, bad statement.
+// The message names the file, table or statement concerned.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One cell: NULL, integer, real or text (UTF-8).
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int v) : data_(static_cast<std::int64_t>(v)) {}
+    Value(std::int64_t v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    Value(const char* v) : data_(std::string(v)) {}
+    Value(std::string v) : data_(std::move(v)) {}
+    Value(std::string_view v) : data_(std::string(v)) {}
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }
+    bool IsText() const { return std::holds_alternative<std::string>(data_); }
+    // Numeric reading: integers and reals as they are, text by its leading number, NULL as 0.
+    double AsDouble() const;
+    std::int64_t AsInt() const;
+    // Text reading: text as it is, numbers in their shortest form ("12", "0.5"), NULL as "".
+    std::string AsText() const;
+
+    bool operator==(const Value&) const = default;
+
+private:
+    std::variant<std::monostate, std::int64_t, double, std::string> data_;
+};
+
+// An open database file. One SQLite handle per file is shared inside the process.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+
+    // Opens the database at `path`; the file name is matched case-insensitively within its folder
+    // ("FCU.dTA" opens "FCU.dta"). Throws DbError naming the file when it does not exist.
+    void Open(const std::filesystem::path& path);
+    bool IsOpen() const;
+    void Close();
+    const std::filesystem::path& Path() const;
+
+    // Runs a statement that returns no rows ("Delete * from t" is accepted as "Delete from t").
+    void Execute(std::string_view statement, const std::vector<Value>& params = {});
+
+    struct Impl;
+    Impl* impl() const { return impl_.get(); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// A statement's whole result held on the client. Positioning, filtering and finding work on the
+// held rows; `Requery` runs the statement again. Rows added, changed or deleted are written back by rowid
+// when the statement reads a single table.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    // Runs `statement` on `connection` with `params` bound to its '?' placeholders. Closes the
+    // recordset first when it is open. Throws DbError naming the statement on failure.
+    void Open(Connection& connection, std::string_view statement, const std::vector<Value>& params = {});
+    bool IsOpen() const;
+    void Close();
+
+    // Re-runs the statement; the filter stays set and the current row becomes the first one.
+    void Requery();
+
+    bool IsEOF() const;
+    bool IsBOF() const;
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    // Rows visible through the current filter.
+    std::size_t RecordCount() const;
+
+    // Fields of the current row, by name (case-insensitive) or by 0-based position in column order.
+    // Throws DbError at the end of the recordset or for an unknown column.
+    const Value& Field(std::string_view name) const;
+    const Value& Field(int position) const;
+    int FieldCount() const;
+    std::string FieldName(int position) const;
+
+    // Filter: rows whose `field` equals `value` (text compared as keys are); several conditions combine
+    // with AND. Setting a filter moves to the first visible row. `ClearFilter` shows every row again.
+    void SetFilter(std::vector<std::pair<std::string, Value>> conditions);
+    void ClearFilter();
+
+    // Moves forward from the current row (inclusive) to the first row whose `field` equals `value`;
+    // at the end of the recordset when none does. Returns true when a row was found.
+    bool Find(std::string_view field, const Value& value);
+
+    // Row edits: AddNew starts a new row, SetField fills the row being added or changes the current row,
+    // Update writes it to the database; Delete removes the current row from the database.
+    void AddNew();
+    void SetField(std::string_view name, const Value& value);
+    void Update();
+    void Delete();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// DAO-style dynaset over one table of a database: FindFirst/FindNext with a (field, value) criterion,
+// NoMatch after each; fields read as on Recordset.
+class Dynaset {
+public:
+    // Opens table `table` of `connection` whole. Throws DbError naming the table when it is missing.
+    Dynaset(Connection& connection, std::string_view table);
+    ~Dynaset();
+
+    // Criterion: every (field, value) pair must match (AND), text compared as keys are.
+    void FindFirst(std::vector<std::pair<std::string, Value>> criterion);
+    void FindNext(std::vector<std::pair<std::string, Value>> criterion);
+    bool NoMatch() const;
+
+    Recordset& Rows();
+    const Value& Field(std::string_view name) const;
+    const Value& Field(int position) const;
+    bool IsEOF() const;
+    void MoveNext();
+    void MoveFirst();
+
+private:
+    Recordset rows_;
+    bool noMatch_ = true;
+};
+
+// The positioning procedures the rest of the program uses on product-database recordsets.
+// An open connection is reused unchanged, whatever file it is open on.
+void OpenConnection(Connection& connection, const std::filesystem::path& dataSource);
+// Closes the recordset first when it is open, then runs the statement.
+void OpenRecordset(Recordset& recordset, Connection& connection, std::string_view statement,
+                   const std::vector<Value>& params = {});
+// Re-queries, then finds the first row whose `field` equals `value` with its outer blanks removed.
+bool FindRecord(Recordset& recordset, std::string_view field, std::string_view value);
+// Re-queries, filters on filterField = filterValue (the filter stays set), finds findField = findValue.
+// Neither value is trimmed.
+bool FilterFindRecord(Recordset& recordset, std::string_view findField, std::string_view filterField,
+                      std::string_view findValue, std::string_view filterValue);
+// Re-queries, filters on field = value (stays set), finds Size = size.
+bool FilterFindSize(Recordset& recordset, std::string_view field, std::string_view value,
+                    std::string_view size);
+
+} // namespace selvane::db
