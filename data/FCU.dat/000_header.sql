@@ -1,0 +1,1 @@
+-- Tables of FCU.dat: one file per table group, run in name order.

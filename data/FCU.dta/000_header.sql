@@ -1,0 +1,1 @@
+-- Tables of FCU.dta: one file per table group, run in name order.

@@ -1,0 +1,1 @@
+-- Tables of Valve.mdb: one file per table group, run in name order.
