@@ -1,1 +1,0 @@
--- Tables of FCU.dat: one file per table group, run in name order.
