@@ -37,6 +37,7 @@ public:
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }
     bool IsText() const { return std::holds_alternative<std::string>(data_); }
+    bool IsInteger() const { return std::holds_alternative<std::int64_t>(data_); }
     // Numeric reading: integers and reals as they are, text by its leading number, NULL as 0.
     double AsDouble() const;
     std::int64_t AsInt() const;
@@ -67,8 +68,9 @@ public:
     // Runs a statement that returns no rows ("Delete * from t" is accepted as "Delete from t").
     void Execute(std::string_view statement, const std::vector<Value>& params = {});
 
+    // Internal: the open handle, for the recordset. Throws DbError when the connection is closed.
     struct Impl;
-    Impl* impl() const { return impl_.get(); }
+    Impl& Require() const;
 
 private:
     std::unique_ptr<Impl> impl_;
@@ -117,6 +119,8 @@ public:
     // Moves forward from the current row (inclusive) to the first row whose `field` equals `value`;
     // at the end of the recordset when none does. Returns true when a row was found.
     bool Find(std::string_view field, const Value& value);
+    // The same with several conditions that must all hold.
+    bool Find(const std::vector<std::pair<std::string, Value>>& criterion);
 
     // Row edits: AddNew starts a new row, SetField fills the row being added or changes the current row,
     // Update writes it to the database; Delete removes the current row from the database.
@@ -127,6 +131,7 @@ public:
 
 private:
     struct Impl;
+    Impl& Require() const;
     std::unique_ptr<Impl> impl_;
 };
 
@@ -138,9 +143,10 @@ public:
     Dynaset(Connection& connection, std::string_view table);
     ~Dynaset();
 
-    // Criterion: every (field, value) pair must match (AND), text compared as keys are.
-    void FindFirst(std::vector<std::pair<std::string, Value>> criterion);
-    void FindNext(std::vector<std::pair<std::string, Value>> criterion);
+    // Criterion: every (field, value) pair must match (AND), text compared as keys are. FindNext searches
+    // from the row after the current one. After no match the dynaset is at its end.
+    void FindFirst(const std::vector<std::pair<std::string, Value>>& criterion);
+    void FindNext(const std::vector<std::pair<std::string, Value>>& criterion);
     bool NoMatch() const;
 
     Recordset& Rows();

@@ -1,0 +1,198 @@
+#include "platform/db/ConnectionImpl.h"
+#include "platform/db/KeyText.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <regex>
+
+namespace selvane::db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Text keys: case-insensitive, trailing blanks ignored. Registered under the name NOCASE so that the
+// schema's `COLLATE NOCASE` key columns follow the same rule as Find and Filter.
+int KeyCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return CompareKeyText({static_cast<const char*>(a), static_cast<std::size_t>(lengthA)},
+                          {static_cast<const char*>(b), static_cast<std::size_t>(lengthB)});
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The file in `path`'s folder whose name matches case-insensitively ("FCU.dTA" finds "FCU.dta").
+fs::path ResolveCaseInsensitive(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_regular_file(path, error))
+        return path;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string wanted = Lower(path.filename().string());
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && Lower(entry.path().filename().string()) == wanted)
+            return entry.path();
+    }
+    throw DbError("Database file not found: " + path.string());
+}
+
+struct CachedHandle {
+    std::shared_ptr<sqlite3> handle;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// One SQLite handle per database file for the whole process; a file replaced on disk (another inode)
+// gets a fresh handle.
+std::shared_ptr<sqlite3> SharedHandle(const fs::path& file) {
+    static std::mutex mutex;
+    static std::map<std::string, CachedHandle> cache;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        throw DbError("Database file not found: " + file.string());
+    const std::string key = fs::absolute(file).lexically_normal().string();
+    std::lock_guard lock(mutex);
+    auto& cached = cache[key];
+    if (cached.handle && cached.device == info.st_dev && cached.inode == info.st_ino)
+        return cached.handle;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string message = raw ? sqlite3_errmsg(raw) : "out of memory";
+        sqlite3_close(raw);
+        throw DbError("Cannot open database " + file.string() + ": " + message);
+    }
+    sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, KeyCollation, nullptr);
+    sqlite3_busy_timeout(raw, 2000);
+    cached = {std::shared_ptr<sqlite3>(raw, sqlite3_close), info.st_dev, info.st_ino};
+    return cached.handle;
+}
+
+// Jet spells a whole-table delete "Delete * from t"; SQLite wants "Delete from t".
+std::string TranslateStatement(std::string_view statement) {
+    static const std::regex deleteStar(R"(^\s*delete\s+\*\s+from\s)", std::regex::icase);
+    return std::regex_replace(std::string(statement), deleteStar, "Delete from ",
+                              std::regex_constants::format_first_only);
+}
+
+} // namespace
+
+Statement::Statement(const Connection::Impl& connection, std::string_view text,
+                     const std::vector<Value>& params)
+    : connection_(connection) {
+    const std::string sql = TranslateStatement(text);
+    if (sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
+        throw Fail(sql);
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(statement_)) != params.size())
+        throw DbError(connection.Name() + ": statement expects " +
+                      std::to_string(sqlite3_bind_parameter_count(statement_)) + " values, got " +
+                      std::to_string(params.size()) + ": " + sql);
+    // In a query, a text key with trailing blanks finds the same rows as the trimmed key.
+    const bool query = sqlite3_stmt_readonly(statement_) != 0;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const int index = static_cast<int>(i + 1);
+        const Value& value = params[i];
+        if (value.IsNull()) {
+            sqlite3_bind_null(statement_, index);
+        } else if (value.IsText()) {
+            std::string text = value.AsText();
+            if (query)
+                text = std::string(TrimTrailingBlanks(text));
+            sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        } else if (value.IsInteger()) {
+            sqlite3_bind_int64(statement_, index, value.AsInt());
+        } else {
+            sqlite3_bind_double(statement_, index, value.AsDouble());
+        }
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    throw Fail(sqlite3_sql(statement_));
+}
+
+Value Statement::Column(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(statement_, index)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(statement_, index));
+    case SQLITE_NULL:
+        return Value();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+        return Value(
+            std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))));
+    }
+    }
+}
+
+int Statement::ColumnCount() const {
+    return sqlite3_column_count(statement_);
+}
+std::string Statement::ColumnName(int index) const {
+    return sqlite3_column_name(statement_, index);
+}
+
+DbError Statement::Fail(std::string_view sql) const {
+    return DbError(connection_.Name() + ": " + sqlite3_errmsg(connection_.handle.get()) + " in \"" +
+                   std::string(sql) + "\"");
+}
+
+std::string Connection::Impl::Name() const {
+    return path.filename().string();
+}
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+void Connection::Open(const fs::path& path) {
+    const fs::path file = ResolveCaseInsensitive(path);
+    auto impl = std::make_unique<Impl>();
+    impl->handle = SharedHandle(file);
+    impl->path = file;
+    impl_ = std::move(impl);
+}
+
+bool Connection::IsOpen() const {
+    return impl_ != nullptr;
+}
+void Connection::Close() {
+    impl_.reset();
+}
+
+const fs::path& Connection::Path() const {
+    static const fs::path none;
+    return impl_ ? impl_->path : none;
+}
+
+Connection::Impl& Connection::Require() const {
+    if (!impl_)
+        throw DbError("The database connection is not open");
+    return *impl_;
+}
+
+void Connection::Execute(std::string_view statement, const std::vector<Value>& params) {
+    Statement run(Require(), statement, params);
+    while (run.Step()) {
+    }
+}
+
+} // namespace selvane::db

@@ -1,0 +1,335 @@
+#include "platform/db/ConnectionImpl.h"
+#include "platform/db/KeyText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+namespace selvane::db {
+
+namespace {
+
+constexpr const char* kRowidColumn = "selvane_rowid";
+
+// "Select * From <table> [Where ...]" reads one table whole: its rows can be written back by rowid.
+// Returns the table name, or "" for any other statement.
+std::string SingleTableOf(std::string_view statement) {
+    static const std::regex pattern(
+        R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*)\s*(?:$|;|\s+(?:where|order)\b))",
+        std::regex::icase);
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(statement.begin(), statement.end(), match, pattern))
+        return {};
+    std::string table = match[1].str();
+    if (table.front() == '[')
+        table = table.substr(1, table.size() - 2);
+    return table;
+}
+
+std::string WithRowid(std::string_view statement) {
+    static const std::regex star(R"(^\s*select\s+\*)", std::regex::icase);
+    return std::regex_replace(std::string(statement), star,
+                              std::string("Select rowid AS ") + kRowidColumn + ", *",
+                              std::regex_constants::format_first_only);
+}
+
+bool ParseNumber(const std::string& text, double& number) {
+    const std::string_view trimmed = TrimTrailingBlanks(text);
+    if (trimmed.empty())
+        return false;
+    const std::string copy(trimmed);
+    char* end = nullptr;
+    number = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+}
+
+// A cell matches a key when both are numbers of equal value, or both read as the same key text.
+bool CellMatches(const Value& cell, const Value& key) {
+    if (cell.IsNull() || key.IsNull())
+        return cell.IsNull() && key.IsNull();
+    if (cell.IsText() && key.IsText())
+        return KeyTextEqual(cell.AsText(), key.AsText());
+    double a = 0, b = 0;
+    const bool numbers = (cell.IsText() ? ParseNumber(cell.AsText(), a) : (a = cell.AsDouble(), true)) &&
+                         (key.IsText() ? ParseNumber(key.AsText(), b) : (b = key.AsDouble(), true));
+    return numbers ? a == b : KeyTextEqual(cell.AsText(), key.AsText());
+}
+
+std::string Bracketed(std::string_view name) {
+    return "[" + std::string(name) + "]";
+}
+
+} // namespace
+
+struct Recordset::Impl {
+    Connection::Impl connection;
+    std::string statement;
+    std::vector<Value> params;
+    std::string table; // "" when the rows cannot be written back
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+    std::vector<std::int64_t> rowids;
+    std::vector<bool> deleted;
+    std::vector<std::pair<std::string, Value>> filter;
+    std::vector<std::size_t> visible; // indices into rows, through the filter
+    long position = 0;                // index into visible; -1 before the first row
+    bool adding = false;
+    std::vector<std::pair<std::string, Value>> pending;
+
+    void Load() {
+        columns.clear();
+        rows.clear();
+        rowids.clear();
+        deleted.clear();
+        Statement query(connection, table.empty() ? statement : WithRowid(statement), params);
+        const int first = table.empty() ? 0 : 1;
+        for (int i = first; i < query.ColumnCount(); ++i)
+            columns.push_back(query.ColumnName(i));
+        while (query.Step()) {
+            std::vector<Value> row;
+            row.reserve(columns.size());
+            for (int i = first; i < query.ColumnCount(); ++i)
+                row.push_back(query.Column(i));
+            rows.push_back(std::move(row));
+            rowids.push_back(table.empty() ? 0 : query.Column(0).AsInt());
+            deleted.push_back(false);
+        }
+        ApplyFilter();
+    }
+
+    void ApplyFilter() {
+        visible.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (deleted[i])
+                continue;
+            const bool keep = std::all_of(filter.begin(), filter.end(), [&](const auto& condition) {
+                return CellMatches(rows[i][ColumnIndex(condition.first)], condition.second);
+            });
+            if (keep)
+                visible.push_back(i);
+        }
+        position = 0;
+    }
+
+    int ColumnIndex(std::string_view name) const {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (KeyTextEqual(columns[i], name))
+                return static_cast<int>(i);
+        }
+        throw DbError(connection.Name() + ": no column " + std::string(name) + " in \"" + statement + "\"");
+    }
+
+    bool AtEnd() const { return position >= static_cast<long>(visible.size()); }
+
+    std::vector<Value>& CurrentRow() {
+        if (position < 0 || AtEnd())
+            throw DbError(connection.Name() + ": no current row in \"" + statement + "\"");
+        return rows[visible[static_cast<std::size_t>(position)]];
+    }
+
+    void RequireWritable() const {
+        if (table.empty())
+            throw DbError(connection.Name() + ": rows of \"" + statement + "\" cannot be written back");
+    }
+
+    // Reads back one row by rowid, for the columns and defaults the database filled in.
+    std::vector<Value> FetchRow(std::int64_t rowid) {
+        Statement query(connection, "Select * From " + Bracketed(table) + " Where rowid = ?", {rowid});
+        std::vector<Value> row;
+        if (query.Step()) {
+            for (int i = 0; i < query.ColumnCount(); ++i)
+                row.push_back(query.Column(i));
+        }
+        return row;
+    }
+};
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+void Recordset::Open(Connection& connection, std::string_view statement, const std::vector<Value>& params) {
+    Close();
+    auto impl = std::make_unique<Impl>();
+    impl->connection = connection.Require();
+    impl->statement = std::string(statement);
+    impl->params = params;
+    impl->table = SingleTableOf(statement);
+    impl->Load();
+    impl_ = std::move(impl);
+}
+
+bool Recordset::IsOpen() const {
+    return impl_ != nullptr;
+}
+void Recordset::Close() {
+    impl_.reset();
+}
+
+Recordset::Impl& Recordset::Require() const {
+    if (!impl_)
+        throw DbError("The recordset is not open");
+    return *impl_;
+}
+
+void Recordset::Requery() {
+    auto& impl = Require();
+    impl.adding = false;
+    impl.pending.clear();
+    impl.Load();
+}
+
+bool Recordset::IsEOF() const {
+    return Require().AtEnd();
+}
+bool Recordset::IsBOF() const {
+    return Require().position < 0 || Require().visible.empty();
+}
+void Recordset::MoveFirst() {
+    Require().position = 0;
+}
+void Recordset::MoveLast() {
+    Require().position = static_cast<long>(Require().visible.size()) - 1;
+}
+
+void Recordset::MoveNext() {
+    auto& impl = Require();
+    if (!impl.AtEnd())
+        ++impl.position;
+}
+
+void Recordset::MovePrevious() {
+    auto& impl = Require();
+    if (impl.position >= 0)
+        --impl.position;
+}
+
+std::size_t Recordset::RecordCount() const {
+    return Require().visible.size();
+}
+
+const Value& Recordset::Field(std::string_view name) const {
+    auto& impl = Require();
+    return impl.CurrentRow()[static_cast<std::size_t>(impl.ColumnIndex(name))];
+}
+
+const Value& Recordset::Field(int position) const {
+    auto& impl = Require();
+    if (position < 0 || position >= FieldCount())
+        throw DbError(impl.connection.Name() + ": no column at position " + std::to_string(position) +
+                      " in \"" + impl.statement + "\"");
+    return impl.CurrentRow()[static_cast<std::size_t>(position)];
+}
+
+int Recordset::FieldCount() const {
+    return static_cast<int>(Require().columns.size());
+}
+
+std::string Recordset::FieldName(int position) const {
+    const auto& columns = Require().columns;
+    if (position < 0 || position >= static_cast<int>(columns.size()))
+        throw DbError("No column at position " + std::to_string(position));
+    return columns[static_cast<std::size_t>(position)];
+}
+
+void Recordset::SetFilter(std::vector<std::pair<std::string, Value>> conditions) {
+    auto& impl = Require();
+    for (const auto& condition : conditions)
+        impl.ColumnIndex(condition.first); // an unknown column is an error now, not a silent empty filter
+    impl.filter = std::move(conditions);
+    impl.ApplyFilter();
+}
+
+void Recordset::ClearFilter() {
+    auto& impl = Require();
+    impl.filter.clear();
+    impl.ApplyFilter();
+}
+
+bool Recordset::Find(std::string_view field, const Value& value) {
+    return Find(std::vector<std::pair<std::string, Value>>{{std::string(field), value}});
+}
+
+bool Recordset::Find(const std::vector<std::pair<std::string, Value>>& criterion) {
+    auto& impl = Require();
+    std::vector<std::pair<std::size_t, const Value*>> conditions;
+    for (const auto& [field, value] : criterion)
+        conditions.emplace_back(static_cast<std::size_t>(impl.ColumnIndex(field)), &value);
+    for (impl.position = std::max(impl.position, 0L); !impl.AtEnd(); ++impl.position) {
+        const auto& row = impl.rows[impl.visible[static_cast<std::size_t>(impl.position)]];
+        if (std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) {
+                return CellMatches(row[condition.first], *condition.second);
+            }))
+            return true;
+    }
+    return false;
+}
+
+void Recordset::AddNew() {
+    auto& impl = Require();
+    impl.RequireWritable();
+    impl.adding = true;
+    impl.pending.clear();
+}
+
+void Recordset::SetField(std::string_view name, const Value& value) {
+    auto& impl = Require();
+    impl.RequireWritable();
+    const int column = impl.ColumnIndex(name);
+    if (!impl.adding)
+        impl.CurrentRow(); // editing needs a current row
+    impl.pending.emplace_back(impl.columns[static_cast<std::size_t>(column)], value);
+}
+
+void Recordset::Update() {
+    auto& impl = Require();
+    impl.RequireWritable();
+    std::vector<Value> values;
+    std::string names, marks, assignments;
+    for (const auto& [name, value] : impl.pending) {
+        names += (names.empty() ? "" : ", ") + Bracketed(name);
+        marks += marks.empty() ? "?" : ", ?";
+        assignments += (assignments.empty() ? "" : ", ") + Bracketed(name) + " = ?";
+        values.push_back(value);
+    }
+    if (impl.adding) {
+        const std::string sql =
+            impl.pending.empty()
+                ? "Insert Into " + Bracketed(impl.table) + " Default Values"
+                : "Insert Into " + Bracketed(impl.table) + " (" + names + ") Values (" + marks + ")";
+        Statement insert(impl.connection, sql, values);
+        insert.Step();
+        const std::int64_t rowid = sqlite3_last_insert_rowid(impl.connection.handle.get());
+        impl.rows.push_back(impl.FetchRow(rowid));
+        impl.rowids.push_back(rowid);
+        impl.deleted.push_back(false);
+        impl.visible.push_back(impl.rows.size() - 1);
+        impl.position = static_cast<long>(impl.visible.size()) - 1; // the new row becomes current
+    } else if (!impl.pending.empty()) {
+        auto& row = impl.CurrentRow();
+        const std::size_t index = impl.visible[static_cast<std::size_t>(impl.position)];
+        values.push_back(impl.rowids[index]);
+        Statement update(impl.connection,
+                         "Update " + Bracketed(impl.table) + " Set " + assignments + " Where rowid = ?",
+                         values);
+        update.Step();
+        row = impl.FetchRow(impl.rowids[index]);
+    }
+    impl.adding = false;
+    impl.pending.clear();
+}
+
+void Recordset::Delete() {
+    auto& impl = Require();
+    impl.RequireWritable();
+    impl.CurrentRow();
+    const std::size_t index = impl.visible[static_cast<std::size_t>(impl.position)];
+    Statement remove(impl.connection, "Delete From " + Bracketed(impl.table) + " Where rowid = ?",
+                     {impl.rowids[index]});
+    remove.Step();
+    impl.deleted[index] = true;
+    impl.visible.erase(impl.visible.begin() + impl.position); // the next row becomes current
+}
+
+} // namespace selvane::db

@@ -1,0 +1,246 @@
+#include "platform/db/Database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace selvane::db;
+
+namespace {
+
+// A small product database in a fresh folder, written with plain SQLite so the layer under test
+// plays no part in building it.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("selvane_db_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Build(folder_ / "FCU.dat", R"(
+            CREATE TABLE opt (Opt TEXT COLLATE NOCASE, series TEXT COLLATE NOCASE, P02 REAL, P03 REAL);
+            INSERT INTO opt VALUES ('E', 'QBRA', 10.5, 11.5);
+            INSERT INTO opt VALUES ('F1', 'QBRA', 20, 21);
+            INSERT INTO opt VALUES ('F1', 'QDRU', 30, 31);
+            INSERT INTO opt VALUES ('O''Neil', 'QBRA', 40, 41);
+            INSERT INTO opt VALUES ('Speed', 'High', 1, 2);
+            INSERT INTO opt VALUES ('G1 ', 'ZOLT', 50, 51);
+            CREATE TABLE sqs (SQ TEXT COLLATE NOCASE, Rem TEXT COLLATE NOCASE, Size TEXT COLLATE NOCASE);
+            INSERT INTO sqs VALUES ('3', 'Blue', '02');
+            INSERT INTO sqs VALUES ('3', 'Blk', '02');
+            INSERT INTO sqs VALUES ('4', 'Blk', '02');
+            INSERT INTO sqs VALUES ('4', 'Blk', '03');
+            CREATE TABLE tblConsolidate (noman TEXT COLLATE NOCASE, qty INTEGER, sqdetails TEXT);
+            INSERT INTO tblConsolidate VALUES ('QBRA-CB-02', 1, '');
+        )");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static void Build(const fs::path& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    Connection Open() {
+        Connection connection;
+        OpenConnection(connection, folder_ / "FCU.dat");
+        return connection;
+    }
+
+    fs::path folder_;
+};
+
+struct LookupCase {
+    const char* name;
+    const char* field;
+    const char* value;
+    bool found;
+    double price; // P02 of the row found
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindRecordCases : public DatabaseTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(FindRecordCases, FindsRowsByKeyText) {
+    const auto& c = GetParam();
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From opt");
+    EXPECT_EQ(FindRecord(rs, c.field, c.value), c.found);
+    if (c.found) {
+        EXPECT_DOUBLE_EQ(rs.Field("P02").AsDouble(), c.price);
+        EXPECT_EQ(rs.Field(2), rs.Field("P02")) << "positional and named reads agree";
+    } else {
+        EXPECT_TRUE(rs.IsEOF());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, FindRecordCases,
+                         ::testing::Values(LookupCase{"Exact", "Opt", "F1", true, 20},
+                                           LookupCase{"TrailingBlank", "Opt", "F1 ", true, 20},
+                                           LookupCase{"LeadingBlankTrimmed", "Opt", "  E", true, 10.5},
+                                           LookupCase{"CaseInsensitive", "series", "high", true, 1},
+                                           LookupCase{"QuoteInValue", "Opt", "O'Neil", true, 40},
+                                           LookupCase{"QuoteDoesNotBreakOut", "Opt", "x' OR '1'='1", false,
+                                                      0},
+                                           LookupCase{"NoMatchLeavesEnd", "Opt", "ZZ", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, SecondFindRecordStartsAgainAtFirstRow) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From opt");
+    ASSERT_TRUE(FindRecord(rs, "Opt", "F1"));
+    rs.MoveNext();
+    ASSERT_TRUE(FindRecord(rs, "Opt", "F1"));
+    EXPECT_EQ(rs.Field("series").AsText(), "QBRA");
+}
+
+TEST_F(DatabaseTest, FilterStaysSetAndDoesNotTrim) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From sqs");
+    ASSERT_TRUE(FilterFindRecord(rs, "Rem", "SQ", "Blk", "4"));
+    EXPECT_EQ(rs.Field("Size").AsText(), "02");
+    EXPECT_EQ(rs.RecordCount(), 2u) << "the filter on SQ = 4 stays set";
+    EXPECT_FALSE(FilterFindRecord(rs, "Rem", "SQ", " Blue", "3")) << "a leading blank is not trimmed";
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(FilterFindSize(rs, "SQ", "4", "03"));
+    EXPECT_EQ(rs.Field("Rem").AsText(), "Blk");
+    EXPECT_FALSE(FilterFindSize(rs, "SQ", "3", "03"));
+}
+
+TEST_F(DatabaseTest, BoundValuesIgnoreTrailingBlanksAndCase) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From opt Where series = ? And Opt = ?", {"qbra ", "f1"});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Field("P03").AsDouble(), 21);
+    EXPECT_EQ(rs.RecordCount(), 1u);
+    OpenRecordset(rs, connection, "Select * From opt Where Opt = ?", {"g1"});
+    ASSERT_EQ(rs.RecordCount(), 1u) << "a stored trailing blank is ignored too";
+    EXPECT_DOUBLE_EQ(rs.Field("P02").AsDouble(), 50);
+}
+
+TEST_F(DatabaseTest, OpenConnectionReusesAnOpenConnectionAndMatchesFileNameCase) {
+    Connection connection;
+    OpenConnection(connection, folder_ / "fcu.DAT");
+    Build(folder_ / "Other.dat", "CREATE TABLE t (a);");
+    OpenConnection(connection, folder_ / "Other.dat");
+    EXPECT_EQ(connection.Path().filename(), "FCU.dat");
+}
+
+TEST_F(DatabaseTest, OpenRecordsetClosesTheEarlierResult) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From opt");
+    OpenRecordset(rs, connection, "Select * From sqs Where Size = ?", {"03"});
+    EXPECT_EQ(rs.RecordCount(), 1u);
+    EXPECT_EQ(rs.FieldName(0), "SQ");
+}
+
+TEST_F(DatabaseTest, MissingFileTableAndColumnNameWhatIsMissing) {
+    Connection missing;
+    try {
+        OpenConnection(missing, folder_ / "Valve.mdb");
+        FAIL() << "opening a missing file must fail";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("Valve.mdb"), std::string::npos) << e.what();
+    }
+    Connection connection = Open();
+    Recordset rs;
+    try {
+        OpenRecordset(rs, connection, "Select * From Models");
+        FAIL() << "a missing table must fail";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("Models"), std::string::npos) << e.what();
+    }
+    OpenRecordset(rs, connection, "Select * From opt");
+    EXPECT_THROW(rs.Field("NoSuchColumn"), DbError);
+    EXPECT_THROW(rs.Field(99), DbError);
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_THROW(rs.Field("Opt"), DbError) << "reading at the end is an error, not garbage";
+}
+
+TEST_F(DatabaseTest, RowsAreWrittenBackAndSeenByOtherConnections) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From tblConsolidate");
+    connection.Execute("Delete * from tblconsolidate");
+    rs.Requery();
+    EXPECT_TRUE(rs.IsEOF());
+
+    rs.AddNew();
+    rs.SetField("noman", Value("QBRA-CB-03 'x'"));
+    rs.SetField("qty", 2);
+    rs.Update();
+    EXPECT_EQ(rs.Field("qty").AsInt(), 2) << "the added row is current";
+    ASSERT_TRUE(FindRecord(rs, "noman", "QBRA-CB-03 'x'"));
+    rs.SetField("qty", rs.Field("qty").AsInt() + 3);
+    rs.Update();
+
+    Connection other;
+    OpenConnection(other, folder_ / "FCU.dat");
+    Recordset check;
+    OpenRecordset(check, other, "Select * From tblConsolidate Where noman = ?", {"QBRA-CB-03 'x'"});
+    ASSERT_EQ(check.RecordCount(), 1u);
+    EXPECT_EQ(check.Field("qty").AsInt(), 5);
+    EXPECT_TRUE(check.Field("sqdetails").IsNull());
+
+    check.Delete();
+    EXPECT_TRUE(check.IsEOF());
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 0u);
+}
+
+TEST_F(DatabaseTest, DynasetFindsFirstAndNextWithSeveralConditions) {
+    Connection connection = Open();
+    Dynaset table(connection, "sqs");
+    table.FindFirst({{"Rem", Value("BLK")}});
+    ASSERT_FALSE(table.NoMatch());
+    EXPECT_EQ(table.Field("SQ").AsText(), "3");
+    table.FindNext({{"Rem", Value("Blk")}});
+    EXPECT_EQ(table.Field("SQ").AsText(), "4");
+    table.FindFirst({{"SQ", Value("4")}, {"Size", Value("03 ")}});
+    ASSERT_FALSE(table.NoMatch());
+    table.FindNext({{"SQ", Value("4")}, {"Size", Value("03")}});
+    EXPECT_TRUE(table.NoMatch());
+    EXPECT_TRUE(table.IsEOF());
+}
+
+TEST_F(DatabaseTest, NumericKeysMatchTheirText) {
+    Build(folder_ / "FCU.dta", R"(
+        CREATE TABLE SOUNDPresQBRA (esp INTEGER, size INTEGER, Speed TEXT COLLATE NOCASE, b1 REAL);
+        INSERT INTO SOUNDPresQBRA VALUES (30, 8, 'High', 41.5);
+    )");
+    Connection connection;
+    OpenConnection(connection, folder_ / "FCU.dta");
+    Dynaset table(connection, "SOUNDPresQBRA");
+    table.FindFirst({{"esp", Value(30)}, {"size", Value("08")}, {"Speed", Value("high")}});
+    ASSERT_FALSE(table.NoMatch());
+    EXPECT_DOUBLE_EQ(table.Field(3).AsDouble(), 41.5);
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From SOUNDPresQBRA Where esp = ? And size = ?", {30, 8});
+    EXPECT_EQ(rs.RecordCount(), 1u);
+}
+
+TEST(ValueTest, ReadsNumbersAndTextLikeTheOriginalCells) {
+    EXPECT_DOUBLE_EQ(Value(" 12.5 kW").AsDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(Value("abc").AsDouble(), 0);
+    EXPECT_DOUBLE_EQ(Value().AsDouble(), 0);
+    EXPECT_EQ(Value(0.1).AsText(), "0.1");
+    EXPECT_EQ(Value(12.0).AsText(), "12");
+    EXPECT_EQ(Value(std::int64_t{7}).AsText(), "7");
+    EXPECT_EQ(Value().AsText(), "");
+}
+
+} // namespace
