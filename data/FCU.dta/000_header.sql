@@ -1,1 +1,0 @@
--- Tables of FCU.dta: one file per table group, run in name order.

@@ -1,1 +1,0 @@
--- Tables of Valve.mdb: one file per table group, run in name order.
