@@ -349,8 +349,7 @@ CREATE TABLE DimensionQBRA (
   xrgross REAL
 );
 
--- QDRU dimensions (inches) per type (ST, DC), size and option row (S, E, T, ET). The weight columns hold
--- kilograms times 0.4536: every reader divides them by 0.4536 and labels the result kilograms.
+-- QDRU dimensions (inches) per type (ST, DC), size and option row (S, E, T, ET); weights in kilograms.
 CREATE TABLE DimensionQDRU (
   type TEXT COLLATE NOCASE,
   Size TEXT COLLATE NOCASE,

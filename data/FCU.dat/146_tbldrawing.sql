@@ -1,0 +1,22 @@
+-- Rows of tbldrawing, written by data/generators/drawings.py; change the generator, not this file.
+INSERT INTO tbldrawing ("series", "cond1", "cond2", "Descr", "File", "PicLeft", "PicTop", "PicHeight", "PicWidth") VALUES
+('QDRU', 'Inch', 'ccst', 'QDRU ccst, inch', 'QDRU_ccst_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'ccst', 'QDRU ccst, mm', 'QDRU_ccst_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'ccstt', 'QDRU ccstt, inch', 'QDRU_ccstt_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'ccstt', 'QDRU ccstt, mm', 'QDRU_ccstt_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'ccdc', 'QDRU ccdc, inch', 'QDRU_ccdc_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'ccdc', 'QDRU ccdc, mm', 'QDRU_ccdc_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'ccdct', 'QDRU ccdct, inch', 'QDRU_ccdct_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'ccdct', 'QDRU ccdct, mm', 'QDRU_ccdct_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'hcst', 'QDRU hcst, inch', 'QDRU_hcst_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'hcst', 'QDRU hcst, mm', 'QDRU_hcst_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'hcstt', 'QDRU hcstt, inch', 'QDRU_hcstt_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'hcstt', 'QDRU hcstt, mm', 'QDRU_hcstt_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'hcdc', 'QDRU hcdc, inch', 'QDRU_hcdc_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'hcdc', 'QDRU hcdc, mm', 'QDRU_hcdc_mm.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'Inch', 'hcdct', 'QDRU hcdct, inch', 'QDRU_hcdct_inch.png', 0.5, 10.075, 1.6, 6.8),
+('QDRU', 'mm', 'hcdct', 'QDRU hcdct, mm', 'QDRU_hcdct_mm.png', 0.5, 10.075, 1.6, 6.8),
+('KRVE', 'mm', 'CC', 'KRVE range CC', 'KRVE_CC.png', 1.02, 8.85, 3.4, 5.7),
+('KRVE', 'mm', 'HW', 'KRVE range HW', 'KRVE_HW.png', 1.02, 8.85, 3.4, 5.7),
+('KRVE', 'mm', 'FM', 'KRVE range FM', 'KRVE_FM.png', 1.02, 8.85, 3.4, 5.7),
+('KRVE', 'mm', 'CM', 'KRVE range CM', 'KRVE_CM.png', 1.02, 8.85, 3.4, 5.7);
