@@ -3,7 +3,7 @@ INSERT INTO Limits ("SERIES", "VALUE", "Minimum", "Maximum") VALUES
 ('QBRA', 'AFR', 100, 1600),
 ('QBRA', 'ALT', 0, 10000),
 ('QBRA', 'EDBT', 60, 100),
-('QBRA', 'ESP', 0, 0.24),
+('QBRA', 'ESP', 0, 0.25),
 ('QBRA', 'EWBT', 50, 80),
 ('QBRA', 'EWT', 35, 60),
 ('QBRA', 'HEDBT', 40, 80),

@@ -139,7 +139,10 @@ std::vector<Probe> SqProbes(const std::string& table) {
         for (const auto& text : SqTexts(series))
             probes.push_back(regionE ? FirstRowPriced(table, "SQ = ?", {text}, sizes)
                                      : FirstRowPriced(table, "series = ? AND SQ = ?", {series, text}, sizes));
-        std::vector<std::string> coatings{"Blue", series == "QBRA" || regionE ? "Blk" : "Black"};
+        // Gold fin is "Blk" for QBRA, the price break-ups and region E, "Black" on the QDRU unit windows.
+        std::vector<std::string> coatings{"Blue", "Blk"};
+        if (series == "QDRU")
+            coatings.push_back("Black");
         for (const std::string rows : {"3", "4", "A"})
             for (const auto& coating : coatings)
                 probes.push_back(regionE ? FirstRowPriced(table, "SQ = ? AND Rem = ?", {rows, coating}, sizes)
