@@ -53,8 +53,11 @@ def krve_rows():
 
 
 # Fans and motors per size: one fan up to 600 cfm, two up to 1000, three up to 1400, then four; one
-# motor drives up to three fans.
-def fans_and_motors(cfm):
+# motor drives up to three fans. KRVE units (cassettes, wall, floor and ceiling units) have one fan up to
+# 1000 cfm and two above; the table holds one row per size code for all KRVE ranges.
+def fans_and_motors(cfm, krve=False):
+    if krve:
+        return (1 if cfm <= 1000 else 2), 1
     fans = 1 if cfm <= 600 else 2 if cfm <= 1000 else 3 if cfm <= 1400 else 4
     return fans, (fans + 2) // 3
 
@@ -65,7 +68,7 @@ def fan_motor_rows(series):
         for rng in RANGES["KRVE"]:
             for size in sizes_of("KRVE", rng):
                 sizes[size] = max(sizes.get(size, 0), nominal_cfm("KRVE", size, rng))
-        return [[s, *fans_and_motors(cfm)] for s, cfm in sorted(sizes.items())]
+        return [[s, *fans_and_motors(cfm, True)] for s, cfm in sorted(sizes.items())]
     return [[s, *fans_and_motors(nominal_cfm(series, s))] for s in sizes_of(series)]
 
 
