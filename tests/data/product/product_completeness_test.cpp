@@ -2,6 +2,7 @@
 // up in the product database and checks that each table holds the row the look-up needs.
 #include "ProductDb.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -371,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(ProductTables, Completeness, testing::ValuesIn(Lookups(
                              return name;
                          });
 
-// Every picture the performance data sheet names, by the table or by its fixed name, lies in Drawings.
+// Every picture the performance data sheet names, by the table or by its fixed name, lies in Drawings
+// and loads as a picture.
 TEST(Drawings, EveryNamedPictureExists) {
     namespace fs = std::filesystem;
     const ProductDb db;
@@ -391,8 +393,10 @@ TEST(Drawings, EveryNamedPictureExists) {
                 names.push_back(prefix + unit + coil + ".bmp");
     for (const auto& name : names) {
         const fs::path path = fs::path(ProgramDir()) / "Drawings" / name;
-        EXPECT_TRUE(fs::exists(path)) << path;
-        EXPECT_GT(fs::exists(path) ? fs::file_size(path) : 0, 100u) << path;
+        ASSERT_TRUE(fs::exists(path)) << path;
+        const QImage picture(QString::fromStdString(path.string()));
+        EXPECT_FALSE(picture.isNull()) << path << " does not load as a picture";
+        EXPECT_GE(picture.width(), 100) << path;
     }
 }
 
