@@ -192,6 +192,18 @@ private slots:
         QCOMPARE(part.pixelColor(32, 6), QColor(Qt::magenta));
     }
 
+    void shownControlPaintsTheBufferedFrame() {
+        QWidget host;
+        XP_ProgressBar* bar = new XP_ProgressBar(&host);
+        host.show();
+        bar->resize(160, 18);
+        bar->SetScrolling(ccScrollingOfficeXP);
+        bar->SetValue(70);
+        QImage copy(160, 18, QImage::Format_RGB32);
+        bar->pDraw(&copy);
+        QCOMPARE(bar->grab().toImage().convertToFormat(QImage::Format_RGB32), copy);
+    }
+
     void frameIsSizedByItsWindow() {
         QWidget other;
         other.resize(200, 24);

@@ -1,6 +1,7 @@
 #include "FrameImage.h"
 
 #include "progressbar/BarGeometry.h"
+#include "progressbar/Enumerations.h"
 
 #include <QTest>
 
@@ -200,6 +201,32 @@ private slots:
         QCOMPARE(PixelAt(image, 4, Row), Rgb(255, 0, 0));
         QCOMPARE(PixelAt(image, 5, Row), Black);
         QCOMPARE(PixelAt(image, 2, Row), Black);
+    }
+
+    void tinyAndOddControlsDraw_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1 x 1") << QSize(1, 1);
+        QTest::newRow("narrow") << QSize(2, 40);
+        QTest::newRow("flat") << QSize(40, 2);
+        QTest::newRow("5 x 5") << QSize(5, 5);
+        QTest::newRow("15 x 15") << QSize(15, 15);
+    }
+    void tinyAndOddControlsDraw() {
+        // Every style, orientation and value on controls smaller than their borders: nothing may fail.
+        QFETCH(QSize, size);
+        for (int style = -1; style <= 10; ++style)
+            for (int orientation : {0, 1})
+                for (int percent : {-1000, -1, 0, 1, 50, 99, 100}) {
+                    BarAppearance bar = Bar(style, percent, Blue, orientation);
+                    bar.showCaption = true;
+                    bar.hatchStyle = HS_CROSS;
+                    bar.image = QImage(3, 3, QImage::Format_RGB32);
+                    bar.image.fill(Qt::red);
+                    QImage image(size, QImage::Format_RGB32);
+                    QPainter painter(&image);
+                    FrameGeometry geometry;
+                    QCOMPARE(RenderFrame(painter, size.width(), size.height(), bar, geometry), Status::Ok);
+                }
     }
 };
 
