@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace selvane::rt {
 namespace {
 
@@ -10,6 +12,10 @@ struct DateCase {
     int year, month, day;
     double serial;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DateSerialTest : public ::testing::TestWithParam<DateCase> {};
 
@@ -50,6 +56,10 @@ struct FormatDateCase {
     const char* pattern;
     const char* expected;
 };
+
+void PrintTo(const FormatDateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatDateTest : public ::testing::TestWithParam<FormatDateCase> {};
 

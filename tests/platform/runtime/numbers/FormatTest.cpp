@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 namespace selvane::rt {
@@ -14,6 +16,10 @@ struct FormatCase {
     const char* pattern;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatTest : public ::testing::TestWithParam<FormatCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 namespace selvane::rt {
@@ -13,6 +15,10 @@ struct ValCase {
     const char* text;
     double expected;
 };
+
+void PrintTo(const ValCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ValTest : public ::testing::TestWithParam<ValCase> {};
 
@@ -42,6 +48,10 @@ struct StrictCase {
     const char* text;
     std::optional<double> expected;
 };
+
+void PrintTo(const StrictCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StrictReadingTest : public ::testing::TestWithParam<StrictCase> {};
 
@@ -82,6 +92,10 @@ struct CStrCase {
     bool single;
     const char* expected;
 };
+
+void PrintTo(const CStrCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CStrTest : public ::testing::TestWithParam<CStrCase> {};
 

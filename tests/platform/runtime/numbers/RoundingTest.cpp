@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 namespace selvane::rt {
@@ -14,6 +16,10 @@ struct RoundCase {
     double halfEven;
     double halfAway;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoundingTest : public ::testing::TestWithParam<RoundCase> {};
 

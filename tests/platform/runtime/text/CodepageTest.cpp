@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace selvane::rt {
 namespace {
 
@@ -10,6 +12,10 @@ struct CodepageCase {
     const char* utf8;
     std::string bytes;
 };
+
+void PrintTo(const CodepageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CodepageTest : public ::testing::TestWithParam<CodepageCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace selvane::rt {
 namespace {
 
@@ -22,6 +24,10 @@ struct MidCase {
     std::size_t length;
     const char* expected;
 };
+
+void PrintTo(const MidCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MidTest : public ::testing::TestWithParam<MidCase> {};
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/records/RecordCodec.h"
+
+namespace selvane::engine {
+
+// A fan operating point: the unit's fan in the unit record and the result of the fan data look-up.
+// 24 bytes in the unit file.
+struct FanPoint {
+    double airflow = 0.0; // cfm
+    double kW = 0.0;      // fan power input
+    double rpm = 0.0;
+
+    friend bool operator==(const FanPoint&, const FanPoint&) = default;
+};
+
+template <typename Io, RecordRef<FanPoint> R> constexpr void Fields(Io& io, R& r) {
+    io.Double(r.airflow);
+    io.Double(r.kW);
+    io.Double(r.rpm);
+}
+
+static_assert(EncodedSize<FanPoint>() == 24);
+
+} // namespace selvane::engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/records/DefaultsRecord.h"
+#include "engine/records/ProjectFiles.h"
+#include "engine/records/ProjectRecord.h"
+#include "engine/records/RecordFile.h"
+#include "engine/records/UnitRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selvane::engine {
+
+// The record file of a record type in a project: ".prj" for ProjectRecord, ".def" for DefaultsRecord,
+// ".fcu" for UnitRecord.
+RecordFile HeaderFile(const ProjectFiles& project);
+RecordFile DefaultsFile(const ProjectFiles& project);
+RecordFile UnitsFile(const ProjectFiles& project);
+
+// Reads record `number` (from 1) of a record file; beyond the end it is an empty (all-zero) record.
+template <typename Record> Record ReadRecord(const RecordFile& file, std::size_t number) {
+    return DecodeRecord<Record>(file.Read(number));
+}
+
+// Writes record `number` (from 1); a failed write leaves the file unchanged.
+template <typename Record>
+void WriteRecord(const RecordFile& file, std::size_t number, const Record& record,
+                 const FailureInjector& inject = {}) {
+    file.Write(number, EncodeRecord(record), inject);
+}
+
+// Record 1 of the header and defaults files (an empty record when the file is missing or empty).
+ProjectRecord ReadProjectRecord(const ProjectFiles& project);
+void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record);
+DefaultsRecord ReadDefaultsRecord(const ProjectFiles& project);
+void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record);
+
+// Records 1 to 4 of the defaults file that are used (cooling entering dry bulb above zero), in order.
+std::vector<DefaultsRecord> ReadUsedDefaultsRecords(const ProjectFiles& project);
+
+// The unit file read whole: its complete records in order (empty ones included) and the length of a
+// cut-off record at its end, if any.
+struct UnitFileContents {
+    std::vector<UnitRecord> records;
+    std::size_t damagedTailBytes = 0;
+    std::string damagedTailMessage; // "" when the file is whole
+};
+UnitFileContents ReadUnitFile(const ProjectFiles& project);
+
+// The first unit whose tag, blanks removed at both ends, equals `unitTag` trimmed; nothing when absent.
+std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag);
+
+// Appends a unit as the next record of the unit file (record number = complete records + 1) and
+// returns its record number.
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit);
+
+} // namespace selvane::engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace selvane::engine {
+
+// A project name that cannot be the base name of the project's files.
+class InvalidProjectName : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Why `name` (blanks at both ends removed) cannot name a project, or nothing when it can. A project
+// name becomes a file name in the projects folder and the `Name` of the project header (30 characters
+// of Windows-1252), so it must be non-empty, at most 30 characters, all of them Windows-1252, and hold
+// no path separator, "..", control character, character that file names on Windows cannot hold
+// (< > : " / \ | ? *), no trailing full stop, and not be a reserved device name (CON, NUL, COM1, ...).
+std::optional<std::string> ProjectNameError(std::string_view name);
+
+// The paths of one project's files in the projects folder.
+class ProjectFiles {
+public:
+    static constexpr std::size_t kMaxNameLength = 30;
+
+    // Throws InvalidProjectName with the text of ProjectNameError.
+    ProjectFiles(std::filesystem::path projectsFolder, std::string_view projectName);
+
+    const std::string& Name() const { return name_; } // blanks at both ends removed
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    std::filesystem::path HeaderPath() const { return WithExtension(".prj"); }
+    std::filesystem::path DefaultsPath() const { return WithExtension(".def"); }
+    std::filesystem::path UnitsPath() const { return WithExtension(".fcu"); }
+    // The temporary unit file of the unit file operations: the name followed by "TP.fcu". When a project
+    // of that name exists ("<name>TP.prj"), "TP.fcu" would be that project's unit file, so the
+    // temporary file is "<name>TP.fcu.tmp" instead.
+    std::filesystem::path UnitsTemporaryPath() const;
+    // The path of the project's file with another extension (".ctl", ".val").
+    std::filesystem::path WithExtension(std::string_view extension) const;
+
+private:
+    std::filesystem::path folder_;
+    std::string name_;
+};
+
+// The projects folder of a program folder.
+std::filesystem::path ProjectsFolder(const std::filesystem::path& programFolder);
+
+} // namespace selvane::engine

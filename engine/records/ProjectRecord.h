@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/records/RecordCodec.h"
+
+#include <string>
+
+namespace selvane::engine {
+
+// The project header: record 1 of the project's .prj file (451 bytes).
+struct ProjectRecord {
+    static constexpr std::size_t kRecordLength = 451;
+
+    std::string Name; // equals the base name of the project's files
+    std::string Location;
+    std::string Consultant;
+    std::string Contractor;
+    std::string SoldTo;
+    std::string Status;
+    std::string PONo;
+    std::string ContractNo;
+    double Dated = 0.0;        // Date: day the project was created
+    double RevisionDate = 0.0; // Date: day of the last change
+    std::string Remarks;
+    std::string Version; // program version digits, "300" for 3.0.0
+
+    friend bool operator==(const ProjectRecord&, const ProjectRecord&) = default;
+};
+
+template <typename Io, RecordRef<ProjectRecord> R> constexpr void Fields(Io& io, R& r) {
+    io.Text(r.Name, 30);
+    io.Text(r.Location, 30);
+    io.Text(r.Consultant, 20);
+    io.Text(r.Contractor, 25);
+    io.Text(r.SoldTo, 25);
+    io.Text(r.Status, 20);
+    io.Text(r.PONo, 15);
+    io.Text(r.ContractNo, 15);
+    io.Date(r.Dated);
+    io.Date(r.RevisionDate);
+    io.Text(r.Remarks, 250);
+    io.Text(r.Version, 5);
+}
+
+static_assert(EncodedSize<ProjectRecord>() == ProjectRecord::kRecordLength);
+
+} // namespace selvane::engine

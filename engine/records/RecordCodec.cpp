@@ -1,0 +1,82 @@
+#include "engine/records/RecordCodec.h"
+
+#include "platform/runtime/Codepage.h"
+#include "platform/runtime/Text.h"
+
+#include <bit>
+
+namespace selvane::engine {
+
+namespace {
+
+template <typename Unsigned> void AppendLittleEndian(RecordBytes& bytes, Unsigned value) {
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+template <typename Unsigned> Unsigned FromLittleEndian(const std::string& bytes) {
+    Unsigned value = 0;
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+        value |= static_cast<Unsigned>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    return value;
+}
+
+} // namespace
+
+void RecordWriter::Integer(const std::int16_t& value) {
+    AppendLittleEndian(bytes_, static_cast<std::uint16_t>(value));
+}
+
+void RecordWriter::Flag(const bool& value) {
+    Integer(value ? std::int16_t{-1} : std::int16_t{0});
+}
+
+void RecordWriter::Single(const float& value) {
+    AppendLittleEndian(bytes_, std::bit_cast<std::uint32_t>(value));
+}
+
+void RecordWriter::Double(const double& value) {
+    AppendLittleEndian(bytes_, std::bit_cast<std::uint64_t>(value));
+}
+
+void RecordWriter::Text(const std::string& value, std::size_t width) {
+    std::string encoded = rt::Utf8ToWindows1252(value);
+    encoded.resize(width, ' ');
+    bytes_ += encoded;
+}
+
+std::string RecordReader::Take(std::size_t width) {
+    std::string taken(bytes_.substr(std::min(pos_, bytes_.size()), width));
+    taken.resize(width, '\0');
+    pos_ += width;
+    return taken;
+}
+
+void RecordReader::Integer(std::int16_t& value) {
+    value = static_cast<std::int16_t>(FromLittleEndian<std::uint16_t>(Take(2)));
+}
+
+void RecordReader::Flag(bool& value) {
+    std::int16_t stored = 0;
+    Integer(stored);
+    value = stored != 0;
+}
+
+void RecordReader::Single(float& value) {
+    value = std::bit_cast<float>(FromLittleEndian<std::uint32_t>(Take(4)));
+}
+
+void RecordReader::Double(double& value) {
+    value = std::bit_cast<double>(FromLittleEndian<std::uint64_t>(Take(8)));
+}
+
+void RecordReader::Text(std::string& value, std::size_t width) {
+    std::string stored = Take(width);
+    const std::size_t lastNonZero = stored.find_last_not_of('\0');
+    stored.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
+    value = rt::Trim(rt::Windows1252ToUtf8(stored));
+}
+
+} // namespace selvane::engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/records/RecordCodec.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace selvane::engine {
+
+// A project file could not be read or written; the message names the file.
+class RecordFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Points at which a file replacement can be made to fail, for tests of the failure paths.
+enum class ReplaceStep {
+    TemporaryWritten, // the temporary file is complete and closed
+    BeforeRename,     // the last step before the temporary file takes the target's name
+};
+using FailureInjector = std::function<void(ReplaceStep)>;
+
+// Replaces the whole content of `target`: writes `temporary` from empty, flushes it to disk and renames
+// it over `target` in one step. Any failure (including one injected) removes the temporary file, leaves
+// `target` as it was and throws RecordFileError.
+void ReplaceFileContents(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                         const std::string& contents, const FailureInjector& inject = {});
+
+// The whole content of a file, "" for a missing file; throws RecordFileError when it cannot be read.
+std::string ReadFileContents(const std::filesystem::path& path);
+
+// A file of fixed-length records without header; record k (from 1) starts at (k - 1) x length.
+class RecordFile {
+public:
+    RecordFile(std::filesystem::path path, std::size_t recordLength);
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::size_t RecordLength() const { return recordLength_; }
+
+    // Reads the file as it is now.
+    struct Contents {
+        std::vector<RecordBytes> records; // the whole records, in order
+        std::size_t damagedTailBytes = 0; // bytes after the last whole record (a cut-off record)
+    };
+    Contents ReadAll() const;
+
+    // Number of whole records; a missing file has none.
+    std::size_t RecordCount() const;
+
+    // Record `number` (from 1). A record lying wholly or partly beyond the end of the file, or in a
+    // missing file, reads as zero bytes.
+    RecordBytes Read(std::size_t number) const;
+
+    // Writes record `number` (from 1), creating the file when missing; records between the end of the
+    // file and `number` become zero bytes. The file is replaced as a whole (see ReplaceFileContents),
+    // so a failed write leaves it unchanged.
+    void Write(std::size_t number, const RecordBytes& bytes, const FailureInjector& inject = {}) const;
+
+private:
+    std::filesystem::path path_;
+    std::size_t recordLength_;
+};
+
+// The message for a file whose length is not a whole number of records.
+std::string DamagedTailMessage(const std::filesystem::path& path, std::size_t damagedTailBytes);
+
+} // namespace selvane::engine
