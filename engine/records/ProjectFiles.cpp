@@ -48,7 +48,11 @@ std::optional<std::string> ProjectNameError(std::string_view projectName) {
     if (name.back() == '.') {
         return quoted + "ends with a full stop, which a file name cannot.";
     }
-    if (rt::Windows1252ToUtf8(rt::Utf8ToWindows1252(name)) != name) {
+    const std::string stored = rt::Utf8ToWindows1252(name);
+    if (stored.find_first_of("\x81\x8D\x8F\x90\x9D") != std::string::npos) {
+        return quoted + "holds a control character.";
+    }
+    if (rt::Windows1252ToUtf8(stored) != name) {
         return quoted + "holds a character the project files cannot store.";
     }
     if (rt::Len(name) > ProjectFiles::kMaxNameLength) {
