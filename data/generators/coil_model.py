@@ -175,11 +175,54 @@ def cooling_capacity(coil, air, edb, ewb, ewt, rise, series="QBRA"):
     return qt
 
 
-def rate(coil, air, edb, ewb, ewt, rise, factor=1.0, series="QBRA"):
-    """Total and sensible capacity (Btu/h) and leaving air of the coil at the conditions."""
+def balanced_capacity(coil, air, edb, ewb, ewt, rise, series="QBRA"):
+    """The capacity at which the air side and the coil side of the program's model agree, found by a scan
+    and bisection on the coil-leaving temperature: where the program's stepping iteration converges it
+    ends at the same point, and with warm water, where that iteration can stall, this still finds it."""
     area = coil["height"] * coil["length"] / 144.0
     face = air / area
-    total = cooling_capacity(coil, air, edb, ewb, ewt, rise, series) * factor
+    h_in, dew = enthalpy(ewb), dew_point(edb, ewb)
+    bf = bypass_factor(coil["rows"], coil["fpi"], face)
+    wet = wet_coil_factor(dew, edb, ewt)
+
+    def sides(t):
+        qt = air * 4.5 * (h_in - enthalpy(t - (edb - ewb) * bf))
+        qs = air * 1.085 * (edb - t)
+        w = wet
+        if qs > qt:
+            qt, w = qs, 1.0
+        velocity = qt / 500 / rise * 3.394 / coil["circuits"]
+        lwt = min(ewt + rise, edb - 2)
+        a, b = edb - lwt, t - ewt
+        lmtd = (a + b) / 2 if abs(a - b) < 1e-9 else (a - b) / math.log(a / b)
+        return qt, coil["rows"] * cooling_u(face, velocity, coil["fpi"], series) * area * lmtd * w
+
+    # The first crossing above the program's starting temperature, as its iteration finds it.
+    lo = max(ewt * 1.05 - 1, ewt + 1e-3)
+    hi = lo
+    while hi < edb - 1e-3:
+        hi = min(hi + 0.5, edb - 1e-3)
+        qt, qc = sides(hi)
+        if qc > qt:
+            break
+        lo = hi
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        qt, qc = sides(mid)
+        if qc > qt:
+            hi = mid
+        else:
+            lo = mid
+    return sides((lo + hi) / 2)[0]
+
+
+def rate(coil, air, edb, ewb, ewt, rise, factor=1.0, series="QBRA", solver=cooling_capacity):
+    """Total and sensible capacity (Btu/h) and leaving air of the coil at the conditions, or None."""
+    area = coil["height"] * coil["length"] / 144.0
+    face = air / area
+    total = solver(coil, air, edb, ewb, ewt, rise, series) * factor
+    if total <= 0:
+        return None  # the iteration found no capacity (it can stall with warm water)
     lwb = wet_bulb_from_enthalpy(enthalpy(ewb) - total / 4.5 / air)
     ldb = (edb - ewb) * bypass_factor(coil["rows"], coil["fpi"], face) + lwb
     tm = ewt + rise / 2 + 1.8

@@ -117,8 +117,8 @@ std::vector<Key> FactorKeys() {
     return keys;
 }
 
-// The catalogue rows for every entering water temperature 40.0 to 55.0 °F (tenths), step, air point and
-// the High-speed air flow of the model that keys rows B and C.
+// The catalogue rows for every entering water temperature 35.0 to 60.0 °F (tenths, the span of the input
+// limits), step, air point and the High-speed air flow of the model that keys rows B and C.
 std::vector<Key> TremKeys() {
     std::vector<Key> keys;
     for (const auto& range : kKrveRanges) {
@@ -127,7 +127,7 @@ std::vector<Key> TremKeys() {
                 Query("FCU.dta", "select AFR from KData where Rang = ? and Size = ? and Speed = 'high'",
                       {range, size});
             for (const Row& afr : high) {
-                for (int tenth = 400; tenth <= 550; ++tenth) {
+                for (int tenth = 350; tenth <= 600; ++tenth) {
                     for (int delta : {8, 10, 12, 14, 16}) {
                         for (auto [dbt, wbt] : {std::pair{75, 63}, {80, 67}, {85, 71}}) {
                             keys.push_back({KrveModel(range, size), tenth / 10.0, delta,

@@ -193,6 +193,7 @@ TEST(KrveCatalogue, CapacitiesBehaveLikeACoil) {
     EXPECT_LE(yardstick[0][0].AsDouble(), 14000.0);
     for (const Row& row : Query("FCU.dat", "select tc, sc from TREM")) {
         EXPECT_GE(row[0].AsDouble(), row[1].AsDouble());
+        EXPECT_GT(row[1].AsDouble(), 0.0);
     }
     for (int model = 14; model <= 27; ++model) {
         const auto byWetBulb =
@@ -201,18 +202,21 @@ TEST(KrveCatalogue, CapacitiesBehaveLikeACoil) {
         ASSERT_EQ(byWetBulb.size(), 3u);
         EXPECT_LT(byWetBulb[0][0].AsDouble(), byWetBulb[1][0].AsDouble()) << model;
         EXPECT_LT(byWetBulb[1][0].AsDouble(), byWetBulb[2][0].AsDouble()) << model;
-        const auto byWater =
-            Query("FCU.dat",
-                  "select tc from TREM where MODEL = ? and DELTA = 10 and WBT = 67 and EWT in (42.0, "
-                  "45.0, 50.0) order by EWT",
-                  {model});
-        ASSERT_EQ(byWater.size(), 3u);
-        EXPECT_GT(byWater[0][0].AsDouble(), byWater[1][0].AsDouble()) << model;
-        EXPECT_GT(byWater[1][0].AsDouble(), byWater[2][0].AsDouble()) << model;
     }
+    // Warmer water never gives more capacity: along each model, step and air point, in rising EWT.
+    const auto byWater =
+        Query("FCU.dat", "select MODEL, DELTA, WBT, EWT, tc from TREM order by MODEL, DELTA, WBT, EWT");
+    for (std::size_t i = 1; i < byWater.size(); ++i) {
+        const Row &before = byWater[i - 1], &row = byWater[i];
+        if (row[0] == before[0] && row[1] == before[1] && row[2] == before[2]) {
+            EXPECT_LE(row[4].AsDouble(), before[4].AsDouble())
+                << "model " << row[0].AsInt() << " EWT " << row[3].AsDouble() << " step "
+                << row[1].AsDouble();
+        }
+    }
+    // Speed factors: 1 at High (code 3), less at Medium and Low.
     for (const Row& row : Query("FCU.dat", "select SPEED, tH, SH, MODEL from CFAC")) {
-        const double expected = row[0].AsInt() == 3 ? 1.0 : 0.0;
-        if (expected == 1.0) {
+        if (row[0].AsInt() == 3) {
             EXPECT_EQ(row[1].AsDouble(), 1.0);
         } else {
             EXPECT_LT(row[1].AsDouble(), 1.0) << row[3].AsInt();
