@@ -9,8 +9,8 @@
 -- to that at High (80/67 °F, 45 °F water, 10 °F rise), and the flow coefficient puts the coil model's
 -- water pressure drop at the High-speed nominal flow into the catalogue's form: psi = (USgpm / CVF)².
 INSERT INTO CEF ("MODEL", "COIL", "CVF") VALUES
-  (14, 3, 1.809),
-  (15, 3, 3.23),
+  (14, 3, 1.806),
+  (15, 3, 3.214),
   (16, 3, 3.296),
   (17, 3, 3.255),
   (18, 3, 3.19),
@@ -18,8 +18,8 @@ INSERT INTO CEF ("MODEL", "COIL", "CVF") VALUES
   (20, 3, 1.377),
   (21, 3, 2.929),
   (22, 3, 3.026),
-  (23, 3, 1.201),
-  (24, 3, 1.981),
-  (25, 3, 2.755),
+  (23, 3, 1.208),
+  (24, 3, 1.978),
+  (25, 3, 2.753),
   (26, 3, 4.165),
   (27, 3, 4.234);

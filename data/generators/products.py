@@ -80,9 +80,11 @@ def coil_geometry(series, size, design):
 
 
 # KRVE: HW (high-wall) 2-row coils, CC (cassette), FM (floor) and CM (ceiling) 3-row coils.
+# KRVE High-speed air flows: the CC, FM and CM sizes name the capacity in thousands of Btuh, about 33 cfm
+# each; the high-wall HW units need at least 300 cfm, the least air flow the catalogue lists.
 KRVE_CFM = {"HW": {"03": 330, "04": 420, "06": 600, "08": 780},
-            "CC": {"09": 330, "12": 420, "18": 620, "24": 800, "30": 1000},
-            "FM": {"12": 420, "18": 620, "24": 800, "30": 1000, "36": 1200}}
+            "CC": {"09": 300, "12": 400, "18": 600, "24": 800, "30": 1000},
+            "FM": {"12": 400, "18": 600, "24": 800, "30": 1000, "36": 1200}}
 KRVE_CFM["CM"] = KRVE_CFM["FM"]  # FM and CM share the fan deck and the catalogue models
 KRVE_ROWS = {"HW": 2, "CC": 3, "FM": 3, "CM": 3}
 KRVE_HEIGHT = {"HW": 8, "CC": 8, "FM": 10, "CM": 10}
