@@ -13,14 +13,20 @@ using namespace selvane::datatest;
 
 namespace {
 
+// A value of the fan data at one grid point: "airflow" (cfm) or "kW".
+double Fan(const char* column, const std::string& series, const std::string& size, const std::string& speed,
+           int rows, const std::string& type, int esp) {
+    const auto found = Query("FCU.dta",
+                             std::string("select ") + column +
+                                 " from Fandata where series = ? and Size = ? and Speed = ? and Rows = ? "
+                                 "and UnitType = ? and ESP = ?",
+                             {series, size, speed, rows, type, esp});
+    return found.empty() ? 0.0 : found[0][0].AsDouble();
+}
+
 double AirFlow(const std::string& series, const std::string& size, const std::string& speed, int rows,
                const std::string& type, int esp) {
-    const auto rows_ =
-        Query("FCU.dta",
-              "select airflow from Fandata where series = ? and Size = ? and Speed = ? and Rows = ? "
-              "and UnitType = ? and ESP = ?",
-              {series, size, speed, rows, type, esp});
-    return rows_.empty() ? 0.0 : rows_[0][0].AsDouble();
+    return Fan("airflow", series, size, speed, rows, type, esp);
 }
 
 // Air flow falls as the ESP rises and as the speed drops, at every grid point the look-up reads; fan
@@ -39,11 +45,15 @@ TEST(FanData, AirFlowFallsWithEspAndWithSpeed) {
                             previous = flow;
                         }
                     }
-                    for (int esp : EspGrid(series, size, "High")) {
-                        const double high = AirFlow(series, size, "High", rows, type, esp);
-                        EXPECT_GT(high, AirFlow(series, size, "mid", rows, type, esp));
-                        EXPECT_GT(AirFlow(series, size, "mid", rows, type, esp),
-                                  AirFlow(series, size, "Low", rows, type, esp));
+                    // At each pressure, more air and more power at the higher speed.
+                    for (const char* column : {"airflow", "kW"}) {
+                        for (int esp : EspGrid(series, size, "High")) {
+                            const double high = Fan(column, series, size, "High", rows, type, esp);
+                            const double mid = Fan(column, series, size, "mid", rows, type, esp);
+                            EXPECT_GT(high, mid) << column << series << size << rows << type << esp;
+                            EXPECT_GT(mid, Fan(column, series, size, "Low", rows, type, esp))
+                                << column << series << size << rows << type << esp;
+                        }
                     }
                 }
             }
