@@ -1,0 +1,75 @@
+#include "selection/options/PutFlagsOnLists.h"
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kZoltExtendedPan = 7;
+constexpr int kZoltStainlessPan = 8;
+
+// Ticks the item of `text`; false when the list lacks it.
+bool TickItem(CheckList& list, std::string_view text) {
+    const auto index = list.Find(text);
+    if (index) {
+        list.SetChecked(*index, true);
+    }
+    return index.has_value();
+}
+
+bool IsZoltDrainPanPair(Series series, FlagKind kind, const OptionFlags& flags) {
+    return series == Series::ZOLT && kind == FlagKind::Option && flags.Opt(kZoltExtendedPan) != 0 &&
+           flags.Opt(kZoltStainlessPan) != 0;
+}
+
+// Both ZOLT drain pans set: the extended pan is reported under a joint name, and a stainless pan that the list
+// lacks keeps its flag and is not reported.
+void ReapplyZoltDrainPan(CheckList& list, const FlagRow& row, OptionFlags& flags, std::string& notApplicable) {
+    if (TickItem(list, row.text) || row.slot == kZoltStainlessPan) {
+        return;
+    }
+    notApplicable += ", Stainless Stell Extended Drain Pan";
+    flags.Opt(kZoltExtendedPan) = 0;
+}
+
+} // namespace
+
+void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                       FlagLayout layout, std::string_view regionCode, OptionFlags& flags) {
+    if (list.IsEmpty()) {
+        return;
+    }
+    for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(series), range, layout, kind, regionCode)) {
+        std::int16_t& flag = flags.Flag(row.kind, row.slot);
+        if (flag != 0) {
+            flag = TickItem(list, row.text) ? kFlagSet : 0;
+        }
+    }
+}
+
+std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                               std::string_view regionCode, OptionFlags& flags) {
+    std::string notApplicable;
+    if (list.IsEmpty()) {
+        return notApplicable;
+    }
+    const Series code = SeriesFromCode(series);
+    const bool drainPanPair = IsZoltDrainPanPair(code, kind, flags);
+    for (const FlagRow& row : FlagRowsToSelect(code, range, FlagLayout::UnitRecord, kind, regionCode)) {
+        std::int16_t& flag = flags.Flag(row.kind, row.slot);
+        if (flag == 0) {
+            continue;
+        }
+        if (drainPanPair && (row.slot == kZoltExtendedPan || row.slot == kZoltStainlessPan)) {
+            ReapplyZoltDrainPan(list, row, flags, notApplicable);
+        } else if (!TickItem(list, row.text)) {
+            flag = 0;
+            if (!IsFinCoatingRow(code, row)) {
+                notApplicable += ", ";
+                notApplicable += row.text;
+            }
+        }
+    }
+    return notApplicable;
+}
+
+} // namespace selvane::selection

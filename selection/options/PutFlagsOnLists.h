@@ -1,0 +1,28 @@
+#pragma once
+// Putting a record's flags onto freshly filled option and special-request lists: the project defaults or a
+// unit's flags after a fill, and a unit's flags again after a change of power supply or range.
+
+#include "selection/options/CheckList.h"
+#include "selection/options/FlagTable.h"
+#include "selection/options/OptionFlags.h"
+
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+// For each set flag of the series' table, in slot order: ticks the first item of `list` whose trimmed text is
+// the flag's text, or clears the flag when the list lacks it. An empty list changes nothing; no item is
+// unticked. `series` is the trimmed code; `range` matters for KRVE; the region code chooses the QBRA Opt5
+// text (QbraOpt5Text). This is the work of SelectDefaultOptions/SQs and SelectUnitOptions/SQs.
+void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                       FlagLayout layout, std::string_view regionCode, OptionFlags& flags);
+
+// The same for a unit's flags on lists refilled after a change of power supply or range (ReapplyUnitOptions,
+// ReapplyUnitSQs), returning the names of the items no longer offered, each preceded by ", " (the text of
+// NotApplicableOptions or NotApplicableSQs). A fin coating that is no longer offered loses its flag without
+// a name; the ZOLT drain pans Opt7 and Opt8, when both are set, are reapplied as one pair.
+std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                               std::string_view regionCode, OptionFlags& flags);
+
+} // namespace selvane::selection

@@ -1,0 +1,50 @@
+#include "selection/options/ReadOptionFlags.h"
+
+#include "selection/TextKeys.h"
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kOptionsCleared = 12;
+constexpr int kUnitSqsCleared = 17;
+
+std::int16_t TickFlag(bool checked) { return checked ? kFlagSet : 0; }
+
+void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFlags& flags) {
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        const std::string_view text = TrimBlanks(list.Text(i));
+        for (const FlagRow& row : rows) {
+            if (row.text == text) {
+                flags.Flag(row.kind, row.slot) = TickFlag(list.IsChecked(i));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
+                     std::string_view range, FlagLayout layout, OptionFlags& flags) {
+    for (int slot = 1; slot <= kOptionsCleared; ++slot) {
+        flags.Opt(slot) = 0;
+    }
+    const int sqsCleared = layout == FlagLayout::UnitRecord ? kUnitSqsCleared : kSqFlagCount;
+    for (int slot = 1; slot <= sqsCleared; ++slot) {
+        flags.Sq(slot) = 0;
+    }
+
+    const Series code = SeriesFromCode(series);
+    ReadList(options, FlagRows(code, range, layout, FlagKind::Option), flags);
+    if (code == Series::ZOLT && layout == FlagLayout::UnitRecord) {
+        // The unit windows take the ZOLT special request from the first item, whatever its text; an empty
+        // list leaves sq1 cleared.
+        flags.Sq(1) = TickFlag(specialRequests.IsChecked(0));
+        return;
+    }
+    // KRVE has no special-request rows: its list is not read.
+    ReadList(specialRequests, FlagRows(code, range, layout, FlagKind::SpecialRequest), flags);
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,58 @@
+#include "selection/ProductDatabase.h"
+#include "selection/TextKeys.h"
+#include "selection/pricing/ListPrices.h"
+#include "selection/pricing/ModelPrice.h"
+#include "selection/pricing/OptionPrices.h"
+#include "selection/pricing/PriceText.h"
+#include "selection/pricing/SpecialRequestPrices.h"
+
+namespace selvane::selection {
+
+namespace {
+
+// The model price of region E: the row of the unit's series, type, range and coil rows in ModelsEU (the
+// frequency is not a key there).
+std::string ModelPriceTextEU(db::Connection& connection, const PricedUnit& unit, const PriceChoices& choices,
+                             PriceMessages& messages) {
+    return PriceText(
+        ModelPrice(connection, "ModelsEU", unit, choices.typeCode, choices.rangeCode, std::nullopt, messages));
+}
+
+} // namespace
+
+ListPrices ModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
+                        const std::filesystem::path& programFolder, PriceMessages& messages) {
+    db::Connection connection;
+    db::OpenConnection(connection, ProductDatabasePath(programFolder));
+    ListPrices prices;
+    prices.unitMLP = ModelPriceTextEU(connection, unit, choices, messages);
+    prices.sqMLP = "0";
+    return prices;
+}
+
+ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
+                          const std::filesystem::path& programFolder, PriceMessages& messages) {
+    db::Connection connection;
+    db::OpenConnection(connection, ProductDatabasePath(programFolder));
+    ListPrices prices;
+    prices.unitMLP = ModelPriceTextEU(connection, unit, choices, messages);
+
+    db::Recordset rows;
+    db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
+                      {db::Value(TrimBlanks(unit.series))});
+    std::string enclosure = "IP23";
+    prices.optMLP = PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
+
+    db::OpenRecordset(rows, connection, "Select * From sqsEU");
+    const SqPricing sqs =
+        PriceSpecialRequests(rows, choices.specialRequests, unit, SqBook::RegionE, enclosure, messages, nullptr);
+    if (sqs.onRequest) {
+        prices.unitMLP = kPriceOnRequest;
+        prices.sqMLP = kPriceOnRequest;
+    } else {
+        prices.sqMLP = PriceText(sqs.sum);
+    }
+    return prices;
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,71 @@
+#include "selection/pricing/ModelPrice.h"
+
+#include "selection/TextKeys.h"
+#include "selection/options/Series.h"
+#include "selection/pricing/PriceLookup.h"
+
+namespace selvane::selection {
+
+namespace {
+
+// The value of the row column, or nullopt when no row is to be asked for.
+std::optional<std::string> RowsKey(const PricedUnit& unit) {
+    const bool heating = TrimBlanks(unit.coilType) == "HC";
+    switch (SeriesFromCode(TrimBlanks(unit.series))) {
+    case Series::QBRA:
+        return heating ? "A" : std::to_string(unit.rows);
+    case Series::QDRU:
+    case Series::ZOLT:
+        if (!heating) {
+            return std::to_string(unit.rows);
+        }
+        if (unit.rows == 3) {
+            return "A";
+        }
+        if (unit.rows == 4) {
+            return "B";
+        }
+        return std::nullopt;
+    case Series::KRVE:
+    case Series::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
+                                                  std::string_view typeCode, std::string_view rangeCode,
+                                                  std::optional<int> hz) {
+    const Series series = SeriesFromCode(TrimBlanks(unit.series));
+    const auto rowsKey = RowsKey(unit);
+    if (series == Series::Other || (series != Series::KRVE && !rowsKey)) {
+        return std::nullopt;
+    }
+    PriceStatement statement{"Select * From " + std::string(table) + " where series = ? and type = ? and range = ?",
+                             {db::Value(TrimBlanks(unit.series)), db::Value(typeCode), db::Value(rangeCode)}};
+    if (rowsKey) {
+        statement.text += " and row = ?";
+        statement.params.emplace_back(*rowsKey);
+    }
+    if (hz) {
+        statement.text += " and Hz = ?";
+        statement.params.emplace_back(*hz);
+    }
+    return statement;
+}
+
+float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
+                 std::string_view typeCode, std::string_view rangeCode, std::optional<int> hz,
+                 PriceMessages& messages) {
+    const auto statement = ModelPriceStatement(table, unit, typeCode, rangeCode, hz);
+    if (!statement) {
+        return SeriesPrice(std::nullopt, unit.series, messages);
+    }
+    db::Recordset rows;
+    db::OpenRecordset(rows, connection, statement->text, statement->params);
+    return SQPrice(rows, unit.model, unit.series, messages);
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,34 @@
+#pragma once
+// The list price of a model: its row of Models (regions U and R) or ModelsEU (region E).
+
+#include "platform/db/Database.h"
+#include "selection/pricing/PriceMessages.h"
+#include "selection/pricing/PricingTypes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selvane::selection {
+
+struct PriceStatement {
+    std::string text;
+    std::vector<db::Value> params;
+};
+
+// The statement of the model's row in `table`: series, type and range, then the coil rows key ("A" for a
+// QBRA coil with heating; "A" or "B" for a QDRU or ZOLT coil with heating of 3 or 4 rows; the rows for a
+// cooling-only coil; none for KRVE), then the frequency when `hz` is given. No statement for a QDRU or ZOLT
+// coil with heating of other rows, nor for a series without model rows.
+std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
+                                                  std::string_view typeCode, std::string_view rangeCode,
+                                                  std::optional<int> hz);
+
+// The model's price from the first row of its statement, by SQPrice; a statement that cannot be built or
+// finds no row prices as a missing price.
+float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
+                 std::string_view typeCode, std::string_view rangeCode, std::optional<int> hz,
+                 PriceMessages& messages);
+
+} // namespace selvane::selection

@@ -1,0 +1,35 @@
+#pragma once
+// Pricing the ticked options of a unit from an option price table (opt or optEU), walked from the first
+// item to the last.
+
+#include "platform/db/Database.h"
+#include "selection/options/CheckList.h"
+#include "selection/pricing/PricingTypes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+enum class OptionBook { RegionsUR, RegionE };
+
+// What one ticked item does: the code of its price row, and the enclosure it sets (which names the price
+// row of the QBRA 127 V special request).
+struct OptionRule {
+    std::optional<std::string> code;
+    std::optional<std::string_view> enclosure;
+};
+
+// The rule of item `index` of the options list. Regions U and R: by the unit's series (QBRA, QDRU, ZOLT; the
+// ZOLT drain pans look at the ticks of their neighbours, an item beyond either end of the list counting as
+// not ticked). Region E: one table for every series.
+OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options, std::size_t index);
+
+// The sum of the prices of the ticked options, each found by its code in `rows` and read by OptionPrice;
+// a code the table lacks prices 0. Each price is also added to `totals` when given. `enclosure` is updated
+// as the items say.
+float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, OptionBook book,
+                   std::string& enclosure, RunningTotals* totals);
+
+} // namespace selvane::selection

@@ -1,0 +1,30 @@
+#pragma once
+// The messages a pricing run has for the engineer, in the order they arose, and the single-unit window's
+// once-only warning about a missing price (its SQPriceWarned, which Add New and Edit clear).
+
+#include "selection/Notice.h"
+
+#include <vector>
+
+namespace selvane::selection {
+
+inline constexpr const char* kMissingPriceMessage =
+    "SQ Price does not exist for the selected SQ,Please check the SQ Price with Marketing";
+
+class PriceMessages {
+public:
+    // `sqPriceWarned`: the single-unit window's flag, kept by the caller between runs; nullptr for the
+    // multi-unit window, which never shows the missing-price message.
+    explicit PriceMessages(bool* sqPriceWarned = nullptr) : sqPriceWarned_(sqPriceWarned) {}
+
+    // A price is missing or zero: the message, once until the caller clears the flag.
+    void MissingPrice();
+    void Add(Notice notice) { notices_.push_back(std::move(notice)); }
+    const std::vector<Notice>& Notices() const { return notices_; }
+
+private:
+    bool* sqPriceWarned_;
+    std::vector<Notice> notices_;
+};
+
+} // namespace selvane::selection

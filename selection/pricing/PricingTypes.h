@@ -1,0 +1,52 @@
+#pragma once
+// What the list-price procedures read and what they produce.
+
+#include "selection/options/CheckList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace selvane::selection {
+
+// The members of the unit record the pricing reads.
+struct PricedUnit {
+    std::string series;   // series code, "QBRA"
+    std::string model;    // size code, names the price column
+    std::string coilType; // "CC" cooling only, "HC" cooling and heating
+    std::string range;    // range code of the record (KRVE option rows)
+    int rows = 0;         // coil rows
+    std::int16_t opt1 = 0; // Opt1: QBRA and QDRU "Extended Drain Pan"
+    std::int16_t opt2 = 0; // Opt2: QBRA "6mm Nylon Filter media with Rail"
+};
+
+// What the window contributes: its unit type, range and power supply choices and its two lists.
+struct PriceChoices {
+    std::string typeCode;  // "ST" or "DC" (UnitTypeCode)
+    std::string rangeCode; // first two characters of the range box
+    int hz = 0;            // mains frequency of the power-supply box
+    const CheckList& options;
+    const CheckList& specialRequests;
+};
+
+// The single-unit window's running totals of the last U/R calculation (kept as Currency, four decimals).
+struct RunningTotals {
+    double optionPriceTotal = 0.0;
+    double sqPriceTotal = 0.0;
+
+    bool operator==(const RunningTotals&) const = default;
+};
+
+// The price texts for UnitMLP, OptMLP and SQMlp. `optMLP` empty: the record keeps its OptMLP. `totals`
+// empty: the window's running totals are not touched.
+struct ListPrices {
+    std::string unitMLP;
+    std::optional<std::string> optMLP;
+    std::string sqMLP;
+    std::optional<RunningTotals> totals;
+};
+
+// "ST" for the unit type "Standard", "DC" for any other text.
+inline std::string UnitTypeCode(const std::string& unitTypeText) { return unitTypeText == "Standard" ? "ST" : "DC"; }
+
+} // namespace selvane::selection
