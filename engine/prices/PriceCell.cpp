@@ -1,5 +1,7 @@
 #include "engine/prices/PriceCell.h"
 
+#include "platform/runtime/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,14 +10,6 @@
 namespace selvane::engine {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -57,7 +51,7 @@ std::optional<float> PriceInColumn(const db::Recordset& rows, std::string_view c
         return std::nullopt;
     }
     for (int position = 0; position < rows.FieldCount(); ++position) {
-        if (SameName(rows.FieldName(position), Trimmed(column))) {
+        if (SameName(rows.FieldName(position), rt::Trim(column))) {
             return PriceOf(rows.Field(position));
         }
     }
@@ -72,8 +66,8 @@ std::optional<float> PriceAtPosition(const db::Recordset& rows, int position) {
 }
 
 std::optional<int> OptionPricePosition(std::string_view series, std::string_view size) {
-    const std::string_view code = Trimmed(series);
-    const std::string_view sizeCode = Trimmed(size);
+    const std::string code = rt::Trim(series);
+    const std::string sizeCode = rt::Trim(size);
     if (code == "QBRA") {
         return PositionIn(kQbraColumns, sizeCode);
     }

@@ -1,6 +1,6 @@
 #include "selection/options/CheckList.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 
 namespace selvane::selection {
 
@@ -12,7 +12,7 @@ void CheckList::SetChecked(std::size_t index, bool checked) {
 
 std::optional<std::size_t> CheckList::Find(std::string_view text) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (TrimBlanks(items_[i].text) == text) {
+        if (rt::Trim(items_[i].text) == text) {
             return i;
         }
     }

@@ -1,6 +1,6 @@
 #include "selection/options/FlagTable.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 
 #include <span>
 
@@ -113,7 +113,7 @@ bool IsQbraOpt5(Series series, const FlagRow& row) {
 
 } // namespace
 
-bool IsHighWallRange(std::string_view range) { return TrimBlanks(Left(range, 2)) == "HW"; }
+bool IsHighWallRange(std::string_view range) { return rt::Trim(rt::Left(range, 2)) == "HW"; }
 
 std::vector<FlagRow> FlagRows(Series series, std::string_view range, FlagLayout layout, FlagKind kind) {
     std::vector<FlagRow> rows;
@@ -126,7 +126,7 @@ std::vector<FlagRow> FlagRows(Series series, std::string_view range, FlagLayout 
 }
 
 std::optional<std::string_view> QbraOpt5Text(std::string_view regionCode) {
-    const std::string_view code = TrimBlanks(regionCode);
+    const std::string code = rt::Trim(regionCode);
     if (code == "U" || code == "R" || code == "G" || code == "S") {
         return "IP20 50 Hz.";
     }

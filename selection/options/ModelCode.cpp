@@ -1,6 +1,8 @@
 #include "selection/options/ModelCode.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
+#include "selection/options/FlagTable.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/Series.h"
 
@@ -12,8 +14,8 @@ constexpr std::size_t kSeriesWidth = 5;
 constexpr std::size_t kCodeWidth = 2;
 constexpr int kSixtyHz = 60;
 
-std::string_view TypeCode(const ModelCodeUnit& unit) { return TrimBlanks(unit.type) == "Std" ? "ST" : "DC"; }
-bool CoolingOnly(const ModelCodeUnit& unit) { return TrimBlanks(unit.coilType) == "CC"; }
+std::string_view TypeCode(const ModelCodeUnit& unit) { return rt::Trim(unit.type) == "Std" ? "ST" : "DC"; }
+bool CoolingOnly(const ModelCodeUnit& unit) { return rt::Trim(unit.coilType) == "CC"; }
 std::string Range(const ModelCodeUnit& unit) { return PadTo(unit.range, kCodeWidth); }
 std::string Rows(const ModelCodeUnit& unit) { return std::to_string(unit.rows); }
 
@@ -31,7 +33,7 @@ std::string QbraMotor(const OptionFlags& f, std::string_view region) {
 
 std::string Qbra(const ModelCodeUnit& unit, std::string_view region) {
     const OptionFlags& f = unit.flags;
-    std::string code = PadTo(unit.series, kSeriesWidth) + " " + std::string(TrimBlanks(unit.model));
+    std::string code = PadTo(unit.series, kSeriesWidth) + " " + std::string(rt::Trim(unit.model));
     code += " " + std::string(TypeCode(unit)) + " " + Range(unit);
     code += CoolingOnly(unit) ? " " + Rows(unit) : " A";
     code += f.Opt(1) ? " E" : " X";
@@ -46,7 +48,7 @@ std::string Qbra(const ModelCodeUnit& unit, std::string_view region) {
 
 std::string Qdru(const ModelCodeUnit& unit, std::string_view region) {
     const OptionFlags& f = unit.flags;
-    std::string code = "QDRU " + std::string(TrimBlanks(unit.model));
+    std::string code = "QDRU " + std::string(rt::Trim(unit.model));
     code += " " + std::string(TypeCode(unit)) + " " + Range(unit);
     if (CoolingOnly(unit)) {
         code += " " + Rows(unit);
@@ -69,7 +71,7 @@ std::string Zolt(const ModelCodeUnit& unit) {
     std::string code = "ZOLT";
     code += f.Opt(1) ? " DI" : " SI";
     code += f.Opt(2) ? " EP" : " GI";
-    code += " " + std::string(TrimBlanks(unit.model)) + " " + std::string(TypeCode(unit)) + " " + Range(unit);
+    code += " " + std::string(rt::Trim(unit.model)) + " " + std::string(TypeCode(unit)) + " " + Range(unit);
     if (CoolingOnly(unit)) {
         code += " " + Rows(unit) + (f.Opt(14) ? "E" : "");
     } else {
@@ -93,7 +95,7 @@ std::string Krve(const ModelCodeUnit& unit) {
     const OptionFlags& f = unit.flags;
     std::string code = "KRVE " + Range(unit) + " " + PadTo(unit.model, kCodeWidth);
     code += TypeCode(unit) == "ST" ? " ST " : " DC ";
-    const std::string_view ps = TrimBlanks(unit.ps);
+    const std::string ps = rt::Trim(unit.ps);
     code += ps == "220/240 50 Hz." || ps == "220V/1P/50 Hz." ? " A5" : " A6";
     if (IsHighWallRange(unit.range)) {
         code += f.Opt(2) ? " V2" : f.Opt(3) ? " V3" : " X";
@@ -107,7 +109,7 @@ std::string Krve(const ModelCodeUnit& unit) {
 
 // Appends the hand letter so that it is never cut off: the blank before it goes when the text is full.
 std::string WithHand(const std::string& body, std::string_view hand) {
-    const std::string_view letter = Left(TrimBlanks(hand), 1);
+    const std::string letter = rt::Left(rt::Trim(hand), 1);
     if (body.size() + 1 + letter.size() <= kModelCodeWidth) {
         return body + " " + std::string(letter);
     }
@@ -117,9 +119,9 @@ std::string WithHand(const std::string& body, std::string_view hand) {
 } // namespace
 
 std::string ComposeModelCode(const ModelCodeUnit& unit, std::string_view regionCode) {
-    const std::string_view region = TrimBlanks(regionCode);
+    const std::string region = rt::Trim(regionCode);
     std::string code;
-    switch (SeriesFromCode(TrimBlanks(unit.series))) {
+    switch (SeriesFromCode(rt::Trim(unit.series))) {
     case Series::QBRA:
         code = WithHand(Qbra(unit, region), unit.hand);
         break;

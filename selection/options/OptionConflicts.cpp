@@ -1,6 +1,6 @@
 #include "selection/options/OptionConflicts.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 
 #include <span>
@@ -91,7 +91,7 @@ std::span<const ConflictRule> RulesOf(Series series) {
 } // namespace
 
 ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view series, ConflictVariant variant) {
-    const Series code = SeriesFromCode(TrimBlanks(series));
+    const Series code = SeriesFromCode(rt::Trim(series));
     const auto rules = RulesOf(code);
     if (rules.empty()) {
         return {variant == ConflictVariant::ProjectWindow, std::nullopt};

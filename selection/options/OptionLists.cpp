@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "selection/ProductDatabase.h"
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kCeMarkIndex = 3;
 
 bool IsListRequest(std::string_view range, int hz, std::string_view series) {
-    return !TrimBlanks(range).empty() && !TrimBlanks(series).empty() && hz != 0;
+    return !rt::Trim(range).empty() && !rt::Trim(series).empty() && hz != 0;
 }
 
 // The item texts offered in sno order; rows without a text are left out (an item must have a text to be
@@ -26,7 +26,7 @@ std::vector<std::string> OfferedItems(std::string_view table, std::string_view r
     const std::string statement = "Select * From " + std::string(table) +
                                   " where region = ? and hz = ? and Series = ? and Range = ? order by sno";
     db::OpenRecordset(rows, connection, statement,
-                      {db::Value(TrimBlanks(context.regionCode)), db::Value(hz), db::Value(series),
+                      {db::Value(rt::Trim(context.regionCode)), db::Value(hz), db::Value(series),
                        db::Value(range)});
     std::vector<std::string> items;
     for (; !rows.IsEOF(); rows.MoveNext()) {
@@ -54,7 +54,7 @@ void LoadOptionList(CheckList& list, std::string_view range, int hz, std::string
         return;
     }
     Fill(list, OfferedItems("tbloption", range, hz, series, context));
-    if (context.editMode == "Add" && TrimBlanks(series) == "QDRU") {
+    if (context.editMode == "Add" && rt::Trim(series) == "QDRU") {
         list.SetChecked(kCeMarkIndex, true);
     }
 }

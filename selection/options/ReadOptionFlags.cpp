@@ -1,6 +1,6 @@
 #include "selection/options/ReadOptionFlags.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 
 namespace selvane::selection {
 
@@ -13,7 +13,7 @@ std::int16_t TickFlag(bool checked) { return checked ? kFlagSet : 0; }
 
 void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFlags& flags) {
     for (std::size_t i = 0; i < list.Count(); ++i) {
-        const std::string_view text = TrimBlanks(list.Text(i));
+        const std::string text = rt::Trim(list.Text(i));
         for (const FlagRow& row : rows) {
             if (row.text == text) {
                 flags.Flag(row.kind, row.slot) = TickFlag(list.IsChecked(i));

@@ -1,5 +1,5 @@
 #include "selection/ProductDatabase.h"
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/OptionPrices.h"
@@ -39,7 +39,7 @@ ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
 
     db::Recordset rows;
     db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
-                      {db::Value(TrimBlanks(unit.series))});
+                      {db::Value(rt::Trim(unit.series))});
     std::string enclosure = "IP23";
     prices.optMLP = PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
 

@@ -1,4 +1,4 @@
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/ListPrices.h"
@@ -35,13 +35,13 @@ float PriceKrveOptions(const PricedUnit& unit, const CheckList& options, db::Con
     NewTempConnection(connTemp, programFolder);
     float sum = 0.0F;
     for (std::size_t i = 0; i < options.Count(); ++i) {
-        const auto code = options.IsChecked(i) ? KrveOptionCode(TrimBlanks(options.Text(i))) : std::nullopt;
+        const auto code = options.IsChecked(i) ? KrveOptionCode(rt::Trim(options.Text(i))) : std::nullopt;
         if (!code) {
             continue;
         }
         db::Recordset rows;
         rows.Open(connTemp, "Select * from opt where series='KRVE' and range=? and opt=?",
-                  {db::Value(Left(unit.range, 2)), db::Value(*code)});
+                  {db::Value(rt::Left(unit.range, 2)), db::Value(*code)});
         const float price = engine::PriceInColumn(rows, unit.model).value_or(0.0F);
         sum += price;
         AddToCurrencyTotal(totals.optionPriceTotal, price);
@@ -62,9 +62,9 @@ ListPrices CalculateMLP(const PricedUnit& unit, const PriceChoices& choices, db:
     prices.unitMLP = PriceText(
         ModelPrice(connection, "Models", unit, choices.typeCode, choices.rangeCode, choices.hz, messages));
 
-    const Series series = SeriesFromCode(TrimBlanks(unit.series));
+    const Series series = SeriesFromCode(rt::Trim(unit.series));
     db::Recordset rows;
-    db::OpenRecordset(rows, connection, "Select * From opt where series = ?", {db::Value(TrimBlanks(unit.series))});
+    db::OpenRecordset(rows, connection, "Select * From opt where series = ?", {db::Value(rt::Trim(unit.series))});
     std::string enclosure = "IP20";
     float optionSum = 0.0F;
     if (series == Series::KRVE) {

@@ -1,6 +1,6 @@
 #include "selection/pricing/ModelPrice.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 // The value of the row column, or nullopt when no row is to be asked for.
 std::optional<std::string> RowsKey(const PricedUnit& unit) {
-    const bool heating = TrimBlanks(unit.coilType) == "HC";
-    switch (SeriesFromCode(TrimBlanks(unit.series))) {
+    const bool heating = rt::Trim(unit.coilType) == "HC";
+    switch (SeriesFromCode(rt::Trim(unit.series))) {
     case Series::QBRA:
         return heating ? "A" : std::to_string(unit.rows);
     case Series::QDRU:
@@ -38,13 +38,13 @@ std::optional<std::string> RowsKey(const PricedUnit& unit) {
 std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
                                                   std::string_view typeCode, std::string_view rangeCode,
                                                   std::optional<int> hz) {
-    const Series series = SeriesFromCode(TrimBlanks(unit.series));
+    const Series series = SeriesFromCode(rt::Trim(unit.series));
     const auto rowsKey = RowsKey(unit);
     if (series == Series::Other || (series != Series::KRVE && !rowsKey)) {
         return std::nullopt;
     }
     PriceStatement statement{"Select * From " + std::string(table) + " where series = ? and type = ? and range = ?",
-                             {db::Value(TrimBlanks(unit.series)), db::Value(typeCode), db::Value(rangeCode)}};
+                             {db::Value(rt::Trim(unit.series)), db::Value(typeCode), db::Value(rangeCode)}};
     if (rowsKey) {
         statement.text += " and row = ?";
         statement.params.emplace_back(*rowsKey);

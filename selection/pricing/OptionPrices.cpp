@@ -1,6 +1,6 @@
 #include "selection/pricing/OptionPrices.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/RunningTotal.h"
@@ -82,8 +82,8 @@ OptionRule ZoltRule(const CheckList& options, std::size_t index, std::string_vie
 } // namespace
 
 OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options, std::size_t index) {
-    const std::string_view text = TrimBlanks(options.Text(index));
-    const Series code = SeriesFromCode(TrimBlanks(series));
+    const std::string text = rt::Trim(options.Text(index));
+    const Series code = SeriesFromCode(rt::Trim(series));
     if (book == OptionBook::RegionE || code == Series::QBRA) {
         if (auto filterOrPan = CodeIn(kFilterAndPanCodes, text)) {
             return {std::move(filterOrPan), std::nullopt};

@@ -1,7 +1,7 @@
 #include "selection/pricing/PriceLookup.h"
 
 #include "engine/prices/PriceCell.h"
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 
 namespace selvane::selection {
@@ -12,7 +12,7 @@ float OptionPrice(const db::Recordset& rows, std::string_view model, std::string
 }
 
 float SeriesPrice(std::optional<float> price, std::string_view series, PriceMessages& messages) {
-    switch (SeriesFromCode(TrimBlanks(series))) {
+    switch (SeriesFromCode(rt::Trim(series))) {
     case Series::QBRA:
     case Series::KRVE:
         if (!price) {
@@ -33,7 +33,7 @@ float SeriesPrice(std::optional<float> price, std::string_view series, PriceMess
 
 float SQPrice(const db::Recordset& rows, std::string_view model, std::string_view series,
               PriceMessages& messages) {
-    if (SeriesFromCode(TrimBlanks(series)) == Series::Other) {
+    if (SeriesFromCode(rt::Trim(series)) == Series::Other) {
         return 0.0F;
     }
     return SeriesPrice(engine::PriceInColumn(rows, model), series, messages);

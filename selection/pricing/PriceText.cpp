@@ -1,13 +1,9 @@
 #include "selection/pricing/PriceText.h"
 
-#include <charconv>
+#include "platform/runtime/NumberText.h"
 
 namespace selvane::selection {
 
-std::string PriceText(float price) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, price);
-    return std::string(buffer, result.ptr);
-}
+std::string PriceText(float price) { return rt::CStr(price); }
 
 } // namespace selvane::selection

@@ -1,6 +1,6 @@
 #include "selection/pricing/SpecialRequestPrices.h"
 
-#include "selection/TextKeys.h"
+#include "platform/runtime/Text.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/RunningTotal.h"
 
@@ -40,7 +40,7 @@ bool Contains(const std::array<std::string_view, N>& texts, std::string_view tex
 SqRule RowRule(std::string_view row) { return {Kind::Row, std::string(row), {}, 0.0F}; }
 
 std::string RowsKey(const PricedUnit& unit) {
-    return TrimBlanks(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
+    return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
         return RowRule(text);
     }
     if (text == "127v/1 Ph/60 Hz") {
-        return RowRule("127v(" + std::string(TrimBlanks(enclosure)) + ")");
+        return RowRule("127v(" + std::string(rt::Trim(enclosure)) + ")");
     }
     return Contains(kQbraHeaters, text) ? RowRule("Heater") : SqRule{};
 }
@@ -88,7 +88,7 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
         if (!specialRequests.IsChecked(i)) {
             continue;
         }
-        const SqRule rule = SqRuleOf(book, TrimBlanks(specialRequests.Text(i)), unit, enclosure);
+        const SqRule rule = SqRuleOf(book, rt::Trim(specialRequests.Text(i)), unit, enclosure);
         float price = 0.0F;
         switch (rule.kind) {
         case Kind::None:

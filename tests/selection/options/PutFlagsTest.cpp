@@ -1,0 +1,196 @@
+#include "selection/options/PutFlagsOnLists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace selvane::selection;
+
+namespace {
+
+CheckList ListOf(std::vector<std::string> texts) {
+    CheckList list;
+    for (auto& text : texts) {
+        list.AddItem(std::move(text));
+    }
+    return list;
+}
+
+std::vector<std::string> Ticked(const CheckList& list) {
+    std::vector<std::string> ticked;
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        if (list.IsChecked(i)) {
+            ticked.push_back(list.Text(i));
+        }
+    }
+    return ticked;
+}
+
+using Texts = std::vector<std::string>;
+
+// QBRA Opt5 stands for one enclosure text, chosen by the region code.
+struct EnclosureCase {
+    const char* name;
+    const char* region;
+    std::int16_t opt5After;
+    Texts ticked;
+};
+
+void PrintTo(const EnclosureCase& c, std::ostream* os) { *os << c.name; }
+
+class QbraOpt5ByRegion : public ::testing::TestWithParam<EnclosureCase> {};
+
+TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
+    const EnclosureCase& c = GetParam();
+    for (const FlagLayout layout : {FlagLayout::UnitRecord, FlagLayout::DefaultsRecord}) {
+        CheckList list = ListOf({"Extended Drain Pan", "IP20 50 Hz.", "IP23 50 Hz."});
+        OptionFlags flags;
+        flags.Opt(5) = kFlagSet;
+        SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", layout, c.region, flags);
+        EXPECT_EQ(Ticked(list), c.ticked);
+        EXPECT_EQ(flags.Opt(5), c.opt5After);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, QbraOpt5ByRegion,
+    ::testing::Values(EnclosureCase{"U", "U", kFlagSet, {"IP20 50 Hz."}},
+                      EnclosureCase{"R", "R", kFlagSet, {"IP20 50 Hz."}},
+                      EnclosureCase{"G", "G", kFlagSet, {"IP20 50 Hz."}},
+                      EnclosureCase{"S", "S", kFlagSet, {"IP20 50 Hz."}},
+                      EnclosureCase{"E", "E", kFlagSet, {"IP23 50 Hz."}},
+                      EnclosureCase{"Unrecognised", "", kFlagSet, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
+    CheckList list = ListOf({"IP20 50 Hz."});
+    OptionFlags flags;
+    flags.Opt(5) = kFlagSet;
+    SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "E", flags);
+    EXPECT_TRUE(Ticked(list).empty());
+    EXPECT_EQ(flags.Opt(5), 0);
+}
+
+TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
+    CheckList list = ListOf({"Extended Drain Pan", "27mm Filter Rail", " 6mm Nylon Filter media with Rail "});
+    OptionFlags flags;
+    flags.Opt(2) = kFlagSet; // on the list, not first
+    flags.Opt(4) = kFlagSet; // not on the list
+    SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
+    EXPECT_EQ(Ticked(list), Texts{" 6mm Nylon Filter media with Rail "});
+    EXPECT_EQ(flags.Opt(2), kFlagSet);
+    EXPECT_EQ(flags.Opt(4), 0);
+
+    // The cleared flag stays cleared when a later list offers the item again.
+    CheckList later = ListOf({"25mm Al Filter media with Rail"});
+    SelectFlagsOnList(later, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
+    EXPECT_TRUE(Ticked(later).empty());
+}
+
+TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
+    CheckList empty;
+    OptionFlags flags;
+    flags.Opt(1) = kFlagSet;
+    SelectFlagsOnList(empty, FlagKind::Option, "QDRU", "CB", FlagLayout::UnitRecord, "U", flags);
+    EXPECT_EQ(flags.Opt(1), kFlagSet);
+
+    CheckList list = ListOf({"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"});
+    list.SetChecked(3, true); // the CE mark ticked by the fill in Add mode
+    SelectFlagsOnList(list, FlagKind::Option, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", flags);
+    EXPECT_EQ(Ticked(list), (Texts{"Extended Drain Pan", "CE MARK"}));
+}
+
+TEST(SelectFlagsOnList, MatchesTrailingBlanksButNotOtherCase) {
+    CheckList list = ListOf({"blue fin", "Blue Fin  "});
+    OptionFlags flags;
+    flags.Sq(1) = kFlagSet;
+    SelectFlagsOnList(list, FlagKind::SpecialRequest, "QBRA", "CB", FlagLayout::UnitRecord, "U", flags);
+    EXPECT_EQ(Ticked(list), Texts{"Blue Fin  "});
+}
+
+TEST(SelectFlagsOnList, SeriesSpecificRows) {
+    // KRVE options follow the range.
+    for (const auto& [range, ticked] : std::vector<std::pair<std::string, std::string>>{
+             {"HW", "Carbon Filter"}, {"CC", "2 Way Valve"}}) {
+        CheckList list = ListOf({"2 Way Valve", "Carbon Filter"});
+        OptionFlags flags;
+        flags.Opt(1) = kFlagSet;
+        SelectFlagsOnList(list, FlagKind::Option, "KRVE", range, FlagLayout::UnitRecord, "U", flags);
+        EXPECT_EQ(Ticked(list), Texts{ticked}) << range;
+    }
+    // The QDRU sq8 of the defaults layout; a unit's sq8 is not looked at.
+    CheckList sqs = ListOf({"Extended Stainless Steel Drain Pan"});
+    OptionFlags defaults;
+    defaults.Sq(8) = kFlagSet;
+    SelectFlagsOnList(sqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", defaults);
+    EXPECT_EQ(Ticked(sqs).size(), 1U);
+    CheckList unitSqs = ListOf({"Extended Stainless Steel Drain Pan"});
+    OptionFlags unit;
+    unit.Sq(8) = kFlagSet;
+    SelectFlagsOnList(unitSqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::UnitRecord, "U", unit);
+    EXPECT_TRUE(Ticked(unitSqs).empty());
+    EXPECT_EQ(unit.Sq(8), kFlagSet);
+}
+
+// Reapplying a unit's flags after a refill: the names of the items no longer offered.
+struct ReapplyCase {
+    const char* name;
+    const char* series;
+    FlagKind kind;
+    std::vector<int> setSlots;
+    Texts list;
+    const char* notApplicable;
+    std::vector<int> slotsAfter;
+    Texts ticked;
+};
+
+void PrintTo(const ReapplyCase& c, std::ostream* os) { *os << c.name; }
+
+class ReapplyCases : public ::testing::TestWithParam<ReapplyCase> {};
+
+TEST_P(ReapplyCases, NamesMissingItemsInSlotOrder) {
+    const ReapplyCase& c = GetParam();
+    CheckList list = ListOf(c.list);
+    OptionFlags flags;
+    for (const int slot : c.setSlots) {
+        flags.Flag(c.kind, slot) = kFlagSet;
+    }
+    EXPECT_EQ(ReapplyFlagsOnList(list, c.kind, c.series, "CB", "U", flags), c.notApplicable);
+    OptionFlags expected;
+    for (const int slot : c.slotsAfter) {
+        expected.Flag(c.kind, slot) = kFlagSet;
+    }
+    EXPECT_EQ(flags, expected);
+    EXPECT_EQ(Ticked(list), c.ticked);
+}
+
+using enum FlagKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    NotApplicableTexts, ReapplyCases,
+    ::testing::Values(
+        ReapplyCase{"StillOffered", "QBRA", Option, {2}, {"27mm Filter Rail", "6mm Nylon Filter media with Rail"},
+                    "", {2}, {"6mm Nylon Filter media with Rail"}},
+        ReapplyCase{"SixtyHertzRefill", "QBRA", Option, {5, 6}, {"IP20 60 Hz.", "IP54 60 Hz."},
+                    ", IP20 50 Hz.", {6}, {"IP20 60 Hz."}},
+        ReapplyCase{"TwoMissingInSlotOrder", "QBRA", Option, {7, 1}, {"IP20 60 Hz."},
+                    ", Extended Drain Pan, IP54 50 Hz.", {}, {}},
+        ReapplyCase{"SqWithoutFullStop", "QBRA", SpecialRequest, {6, 14}, {"Powder Coating for Casing"},
+                    ", IP23 50 Hz, Extra Terminal Box (for Heater)", {}, {}},
+        ReapplyCase{"FinCoatingDroppedSilently", "QBRA", SpecialRequest, {2}, {"Blue Fin"}, "", {}, {}},
+        ReapplyCase{"QdruFinCoatingDroppedSilently", "QDRU", SpecialRequest, {3, 6}, {"Blue Fin"},
+                    ", Powder Coating for Casing", {}, {}},
+        ReapplyCase{"EmptySqListChangesNothing", "QBRA", SpecialRequest, {5}, {}, "", {5}, {}},
+        ReapplyCase{"ZoltBothPansMissing", "ZOLT", Option, {7, 8}, {"Copper Header"},
+                    ", Stainless Stell Extended Drain Pan", {8}, {}},
+        ReapplyCase{"ZoltBothPansOffered", "ZOLT", Option, {7, 8},
+                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}, "", {7, 8},
+                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}},
+        ReapplyCase{"ZoltStainlessPanAlone", "ZOLT", Option, {8}, {"Copper Header"},
+                    ", Stainless Steel Drain Pan", {}, {}},
+        ReapplyCase{"ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {},
+                    {}},
+        ReapplyCase{"UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
