@@ -16,7 +16,7 @@ struct ConflictRule {
     Notice projectWindow;
 };
 
-bool AnyTwo(std::int16_t a, std::int16_t b, std::int16_t c) { return (a != 0) + (b != 0) + (c != 0) >= 2; }
+bool AnyTwo(bool a, bool b, bool c) { return int{a} + int{b} + int{c} >= 2; }
 
 
 constexpr std::string_view kFilter = "Conflict : Please check Filter & Filter Rail Options";

@@ -17,8 +17,8 @@ bool TickItem(CheckList& list, std::string_view text) {
 }
 
 bool IsZoltDrainPanPair(Series series, FlagKind kind, const OptionFlags& flags) {
-    return series == Series::ZOLT && kind == FlagKind::Option && flags.Opt(kZoltExtendedPan) != 0 &&
-           flags.Opt(kZoltStainlessPan) != 0;
+    return series == Series::ZOLT && kind == FlagKind::Option && flags.Opt(kZoltExtendedPan) &&
+           flags.Opt(kZoltStainlessPan);
 }
 
 // Both ZOLT drain pans set: the extended pan is reported under a joint name, and a stainless pan that the list
@@ -28,7 +28,7 @@ void ReapplyZoltDrainPan(CheckList& list, const FlagRow& row, OptionFlags& flags
         return;
     }
     notApplicable += ", Stainless Stell Extended Drain Pan";
-    flags.Opt(kZoltExtendedPan) = 0;
+    flags.Opt(kZoltExtendedPan) = false;
 }
 
 } // namespace
@@ -39,9 +39,9 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
         return;
     }
     for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(series), range, layout, kind, regionCode)) {
-        std::int16_t& flag = flags.Flag(row.kind, row.slot);
-        if (flag != 0) {
-            flag = TickItem(list, row.text) ? kFlagSet : 0;
+        bool& flag = flags.Flag(row.kind, row.slot);
+        if (flag) {
+            flag = TickItem(list, row.text);
         }
     }
 }
@@ -55,14 +55,14 @@ std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view 
     const Series code = SeriesFromCode(series);
     const bool drainPanPair = IsZoltDrainPanPair(code, kind, flags);
     for (const FlagRow& row : FlagRowsToSelect(code, range, FlagLayout::UnitRecord, kind, regionCode)) {
-        std::int16_t& flag = flags.Flag(row.kind, row.slot);
-        if (flag == 0) {
+        bool& flag = flags.Flag(row.kind, row.slot);
+        if (!flag) {
             continue;
         }
         if (drainPanPair && (row.slot == kZoltExtendedPan || row.slot == kZoltStainlessPan)) {
             ReapplyZoltDrainPan(list, row, flags, notApplicable);
         } else if (!TickItem(list, row.text)) {
-            flag = 0;
+            flag = false;
             if (!IsFinCoatingRow(code, row)) {
                 notApplicable += ", ";
                 notApplicable += row.text;

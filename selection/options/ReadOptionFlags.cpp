@@ -9,14 +9,12 @@ namespace {
 constexpr int kOptionsCleared = 12;
 constexpr int kUnitSqsCleared = 17;
 
-std::int16_t TickFlag(bool checked) { return checked ? kFlagSet : 0; }
-
 void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFlags& flags) {
     for (std::size_t i = 0; i < list.Count(); ++i) {
         const std::string text = rt::Trim(list.Text(i));
         for (const FlagRow& row : rows) {
             if (row.text == text) {
-                flags.Flag(row.kind, row.slot) = TickFlag(list.IsChecked(i));
+                flags.Flag(row.kind, row.slot) = list.IsChecked(i);
                 break;
             }
         }
@@ -28,11 +26,11 @@ void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFla
 void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
                      std::string_view range, FlagLayout layout, OptionFlags& flags) {
     for (int slot = 1; slot <= kOptionsCleared; ++slot) {
-        flags.Opt(slot) = 0;
+        flags.Opt(slot) = false;
     }
     const int sqsCleared = layout == FlagLayout::UnitRecord ? kUnitSqsCleared : kSqFlagCount;
     for (int slot = 1; slot <= sqsCleared; ++slot) {
-        flags.Sq(slot) = 0;
+        flags.Sq(slot) = false;
     }
 
     const Series code = SeriesFromCode(series);
@@ -40,7 +38,7 @@ void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests,
     if (code == Series::ZOLT && layout == FlagLayout::UnitRecord) {
         // The unit windows take the ZOLT special request from the first item, whatever its text; an empty
         // list leaves sq1 cleared.
-        flags.Sq(1) = TickFlag(specialRequests.IsChecked(0));
+        flags.Sq(1) = specialRequests.IsChecked(0);
         return;
     }
     // KRVE has no special-request rows: its list is not read.

@@ -43,7 +43,7 @@ ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
     std::string enclosure = "IP23";
     prices.optMLP = PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
 
-    db::OpenRecordset(rows, connection, "Select * From sqsEU");
+    db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?", {db::Value(rt::Trim(unit.series))});
     const SqPricing sqs =
         PriceSpecialRequests(rows, choices.specialRequests, unit, SqBook::RegionE, enclosure, messages, nullptr);
     if (sqs.onRequest) {

@@ -3,7 +3,6 @@
 
 #include "selection/options/CheckList.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,8 +15,8 @@ struct PricedUnit {
     std::string coilType; // "CC" cooling only, "HC" cooling and heating
     std::string range;    // range code of the record (KRVE option rows)
     int rows = 0;         // coil rows
-    std::int16_t opt1 = 0; // Opt1: QBRA and QDRU "Extended Drain Pan"
-    std::int16_t opt2 = 0; // Opt2: QBRA "6mm Nylon Filter media with Rail"
+    bool opt1 = false; // Opt1: QBRA and QDRU "Extended Drain Pan"
+    bool opt2 = false; // Opt2: QBRA "6mm Nylon Filter media with Rail"
 };
 
 // What the window contributes: its unit type, range and power supply choices and its two lists.

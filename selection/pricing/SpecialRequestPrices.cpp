@@ -60,7 +60,7 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
         return {Kind::CopperFin, {}, {}, 0.0F};
     }
     if (text == "Stainless Steel Drain Pan") {
-        return RowRule(unit.opt1 != 0 ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan");
+        return RowRule(unit.opt1 ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan");
     }
     if (qdru) {
         if (Contains(kQdruOwnRows, text)) {
@@ -68,7 +68,7 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
         }
         return Contains(kQdruHeaters, text) ? RowRule("Heater") : SqRule{};
     }
-    if (book == SqBook::QbraUR && text == "Inlet Duct Flange" && unit.opt2 != -1) {
+    if (book == SqBook::QbraUR && text == "Inlet Duct Flange" && !unit.opt2) {
         return {Kind::Fixed, {}, {}, kInletDuctFlangePrice};
     }
     if (Contains(kQbraOwnRows, text)) {

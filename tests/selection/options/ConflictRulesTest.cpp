@@ -75,7 +75,7 @@ TEST_P(ConflictCases, FirstBrokenRuleWithItsText) {
     const ConflictCase& c = GetParam();
     OptionFlags flags;
     for (const FlagRef& ref : c.set) {
-        flags.Flag(ref.kind, ref.slot) = kFlagSet;
+        flags.Flag(ref.kind, ref.slot) = true;
     }
     const ConflictCheck unit = CheckOptionConflicts(flags, c.series, ConflictVariant::UnitWindow);
     const ConflictCheck project = CheckOptionConflicts(flags, c.series, ConflictVariant::ProjectWindow);
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConflictCases, ::testing::ValuesIn(kCases),
 
 TEST(CheckOptionConflicts, SeriesWithoutRules) {
     OptionFlags flags;
-    flags.opt.fill(kFlagSet);
-    flags.sq.fill(kFlagSet);
+    flags.opt.fill(true);
+    flags.sq.fill(true);
     for (const char* series : {"KRVE", "ABCD", ""}) {
         EXPECT_EQ(CheckOptionConflicts(flags, series, ConflictVariant::UnitWindow),
                   (ConflictCheck{false, std::nullopt}))

@@ -112,7 +112,7 @@ TEST_P(ItemFlagCases, TickedItemSetsItsFlag) {
 
         OptionFlags expected;
         if (c.slot != 0) {
-            expected.Flag(c.kind, c.slot) = kFlagSet;
+            expected.Flag(c.kind, c.slot) = true;
         }
         EXPECT_EQ(flags, expected) << (layout == FlagLayout::UnitRecord ? "unit layout" : "defaults layout");
     }
@@ -138,13 +138,13 @@ TEST(ReadOptionFlags, LaterItemOfTheSameFlagDecides) {
 
     const CheckList twice = ListOf({{"Blue Fin", false}, {"Blue Fin", true}});
     ReadOptionFlags(CheckList(), twice, "QBRA", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Sq(1), kFlagSet);
+    EXPECT_EQ(flags.Sq(1), true);
 }
 
 TEST(ReadOptionFlags, UnticksClearEarlierValues) {
     OptionFlags flags;
-    flags.opt.fill(kFlagSet);
-    flags.sq.fill(kFlagSet);
+    flags.opt.fill(true);
+    flags.sq.fill(true);
     ReadOptionFlags(ListOf({{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB", FlagLayout::UnitRecord,
                     flags);
     for (int slot = 1; slot <= 12; ++slot) {
@@ -154,21 +154,21 @@ TEST(ReadOptionFlags, UnticksClearEarlierValues) {
         EXPECT_EQ(flags.Sq(slot), 0) << "sq" << slot;
     }
     // Opt13, Opt14 are written by the ZOLT table only; sq18 belongs to no table and the unit windows keep it.
-    EXPECT_EQ(flags.Opt(13), kFlagSet);
-    EXPECT_EQ(flags.Opt(14), kFlagSet);
-    EXPECT_EQ(flags.Sq(18), kFlagSet);
+    EXPECT_EQ(flags.Opt(13), true);
+    EXPECT_EQ(flags.Opt(14), true);
+    EXPECT_EQ(flags.Sq(18), true);
 
     ReadOptionFlags(CheckList(), CheckList(), "QBRA", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(18), 0) << "the project window clears sq18";
-    EXPECT_EQ(flags.Opt(14), kFlagSet);
+    EXPECT_EQ(flags.Opt(14), true);
 }
 
 TEST(ReadOptionFlags, ZoltOptionListWithoutItemKeepsOpt13AndOpt14) {
     OptionFlags flags;
-    flags.Opt(13) = kFlagSet;
+    flags.Opt(13) = true;
     ReadOptionFlags(ListOf({{"Electric Heater", false}}), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord,
                     flags);
-    EXPECT_EQ(flags.Opt(13), kFlagSet);
+    EXPECT_EQ(flags.Opt(13), true);
     EXPECT_EQ(flags.Opt(14), 0);
 }
 
@@ -176,11 +176,11 @@ TEST(ReadOptionFlags, ZoltSpecialRequestByLayout) {
     const CheckList sqs = ListOf({{"Powder Coating for Casing", true}, {"Inlet Duct Flange", false}});
     OptionFlags flags;
     ReadOptionFlags(CheckList(), sqs, "ZOLT", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Sq(1), kFlagSet) << "unit windows: the first item, whatever its text";
+    EXPECT_EQ(flags.Sq(1), true) << "unit windows: the first item, whatever its text";
     ReadOptionFlags(CheckList(), sqs, "ZOLT", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(1), 0) << "project window: the item \"Inlet Duct Flange\"";
 
-    flags.Sq(1) = kFlagSet;
+    flags.Sq(1) = true;
     ReadOptionFlags(CheckList(), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(1), 0) << "an empty list leaves sq1 cleared";
 }
@@ -189,7 +189,7 @@ TEST(ReadOptionFlags, QdruExtendedStainlessPanInDefaultsOnly) {
     const CheckList sqs = ListOf({{"Extended Stainless Steel Drain Pan", true}});
     OptionFlags flags;
     ReadOptionFlags(CheckList(), sqs, "QDRU", "CB", FlagLayout::DefaultsRecord, flags);
-    EXPECT_EQ(flags.Sq(8), kFlagSet);
+    EXPECT_EQ(flags.Sq(8), true);
     ReadOptionFlags(CheckList(), sqs, "QDRU", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(8), 0);
 }

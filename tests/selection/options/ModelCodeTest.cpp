@@ -110,7 +110,7 @@ TEST_P(DesignationCases, ComposesTheDesignation) {
     const DesignationCase& c = GetParam();
     ModelCodeUnit unit{c.series, c.model, c.type, c.range, c.coilType, c.rows, c.ps, c.hand, {}};
     for (const FlagRef& ref : c.set) {
-        unit.flags.Flag(ref.kind, ref.slot) = kFlagSet;
+        unit.flags.Flag(ref.kind, ref.slot) = true;
     }
     const std::string code = ComposeModelCode(unit, c.region);
     ASSERT_EQ(code.size(), kModelCodeWidth);
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Designations, DesignationCases, ::testing::ValuesIn(kCa
 
 TEST(ComposeModelCode, WorkedExampleLengths) {
     OptionFlags qbra;
-    qbra.Opt(1) = kFlagSet;
-    qbra.Opt(5) = kFlagSet;
+    qbra.Opt(1) = true;
+    qbra.Opt(5) = true;
     const std::string code =
         ComposeModelCode({"QBRA ", "08", "Std", "CB", "CC", 3, "220V/1P/50 Hz.", "Left", qbra}, "U");
     EXPECT_EQ(code.find_last_not_of(' ') + 1, 28U);

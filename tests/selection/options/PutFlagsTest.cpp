@@ -32,7 +32,7 @@ using Texts = std::vector<std::string>;
 struct EnclosureCase {
     const char* name;
     const char* region;
-    std::int16_t opt5After;
+    bool opt5After;
     Texts ticked;
 };
 
@@ -45,7 +45,7 @@ TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
     for (const FlagLayout layout : {FlagLayout::UnitRecord, FlagLayout::DefaultsRecord}) {
         CheckList list = ListOf({"Extended Drain Pan", "IP20 50 Hz.", "IP23 50 Hz."});
         OptionFlags flags;
-        flags.Opt(5) = kFlagSet;
+        flags.Opt(5) = true;
         SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", layout, c.region, flags);
         EXPECT_EQ(Ticked(list), c.ticked);
         EXPECT_EQ(flags.Opt(5), c.opt5After);
@@ -54,18 +54,18 @@ TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, QbraOpt5ByRegion,
-    ::testing::Values(EnclosureCase{"U", "U", kFlagSet, {"IP20 50 Hz."}},
-                      EnclosureCase{"R", "R", kFlagSet, {"IP20 50 Hz."}},
-                      EnclosureCase{"G", "G", kFlagSet, {"IP20 50 Hz."}},
-                      EnclosureCase{"S", "S", kFlagSet, {"IP20 50 Hz."}},
-                      EnclosureCase{"E", "E", kFlagSet, {"IP23 50 Hz."}},
-                      EnclosureCase{"Unrecognised", "", kFlagSet, {}}),
+    ::testing::Values(EnclosureCase{"U", "U", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"R", "R", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"G", "G", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"S", "S", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"E", "E", true, {"IP23 50 Hz."}},
+                      EnclosureCase{"Unrecognised", "", true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
     CheckList list = ListOf({"IP20 50 Hz."});
     OptionFlags flags;
-    flags.Opt(5) = kFlagSet;
+    flags.Opt(5) = true;
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "E", flags);
     EXPECT_TRUE(Ticked(list).empty());
     EXPECT_EQ(flags.Opt(5), 0);
@@ -74,11 +74,11 @@ TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
 TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
     CheckList list = ListOf({"Extended Drain Pan", "27mm Filter Rail", " 6mm Nylon Filter media with Rail "});
     OptionFlags flags;
-    flags.Opt(2) = kFlagSet; // on the list, not first
-    flags.Opt(4) = kFlagSet; // not on the list
+    flags.Opt(2) = true; // on the list, not first
+    flags.Opt(4) = true; // not on the list
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
     EXPECT_EQ(Ticked(list), Texts{" 6mm Nylon Filter media with Rail "});
-    EXPECT_EQ(flags.Opt(2), kFlagSet);
+    EXPECT_EQ(flags.Opt(2), true);
     EXPECT_EQ(flags.Opt(4), 0);
 
     // The cleared flag stays cleared when a later list offers the item again.
@@ -90,9 +90,9 @@ TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
 TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
     CheckList empty;
     OptionFlags flags;
-    flags.Opt(1) = kFlagSet;
+    flags.Opt(1) = true;
     SelectFlagsOnList(empty, FlagKind::Option, "QDRU", "CB", FlagLayout::UnitRecord, "U", flags);
-    EXPECT_EQ(flags.Opt(1), kFlagSet);
+    EXPECT_EQ(flags.Opt(1), true);
 
     CheckList list = ListOf({"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"});
     list.SetChecked(3, true); // the CE mark ticked by the fill in Add mode
@@ -103,7 +103,7 @@ TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
 TEST(SelectFlagsOnList, MatchesTrailingBlanksButNotOtherCase) {
     CheckList list = ListOf({"blue fin", "Blue Fin  "});
     OptionFlags flags;
-    flags.Sq(1) = kFlagSet;
+    flags.Sq(1) = true;
     SelectFlagsOnList(list, FlagKind::SpecialRequest, "QBRA", "CB", FlagLayout::UnitRecord, "U", flags);
     EXPECT_EQ(Ticked(list), Texts{"Blue Fin  "});
 }
@@ -114,22 +114,22 @@ TEST(SelectFlagsOnList, SeriesSpecificRows) {
              {"HW", "Carbon Filter"}, {"CC", "2 Way Valve"}}) {
         CheckList list = ListOf({"2 Way Valve", "Carbon Filter"});
         OptionFlags flags;
-        flags.Opt(1) = kFlagSet;
+        flags.Opt(1) = true;
         SelectFlagsOnList(list, FlagKind::Option, "KRVE", range, FlagLayout::UnitRecord, "U", flags);
         EXPECT_EQ(Ticked(list), Texts{ticked}) << range;
     }
     // The QDRU sq8 of the defaults layout; a unit's sq8 is not looked at.
     CheckList sqs = ListOf({"Extended Stainless Steel Drain Pan"});
     OptionFlags defaults;
-    defaults.Sq(8) = kFlagSet;
+    defaults.Sq(8) = true;
     SelectFlagsOnList(sqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", defaults);
     EXPECT_EQ(Ticked(sqs).size(), 1U);
     CheckList unitSqs = ListOf({"Extended Stainless Steel Drain Pan"});
     OptionFlags unit;
-    unit.Sq(8) = kFlagSet;
+    unit.Sq(8) = true;
     SelectFlagsOnList(unitSqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::UnitRecord, "U", unit);
     EXPECT_TRUE(Ticked(unitSqs).empty());
-    EXPECT_EQ(unit.Sq(8), kFlagSet);
+    EXPECT_EQ(unit.Sq(8), true);
 }
 
 // Reapplying a unit's flags after a refill: the names of the items no longer offered.
@@ -153,12 +153,12 @@ TEST_P(ReapplyCases, NamesMissingItemsInSlotOrder) {
     CheckList list = ListOf(c.list);
     OptionFlags flags;
     for (const int slot : c.setSlots) {
-        flags.Flag(c.kind, slot) = kFlagSet;
+        flags.Flag(c.kind, slot) = true;
     }
     EXPECT_EQ(ReapplyFlagsOnList(list, c.kind, c.series, "CB", "U", flags), c.notApplicable);
     OptionFlags expected;
     for (const int slot : c.slotsAfter) {
-        expected.Flag(c.kind, slot) = kFlagSet;
+        expected.Flag(c.kind, slot) = true;
     }
     EXPECT_EQ(flags, expected);
     EXPECT_EQ(Ticked(list), c.ticked);
