@@ -1,0 +1,50 @@
+#pragma once
+// The dimension text of a QBRA or QDRU unit for the schedule sheet: length, width and height joined by
+// " x ", from the dimension tables of the product database (with the net weight for QBRA).
+
+#include "engine/conversion/UnitConversion.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::engine {
+
+// The QBRA flags that choose the dimension row and widen a CB unit.
+struct QbraDimensionFlags {
+    bool extendedDrainPan = false;         // Opt1
+    bool filterRail = false;               // Opt3, 27 mm filter rail
+    bool aluminiumFilter = false;          // Opt4, 25 mm aluminium filter with rail
+    bool inletDuctFlange = false;          // sq5
+    bool extraTerminalBox = false;         // sq14
+    bool extendedStainlessDrainPan = false; // sq17
+};
+
+struct QbraDimensions {
+    std::string text; // millimetres, whatever the unit system of the unit
+    float netWeight = 0.0F;
+};
+
+// The QBRA dimension text of the range ("VE" measures as "CE"), size and option row, and the net weight
+// of the coil type and rows. No value when the table has no row for them.
+std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder, std::string_view range,
+                                                 std::string_view size, std::string_view coilType, int rows,
+                                                 const QbraDimensionFlags& flags);
+
+// The QDRU flags that choose the dimension row.
+struct QdruDimensionFlags {
+    bool extendedDrainPan = false; // Opt1
+    bool heater50Hz = false;       // sq4, heater element 220 V 50 Hz with terminal box
+    bool heater60Hz = false;       // sq5, heater element 220 V 60 Hz with terminal box
+    bool stainlessDrainPan = false; // sq7
+};
+
+// The QDRU dimension text of the unit type and size: inches as stored, or for the unit system
+// "International" each dimension converted to whole millimetres. No value when the table has no row, or
+// the conversion table cannot convert inches to millimetres.
+std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder, std::string_view size,
+                                              std::string_view unitSystem, std::string_view unitType,
+                                              const QdruDimensionFlags& flags, const ConversionTable& conversions);
+
+} // namespace selvane::engine
