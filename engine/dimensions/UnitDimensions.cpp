@@ -80,15 +80,16 @@ double CbWidthAddition(const QbraDimensionFlags& flags) {
 
 } // namespace
 
-std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder, std::string_view range,
-                                                 std::string_view size, std::string_view coilType, int rows,
+std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder,
+                                                 std::string_view range, std::string_view size,
+                                                 std::string_view coilType, int rows,
                                                  const QbraDimensionFlags& flags) {
     db::Connection connection;
     db::OpenConnection(connection, programFolder / "FCU.dat");
     const std::string rangeCode = rt::Trim(range);
     const bool drainPan = flags.extendedDrainPan || flags.extendedStainlessDrainPan;
-    const db::Recordset row = DimensionRow(connection, "dimensionqbra", "range", QbraRangeRows(rangeCode), size,
-                                           OptionRow(drainPan, flags.extraTerminalBox));
+    const db::Recordset row = DimensionRow(connection, "dimensionqbra", "range", QbraRangeRows(rangeCode),
+                                           size, OptionRow(drainPan, flags.extraTerminalBox));
     auto dimensions = Dimensions(row);
     if (!dimensions) {
         return std::nullopt;
@@ -103,15 +104,17 @@ std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& pr
     return QbraDimensions{Joined(*dimensions), static_cast<float>(row.Field(weightPosition).AsDouble())};
 }
 
-std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder, std::string_view size,
-                                              std::string_view unitSystem, std::string_view unitType,
-                                              const QdruDimensionFlags& flags, const ConversionTable& conversions) {
+std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder,
+                                              std::string_view size, std::string_view unitSystem,
+                                              std::string_view unitType, const QdruDimensionFlags& flags,
+                                              const ConversionTable& conversions) {
     db::Connection connection;
     db::OpenConnection(connection, programFolder / "FCU.dat");
     const bool drainPan = flags.extendedDrainPan || flags.stainlessDrainPan;
     const bool heater = flags.heater50Hz || flags.heater60Hz;
-    const db::Recordset row = DimensionRow(connection, "dimensionqdru", "type",
-                                           rt::Trim(unitType) == "DC" ? "DC" : "ST", size, OptionRow(drainPan, heater));
+    const db::Recordset row =
+        DimensionRow(connection, "dimensionqdru", "type", rt::Trim(unitType) == "DC" ? "DC" : "ST", size,
+                     OptionRow(drainPan, heater));
     const auto inches = Dimensions(row);
     if (!inches) {
         return std::nullopt;

@@ -13,11 +13,11 @@ namespace selvane::engine {
 
 // The QBRA flags that choose the dimension row and widen a CB unit.
 struct QbraDimensionFlags {
-    bool extendedDrainPan = false;         // Opt1
-    bool filterRail = false;               // Opt3, 27 mm filter rail
-    bool aluminiumFilter = false;          // Opt4, 25 mm aluminium filter with rail
-    bool inletDuctFlange = false;          // sq5
-    bool extraTerminalBox = false;         // sq14
+    bool extendedDrainPan = false;          // Opt1
+    bool filterRail = false;                // Opt3, 27 mm filter rail
+    bool aluminiumFilter = false;           // Opt4, 25 mm aluminium filter with rail
+    bool inletDuctFlange = false;           // sq5
+    bool extraTerminalBox = false;          // sq14
     bool extendedStainlessDrainPan = false; // sq17
 };
 
@@ -28,23 +28,25 @@ struct QbraDimensions {
 
 // The QBRA dimension text of the range ("VE" measures as "CE"), size and option row, and the net weight
 // of the coil type and rows. No value when the table has no row for them.
-std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder, std::string_view range,
-                                                 std::string_view size, std::string_view coilType, int rows,
+std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder,
+                                                 std::string_view range, std::string_view size,
+                                                 std::string_view coilType, int rows,
                                                  const QbraDimensionFlags& flags);
 
 // The QDRU flags that choose the dimension row.
 struct QdruDimensionFlags {
-    bool extendedDrainPan = false; // Opt1
-    bool heater50Hz = false;       // sq4, heater element 220 V 50 Hz with terminal box
-    bool heater60Hz = false;       // sq5, heater element 220 V 60 Hz with terminal box
+    bool extendedDrainPan = false;  // Opt1
+    bool heater50Hz = false;        // sq4, heater element 220 V 50 Hz with terminal box
+    bool heater60Hz = false;        // sq5, heater element 220 V 60 Hz with terminal box
     bool stainlessDrainPan = false; // sq7
 };
 
 // The QDRU dimension text of the unit type and size: inches as stored, or for the unit system
 // "International" each dimension converted to whole millimetres. No value when the table has no row, or
 // the conversion table cannot convert inches to millimetres.
-std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder, std::string_view size,
-                                              std::string_view unitSystem, std::string_view unitType,
-                                              const QdruDimensionFlags& flags, const ConversionTable& conversions);
+std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder,
+                                              std::string_view size, std::string_view unitSystem,
+                                              std::string_view unitType, const QdruDimensionFlags& flags,
+                                              const ConversionTable& conversions);
 
 } // namespace selvane::engine

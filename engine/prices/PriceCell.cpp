@@ -27,11 +27,26 @@ std::optional<float> PriceOf(const db::Value& cell) {
 using SizeColumn = std::pair<std::string_view, int>;
 
 constexpr std::array<SizeColumn, 10> kQbraColumns = {{
-    {"02", 3}, {"03", 4}, {"04", 5}, {"05", 6}, {"06", 7}, {"07", 8}, {"08", 9}, {"10", 10}, {"12", 11}, {"14", 12},
+    {"02", 3},
+    {"03", 4},
+    {"04", 5},
+    {"05", 6},
+    {"06", 7},
+    {"07", 8},
+    {"08", 9},
+    {"10", 10},
+    {"12", 11},
+    {"14", 12},
 }};
 
 constexpr std::array<SizeColumn, 7> kQdruZoltColumns = {{
-    {"08", 9}, {"10", 10}, {"12", 11}, {"14", 12}, {"16", 13}, {"18", 14}, {"20", 15},
+    {"08", 9},
+    {"10", 10},
+    {"12", 11},
+    {"14", 12},
+    {"16", 13},
+    {"18", 14},
+    {"20", 15},
 }};
 
 template <std::size_t N>

@@ -113,7 +113,9 @@ bool IsQbraOpt5(Series series, const FlagRow& row) {
 
 } // namespace
 
-bool IsHighWallRange(std::string_view range) { return rt::Trim(rt::Left(range, 2)) == "HW"; }
+bool IsHighWallRange(std::string_view range) {
+    return rt::Trim(rt::Left(range, 2)) == "HW";
+}
 
 std::vector<FlagRow> FlagRows(Series series, std::string_view range, FlagLayout layout, FlagKind kind) {
     std::vector<FlagRow> rows;

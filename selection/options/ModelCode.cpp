@@ -14,16 +14,31 @@ constexpr std::size_t kSeriesWidth = 5;
 constexpr std::size_t kCodeWidth = 2;
 constexpr int kSixtyHz = 60;
 
-std::string_view TypeCode(const ModelCodeUnit& unit) { return rt::Trim(unit.type) == "Std" ? "ST" : "DC"; }
-bool CoolingOnly(const ModelCodeUnit& unit) { return rt::Trim(unit.coilType) == "CC"; }
-std::string Range(const ModelCodeUnit& unit) { return PadTo(unit.range, kCodeWidth); }
-std::string Rows(const ModelCodeUnit& unit) { return std::to_string(unit.rows); }
+std::string_view TypeCode(const ModelCodeUnit& unit) {
+    return rt::Trim(unit.type) == "Std" ? "ST" : "DC";
+}
+bool CoolingOnly(const ModelCodeUnit& unit) {
+    return rt::Trim(unit.coilType) == "CC";
+}
+std::string Range(const ModelCodeUnit& unit) {
+    return PadTo(unit.range, kCodeWidth);
+}
+std::string Rows(const ModelCodeUnit& unit) {
+    return std::to_string(unit.rows);
+}
 
-bool AnyMotorSq(const OptionFlags& f) { return f.Sq(6) || f.Sq(7) || f.Sq(8) || f.Sq(9) || f.Sq(10); }
+bool AnyMotorSq(const OptionFlags& f) {
+    return f.Sq(6) || f.Sq(7) || f.Sq(8) || f.Sq(9) || f.Sq(10);
+}
 
 std::string QbraMotor(const OptionFlags& f, std::string_view region) {
     if (region == "U" || region == "R") {
-        return f.Opt(5) ? " A5" : f.Opt(6) ? " A6" : f.Opt(7) ? " B5" : f.Opt(8) ? " B6" : AnyMotorSq(f) ? " SQ" : " A5";
+        return f.Opt(5)        ? " A5"
+               : f.Opt(6)      ? " A6"
+               : f.Opt(7)      ? " B5"
+               : f.Opt(8)      ? " B6"
+               : AnyMotorSq(f) ? " SQ"
+                               : " A5";
     }
     if (region == "E") {
         return f.Opt(5) ? " E5" : f.Opt(7) ? " E6" : AnyMotorSq(f) ? " SQ" : " E5";

@@ -16,8 +16,9 @@ struct ConflictRule {
     Notice projectWindow;
 };
 
-bool AnyTwo(bool a, bool b, bool c) { return int{a} + int{b} + int{c} >= 2; }
-
+bool AnyTwo(bool a, bool b, bool c) {
+    return int{a} + int{b} + int{c} >= 2;
+}
 
 constexpr std::string_view kFilter = "Conflict : Please check Filter & Filter Rail Options";
 constexpr std::string_view kMotorOptions = "Conflict : Please check Motor Options";
@@ -25,8 +26,12 @@ constexpr std::string_view kMotorOptionSq = "Conflict : Please check Motor Optio
 constexpr std::string_view kMotorSqs = "Conflict : Please check Motor SQ's ";
 constexpr std::string_view kCoilSqsLower = "Conflict : Please check coil SQ's";
 
-Notice Critical(std::string_view text) { return {std::string(text), NoticeIcon::Critical}; }
-Notice Informative(std::string_view text) { return {std::string(text), NoticeIcon::Information}; }
+Notice Critical(std::string_view text) {
+    return {std::string(text), NoticeIcon::Critical};
+}
+Notice Informative(std::string_view text) {
+    return {std::string(text), NoticeIcon::Information};
+}
 ConflictRule Same(bool (*holds)(const OptionFlags&), std::string_view text) {
     return {holds, Critical(text), Informative(text)};
 }
@@ -66,7 +71,8 @@ const std::vector<ConflictRule>& QdruRules() {
 const std::vector<ConflictRule>& ZoltRules() {
     static const std::vector<ConflictRule> rules = {
         {[](const OptionFlags& f) { return AnyTwo(f.Opt(3), f.Opt(4), f.Opt(5)); },
-         Critical("Conflict : Please check Coil Options"), Informative("Conflict : Please check coil Options")},
+         Critical("Conflict : Please check Coil Options"),
+         Informative("Conflict : Please check coil Options")},
         {[](const OptionFlags& f) { return AnyTwo(f.Opt(9), f.Opt(10), f.Opt(11)); }, Critical(kFilter),
          Informative("Conflict : Please check Filter & Rail Options")},
     };
@@ -90,7 +96,8 @@ std::span<const ConflictRule> RulesOf(Series series) {
 
 } // namespace
 
-ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view series, ConflictVariant variant) {
+ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view series,
+                                   ConflictVariant variant) {
     const Series code = SeriesFromCode(rt::Trim(series));
     const auto rules = RulesOf(code);
     if (rules.empty()) {

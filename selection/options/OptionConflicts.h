@@ -26,6 +26,7 @@ struct ConflictCheck {
 // Tests the flags against the rules of the series (code with outer blanks removed) in their order and
 // reports the first broken one. QBRA, QDRU and ZOLT have rules; for KRVE and any other text the result
 // carries no message and fails in the unit-window variant, passes in the project-window variant.
-ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view series, ConflictVariant variant);
+ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view series,
+                                   ConflictVariant variant);
 
 } // namespace selvane::selection

@@ -1,8 +1,8 @@
 #include "selection/options/OptionLists.h"
 
 #include "platform/db/Database.h"
-#include "selection/ProductDatabase.h"
 #include "platform/runtime/Text.h"
+#include "selection/ProductDatabase.h"
 
 #include <vector>
 
@@ -25,9 +25,9 @@ std::vector<std::string> OfferedItems(std::string_view table, std::string_view r
     db::Recordset rows;
     const std::string statement = "Select * From " + std::string(table) +
                                   " where region = ? and hz = ? and Series = ? and Range = ? order by sno";
-    db::OpenRecordset(rows, connection, statement,
-                      {db::Value(rt::Trim(context.regionCode)), db::Value(hz), db::Value(series),
-                       db::Value(range)});
+    db::OpenRecordset(
+        rows, connection, statement,
+        {db::Value(rt::Trim(context.regionCode)), db::Value(hz), db::Value(series), db::Value(range)});
     std::vector<std::string> items;
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const db::Value& option = rows.Field("Option");

@@ -21,9 +21,10 @@ bool IsZoltDrainPanPair(Series series, FlagKind kind, const OptionFlags& flags) 
            flags.Opt(kZoltStainlessPan);
 }
 
-// Both ZOLT drain pans set: the extended pan is reported under a joint name, and a stainless pan that the list
-// lacks keeps its flag and is not reported.
-void ReapplyZoltDrainPan(CheckList& list, const FlagRow& row, OptionFlags& flags, std::string& notApplicable) {
+// Both ZOLT drain pans set: the extended pan is reported under a joint name, and a stainless pan that the
+// list lacks keeps its flag and is not reported.
+void ReapplyZoltDrainPan(CheckList& list, const FlagRow& row, OptionFlags& flags,
+                         std::string& notApplicable) {
     if (TickItem(list, row.text) || row.slot == kZoltStainlessPan) {
         return;
     }
@@ -46,8 +47,8 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
     }
 }
 
-std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
-                               std::string_view regionCode, OptionFlags& flags) {
+std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
+                               std::string_view range, std::string_view regionCode, OptionFlags& flags) {
     std::string notApplicable;
     if (list.IsEmpty()) {
         return notApplicable;

@@ -22,7 +22,7 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
 // ReapplyUnitSQs), returning the names of the items no longer offered, each preceded by ", " (the text of
 // NotApplicableOptions or NotApplicableSQs). A fin coating that is no longer offered loses its flag without
 // a name; the ZOLT drain pans Opt7 and Opt8, when both are set, are reapplied as one pair.
-std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
-                               std::string_view regionCode, OptionFlags& flags);
+std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
+                               std::string_view range, std::string_view regionCode, OptionFlags& flags);
 
 } // namespace selvane::selection

@@ -1,5 +1,5 @@
-#include "selection/ProductDatabase.h"
 #include "platform/runtime/Text.h"
+#include "selection/ProductDatabase.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/OptionPrices.h"
@@ -14,8 +14,8 @@ namespace {
 // frequency is not a key there).
 std::string ModelPriceTextEU(db::Connection& connection, const PricedUnit& unit, const PriceChoices& choices,
                              PriceMessages& messages) {
-    return PriceText(
-        ModelPrice(connection, "ModelsEU", unit, choices.typeCode, choices.rangeCode, std::nullopt, messages));
+    return PriceText(ModelPrice(connection, "ModelsEU", unit, choices.typeCode, choices.rangeCode,
+                                std::nullopt, messages));
 }
 
 } // namespace
@@ -41,11 +41,13 @@ ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
     db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
                       {db::Value(rt::Trim(unit.series))});
     std::string enclosure = "IP23";
-    prices.optMLP = PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
+    prices.optMLP =
+        PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
 
-    db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?", {db::Value(rt::Trim(unit.series))});
-    const SqPricing sqs =
-        PriceSpecialRequests(rows, choices.specialRequests, unit, SqBook::RegionE, enclosure, messages, nullptr);
+    db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?",
+                      {db::Value(rt::Trim(unit.series))});
+    const SqPricing sqs = PriceSpecialRequests(rows, choices.specialRequests, unit, SqBook::RegionE,
+                                               enclosure, messages, nullptr);
     if (sqs.onRequest) {
         prices.unitMLP = kPriceOnRequest;
         prices.sqMLP = kPriceOnRequest;

@@ -64,7 +64,8 @@ ListPrices CalculateMLP(const PricedUnit& unit, const PriceChoices& choices, db:
 
     const Series series = SeriesFromCode(rt::Trim(unit.series));
     db::Recordset rows;
-    db::OpenRecordset(rows, connection, "Select * From opt where series = ?", {db::Value(rt::Trim(unit.series))});
+    db::OpenRecordset(rows, connection, "Select * From opt where series = ?",
+                      {db::Value(rt::Trim(unit.series))});
     std::string enclosure = "IP20";
     float optionSum = 0.0F;
     if (series == Series::KRVE) {
@@ -78,8 +79,8 @@ ListPrices CalculateMLP(const PricedUnit& unit, const PriceChoices& choices, db:
     SqPricing sqs;
     if (series == Series::QBRA || series == Series::QDRU) {
         sqs = PriceSpecialRequests(rows, choices.specialRequests, unit,
-                                   series == Series::QBRA ? SqBook::QbraUR : SqBook::QdruUR, enclosure, messages,
-                                   &totals);
+                                   series == Series::QBRA ? SqBook::QbraUR : SqBook::QdruUR, enclosure,
+                                   messages, &totals);
     }
     prices.sqMLP = sqs.onRequest ? kPriceOnRequest : PriceText(sqs.sum);
     if (sqs.onRequest) {

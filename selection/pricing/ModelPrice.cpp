@@ -43,7 +43,8 @@ std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const 
     if (series == Series::Other || (series != Series::KRVE && !rowsKey)) {
         return std::nullopt;
     }
-    PriceStatement statement{"Select * From " + std::string(table) + " where series = ? and type = ? and range = ?",
+    PriceStatement statement{"Select * From " + std::string(table) +
+                                 " where series = ? and type = ? and range = ?",
                              {db::Value(rt::Trim(unit.series)), db::Value(typeCode), db::Value(rangeCode)}};
     if (rowsKey) {
         statement.text += " and row = ?";

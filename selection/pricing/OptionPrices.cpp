@@ -81,7 +81,8 @@ OptionRule ZoltRule(const CheckList& options, std::size_t index, std::string_vie
 
 } // namespace
 
-OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options, std::size_t index) {
+OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options,
+                        std::size_t index) {
     const std::string text = rt::Trim(options.Text(index));
     const Series code = SeriesFromCode(rt::Trim(series));
     if (book == OptionBook::RegionE || code == Series::QBRA) {

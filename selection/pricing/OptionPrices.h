@@ -24,7 +24,8 @@ struct OptionRule {
 // The rule of item `index` of the options list. Regions U and R: by the unit's series (QBRA, QDRU, ZOLT; the
 // ZOLT drain pans look at the ticks of their neighbours, an item beyond either end of the list counting as
 // not ticked). Region E: one table for every series.
-OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options, std::size_t index);
+OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options,
+                        std::size_t index);
 
 // The sum of the prices of the ticked options, each found by its code in `rows` and read by OptionPrice;
 // a code the table lacks prices 0. Each price is also added to `totals` when given. `enclosure` is updated

@@ -4,6 +4,8 @@
 
 namespace selvane::selection {
 
-std::string PriceText(float price) { return rt::CStr(price); }
+std::string PriceText(float price) {
+    return rt::CStr(price);
+}
 
 } // namespace selvane::selection

@@ -15,8 +15,8 @@ struct PricedUnit {
     std::string coilType; // "CC" cooling only, "HC" cooling and heating
     std::string range;    // range code of the record (KRVE option rows)
     int rows = 0;         // coil rows
-    bool opt1 = false; // Opt1: QBRA and QDRU "Extended Drain Pan"
-    bool opt2 = false; // Opt2: QBRA "6mm Nylon Filter media with Rail"
+    bool opt1 = false;    // Opt1: QBRA and QDRU "Extended Drain Pan"
+    bool opt2 = false;    // Opt2: QBRA "6mm Nylon Filter media with Rail"
 };
 
 // What the window contributes: its unit type, range and power supply choices and its two lists.
@@ -46,6 +46,8 @@ struct ListPrices {
 };
 
 // "ST" for the unit type "Standard", "DC" for any other text.
-inline std::string UnitTypeCode(const std::string& unitTypeText) { return unitTypeText == "Standard" ? "ST" : "DC"; }
+inline std::string UnitTypeCode(const std::string& unitTypeText) {
+    return unitTypeText == "Standard" ? "ST" : "DC";
+}
 
 } // namespace selvane::selection

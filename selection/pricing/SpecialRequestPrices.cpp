@@ -16,8 +16,14 @@ constexpr std::string_view kCopperFinMessage = "Please check the price of copper
 
 // Items priced from the row of their own text, per book.
 constexpr std::array<std::string_view, 8> kQbraOwnRows = {
-    "6mm PE Return Plenum Insulation", "IP23 50 Hz", "IP23 60 Hz", "IP42 50 Hz", "IP42 60 Hz",
-    "Extra Terminal Box (for Heater)", "Powder Coating for Casing", "Inlet Duct Flange",
+    "6mm PE Return Plenum Insulation",
+    "IP23 50 Hz",
+    "IP23 60 Hz",
+    "IP42 50 Hz",
+    "IP42 60 Hz",
+    "Extra Terminal Box (for Heater)",
+    "Powder Coating for Casing",
+    "Inlet Duct Flange",
 };
 constexpr std::array<std::string_view, 6> kQdruOwnRows = {
     "Inlet Duct Flange", "IP23 50 Hz", "IP23 60 Hz", "IP42 50 Hz", "IP42 60 Hz", "Powder Coating for Casing",
@@ -27,8 +33,7 @@ constexpr std::array<std::string_view, 3> kQbraHeaters = {
 constexpr std::array<std::string_view, 2> kQdruHeaters = {"Heater Element 220v/50 Hz with Terminal Box",
                                                           "Heater Element 220v/60 Hz with Terminal Box"};
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& texts, std::string_view text) {
+template <std::size_t N> bool Contains(const std::array<std::string_view, N>& texts, std::string_view text) {
     for (const std::string_view entry : texts) {
         if (entry == text) {
             return true;
@@ -37,7 +42,9 @@ bool Contains(const std::array<std::string_view, N>& texts, std::string_view tex
     return false;
 }
 
-SqRule RowRule(std::string_view row) { return {Kind::Row, std::string(row), {}, 0.0F}; }
+SqRule RowRule(std::string_view row) {
+    return {Kind::Row, std::string(row), {}, 0.0F};
+}
 
 std::string RowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);

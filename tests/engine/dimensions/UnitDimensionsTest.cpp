@@ -42,7 +42,9 @@ struct QbraCase {
     float weight;
 };
 
-void PrintTo(const QbraCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QbraCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QbraCases : public UnitDimensionsTest, public ::testing::WithParamInterface<QbraCase> {};
 
@@ -60,45 +62,54 @@ QbraDimensionFlags Flags(bool pan, bool rail, bool al, bool flange, bool box, bo
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, QbraCases,
-    ::testing::Values(
-        QbraCase{"Standard3Row", "CB", "CC", 3, {}, "900 x 500 x 250", 10},
-        QbraCase{"Standard4Row", "CB", "CC", 4, {}, "900 x 500 x 250", 20},
-        QbraCase{"HeatingCoil", "CB", "HC", 3, {}, "900 x 500 x 250", 30},
-        QbraCase{"ExtendedPan", "CB", "CC", 3, Flags(true, false, false, false, false, false), "900 x 535 x 250", 11},
-        QbraCase{"ExtendedStainlessPan", "CB", "CC", 3, Flags(false, false, false, false, false, true),
-                 "900 x 535 x 250", 11},
-        QbraCase{"TerminalBox", "CB", "CC", 3, Flags(false, false, false, false, true, false), "1010 x 500 x 250", 12},
-        QbraCase{"TerminalBoxAndPan", "CB", "CC", 3, Flags(true, false, false, false, true, false),
-                 "1010 x 535 x 250", 13},
-        QbraCase{"FlangeAndAlFilter", "CB", "CC", 3, Flags(false, false, true, true, false, false),
-                 "900 x 542 x 250", 10},
-        QbraCase{"FlangeAlone", "CB", "CC", 3, Flags(false, false, false, true, false, false), "900 x 525 x 250", 10},
-        QbraCase{"RailAlone", "CB", "CC", 3, Flags(false, true, false, false, false, false), "900 x 517 x 250", 10},
-        QbraCase{"CeHasNoAddition", "CE", "CC", 3, Flags(false, false, true, true, false, false),
-                 "880 x 490 x 240", 10},
-        QbraCase{"VeUsesCeRows", "VE", "CC", 3, {}, "880 x 490 x 240", 10},
-        QbraCase{"VerticalConcealed", "VC", "CC", 3, {}, "700 x 220 x 600", 10}),
+    ::testing::Values(QbraCase{"Standard3Row", "CB", "CC", 3, {}, "900 x 500 x 250", 10},
+                      QbraCase{"Standard4Row", "CB", "CC", 4, {}, "900 x 500 x 250", 20},
+                      QbraCase{"HeatingCoil", "CB", "HC", 3, {}, "900 x 500 x 250", 30},
+                      QbraCase{"ExtendedPan", "CB", "CC", 3, Flags(true, false, false, false, false, false),
+                               "900 x 535 x 250", 11},
+                      QbraCase{"ExtendedStainlessPan", "CB", "CC", 3,
+                               Flags(false, false, false, false, false, true), "900 x 535 x 250", 11},
+                      QbraCase{"TerminalBox", "CB", "CC", 3, Flags(false, false, false, false, true, false),
+                               "1010 x 500 x 250", 12},
+                      QbraCase{"TerminalBoxAndPan", "CB", "CC", 3,
+                               Flags(true, false, false, false, true, false), "1010 x 535 x 250", 13},
+                      QbraCase{"FlangeAndAlFilter", "CB", "CC", 3,
+                               Flags(false, false, true, true, false, false), "900 x 542 x 250", 10},
+                      QbraCase{"FlangeAlone", "CB", "CC", 3, Flags(false, false, false, true, false, false),
+                               "900 x 525 x 250", 10},
+                      QbraCase{"RailAlone", "CB", "CC", 3, Flags(false, true, false, false, false, false),
+                               "900 x 517 x 250", 10},
+                      QbraCase{"CeHasNoAddition", "CE", "CC", 3,
+                               Flags(false, false, true, true, false, false), "880 x 490 x 240", 10},
+                      QbraCase{"VeUsesCeRows", "VE", "CC", 3, {}, "880 x 490 x 240", 10},
+                      QbraCase{"VerticalConcealed", "VC", "CC", 3, {}, "700 x 220 x 600", 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnitDimensionsTest, QbraWithoutRow) {
     EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "CB", "14", "CC", 3, {}).has_value());
-    EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "VC", "05", "CC", 3, {true, false, false, false, true, false})
-                     .has_value());
+    EXPECT_FALSE(
+        UnitDimensionsQBRA(ProgramFolder(), "VC", "05", "CC", 3, {true, false, false, false, true, false})
+            .has_value());
 }
 
 TEST_F(UnitDimensionsTest, QdruInchesOrWholeMillimetres) {
     const ConversionTable conversions = {{"inch", "mm", 25.4}};
     const QdruDimensionFlags none;
-    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", none, conversions), "46.8 x 24 x 12");
+    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", none, conversions),
+              "46.8 x 24 x 12");
     EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "International", "Std", none, conversions),
               "1189 x 610 x 305");
-    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "DC", none, conversions), "48.5 x 24 x 13");
-    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {false, false, false, true}, conversions),
+    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "DC", none, conversions),
+              "48.5 x 24 x 13");
+    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {false, false, false, true},
+                                 conversions),
               "46.8 x 25.5 x 12");
-    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {false, false, true, false}, conversions),
+    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {false, false, true, false},
+                                 conversions),
               "51.3 x 24 x 12");
-    EXPECT_EQ(UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {true, true, false, false}, conversions),
-              "51.3 x 25.5 x 12");
+    EXPECT_EQ(
+        UnitDimensionsQDRU(ProgramFolder(), "12", "Imperial", "Std", {true, true, false, false}, conversions),
+        "51.3 x 25.5 x 12");
     EXPECT_FALSE(UnitDimensionsQDRU(ProgramFolder(), "20", "Imperial", "Std", none, conversions).has_value());
     EXPECT_FALSE(UnitDimensionsQDRU(ProgramFolder(), "12", "International", "Std", none, {}).has_value());
 }

@@ -34,8 +34,8 @@ protected:
 TEST_F(SizePriceTest, OptionRowsAtTheOptionPricePositions) {
     const db::Recordset rows = Open("Select * From opt");
     const std::pair<const char*, float> cases[] = {
-        {"02", 1002}, {"05", 1005}, {"07", 1007}, {"08", 1008}, {"10", 1010}, {"14", 1014}, {" 12 ", 1012},
-        {"16", 0},    {"09", 0},    {"36", 0},
+        {"02", 1002}, {"05", 1005},   {"07", 1007}, {"08", 1008}, {"10", 1010},
+        {"14", 1014}, {" 12 ", 1012}, {"16", 0},    {"09", 0},    {"36", 0},
     };
     for (const auto& [size, price] : cases) {
         EXPECT_EQ(OptionSizePrice(rows, size), price) << size;

@@ -13,8 +13,12 @@ struct FlagRef {
     int slot;
 };
 
-constexpr FlagRef O(int slot) { return {FlagKind::Option, slot}; }
-constexpr FlagRef S(int slot) { return {FlagKind::SpecialRequest, slot}; }
+constexpr FlagRef O(int slot) {
+    return {FlagKind::Option, slot};
+}
+constexpr FlagRef S(int slot) {
+    return {FlagKind::SpecialRequest, slot};
+}
 
 struct ConflictCase {
     const char* name;
@@ -25,7 +29,9 @@ struct ConflictCase {
     NoticeIcon projectIcon = NoticeIcon::Information;
 };
 
-void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConflictCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr const char* kFilter = "Conflict : Please check Filter & Filter Rail Options";
 constexpr const char* kMotorOptions = "Conflict : Please check Motor Options";
@@ -47,11 +53,20 @@ const ConflictCase kCases[] = {
     {"QbraFinCoatings", "QBRA", {S(1), S(3), S(6), S(8)}, kCoilSqs, kCoilSqs},
     {"QbraMotorSqs50", "QBRA", {S(6), S(8), S(7), S(9)}, kMotorSqs, kMotorSqs},
     {"QbraMotorSqs60", "QBRA", {S(7), S(9), S(10), S(12)}, kMotorSqs, kMotorSqs},
-    {"QbraSupplyAndHeater", "QBRA", {S(10), S(12), S(13), S(14)},
-     "Conlict : Please check Power Supply & Heater SQ's", "Conlict : Please check Power Supply & Heater SQ's"},
-    {"QbraHeater127WithoutSupply", "QBRA", {S(13), S(14)}, "Conflict : Invalid selection of Heater SQ",
-     "Conflict : Invalid selection of Heater SQ", NoticeIcon::None},
-    {"QbraTerminalBoxWithoutHeater", "QBRA", {S(14)},
+    {"QbraSupplyAndHeater",
+     "QBRA",
+     {S(10), S(12), S(13), S(14)},
+     "Conlict : Please check Power Supply & Heater SQ's",
+     "Conlict : Please check Power Supply & Heater SQ's"},
+    {"QbraHeater127WithoutSupply",
+     "QBRA",
+     {S(13), S(14)},
+     "Conflict : Invalid selection of Heater SQ",
+     "Conflict : Invalid selection of Heater SQ",
+     NoticeIcon::None},
+    {"QbraTerminalBoxWithoutHeater",
+     "QBRA",
+     {S(14)},
      "Conflict : Invalid selection of Terminal Box without Heater Element",
      "Conflict : Invalid selection of Terminal Box without Heater Element"},
     {"QbraMotorOptionsAcrossFrequencies", "QBRA", {O(5), O(8)}, nullptr, nullptr},
@@ -61,10 +76,17 @@ const ConflictCase kCases[] = {
     {"QdruFinCoatings", "QDRU", {S(2), S(3)}, "Conflict : Please check Coil SQ's", kCoilSqs},
     {"QdruIp54At50WithStainlessPan", "QDRU", {O(3), S(7), S(5)}, nullptr, nullptr},
     {"QdruIp54At60WithPowderCoating", "QDRU", {O(4), S(6), S(8)}, nullptr, nullptr},
-    {"ZoltFinCoatings", "ZOLT", {O(3), O(5), O(9), O(11)}, "Conflict : Please check Coil Options",
+    {"ZoltFinCoatings",
+     "ZOLT",
+     {O(3), O(5), O(9), O(11)},
+     "Conflict : Please check Coil Options",
      "Conflict : Please check coil Options"},
     {"ZoltFilters", "ZOLT", {O(9), O(11)}, kFilter, "Conflict : Please check Filter & Rail Options"},
-    {"ZoltNylonAndAlFilter", "ZOLT", {O(10), O(11)}, kFilter, "Conflict : Please check Filter & Rail Options"},
+    {"ZoltNylonAndAlFilter",
+     "ZOLT",
+     {O(10), O(11)},
+     kFilter,
+     "Conflict : Please check Filter & Rail Options"},
     {"ZoltBothDrainPans", "ZOLT", {O(7), O(8)}, nullptr, nullptr},
     {"SeriesWithOuterBlanks", " QBRA ", {O(2), O(4)}, kFilter, kFilter},
 };

@@ -17,7 +17,9 @@ struct ItemFlagCase {
     int slot; // 0: the item sets no flag
 };
 
-void PrintTo(const ItemFlagCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemFlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using enum FlagKind;
 
@@ -145,8 +147,8 @@ TEST(ReadOptionFlags, UnticksClearEarlierValues) {
     OptionFlags flags;
     flags.opt.fill(true);
     flags.sq.fill(true);
-    ReadOptionFlags(ListOf({{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB", FlagLayout::UnitRecord,
-                    flags);
+    ReadOptionFlags(ListOf({{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB",
+                    FlagLayout::UnitRecord, flags);
     for (int slot = 1; slot <= 12; ++slot) {
         EXPECT_EQ(flags.Opt(slot), 0) << "Opt" << slot;
     }

@@ -106,8 +106,8 @@ TEST_F(OptionListsTest, QdruFourthItemTickedInAddModeOnly) {
     CheckList options;
     context_.editMode = "Add";
     LoadOptionList(options, "CB", 50, "QDRU", context_);
-    EXPECT_EQ(Items(options), (Texts{"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.",
-                                     "CE MARK [x]"}));
+    EXPECT_EQ(Items(options),
+              (Texts{"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK [x]"}));
     context_.editMode = "Edit";
     LoadOptionList(options, "CB", 50, "QDRU", context_);
     EXPECT_FALSE(options.IsChecked(3));

@@ -36,7 +36,9 @@ struct EnclosureCase {
     Texts ticked;
 };
 
-void PrintTo(const EnclosureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EnclosureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QbraOpt5ByRegion : public ::testing::TestWithParam<EnclosureCase> {};
 
@@ -52,15 +54,14 @@ TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, QbraOpt5ByRegion,
-    ::testing::Values(EnclosureCase{"U", "U", true, {"IP20 50 Hz."}},
-                      EnclosureCase{"R", "R", true, {"IP20 50 Hz."}},
-                      EnclosureCase{"G", "G", true, {"IP20 50 Hz."}},
-                      EnclosureCase{"S", "S", true, {"IP20 50 Hz."}},
-                      EnclosureCase{"E", "E", true, {"IP23 50 Hz."}},
-                      EnclosureCase{"Unrecognised", "", true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Regions, QbraOpt5ByRegion,
+                         ::testing::Values(EnclosureCase{"U", "U", true, {"IP20 50 Hz."}},
+                                           EnclosureCase{"R", "R", true, {"IP20 50 Hz."}},
+                                           EnclosureCase{"G", "G", true, {"IP20 50 Hz."}},
+                                           EnclosureCase{"S", "S", true, {"IP20 50 Hz."}},
+                                           EnclosureCase{"E", "E", true, {"IP23 50 Hz."}},
+                                           EnclosureCase{"Unrecognised", "", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
     CheckList list = ListOf({"IP20 50 Hz."});
@@ -94,7 +95,8 @@ TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
     SelectFlagsOnList(empty, FlagKind::Option, "QDRU", "CB", FlagLayout::UnitRecord, "U", flags);
     EXPECT_EQ(flags.Opt(1), true);
 
-    CheckList list = ListOf({"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"});
+    CheckList list =
+        ListOf({"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"});
     list.SetChecked(3, true); // the CE mark ticked by the fill in Add mode
     SelectFlagsOnList(list, FlagKind::Option, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", flags);
     EXPECT_EQ(Ticked(list), (Texts{"Extended Drain Pan", "CE MARK"}));
@@ -110,8 +112,8 @@ TEST(SelectFlagsOnList, MatchesTrailingBlanksButNotOtherCase) {
 
 TEST(SelectFlagsOnList, SeriesSpecificRows) {
     // KRVE options follow the range.
-    for (const auto& [range, ticked] : std::vector<std::pair<std::string, std::string>>{
-             {"HW", "Carbon Filter"}, {"CC", "2 Way Valve"}}) {
+    for (const auto& [range, ticked] :
+         std::vector<std::pair<std::string, std::string>>{{"HW", "Carbon Filter"}, {"CC", "2 Way Valve"}}) {
         CheckList list = ListOf({"2 Way Valve", "Carbon Filter"});
         OptionFlags flags;
         flags.Opt(1) = true;
@@ -144,7 +146,9 @@ struct ReapplyCase {
     Texts ticked;
 };
 
-void PrintTo(const ReapplyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReapplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReapplyCases : public ::testing::TestWithParam<ReapplyCase> {};
 
@@ -169,28 +173,76 @@ using enum FlagKind;
 INSTANTIATE_TEST_SUITE_P(
     NotApplicableTexts, ReapplyCases,
     ::testing::Values(
-        ReapplyCase{"StillOffered", "QBRA", Option, {2}, {"27mm Filter Rail", "6mm Nylon Filter media with Rail"},
-                    "", {2}, {"6mm Nylon Filter media with Rail"}},
-        ReapplyCase{"SixtyHertzRefill", "QBRA", Option, {5, 6}, {"IP20 60 Hz.", "IP54 60 Hz."},
-                    ", IP20 50 Hz.", {6}, {"IP20 60 Hz."}},
-        ReapplyCase{"TwoMissingInSlotOrder", "QBRA", Option, {7, 1}, {"IP20 60 Hz."},
-                    ", Extended Drain Pan, IP54 50 Hz.", {}, {}},
-        ReapplyCase{"SqWithoutFullStop", "QBRA", SpecialRequest, {6, 14}, {"Powder Coating for Casing"},
-                    ", IP23 50 Hz, Extra Terminal Box (for Heater)", {}, {}},
-        ReapplyCase{"FinCoatingDroppedSilently", "QBRA", SpecialRequest, {2}, {"Blue Fin"}, "", {}, {}},
-        ReapplyCase{"QdruFinCoatingDroppedSilently", "QDRU", SpecialRequest, {3, 6}, {"Blue Fin"},
-                    ", Powder Coating for Casing", {}, {}},
-        ReapplyCase{"EmptySqListChangesNothing", "QBRA", SpecialRequest, {5}, {}, "", {5}, {}},
-        ReapplyCase{"ZoltBothPansMissing", "ZOLT", Option, {7, 8}, {"Copper Header"},
-                    ", Stainless Stell Extended Drain Pan", {8}, {}},
-        ReapplyCase{"ZoltBothPansOffered", "ZOLT", Option, {7, 8},
-                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}, "", {7, 8},
-                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}},
-        ReapplyCase{"ZoltStainlessPanAlone", "ZOLT", Option, {8}, {"Copper Header"},
-                    ", Stainless Steel Drain Pan", {}, {}},
-        ReapplyCase{"ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {},
+        ReapplyCase{"StillOffered",
+                    "QBRA",
+                    Option,
+                    {2},
+                    {"27mm Filter Rail", "6mm Nylon Filter media with Rail"},
+                    "",
+                    {2},
+                    {"6mm Nylon Filter media with Rail"}},
+        ReapplyCase{"SixtyHertzRefill",
+                    "QBRA",
+                    Option,
+                    {5, 6},
+                    {"IP20 60 Hz.", "IP54 60 Hz."},
+                    ", IP20 50 Hz.",
+                    {6},
+                    {"IP20 60 Hz."}},
+        ReapplyCase{"TwoMissingInSlotOrder",
+                    "QBRA",
+                    Option,
+                    {7, 1},
+                    {"IP20 60 Hz."},
+                    ", Extended Drain Pan, IP54 50 Hz.",
+                    {},
                     {}},
-        ReapplyCase{"UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
+        ReapplyCase{"SqWithoutFullStop",
+                    "QBRA",
+                    SpecialRequest,
+                    {6, 14},
+                    {"Powder Coating for Casing"},
+                    ", IP23 50 Hz, Extra Terminal Box (for Heater)",
+                    {},
+                    {}},
+        ReapplyCase{"FinCoatingDroppedSilently", "QBRA", SpecialRequest, {2}, {"Blue Fin"}, "", {}, {}},
+        ReapplyCase{"QdruFinCoatingDroppedSilently",
+                    "QDRU",
+                    SpecialRequest,
+                    {3, 6},
+                    {"Blue Fin"},
+                    ", Powder Coating for Casing",
+                    {},
+                    {}},
+        ReapplyCase{"EmptySqListChangesNothing", "QBRA", SpecialRequest, {5}, {}, "", {5}, {}},
+        ReapplyCase{"ZoltBothPansMissing",
+                    "ZOLT",
+                    Option,
+                    {7, 8},
+                    {"Copper Header"},
+                    ", Stainless Stell Extended Drain Pan",
+                    {8},
+                    {}},
+        ReapplyCase{"ZoltBothPansOffered",
+                    "ZOLT",
+                    Option,
+                    {7, 8},
+                    {"Extended Drain Pan", "Stainless Steel Drain Pan"},
+                    "",
+                    {7, 8},
+                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}},
+        ReapplyCase{"ZoltStainlessPanAlone",
+                    "ZOLT",
+                    Option,
+                    {8},
+                    {"Copper Header"},
+                    ", Stainless Steel Drain Pan",
+                    {},
+                    {}},
+        ReapplyCase{
+            "ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {}, {}},
+        ReapplyCase{
+            "UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

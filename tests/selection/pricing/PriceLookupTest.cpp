@@ -38,10 +38,10 @@ struct PositionCase {
 
 TEST_F(PriceLookupTest, OptionPriceReadsTheSizePositionOfTheSeries) {
     const PositionCase cases[] = {
-        {"QBRA", "02", 103}, {"QBRA", "07", 108}, {"QBRA", "08", 109}, {"QBRA", "14", 112},
-        {"QBRA", "09", 0},   {"QBRA", "16", 0},   {"QDRU", "08", 109}, {"QDRU", "16", 113},
-        {"ZOLT", "18", 114}, {"ZOLT", "20", 115}, {"QDRU", "02", 0},   {"KRVE", "03", 0},
-        {"QBRA ", " 05 ", 106}, {"qbra", "05", 0}, {"", "05", 0},
+        {"QBRA", "02", 103},    {"QBRA", "07", 108}, {"QBRA", "08", 109}, {"QBRA", "14", 112},
+        {"QBRA", "09", 0},      {"QBRA", "16", 0},   {"QDRU", "08", 109}, {"QDRU", "16", 113},
+        {"ZOLT", "18", 114},    {"ZOLT", "20", 115}, {"QDRU", "02", 0},   {"KRVE", "03", 0},
+        {"QBRA ", " 05 ", 106}, {"qbra", "05", 0},   {"", "05", 0},
     };
     for (const PositionCase& c : cases) {
         EXPECT_EQ(OptionPrice(options_, c.size, c.series), c.price) << c.series << " " << c.size;
