@@ -60,30 +60,29 @@ QbraDimensionFlags Flags(bool pan, bool rail, bool al, bool flange, bool box, bo
     return {pan, rail, al, flange, box, stainless};
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, QbraCases,
-    ::testing::Values(QbraCase{"Standard3Row", "CB", "CC", 3, {}, "900 x 500 x 250", 10},
-                      QbraCase{"Standard4Row", "CB", "CC", 4, {}, "900 x 500 x 250", 20},
-                      QbraCase{"HeatingCoil", "CB", "HC", 3, {}, "900 x 500 x 250", 30},
-                      QbraCase{"ExtendedPan", "CB", "CC", 3, Flags(true, false, false, false, false, false),
-                               "900 x 535 x 250", 11},
-                      QbraCase{"ExtendedStainlessPan", "CB", "CC", 3,
-                               Flags(false, false, false, false, false, true), "900 x 535 x 250", 11},
-                      QbraCase{"TerminalBox", "CB", "CC", 3, Flags(false, false, false, false, true, false),
-                               "1010 x 500 x 250", 12},
-                      QbraCase{"TerminalBoxAndPan", "CB", "CC", 3,
-                               Flags(true, false, false, false, true, false), "1010 x 535 x 250", 13},
-                      QbraCase{"FlangeAndAlFilter", "CB", "CC", 3,
-                               Flags(false, false, true, true, false, false), "900 x 542 x 250", 10},
-                      QbraCase{"FlangeAlone", "CB", "CC", 3, Flags(false, false, false, true, false, false),
-                               "900 x 525 x 250", 10},
-                      QbraCase{"RailAlone", "CB", "CC", 3, Flags(false, true, false, false, false, false),
-                               "900 x 517 x 250", 10},
-                      QbraCase{"CeHasNoAddition", "CE", "CC", 3,
-                               Flags(false, false, true, true, false, false), "880 x 490 x 240", 10},
-                      QbraCase{"VeUsesCeRows", "VE", "CC", 3, {}, "880 x 490 x 240", 10},
-                      QbraCase{"VerticalConcealed", "VC", "CC", 3, {}, "700 x 220 x 600", 10}),
+    ::testing::Values(
+        QbraCase{"Standard3Row", "CB", "CC", 3, {}, "900 x 500 x 250", 10},
+        QbraCase{"Standard4Row", "CB", "CC", 4, {}, "900 x 500 x 250", 20},
+        QbraCase{"HeatingCoil", "CB", "HC", 3, {}, "900 x 500 x 250", 30},
+        QbraCase{"ExtendedPan", "CB", "CC", 3, Flags(true, false, false, false, false, false), "900 x 535 x 250", 11},
+        QbraCase{"ExtendedStainlessPan", "CB", "CC", 3, Flags(false, false, false, false, false, true),
+                 "900 x 535 x 250", 11},
+        QbraCase{"TerminalBox", "CB", "CC", 3, Flags(false, false, false, false, true, false), "1010 x 500 x 250", 12},
+        QbraCase{"TerminalBoxAndPan", "CB", "CC", 3, Flags(true, false, false, false, true, false),
+                 "1010 x 535 x 250", 13},
+        QbraCase{"FlangeAndAlFilter", "CB", "CC", 3, Flags(false, false, true, true, false, false),
+                 "900 x 542 x 250", 10},
+        QbraCase{"FlangeAlone", "CB", "CC", 3, Flags(false, false, false, true, false, false), "900 x 525 x 250", 10},
+        QbraCase{"RailAlone", "CB", "CC", 3, Flags(false, true, false, false, false, false), "900 x 517 x 250", 10},
+        QbraCase{"CeHasNoAddition", "CE", "CC", 3, Flags(false, false, true, true, false, false),
+                 "880 x 490 x 240", 10},
+        QbraCase{"VeUsesCeRows", "VE", "CC", 3, {}, "880 x 490 x 240", 10},
+        QbraCase{"VerticalConcealed", "VC", "CC", 3, {}, "700 x 220 x 600", 10}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(UnitDimensionsTest, QbraWithoutRow) {
     EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "CB", "14", "CC", 3, {}).has_value());

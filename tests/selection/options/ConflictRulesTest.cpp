@@ -40,6 +40,7 @@ constexpr const char* kMotorSqs = "Conflict : Please check Motor SQ's ";
 constexpr const char* kCoilSqs = "Conflict : Please check coil SQ's";
 
 // Each broken rule comes with the flags of the next rule set too, so the case shows that it is tested first.
+// clang-format off
 const ConflictCase kCases[] = {
     {"QbraNothingSet", "QBRA", {}, nullptr, nullptr},
     {"QbraFilters", "QBRA", {O(2), O(3), O(5), O(7), S(1), S(2)}, kFilter, kFilter},
@@ -53,20 +54,11 @@ const ConflictCase kCases[] = {
     {"QbraFinCoatings", "QBRA", {S(1), S(3), S(6), S(8)}, kCoilSqs, kCoilSqs},
     {"QbraMotorSqs50", "QBRA", {S(6), S(8), S(7), S(9)}, kMotorSqs, kMotorSqs},
     {"QbraMotorSqs60", "QBRA", {S(7), S(9), S(10), S(12)}, kMotorSqs, kMotorSqs},
-    {"QbraSupplyAndHeater",
-     "QBRA",
-     {S(10), S(12), S(13), S(14)},
-     "Conlict : Please check Power Supply & Heater SQ's",
-     "Conlict : Please check Power Supply & Heater SQ's"},
-    {"QbraHeater127WithoutSupply",
-     "QBRA",
-     {S(13), S(14)},
-     "Conflict : Invalid selection of Heater SQ",
-     "Conflict : Invalid selection of Heater SQ",
-     NoticeIcon::None},
-    {"QbraTerminalBoxWithoutHeater",
-     "QBRA",
-     {S(14)},
+    {"QbraSupplyAndHeater", "QBRA", {S(10), S(12), S(13), S(14)},
+     "Conlict : Please check Power Supply & Heater SQ's", "Conlict : Please check Power Supply & Heater SQ's"},
+    {"QbraHeater127WithoutSupply", "QBRA", {S(13), S(14)}, "Conflict : Invalid selection of Heater SQ",
+     "Conflict : Invalid selection of Heater SQ", NoticeIcon::None},
+    {"QbraTerminalBoxWithoutHeater", "QBRA", {S(14)},
      "Conflict : Invalid selection of Terminal Box without Heater Element",
      "Conflict : Invalid selection of Terminal Box without Heater Element"},
     {"QbraMotorOptionsAcrossFrequencies", "QBRA", {O(5), O(8)}, nullptr, nullptr},
@@ -76,20 +68,14 @@ const ConflictCase kCases[] = {
     {"QdruFinCoatings", "QDRU", {S(2), S(3)}, "Conflict : Please check Coil SQ's", kCoilSqs},
     {"QdruIp54At50WithStainlessPan", "QDRU", {O(3), S(7), S(5)}, nullptr, nullptr},
     {"QdruIp54At60WithPowderCoating", "QDRU", {O(4), S(6), S(8)}, nullptr, nullptr},
-    {"ZoltFinCoatings",
-     "ZOLT",
-     {O(3), O(5), O(9), O(11)},
-     "Conflict : Please check Coil Options",
+    {"ZoltFinCoatings", "ZOLT", {O(3), O(5), O(9), O(11)}, "Conflict : Please check Coil Options",
      "Conflict : Please check coil Options"},
     {"ZoltFilters", "ZOLT", {O(9), O(11)}, kFilter, "Conflict : Please check Filter & Rail Options"},
-    {"ZoltNylonAndAlFilter",
-     "ZOLT",
-     {O(10), O(11)},
-     kFilter,
-     "Conflict : Please check Filter & Rail Options"},
+    {"ZoltNylonAndAlFilter", "ZOLT", {O(10), O(11)}, kFilter, "Conflict : Please check Filter & Rail Options"},
     {"ZoltBothDrainPans", "ZOLT", {O(7), O(8)}, nullptr, nullptr},
     {"SeriesWithOuterBlanks", " QBRA ", {O(2), O(4)}, kFilter, kFilter},
 };
+// clang-format on
 
 class ConflictCases : public ::testing::TestWithParam<ConflictCase> {};
 

@@ -54,14 +54,17 @@ TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, QbraOpt5ByRegion,
-                         ::testing::Values(EnclosureCase{"U", "U", true, {"IP20 50 Hz."}},
-                                           EnclosureCase{"R", "R", true, {"IP20 50 Hz."}},
-                                           EnclosureCase{"G", "G", true, {"IP20 50 Hz."}},
-                                           EnclosureCase{"S", "S", true, {"IP20 50 Hz."}},
-                                           EnclosureCase{"E", "E", true, {"IP23 50 Hz."}},
-                                           EnclosureCase{"Unrecognised", "", true, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Regions, QbraOpt5ByRegion,
+    ::testing::Values(EnclosureCase{"U", "U", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"R", "R", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"G", "G", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"S", "S", true, {"IP20 50 Hz."}},
+                      EnclosureCase{"E", "E", true, {"IP23 50 Hz."}},
+                      EnclosureCase{"Unrecognised", "", true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
     CheckList list = ListOf({"IP20 50 Hz."});
@@ -170,79 +173,33 @@ TEST_P(ReapplyCases, NamesMissingItemsInSlotOrder) {
 
 using enum FlagKind;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NotApplicableTexts, ReapplyCases,
     ::testing::Values(
-        ReapplyCase{"StillOffered",
-                    "QBRA",
-                    Option,
-                    {2},
-                    {"27mm Filter Rail", "6mm Nylon Filter media with Rail"},
-                    "",
-                    {2},
-                    {"6mm Nylon Filter media with Rail"}},
-        ReapplyCase{"SixtyHertzRefill",
-                    "QBRA",
-                    Option,
-                    {5, 6},
-                    {"IP20 60 Hz.", "IP54 60 Hz."},
-                    ", IP20 50 Hz.",
-                    {6},
-                    {"IP20 60 Hz."}},
-        ReapplyCase{"TwoMissingInSlotOrder",
-                    "QBRA",
-                    Option,
-                    {7, 1},
-                    {"IP20 60 Hz."},
-                    ", Extended Drain Pan, IP54 50 Hz.",
-                    {},
-                    {}},
-        ReapplyCase{"SqWithoutFullStop",
-                    "QBRA",
-                    SpecialRequest,
-                    {6, 14},
-                    {"Powder Coating for Casing"},
-                    ", IP23 50 Hz, Extra Terminal Box (for Heater)",
-                    {},
-                    {}},
+        ReapplyCase{"StillOffered", "QBRA", Option, {2}, {"27mm Filter Rail", "6mm Nylon Filter media with Rail"},
+                    "", {2}, {"6mm Nylon Filter media with Rail"}},
+        ReapplyCase{"SixtyHertzRefill", "QBRA", Option, {5, 6}, {"IP20 60 Hz.", "IP54 60 Hz."},
+                    ", IP20 50 Hz.", {6}, {"IP20 60 Hz."}},
+        ReapplyCase{"TwoMissingInSlotOrder", "QBRA", Option, {7, 1}, {"IP20 60 Hz."},
+                    ", Extended Drain Pan, IP54 50 Hz.", {}, {}},
+        ReapplyCase{"SqWithoutFullStop", "QBRA", SpecialRequest, {6, 14}, {"Powder Coating for Casing"},
+                    ", IP23 50 Hz, Extra Terminal Box (for Heater)", {}, {}},
         ReapplyCase{"FinCoatingDroppedSilently", "QBRA", SpecialRequest, {2}, {"Blue Fin"}, "", {}, {}},
-        ReapplyCase{"QdruFinCoatingDroppedSilently",
-                    "QDRU",
-                    SpecialRequest,
-                    {3, 6},
-                    {"Blue Fin"},
-                    ", Powder Coating for Casing",
-                    {},
-                    {}},
+        ReapplyCase{"QdruFinCoatingDroppedSilently", "QDRU", SpecialRequest, {3, 6}, {"Blue Fin"},
+                    ", Powder Coating for Casing", {}, {}},
         ReapplyCase{"EmptySqListChangesNothing", "QBRA", SpecialRequest, {5}, {}, "", {5}, {}},
-        ReapplyCase{"ZoltBothPansMissing",
-                    "ZOLT",
-                    Option,
-                    {7, 8},
-                    {"Copper Header"},
-                    ", Stainless Stell Extended Drain Pan",
-                    {8},
-                    {}},
-        ReapplyCase{"ZoltBothPansOffered",
-                    "ZOLT",
-                    Option,
-                    {7, 8},
-                    {"Extended Drain Pan", "Stainless Steel Drain Pan"},
-                    "",
-                    {7, 8},
+        ReapplyCase{"ZoltBothPansMissing", "ZOLT", Option, {7, 8}, {"Copper Header"},
+                    ", Stainless Stell Extended Drain Pan", {8}, {}},
+        ReapplyCase{"ZoltBothPansOffered", "ZOLT", Option, {7, 8},
+                    {"Extended Drain Pan", "Stainless Steel Drain Pan"}, "", {7, 8},
                     {"Extended Drain Pan", "Stainless Steel Drain Pan"}},
-        ReapplyCase{"ZoltStainlessPanAlone",
-                    "ZOLT",
-                    Option,
-                    {8},
-                    {"Copper Header"},
-                    ", Stainless Steel Drain Pan",
-                    {},
+        ReapplyCase{"ZoltStainlessPanAlone", "ZOLT", Option, {8}, {"Copper Header"},
+                    ", Stainless Steel Drain Pan", {}, {}},
+        ReapplyCase{"ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {},
                     {}},
-        ReapplyCase{
-            "ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {}, {}},
-        ReapplyCase{
-            "UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
+        ReapplyCase{"UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
