@@ -1,11 +1,22 @@
+#include "app/state/AppState.h"
+#include "engine/settings/UserSettings.h"
+#include "project/frmSplash.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStandardPaths>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Selvane");
-    QMainWindow window;
-    window.setWindowTitle("Selvane");
-    window.showMaximized();
+    QApplication::setApplicationName(QStringLiteral("Selvane"));
+    // The program ends when the main window unloads, not when the start-up window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    selvane::AppState state;
+    state.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    state.SettingsFile = selvane::engine::SettingsFilePath(
+        std::getenv("TMP"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+
+    (new selvane::project::frmSplash(state))->show();
     return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/settings/ColorSchemes.h"
+#include "engine/settings/UserSettings.h"
+
+#include <filesystem>
+#include <string>
+
+namespace selvane {
+
+// The program-wide state that connects the windows. One instance lives in main() and every window gets it
+// by reference; nothing reaches it through a global.
+struct AppState {
+    // Where the program runs: the folder of the executable (databases, projects/) and the settings file.
+    std::filesystem::path ProgramFolder;
+    std::filesystem::path SettingsFile;
+
+    // Current project: the base name of all of its files in the projects folder.
+    std::string ProjectName;
+    // "Add", "Edit" or empty: shared by the project window and both unit windows.
+    std::string EditMode;
+    // "E", "U", "G", "R", "S", or empty when the installation's region is not known; set once at start-up.
+    std::string RegionCode;
+    // Report asked for from a menu: "OrderForm", "PriceForm", "PriceBreakUpME" or "Export".
+    std::string ReportName;
+
+    // ColorScheme, SidebarShown and SettingsSpare, read at start-up and written at shut-down.
+    engine::UserSettings Settings;
+    // The four system colours found at start-up, and those last applied by a colour scheme.
+    engine::SystemColors SavedSysColors{};
+    engine::SystemColors SchemeColors{};
+
+    // CurrentUnit (the UnitRecord being edited) joins here with the unit record.
+};
+
+} // namespace selvane

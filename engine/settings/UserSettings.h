@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::engine {
+
+// The three per-user settings, one line each of the settings file.
+struct UserSettings {
+    std::string ColorScheme = "2";      // colour scheme number "0" to "7" (XP Blue by default)
+    std::string SidebarShown = "True";  // "True" or "False": the project explorer side bar is shown
+    std::string SettingsSpare = "False"; // written, never read back
+};
+
+enum class SettingsLoad {
+    Loaded,  // the file was read; its items replaced the settings they hold
+    Missing, // there is no settings file: the settings keep their values
+    Damaged, // the file could not be read or holds what the program never writes: settings unchanged
+};
+
+// The text before the last path separator ('\' or '/') of a path; empty when the path is empty or ends
+// in a separator; no value when the path holds no separator at all.
+std::optional<std::string> ParentFolder(std::string_view path);
+
+// Where Settings.bin lives: "Selvane/Settings" under the parent folder of the TMP setting. When TMP is
+// unset or has no usable parent (at the root, ending in a separator, no separator at all), the folder goes
+// under the user's configuration folder instead, so the settings are kept rather than silently lost.
+std::filesystem::path SettingsFilePath(const char* tmp, const std::filesystem::path& configFolder);
+
+// Reads the first two items of the file into ColorScheme and SidebarShown. An item ends at a comma or a
+// line end; surrounding double quotes are removed. A short file replaces only what it holds. A file whose
+// first item is not a whole number from 0 to 255, or whose second item is neither "True" nor "False", is
+// damaged and changes nothing.
+SettingsLoad LoadSettings(const std::filesystem::path& file, UserSettings& settings);
+
+// Writes the three settings as three lines ending in CR LF, creating the folders first. The file is
+// replaced through a temporary file, so a failed write leaves the old file intact. Returns the reason when
+// the file could not be written.
+std::optional<std::string> SaveSettings(const std::filesystem::path& file, const UserSettings& settings);
+
+// The scheme number of a ColorScheme text: a whole number from 0 to 255 (8 to 255 name no scheme).
+std::optional<int> SchemeNumber(std::string_view text);
+
+} // namespace selvane::engine

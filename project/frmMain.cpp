@@ -1,0 +1,122 @@
+#include "project/frmMain.h"
+
+#include "app/state/AppState.h"
+#include "app/state/ProgramVersion.h"
+#include "engine/settings/ColorSchemes.h"
+#include "engine/settings/UserSettings.h"
+#include "platform/desktop/EventGuard.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/SystemColors.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace selvane::project {
+
+namespace {
+
+// Area colour of the multiple-document area: RGB(153, 153, 204).
+const QColor AreaColor(153, 153, 204);
+// Width of the project explorer side bar (2865 twips).
+constexpr int SidebarWidth = 191;
+
+QString SettingsPath(const AppState& state) { return QString::fromStdString(state.SettingsFile.string()); }
+
+} // namespace
+
+frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("VEXA - Fan Coil Unit Selection"));
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(mdiArea_);
+
+    // The project explorer's place at the left edge.
+    sidebar_ = new QDockWidget(this);
+    sidebar_->setObjectName(QStringLiteral("dockSidebar"));
+    sidebar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    sidebar_->setTitleBarWidget(new QWidget(sidebar_));
+    sidebar_->setFixedWidth(SidebarWidth);
+    sidebar_->setWidget(new QWidget(sidebar_));
+    addDockWidget(Qt::LeftDockWidgetArea, sidebar_);
+
+    auto* stbMain = new QStatusBar(this);
+    stbMain->setObjectName(QStringLiteral("stbMain"));
+    versionPanel_ = new QLabel(stbMain);
+    versionPanel_->setObjectName(QStringLiteral("stbMainPanel1"));
+    stbMain->addWidget(versionPanel_, 1);
+    auto* secondPanel = new QLabel(stbMain);
+    secondPanel->setObjectName(QStringLiteral("stbMainPanel2"));
+    stbMain->addPermanentWidget(secondPanel);
+    setStatusBar(stbMain);
+
+    CreateMenus();
+    connect(mdiArea_, &QWidget::customContextMenuRequested, this, [this] { mnuWIN_->popup(QCursor::pos()); });
+
+    // Load, in this order: settings, side bar check mark, saved system colours, colour scheme, area colour,
+    // the window itself, the side bar.
+    state_.Settings = engine::UserSettings{};
+    const auto loaded = engine::LoadSettings(state_.SettingsFile, state_.Settings);
+    mnuSS_->setChecked(state_.Settings.SidebarShown == "True");
+    state_.SavedSysColors = desktop::ReadSystemColors();
+    ApplyColorScheme(engine::SchemeNumber(state_.Settings.ColorScheme).value_or(-1));
+    mdiArea_->setBackground(AreaColor);
+    showMaximized();
+    sidebar_->setVisible(state_.Settings.SidebarShown == "True");
+
+    if (loaded == engine::SettingsLoad::Damaged) {
+        desktop::CreateMessageBox(this, QMessageBox::Information,
+                                  QStringLiteral("The settings file %1 could not be read. The default settings are "
+                                                 "used; the file is written anew when the program ends.")
+                                      .arg(SettingsPath(state_)))
+            ->open();
+    }
+}
+
+void frmMain::ApplyColorScheme(int scheme) {
+    const auto colors = engine::ColorSchemeColors(scheme);
+    if (!colors) {
+        return;
+    }
+    state_.SchemeColors = *colors;
+    desktop::SetSystemColors(state_.SchemeColors);
+}
+
+void frmMain::ShowSidebar(bool shown) {
+    sidebar_->setVisible(shown);
+    state_.Settings.SidebarShown = shown ? "True" : "False";
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        versionPanel_->setText(QString::fromStdString(StatusBarVersionText(CurrentVersion())));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    desktop::GuardEvent(this, [this] {
+        mdiArea_->closeAllSubWindows();
+        if (const auto error = engine::SaveSettings(state_.SettingsFile, state_.Settings)) {
+            desktop::ShowMessageBox(this, QMessageBox::Warning,
+                                    QStringLiteral("The settings could not be saved. %1")
+                                        .arg(QString::fromStdString(*error)));
+        }
+        state_.SchemeColors = state_.SavedSysColors;
+        desktop::SetSystemColors(state_.SchemeColors);
+    });
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace selvane::project
