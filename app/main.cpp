@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
     selvane::AppState state;
     state.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     state.SettingsFile = selvane::engine::SettingsFilePath(
-        std::getenv("TMP"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+        std::getenv("TMP"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
 
     (new selvane::project::frmSplash(state))->show();
     return QApplication::exec();

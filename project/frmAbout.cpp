@@ -26,10 +26,11 @@ frmAbout::frmAbout(QWidget* parent)
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto* warning = new QLabel(QStringLiteral("This program is protected by copyright law. Copying or distributing "
-                                              "it, or any part of it, without the permission of its owner is not "
-                                              "allowed."),
-                               this);
+    auto* warning =
+        new QLabel(QStringLiteral("This program is protected by copyright law. Copying or distributing "
+                                  "it, or any part of it, without the permission of its owner is not "
+                                  "allowed."),
+                   this);
     warning->setWordWrap(true);
     layout->addWidget(warning);
 

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace selvane::project {
 
@@ -27,7 +28,9 @@ const QColor AreaColor(153, 153, 204);
 // Width of the project explorer side bar (2865 twips).
 constexpr int SidebarWidth = 191;
 
-QString SettingsPath(const AppState& state) { return QString::fromStdString(state.SettingsFile.string()); }
+QString SettingsPath(const AppState& state) {
+    return QString::fromStdString(state.SettingsFile.string());
+}
 
 } // namespace
 
@@ -45,9 +48,13 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     sidebar_ = new QDockWidget(this);
     sidebar_->setObjectName(QStringLiteral("dockSidebar"));
     sidebar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    // No title bar: the explorer carries its own caption.
     sidebar_->setTitleBarWidget(new QWidget(sidebar_));
-    sidebar_->setFixedWidth(SidebarWidth);
-    sidebar_->setWidget(new QWidget(sidebar_));
+    auto* explorerPlace = new QWidget(sidebar_);
+    explorerPlace->setFixedWidth(SidebarWidth);
+    // The explorer window goes into this layout.
+    new QVBoxLayout(explorerPlace);
+    sidebar_->setWidget(explorerPlace);
     addDockWidget(Qt::LeftDockWidgetArea, sidebar_);
 
     auto* stbMain = new QStatusBar(this);
@@ -75,10 +82,11 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     sidebar_->setVisible(state_.Settings.SidebarShown == "True");
 
     if (loaded == engine::SettingsLoad::Damaged) {
-        desktop::CreateMessageBox(this, QMessageBox::Information,
-                                  QStringLiteral("The settings file %1 could not be read. The default settings are "
-                                                 "used; the file is written anew when the program ends.")
-                                      .arg(SettingsPath(state_)))
+        desktop::CreateMessageBox(
+            this, QMessageBox::Information,
+            QStringLiteral("The settings file %1 could not be read. The default settings are "
+                           "used; the file is written anew when the program ends.")
+                .arg(SettingsPath(state_)))
             ->open();
     }
 }
@@ -108,9 +116,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
     desktop::GuardEvent(this, [this] {
         mdiArea_->closeAllSubWindows();
         if (const auto error = engine::SaveSettings(state_.SettingsFile, state_.Settings)) {
-            desktop::ShowMessageBox(this, QMessageBox::Warning,
-                                    QStringLiteral("The settings could not be saved. %1")
-                                        .arg(QString::fromStdString(*error)));
+            desktop::ShowMessageBox(
+                this, QMessageBox::Warning,
+                QStringLiteral("The settings could not be saved. %1").arg(QString::fromStdString(*error)));
         }
         state_.SchemeColors = state_.SavedSysColors;
         desktop::SetSystemColors(state_.SchemeColors);

@@ -70,7 +70,8 @@ void frmMain::CreateMenus() {
     AddItem(mnuFi, {"mnuCu", "&New Project", QKeySequence(Qt::CTRL | Qt::Key_U)});
     AddItem(mnuFi, {"mnuImport", "&Import Project", QKeySequence(Qt::CTRL | Qt::Key_I), false});
     mnuFi->addSeparator();
-    OnTriggered(AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), this, [this] { close(); });
+    OnTriggered(AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), this,
+                [this] { close(); });
     bar->addMenu(mnuFi);
 
     QMenu* mnuCatalog = AddMenu(this, {"mnuCatalog", "Catalo&gue"});
@@ -94,7 +95,8 @@ void frmMain::CreateMenus() {
     mnuSS_->setCheckable(true);
     OnTriggered(mnuSS_, this, [this] { ShowSidebar(mnuSS_->isChecked()); });
     mnuVW->addSeparator();
-    OnTriggered(AddItem(mnuVW, {"mnuNor", "&Normal", QKeySequence(Qt::Key_F4)}), this, [this] { showNormal(); });
+    OnTriggered(AddItem(mnuVW, {"mnuNor", "&Normal", QKeySequence(Qt::Key_F4)}), this,
+                [this] { showNormal(); });
     OnTriggered(AddItem(mnuVW, {"mnuMin", "&Minimize", QKeySequence(Qt::Key_F5)}), this,
                 [this] { showMinimized(); });
     OnTriggered(AddItem(mnuVW, {"mnuMax", "M&aximize", QKeySequence(Qt::Key_F6)}), this,
@@ -158,10 +160,12 @@ void frmMain::FillWindowList() {
     windowList_.append(mnuWIN_->addSeparator());
     int number = 0;
     for (QMdiSubWindow* window : windows) {
-        QAction* action = mnuWIN_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        QAction* action =
+            mnuWIN_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
         action->setCheckable(true);
         action->setChecked(window == mdiArea_->activeSubWindow());
-        connect(action, &QAction::triggered, mdiArea_, [this, window] { mdiArea_->setActiveSubWindow(window); });
+        connect(action, &QAction::triggered, mdiArea_,
+                [this, window] { mdiArea_->setActiveSubWindow(window); });
         windowList_.append(action);
     }
 }

@@ -14,7 +14,12 @@ constexpr ColorRef Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
 }
 
 // The four system colours a colour scheme dresses, in this order.
-enum SystemColorElement { MenuColor = 0, ButtonFaceColor = 1, ButtonShadowColor = 2, ButtonHighlightColor = 3 };
+enum SystemColorElement {
+    MenuColor = 0,
+    ButtonFaceColor = 1,
+    ButtonShadowColor = 2,
+    ButtonHighlightColor = 3
+};
 using SystemColors = std::array<ColorRef, 4>;
 
 // Number of colour schemes ("&Default" 0 to "&Other" 7).

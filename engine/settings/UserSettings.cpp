@@ -13,9 +13,13 @@ namespace fs = std::filesystem;
 // The program writes three short lines; anything longer than this is not a settings file of ours.
 constexpr std::size_t MaxSettingsBytes = 4096;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -63,7 +67,9 @@ std::vector<std::string> ReadItems(std::string_view text) {
     return items;
 }
 
-bool IsTruthText(std::string_view text) { return text == "True" || text == "False"; }
+bool IsTruthText(std::string_view text) {
+    return text == "True" || text == "False";
+}
 
 } // namespace
 
@@ -143,7 +149,9 @@ std::optional<std::string> SaveSettings(const fs::path& file, const UserSettings
     temporary += ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << settings.ColorScheme << "\r\n" << settings.SidebarShown << "\r\n" << settings.SettingsSpare << "\r\n";
+        out << settings.ColorScheme << "\r\n"
+            << settings.SidebarShown << "\r\n"
+            << settings.SettingsSpare << "\r\n";
         out.close();
         if (!out) {
             fs::remove(temporary, error);

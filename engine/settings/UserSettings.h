@@ -9,8 +9,8 @@ namespace selvane::engine {
 
 // The three per-user settings, one line each of the settings file.
 struct UserSettings {
-    std::string ColorScheme = "2";      // colour scheme number "0" to "7" (XP Blue by default)
-    std::string SidebarShown = "True";  // "True" or "False": the project explorer side bar is shown
+    std::string ColorScheme = "2";       // colour scheme number "0" to "7" (XP Blue by default)
+    std::string SidebarShown = "True";   // "True" or "False": the project explorer side bar is shown
     std::string SettingsSpare = "False"; // written, never read back
 };
 

@@ -20,7 +20,9 @@ std::optional<double> CellValue(const QTableWidget& grid, int row, int column) {
     return rt::ParseNumber(item->text().toStdString());
 }
 
-bool IsAbove(const std::optional<double>& value, double target) { return value && *value > target; }
+bool IsAbove(const std::optional<double>& value, double target) {
+    return value && *value > target;
+}
 
 void ColourRow(QTableWidget& grid, int row) {
     const QColor colour(HighlightColor & 0xFF, (HighlightColor >> 8) & 0xFF, (HighlightColor >> 16) & 0xFF);

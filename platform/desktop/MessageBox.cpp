@@ -4,7 +4,9 @@
 
 namespace selvane::desktop {
 
-QString ApplicationTitle() { return QCoreApplication::applicationName(); }
+QString ApplicationTitle() {
+    return QCoreApplication::applicationName();
+}
 
 QMessageBox* CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);

@@ -55,7 +55,8 @@ int NumericKeyDown(int keyCode, bool allowDot) {
     default:
         break;
     }
-    const bool digit = (keyCode >= KeyDigit0 && keyCode <= KeyDigit9) || (keyCode >= KeyPad0 && keyCode <= KeyPad9);
+    const bool digit =
+        (keyCode >= KeyDigit0 && keyCode <= KeyDigit9) || (keyCode >= KeyPad0 && keyCode <= KeyPad9);
     return digit ? keyCode : 0;
 }
 

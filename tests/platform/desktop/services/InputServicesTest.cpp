@@ -1,0 +1,170 @@
+#include "platform/desktop/HighlightNearestRow.h"
+#include "platform/desktop/NumericKeyDown.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace selvane::desktop;
+
+class InputServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numericKeyDown_data();
+    void numericKeyDown();
+    void desktopKeyCode_data();
+    void desktopKeyCode();
+    void keyFilter_data();
+    void keyFilter();
+    void highlightNearestRow_data();
+    void highlightNearestRow();
+};
+
+void InputServicesTest::numericKeyDown_data() {
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<bool>("allowDot");
+    QTest::addColumn<int>("result");
+    const struct {
+        const char* name;
+        int keyCode;
+        bool allowDot;
+        int result;
+    } rows[] = {
+        {"backspace", 8, false, 8},
+        {"tab", 9, false, 9},
+        {"enter", 13, false, 13},
+        {"escape", 27, false, 27},
+        {"end", 35, false, 35},
+        {"home", 36, false, 36},
+        {"left arrow", 37, false, 37},
+        {"down arrow", 40, false, 40},
+        {"insert", 45, false, 45},
+        {"delete", 46, false, 46},
+        {"digit 0", 48, false, 48},
+        {"digit 9", 57, false, 57},
+        {"keypad 0", 96, false, 96},
+        {"keypad 9", 105, false, 105},
+        {"keypad point without dot", 110, false, 110},
+        {"full stop without dot", 190, false, 0},
+        {"full stop with dot", 190, true, 190},
+        {"keypad minus", 109, true, 0},
+        {"minus", 189, true, 0},
+        {"letter A", 65, true, 0},
+        {"space", 32, true, 0},
+        {"page up", 33, true, 0},
+        {"after keypad 9", 106, true, 0},
+        {"before digit 0", 47, true, 0},
+        {"comma", 188, true, 0},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << row.keyCode << row.allowDot << row.result;
+    }
+}
+
+void InputServicesTest::numericKeyDown() {
+    QFETCH(int, keyCode);
+    QFETCH(bool, allowDot);
+    QFETCH(int, result);
+    QCOMPARE(NumericKeyDown(keyCode, allowDot), result);
+}
+
+void InputServicesTest::desktopKeyCode_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("code");
+    QTest::newRow("digit 7") << int(Qt::Key_7) << false << 55;
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << true << 103;
+    QTest::newRow("full stop") << int(Qt::Key_Period) << false << 190;
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << true << 110;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 109;
+    QTest::newRow("return") << int(Qt::Key_Return) << false << 13;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 13;
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << false << 9;
+    QTest::newRow("right arrow") << int(Qt::Key_Right) << false << 39;
+    QTest::newRow("letter") << int(Qt::Key_A) << false << 0;
+}
+
+void InputServicesTest::desktopKeyCode() {
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(DesktopKeyCode(event), code);
+}
+
+void InputServicesTest::keyFilter_data() {
+    QTest::addColumn<bool>("allowDot");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("number with dot allowed") << true << "12.5"
+                                             << "12.5";
+    QTest::newRow("number with dot refused") << false << "12.5"
+                                             << "125";
+    QTest::newRow("no sign, no letters") << true << "-4e2x"
+                                         << "42";
+    QTest::newRow("shifted digits are not digits") << true << "1!2@"
+                                                   << "12";
+}
+
+void InputServicesTest::keyFilter() {
+    QFETCH(bool, allowDot);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit box;
+    InstallNumericKeyFilter(&box, allowDot);
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), shown);
+    // The keypad's decimal point passes whatever the flag.
+    QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(box.text(), shown + ".");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), shown);
+}
+
+void InputServicesTest::highlightNearestRow_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("highlighted"); // -1: nothing coloured
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("next row closer") << QStringList{"90", "120", "105"} << 100.0 << 4 << 4;
+    QTest::newRow("first row above nearest") << QStringList{"90", "120", "130"} << 100.0 << 3 << 3;
+    QTest::newRow("none above") << QStringList{"90", "95"} << 100.0 << -1 << 3;
+    QTest::newRow("equal is passed over") << QStringList{"100", "110"} << 100.0 << 3 << 3;
+    QTest::newRow("equal excess keeps the first") << QStringList{"110", "110"} << 100.0 << 2 << 2;
+    QTest::newRow("only the next row is compared") << QStringList{"130", "125", "101"} << 100.0 << 3 << 3;
+    QTest::newRow("next row not above") << QStringList{"120", "80"} << 100.0 << 2 << 2;
+    QTest::newRow("last row above") << QStringList{"50", "60", "101"} << 100.0 << 4 << 4;
+    QTest::newRow("cell without a number passed over") << QStringList{"", "n/a", "120"} << 100.0 << 4 << 4;
+    QTest::newRow("no candidates") << QStringList{} << 100.0 << -1 << 0;
+}
+
+void InputServicesTest::highlightNearestRow() {
+    QFETCH(QStringList, values);
+    QFETCH(double, target);
+    QFETCH(int, highlighted);
+    QFETCH(int, currentRow);
+    constexpr int column = 3;
+    QTableWidget grid(2 + static_cast<int>(values.size()), 6);
+    for (int i = 0; i < values.size(); ++i) {
+        grid.setItem(2 + i, column, new QTableWidgetItem(values[i]));
+    }
+
+    HighlightNearestRow(grid, column, target);
+
+    const QColor highlight(227, 255, 0);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int col = 0; col < grid.columnCount(); ++col) {
+            const QTableWidgetItem* item = grid.item(row, col);
+            const bool coloured = item != nullptr && item->background().color() == highlight;
+            QCOMPARE(coloured, row == highlighted);
+        }
+    }
+    QCOMPARE(grid.currentRow(), currentRow);
+    QCOMPARE(grid.currentColumn(), highlighted >= 0 ? grid.columnCount() - 1 : column);
+}
+
+QTEST_MAIN(InputServicesTest)
+#include "InputServicesTest.moc"

@@ -1,0 +1,94 @@
+#include "platform/desktop/EventGuard.h"
+#include "platform/desktop/IsFormLoaded.h"
+#include "platform/desktop/SystemColors.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace selvane::desktop;
+
+class WindowServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void isFormLoaded();
+    void systemColorsPaintThePalette();
+    void eventErrorIsShownAndTheProgramGoesOn();
+};
+
+void WindowServicesTest::isFormLoaded() {
+    QVERIFY(!IsFormLoaded(QStringLiteral("frmProject")));
+
+    QMdiArea area;
+    area.setObjectName(QStringLiteral("frmMain"));
+    auto* project = new QWidget;
+    project->setObjectName(QStringLiteral("frmProject"));
+    area.addSubWindow(project);
+    auto* label = new QLabel(&area);
+    label->setObjectName(QStringLiteral("frmLabel"));
+    QWidget hidden;
+    hidden.setObjectName(QStringLiteral("frmAbout"));
+
+    QVERIFY(IsFormLoaded(QStringLiteral("frmMain")));     // a top-level window
+    QVERIFY(IsFormLoaded(QStringLiteral("frmProject")));  // a child window of the multiple-document area
+    QVERIFY(IsFormLoaded(QStringLiteral("frmAbout")));    // loaded, never shown
+    QVERIFY(!IsFormLoaded(QStringLiteral("frmproject"))); // names compare exactly
+    QVERIFY(!IsFormLoaded(QStringLiteral("frmLabel")));   // a control is not a window
+
+    delete project->parentWidget();
+    QVERIFY(!IsFormLoaded(QStringLiteral("frmProject")));
+}
+
+void WindowServicesTest::systemColorsPaintThePalette() {
+    const SystemColors saved = ReadSystemColors();
+    const SystemColors scheme = {0xCED6DA, 0xCED6DB, 0x9BA3A7, 0xDFE7EB};
+
+    SetSystemColors(scheme);
+
+    QCOMPARE(ReadSystemColors(), scheme);
+    QMenu menu;
+    QPushButton button;
+    menu.ensurePolished();
+    button.ensurePolished();
+    QCOMPARE(menu.palette().color(QPalette::Window), QColor(218, 214, 206));
+    QCOMPARE(button.palette().color(QPalette::Button), QColor(219, 214, 206));
+    QCOMPARE(button.palette().color(QPalette::Window), QColor(219, 214, 206));
+    QCOMPARE(button.palette().color(QPalette::Dark), QColor(167, 163, 155));
+    QCOMPARE(button.palette().color(QPalette::Light), QColor(235, 231, 223));
+    // The menu colour stays on the menus.
+    QVERIFY(button.palette().color(QPalette::Base) != QColor(218, 214, 206));
+
+    SetSystemColors(saved);
+    QCOMPARE(ReadSystemColors(), saved);
+}
+
+void WindowServicesTest::eventErrorIsShownAndTheProgramGoesOn() {
+    QWidget window;
+    QString shownTitle;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        box->accept();
+    });
+    bool after = false;
+    GuardEvent(&window, [] { throw std::runtime_error("The unit file could not be read."); });
+    after = true;
+    QVERIFY(after);
+    QCOMPARE(shownTitle, QStringLiteral("Selvane"));
+    QCOMPARE(shownText, QStringLiteral("The unit file could not be read."));
+}
+
+QTEST_MAIN(WindowServicesTest)
+#include "WindowServicesTest.moc"

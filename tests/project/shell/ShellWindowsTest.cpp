@@ -1,0 +1,210 @@
+#include "ShellFixture.h"
+
+#include "engine/settings/ColorSchemes.h"
+#include "platform/desktop/SystemColors.h"
+#include "project/frmMain.h"
+#include "project/frmSplash.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace selvane;
+using selvane::project::frmMain;
+using selvane::project::frmSplash;
+
+namespace {
+
+desktop::SystemColors SchemeColors(int scheme) {
+    return *engine::ColorSchemeColors(scheme);
+}
+
+void Trigger(QWidget* window, const char* action) {
+    QAction* item = window->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
+
+} // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void startToExit();
+    void regionLine_data();
+    void regionLine();
+    void settingsAtStartAndExit_data();
+    void settingsAtStartAndExit();
+    void sidebarChoiceSurvivesARestart();
+    void aboutBoxShowsTheVersion();
+};
+
+// The real windows from start to end: splash, main window, a scheme chosen, Exit.
+void ShellWindowsTest::startToExit() {
+    ShellFixture fixture;
+    fixture.WriteInstallationRecord("Middle East");
+    const desktop::SystemColors before = desktop::ReadSystemColors();
+
+    QPointer<frmSplash> splash = new frmSplash(fixture.State());
+    splash->show();
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("3:0:0"));
+    QCOMPARE(fixture.State().RegionCode, std::string("U"));
+    QVERIFY(fixture.FindWindow<frmMain>("frmMain") == nullptr);
+
+    auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), frmSplash::HandOverMs);
+    QVERIFY(timer->isActive());
+    timer->start(0);
+    QTRY_VERIFY(splash.isNull());
+    QPointer<frmMain> main = fixture.FindWindow<frmMain>("frmMain");
+    QVERIFY(main);
+
+    QCOMPARE(main->windowTitle(), QStringLiteral("VEXA - Fan Coil Unit Selection"));
+    QVERIFY(main->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(main->ChildArea()->background().color(), QColor(153, 153, 204));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTRY_COMPARE(main->findChild<QLabel*>(QStringLiteral("stbMainPanel1"))->text(),
+                 QStringLiteral("Version : 3 : 0 : 0"));
+    QCOMPARE(desktop::ReadSystemColors(), SchemeColors(2));
+
+    Trigger(main, "mnuLB");
+    QCOMPARE(desktop::ReadSystemColors(), SchemeColors(5));
+    Trigger(main, "mnuEx");
+    QTRY_VERIFY(main.isNull());
+    QCOMPARE(fixture.ReadSettings(), QByteArray("5\r\nTrue\r\nFalse\r\n"));
+    QCOMPARE(desktop::ReadSystemColors(), before);
+}
+
+void ShellWindowsTest::regionLine_data() {
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QByteArray>("regionName");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("leading blanks kept")
+        << true << QByteArray("  Europe") << " Region  :   Europe            "
+        << "E";
+    QTest::newRow("gulf") << true << QByteArray("Asia (GC)") << " Region  : Asia (GC)           "
+                          << "G";
+    QTest::newRow("unknown") << true << QByteArray("Antarctica") << " Region  : Antarctica          "
+                             << "";
+    QTest::newRow("no record") << false << QByteArray() << " Region  : "
+                               << "";
+}
+
+void ShellWindowsTest::regionLine() {
+    QFETCH(bool, recorded);
+    QFETCH(QByteArray, regionName);
+    QFETCH(QString, line);
+    QFETCH(QString, code);
+    ShellFixture fixture;
+    if (recorded) {
+        fixture.WriteInstallationRecord(regionName);
+    }
+    frmSplash splash(fixture.State());
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label4_2"))->text(), line);
+    QCOMPARE(QString::fromStdString(fixture.State().RegionCode), code);
+}
+
+void ShellWindowsTest::settingsAtStartAndExit_data() {
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("scheme"); // -1: the colours stay as they were
+    QTest::addColumn<bool>("sidebar");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QByteArray>("atExit");
+    QTest::newRow("missing") << false << QByteArray() << 2 << true << false
+                             << QByteArray("2\r\nTrue\r\nFalse\r\n");
+    QTest::newRow("light brown") << true << QByteArray("5\r\n") << 5 << true << false
+                                 << QByteArray("5\r\nTrue\r\nFalse\r\n");
+    QTest::newRow("no side bar") << true << QByteArray("2\r\nFalse\r\nFalse\r\n") << 2 << false << false
+                                 << QByteArray("2\r\nFalse\r\nFalse\r\n");
+    QTest::newRow("scheme without colours") << true << QByteArray("9\r\nTrue\r\nFalse\r\n") << -1 << true
+                                            << false << QByteArray("9\r\nTrue\r\nFalse\r\n");
+    QTest::newRow("damaged") << true << QByteArray("\x01\x02garbage,Maybe\r\n") << 2 << true << true
+                             << QByteArray("2\r\nTrue\r\nFalse\r\n");
+}
+
+void ShellWindowsTest::settingsAtStartAndExit() {
+    QFETCH(bool, written);
+    QFETCH(QByteArray, content);
+    QFETCH(int, scheme);
+    QFETCH(bool, sidebar);
+    QFETCH(bool, damaged);
+    QFETCH(QByteArray, atExit);
+    ShellFixture fixture;
+    if (written) {
+        fixture.WriteSettings(content);
+    }
+    const desktop::SystemColors before = desktop::ReadSystemColors();
+
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    QCOMPARE(desktop::ReadSystemColors(), scheme >= 0 ? SchemeColors(scheme) : before);
+    QCOMPARE(main->SidebarDock()->isVisible(), sidebar);
+    QCOMPARE(main->findChild<QAction*>(QStringLiteral("mnuSS"))->isChecked(), sidebar);
+    auto* notice = main->findChild<QMessageBox*>();
+    QCOMPARE(notice != nullptr, damaged);
+    if (notice != nullptr) {
+        QVERIFY(notice->text().contains(QString::fromStdString(fixture.State().SettingsFile.string())));
+        notice->accept();
+    }
+
+    main->close();
+    QTRY_VERIFY(main.isNull());
+    QCOMPARE(fixture.ReadSettings(), atExit);
+    QCOMPARE(desktop::ReadSystemColors(), before);
+}
+
+void ShellWindowsTest::sidebarChoiceSurvivesARestart() {
+    ShellFixture fixture;
+    fixture.WriteSettings("3\r\nFalse\r\nFalse\r\n");
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    QVERIFY(!main->SidebarDock()->isVisible());
+    Trigger(main, "mnuSS");
+    QVERIFY(main->SidebarDock()->isVisible());
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuSS"))->isChecked());
+    Trigger(main, "mnuEx");
+    QTRY_VERIFY(main.isNull());
+    QCOMPARE(fixture.ReadSettings(), QByteArray("3\r\nTrue\r\nFalse\r\n"));
+
+    main = new frmMain(fixture.State());
+    QVERIFY(main->SidebarDock()->isVisible());
+    QCOMPARE(desktop::ReadSystemColors(), SchemeColors(3));
+    main->close();
+    QTRY_VERIFY(main.isNull());
+}
+
+void ShellWindowsTest::aboutBoxShowsTheVersion() {
+    ShellFixture fixture;
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    auto* panel = main->findChild<QLabel*>(QStringLiteral("stbMainPanel1"));
+    QString version;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about != nullptr);
+        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        version = about->findChild<QLabel*>(QStringLiteral("lblversion"))->text();
+        panel->clear();
+        about->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    Trigger(main, "mnuAbt");
+    QCOMPARE(version, QStringLiteral("3:0:0"));
+    // The status bar is written again when the main window is active again.
+    main->activateWindow();
+    QTRY_COMPARE(panel->text(), QStringLiteral("Version : 3 : 0 : 0"));
+    main->close();
+    QTRY_VERIFY(main.isNull());
+}
+
+QTEST_MAIN(ShellWindowsTest)
+#include "ShellWindowsTest.moc"
