@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/records/UnitRecord.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 
@@ -17,6 +18,8 @@ struct AppState {
 
     // Current project: the base name of all of its files in the projects folder.
     std::string ProjectName;
+    // The unit being added, edited, rated, priced or upgraded.
+    engine::UnitRecord CurrentUnit;
     // "Add", "Edit" or empty: shared by the project window and both unit windows.
     std::string EditMode;
     // "E", "U", "G", "R", "S", or empty when the installation's region is not known; set once at start-up.
@@ -29,8 +32,6 @@ struct AppState {
     // The four system colours found at start-up, and those last applied by a colour scheme.
     engine::SystemColors SavedSysColors{};
     engine::SystemColors SchemeColors{};
-
-    // CurrentUnit (the UnitRecord being edited) joins here with the unit record.
 };
 
 } // namespace selvane

@@ -9,6 +9,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -45,6 +47,7 @@ private slots:
     void settingsAtStartAndExit();
     void sidebarChoiceSurvivesARestart();
     void aboutBoxShowsTheVersion();
+    void windowMenuListsTheChildWindows();
 };
 
 // The real windows from start to end: splash, main window, a scheme chosen, Exit.
@@ -204,6 +207,43 @@ void ShellWindowsTest::aboutBoxShowsTheVersion() {
     QTRY_COMPARE(panel->text(), QStringLiteral("Version : 3 : 0 : 0"));
     main->close();
     QTRY_VERIFY(main.isNull());
+}
+
+void ShellWindowsTest::windowMenuListsTheChildWindows() {
+    ShellFixture fixture;
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    QMdiArea* area = main->ChildArea();
+    QPointer<QWidget> first = new QWidget;
+    first->setWindowTitle(QStringLiteral("Alpha"));
+    QPointer<QWidget> second = new QWidget;
+    second->setWindowTitle(QStringLiteral("Beta"));
+    area->addSubWindow(first)->show();
+    area->addSubWindow(second)->show();
+    area->setActiveSubWindow(area->subWindowList().last());
+
+    auto* mnuWIN = main->findChild<QMenu*>(QStringLiteral("mnuWIN"));
+    // A right click on the background pops the Window menu up.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            area->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area->viewport(), &click);
+    QTRY_VERIFY(mnuWIN->isVisible());
+    QStringList listed;
+    bool afterSkins = false;
+    for (const QAction* action : mnuWIN->actions()) {
+        if (afterSkins) {
+            listed << (action->isSeparator() ? QStringLiteral("-")
+                                             : action->text() + (action->isChecked() ? "*" : ""));
+        }
+        afterSkins = afterSkins || action->objectName() == QLatin1String("mnuAppS");
+    }
+    QCOMPARE(listed, (QStringList{"-", "&1 Alpha", "&2 Beta*"}));
+    mnuWIN->hide();
+
+    // Exit closes the child windows before the main window goes.
+    Trigger(main, "mnuEx");
+    QTRY_VERIFY(main.isNull());
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
 }
 
 QTEST_MAIN(ShellWindowsTest)
