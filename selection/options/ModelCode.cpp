@@ -156,4 +156,10 @@ std::string ComposeModelCode(const ModelCodeUnit& unit, std::string_view regionC
     return PadTo(code, kModelCodeWidth);
 }
 
+void BuildModelCode(engine::UnitRecord& unit, std::string_view regionCode) {
+    const ModelCodeUnit parts{unit.series, unit.model, unit.Type, unit.range,         unit.CoilType,
+                              unit.rows,   unit.ps,    unit.Hand, {unit.Opt, unit.sq}};
+    unit.noman = ComposeModelCode(parts, regionCode);
+}
+
 } // namespace selvane::selection

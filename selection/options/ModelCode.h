@@ -2,6 +2,7 @@
 // The model designation of a unit (its noman): series, size, type, range, coil, option and special-request
 // codes, motor and hand, in the 38 characters of the unit record.
 
+#include "engine/records/UnitRecord.h"
 #include "selection/options/OptionFlags.h"
 
 #include <cstddef>
@@ -30,5 +31,8 @@ struct ModelCodeUnit {
 // the blank before it, that blank is left out (a ZOLT unit with electric heater and both drain pans or the
 // stainless pan alone, 39 characters otherwise, ends in its motor code directly followed by the hand letter).
 std::string ComposeModelCode(const ModelCodeUnit& unit, std::string_view regionCode);
+
+// Composes the unit's designation into its noman.
+void BuildModelCode(engine::UnitRecord& unit, std::string_view regionCode);
 
 } // namespace selvane::selection

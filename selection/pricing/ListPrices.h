@@ -13,17 +13,17 @@ namespace selvane::selection {
 // Regions U and R, from Models, opt and sqs. KRVE options are priced by size name through the window's own
 // connection `connTemp` (replaced by NewTempConnection and closed afterwards). A ticked QBRA copper fin makes
 // UnitMLP and SQMlp "SQ". Returns the running totals of the single-unit window.
-ListPrices CalculateMLP(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
-                        const std::filesystem::path& programFolder, PriceMessages& messages);
+ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
+                               const std::filesystem::path& programFolder, PriceMessages& messages);
 
 // Region E, single-unit window: the model price from ModelsEU into UnitMLP and "0" into SQMlp; OptMLP and the
 // running totals are left as they are.
-ListPrices ModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
-                        const std::filesystem::path& programFolder, PriceMessages& messages);
+ListPrices ComputeModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
+                               const std::filesystem::path& programFolder, PriceMessages& messages);
 
-// Region E, multi-unit window: the model price as ModelPriceEU, then the ticked options from optEU and the
-// ticked special requests from sqsEU. A ticked copper fin makes UnitMLP and SQMlp "SQ" and ends the walk.
-ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
-                          const std::filesystem::path& programFolder, PriceMessages& messages);
+// Region E, multi-unit window: the model price as ComputeModelPriceEU, then the ticked options from optEU and
+// the ticked special requests from sqsEU. A ticked copper fin makes UnitMLP and SQMlp "SQ" and ends the walk.
+ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
+                               const std::filesystem::path& programFolder, PriceMessages& messages);
 
 } // namespace selvane::selection

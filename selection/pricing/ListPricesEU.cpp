@@ -20,8 +20,8 @@ std::string ModelPriceTextEU(db::Connection& connection, const PricedUnit& unit,
 
 } // namespace
 
-ListPrices ModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
-                        const std::filesystem::path& programFolder, PriceMessages& messages) {
+ListPrices ComputeModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
+                               const std::filesystem::path& programFolder, PriceMessages& messages) {
     db::Connection connection;
     db::OpenConnection(connection, ProductDatabasePath(programFolder));
     ListPrices prices;
@@ -30,8 +30,8 @@ ListPrices ModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
     return prices;
 }
 
-ListPrices CalculateMLPEU(const PricedUnit& unit, const PriceChoices& choices,
-                          const std::filesystem::path& programFolder, PriceMessages& messages) {
+ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
+                               const std::filesystem::path& programFolder, PriceMessages& messages) {
     db::Connection connection;
     db::OpenConnection(connection, ProductDatabasePath(programFolder));
     ListPrices prices;

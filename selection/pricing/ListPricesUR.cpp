@@ -52,8 +52,8 @@ float PriceKrveOptions(const PricedUnit& unit, const CheckList& options, db::Con
 
 } // namespace
 
-ListPrices CalculateMLP(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
-                        const std::filesystem::path& programFolder, PriceMessages& messages) {
+ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
+                               const std::filesystem::path& programFolder, PriceMessages& messages) {
     ListPrices prices;
     RunningTotals totals;
     db::Connection connection;

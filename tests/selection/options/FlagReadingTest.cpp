@@ -1,10 +1,15 @@
-#include "selection/options/ReadOptionFlags.h"
+#include "selection/options/FlagReading.h"
+
+#include "tests/fixtures/CheckLists.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace selvane::selection;
+
+using selvane::testing::CheckListOf;
+using selvane::testing::TickedItems;
 
 namespace {
 
@@ -110,7 +115,7 @@ TEST_P(ItemFlagCases, TickedItemSetsItsFlag) {
         list.SetChecked(0, true);
         // The ZOLT unit layout reads its special request from the first item: keep that list empty here.
         OptionFlags flags;
-        ReadOptionFlags(options, sqs, c.series, c.range, layout, flags);
+        ReadFlagsFromLists(options, sqs, c.series, c.range, layout, flags);
 
         OptionFlags expected;
         if (c.slot != 0) {
@@ -123,32 +128,23 @@ TEST_P(ItemFlagCases, TickedItemSetsItsFlag) {
 INSTANTIATE_TEST_SUITE_P(FlagTable, ItemFlagCases, ::testing::ValuesIn(kItemFlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-CheckList ListOf(std::vector<std::pair<std::string, bool>> items) {
-    CheckList list;
-    for (auto& [text, ticked] : items) {
-        list.AddItem(text);
-        list.SetChecked(list.Count() - 1, ticked);
-    }
-    return list;
-}
-
-TEST(ReadOptionFlags, LaterItemOfTheSameFlagDecides) {
-    const CheckList options = ListOf({{"IP20 50 Hz.", true}, {"IP23 50 Hz.", false}});
+TEST(ReadFlagsFromLists, LaterItemOfTheSameFlagDecides) {
+    const CheckList options = CheckListOf(TickedItems{{"IP20 50 Hz.", true}, {"IP23 50 Hz.", false}});
     OptionFlags flags;
-    ReadOptionFlags(options, CheckList(), "QBRA", "CB", FlagLayout::UnitRecord, flags);
+    ReadFlagsFromLists(options, CheckList(), "QBRA", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Opt(5), 0);
 
-    const CheckList twice = ListOf({{"Blue Fin", false}, {"Blue Fin", true}});
-    ReadOptionFlags(CheckList(), twice, "QBRA", "CB", FlagLayout::UnitRecord, flags);
+    const CheckList twice = CheckListOf(TickedItems{{"Blue Fin", false}, {"Blue Fin", true}});
+    ReadFlagsFromLists(CheckList(), twice, "QBRA", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(1), true);
 }
 
-TEST(ReadOptionFlags, UnticksClearEarlierValues) {
+TEST(ReadFlagsFromLists, UnticksClearEarlierValues) {
     OptionFlags flags;
     flags.opt.fill(true);
     flags.sq.fill(true);
-    ReadOptionFlags(ListOf({{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB",
-                    FlagLayout::UnitRecord, flags);
+    ReadFlagsFromLists(CheckListOf(TickedItems{{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB",
+                       FlagLayout::UnitRecord, flags);
     for (int slot = 1; slot <= 12; ++slot) {
         EXPECT_EQ(flags.Opt(slot), 0) << "Opt" << slot;
     }
@@ -160,39 +156,40 @@ TEST(ReadOptionFlags, UnticksClearEarlierValues) {
     EXPECT_EQ(flags.Opt(14), true);
     EXPECT_EQ(flags.Sq(18), true);
 
-    ReadOptionFlags(CheckList(), CheckList(), "QBRA", "CB", FlagLayout::DefaultsRecord, flags);
+    ReadFlagsFromLists(CheckList(), CheckList(), "QBRA", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(18), 0) << "the project window clears sq18";
     EXPECT_EQ(flags.Opt(14), true);
 }
 
-TEST(ReadOptionFlags, ZoltOptionListWithoutItemKeepsOpt13AndOpt14) {
+TEST(ReadFlagsFromLists, ZoltOptionListWithoutItemKeepsOpt13AndOpt14) {
     OptionFlags flags;
     flags.Opt(13) = true;
-    ReadOptionFlags(ListOf({{"Electric Heater", false}}), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord,
-                    flags);
+    ReadFlagsFromLists(CheckListOf(TickedItems{{"Electric Heater", false}}), CheckList(), "ZOLT", "CB",
+                       FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Opt(13), true);
     EXPECT_EQ(flags.Opt(14), 0);
 }
 
-TEST(ReadOptionFlags, ZoltSpecialRequestByLayout) {
-    const CheckList sqs = ListOf({{"Powder Coating for Casing", true}, {"Inlet Duct Flange", false}});
+TEST(ReadFlagsFromLists, ZoltSpecialRequestByLayout) {
+    const CheckList sqs =
+        CheckListOf(TickedItems{{"Powder Coating for Casing", true}, {"Inlet Duct Flange", false}});
     OptionFlags flags;
-    ReadOptionFlags(CheckList(), sqs, "ZOLT", "CB", FlagLayout::UnitRecord, flags);
+    ReadFlagsFromLists(CheckList(), sqs, "ZOLT", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(1), true) << "unit windows: the first item, whatever its text";
-    ReadOptionFlags(CheckList(), sqs, "ZOLT", "CB", FlagLayout::DefaultsRecord, flags);
+    ReadFlagsFromLists(CheckList(), sqs, "ZOLT", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(1), 0) << "project window: the item \"Inlet Duct Flange\"";
 
     flags.Sq(1) = true;
-    ReadOptionFlags(CheckList(), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord, flags);
+    ReadFlagsFromLists(CheckList(), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(1), 0) << "an empty list leaves sq1 cleared";
 }
 
-TEST(ReadOptionFlags, QdruExtendedStainlessPanInDefaultsOnly) {
-    const CheckList sqs = ListOf({{"Extended Stainless Steel Drain Pan", true}});
+TEST(ReadFlagsFromLists, QdruExtendedStainlessPanInDefaultsOnly) {
+    const CheckList sqs = CheckListOf(TickedItems{{"Extended Stainless Steel Drain Pan", true}});
     OptionFlags flags;
-    ReadOptionFlags(CheckList(), sqs, "QDRU", "CB", FlagLayout::DefaultsRecord, flags);
+    ReadFlagsFromLists(CheckList(), sqs, "QDRU", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(8), true);
-    ReadOptionFlags(CheckList(), sqs, "QDRU", "CB", FlagLayout::UnitRecord, flags);
+    ReadFlagsFromLists(CheckList(), sqs, "QDRU", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(8), 0);
 }
 

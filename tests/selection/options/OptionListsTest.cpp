@@ -27,6 +27,7 @@ protected:
             INSERT INTO tbloption VALUES ('E', 50, 'QDRU', 'CB', 4, 'IP54 50 Hz.');
             INSERT INTO tbloption VALUES ('E', 50, 'QDRU', 'CB', 5, 'CE MARK');
             INSERT INTO tbloption VALUES ('E', 50, 'ZOLT', 'CB', 1, 'Copper Header');
+            INSERT INTO tbloption VALUES ('E', 60, 'QDRU', 'CB', 1, 'Extended Drain Pan');
             INSERT INTO tblSQ VALUES ('E', 50, 'QBRA', 'CB', 1, 'Blue Fin');
             INSERT INTO tblSQ VALUES ('E', 50, 'QBRA', 'CB', 3, 'IP42 50 Hz');
             INSERT INTO tblSQ VALUES ('E', 50, 'QBRA', 'CB', 2, 'Gold Fin');
@@ -114,6 +115,8 @@ TEST_F(OptionListsTest, QdruFourthItemTickedInAddModeOnly) {
 
     // Other series never, and a list shorter than four items is left unticked.
     context_.editMode = "Add";
+    LoadOptionList(options, "CB", 60, "QDRU", context_);
+    EXPECT_EQ(Items(options), Texts{"Extended Drain Pan"});
     LoadOptionList(options, "CB", 50, "QBRA", context_);
     EXPECT_EQ(Items(options), (Texts{"Extended Drain Pan", "IP23 50 Hz."}));
     CheckList sqs;

@@ -1,5 +1,7 @@
 #include "selection/options/PutFlagsOnLists.h"
 
+#include "tests/fixtures/CheckLists.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,22 +10,10 @@ using namespace selvane::selection;
 
 namespace {
 
-CheckList ListOf(std::vector<std::string> texts) {
-    CheckList list;
-    for (auto& text : texts) {
-        list.AddItem(std::move(text));
-    }
-    return list;
-}
+using selvane::testing::TickedTexts;
 
-std::vector<std::string> Ticked(const CheckList& list) {
-    std::vector<std::string> ticked;
-    for (std::size_t i = 0; i < list.Count(); ++i) {
-        if (list.IsChecked(i)) {
-            ticked.push_back(list.Text(i));
-        }
-    }
-    return ticked;
+CheckList ListOf(std::vector<std::string> texts) {
+    return selvane::testing::CheckListOf(texts);
 }
 
 using Texts = std::vector<std::string>;
@@ -49,7 +39,7 @@ TEST_P(QbraOpt5ByRegion, TicksTheRegionsEnclosure) {
         OptionFlags flags;
         flags.Opt(5) = true;
         SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", layout, c.region, flags);
-        EXPECT_EQ(Ticked(list), c.ticked);
+        EXPECT_EQ(TickedTexts(list), c.ticked);
         EXPECT_EQ(flags.Opt(5), c.opt5After);
     }
 }
@@ -71,7 +61,7 @@ TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
     OptionFlags flags;
     flags.Opt(5) = true;
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "E", flags);
-    EXPECT_TRUE(Ticked(list).empty());
+    EXPECT_TRUE(TickedTexts(list).empty());
     EXPECT_EQ(flags.Opt(5), 0);
 }
 
@@ -81,14 +71,14 @@ TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
     flags.Opt(2) = true; // on the list, not first
     flags.Opt(4) = true; // not on the list
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
-    EXPECT_EQ(Ticked(list), Texts{" 6mm Nylon Filter media with Rail "});
+    EXPECT_EQ(TickedTexts(list), Texts{" 6mm Nylon Filter media with Rail "});
     EXPECT_EQ(flags.Opt(2), true);
     EXPECT_EQ(flags.Opt(4), 0);
 
     // The cleared flag stays cleared when a later list offers the item again.
     CheckList later = ListOf({"25mm Al Filter media with Rail"});
     SelectFlagsOnList(later, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
-    EXPECT_TRUE(Ticked(later).empty());
+    EXPECT_TRUE(TickedTexts(later).empty());
 }
 
 TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
@@ -102,7 +92,7 @@ TEST(SelectFlagsOnList, EmptyListChangesNothingAndTicksAreNeverRemoved) {
         ListOf({"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"});
     list.SetChecked(3, true); // the CE mark ticked by the fill in Add mode
     SelectFlagsOnList(list, FlagKind::Option, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", flags);
-    EXPECT_EQ(Ticked(list), (Texts{"Extended Drain Pan", "CE MARK"}));
+    EXPECT_EQ(TickedTexts(list), (Texts{"Extended Drain Pan", "CE MARK"}));
 }
 
 TEST(SelectFlagsOnList, MatchesTrailingBlanksButNotOtherCase) {
@@ -110,7 +100,7 @@ TEST(SelectFlagsOnList, MatchesTrailingBlanksButNotOtherCase) {
     OptionFlags flags;
     flags.Sq(1) = true;
     SelectFlagsOnList(list, FlagKind::SpecialRequest, "QBRA", "CB", FlagLayout::UnitRecord, "U", flags);
-    EXPECT_EQ(Ticked(list), Texts{"Blue Fin  "});
+    EXPECT_EQ(TickedTexts(list), Texts{"Blue Fin  "});
 }
 
 TEST(SelectFlagsOnList, SeriesSpecificRows) {
@@ -121,19 +111,19 @@ TEST(SelectFlagsOnList, SeriesSpecificRows) {
         OptionFlags flags;
         flags.Opt(1) = true;
         SelectFlagsOnList(list, FlagKind::Option, "KRVE", range, FlagLayout::UnitRecord, "U", flags);
-        EXPECT_EQ(Ticked(list), Texts{ticked}) << range;
+        EXPECT_EQ(TickedTexts(list), Texts{ticked}) << range;
     }
     // The QDRU sq8 of the defaults layout; a unit's sq8 is not looked at.
     CheckList sqs = ListOf({"Extended Stainless Steel Drain Pan"});
     OptionFlags defaults;
     defaults.Sq(8) = true;
     SelectFlagsOnList(sqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::DefaultsRecord, "U", defaults);
-    EXPECT_EQ(Ticked(sqs).size(), 1U);
+    EXPECT_EQ(TickedTexts(sqs).size(), 1U);
     CheckList unitSqs = ListOf({"Extended Stainless Steel Drain Pan"});
     OptionFlags unit;
     unit.Sq(8) = true;
     SelectFlagsOnList(unitSqs, FlagKind::SpecialRequest, "QDRU", "CB", FlagLayout::UnitRecord, "U", unit);
-    EXPECT_TRUE(Ticked(unitSqs).empty());
+    EXPECT_TRUE(TickedTexts(unitSqs).empty());
     EXPECT_EQ(unit.Sq(8), true);
 }
 
@@ -168,7 +158,7 @@ TEST_P(ReapplyCases, NamesMissingItemsInSlotOrder) {
         expected.Flag(c.kind, slot) = true;
     }
     EXPECT_EQ(flags, expected);
-    EXPECT_EQ(Ticked(list), c.ticked);
+    EXPECT_EQ(TickedTexts(list), c.ticked);
 }
 
 using enum FlagKind;

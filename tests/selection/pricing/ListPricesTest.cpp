@@ -1,5 +1,6 @@
 #include "selection/pricing/ListPrices.h"
 
+#include "tests/fixtures/CheckLists.h"
 #include "tests/selection/pricing/PriceFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,7 @@ void PrintTo(const PriceCase& c, std::ostream* os) {
 }
 
 CheckList ListOf(const Items& items) {
-    CheckList list;
-    for (const auto& [text, ticked] : items) {
-        list.AddItem(text);
-        list.SetChecked(list.Count() - 1, ticked);
-    }
-    return list;
+    return selvane::testing::CheckListOf(items);
 }
 
 constexpr Procedure UR = Procedure::RegionsUR;
@@ -198,14 +194,14 @@ TEST_P(ListPricesTest, PricesTheUnit) {
     ListPrices prices;
     switch (c.procedure) {
     case Procedure::RegionsUR:
-        prices = CalculateMLP(c.unit, choices, connTemp, ProgramFolder(), messages);
+        prices = ComputeListPricesUR(c.unit, choices, connTemp, ProgramFolder(), messages);
         EXPECT_FALSE(connTemp.IsOpen());
         break;
     case Procedure::ModelOnlyEU:
-        prices = ModelPriceEU(c.unit, choices, ProgramFolder(), messages);
+        prices = ComputeModelPriceEU(c.unit, choices, ProgramFolder(), messages);
         break;
     case Procedure::FullEU:
-        prices = CalculateMLPEU(c.unit, choices, ProgramFolder(), messages);
+        prices = ComputeListPricesEU(c.unit, choices, ProgramFolder(), messages);
         break;
     }
     EXPECT_EQ(prices.unitMLP, c.unitMLP);
@@ -229,7 +225,8 @@ TEST_F(ListPricesTest, MultiUnitWindowShowsNoMissingPriceMessage) {
     const CheckList none;
     PriceMessages messages;
     const PricedUnit unit{"QBRA ", "08", "CC", "CB", 3, false, false};
-    const ListPrices prices = CalculateMLPEU(unit, {"ST", "VE", 0, none, none}, ProgramFolder(), messages);
+    const ListPrices prices =
+        ComputeListPricesEU(unit, {"ST", "VE", 0, none, none}, ProgramFolder(), messages);
     EXPECT_EQ(prices.unitMLP, "0");
     EXPECT_TRUE(messages.Notices().empty());
 }

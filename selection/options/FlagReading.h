@@ -13,7 +13,7 @@ namespace selvane::selection {
 // unless the ZOLT table sets them), then, for the series code compared exactly, sets the flag of every list
 // item whose trimmed text is in the series' table to the item's tick (-1 or 0); a later item of the same flag
 // decides. KRVE reads the options list only, by `range`. Any other series text leaves only the clearing.
-void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
+void ReadFlagsFromLists(const CheckList& options, const CheckList& specialRequests, std::string_view series,
                      std::string_view range, FlagLayout layout, OptionFlags& flags);
 
 } // namespace selvane::selection

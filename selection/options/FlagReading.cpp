@@ -1,4 +1,4 @@
-#include "selection/options/ReadOptionFlags.h"
+#include "selection/options/FlagReading.h"
 
 #include "platform/runtime/Text.h"
 
@@ -23,7 +23,7 @@ void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFla
 
 } // namespace
 
-void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
+void ReadFlagsFromLists(const CheckList& options, const CheckList& specialRequests, std::string_view series,
                      std::string_view range, FlagLayout layout, OptionFlags& flags) {
     for (int slot = 1; slot <= kOptionsCleared; ++slot) {
         flags.Opt(slot) = false;

@@ -1,0 +1,77 @@
+#include "selection/options/RecordFlags.h"
+
+#include "platform/runtime/Text.h"
+#include "selection/options/FlagReading.h"
+#include "selection/options/PutFlagsOnLists.h"
+
+namespace selvane::selection {
+
+namespace {
+
+template <typename Record>
+void Select(CheckList& list, FlagKind kind, Record& record, std::string_view regionCode, FlagLayout layout) {
+    OptionFlags flags = FlagsOf(record);
+    SelectFlagsOnList(list, kind, rt::Trim(record.series), record.range, layout, regionCode, flags);
+    StoreFlags(record, flags);
+}
+
+std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, std::string_view regionCode) {
+    OptionFlags flags = FlagsOf(unit);
+    std::string notApplicable =
+        ReapplyFlagsOnList(list, kind, rt::Trim(unit.series), unit.range, regionCode, flags);
+    StoreFlags(unit, flags);
+    return notApplicable;
+}
+
+} // namespace
+
+void SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults, std::string_view regionCode) {
+    Select(options, FlagKind::Option, defaults, regionCode, FlagLayout::DefaultsRecord);
+}
+
+void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
+                      std::string_view regionCode) {
+    Select(specialRequests, FlagKind::SpecialRequest, defaults, regionCode, FlagLayout::DefaultsRecord);
+}
+
+void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode) {
+    Select(options, FlagKind::Option, unit, regionCode, FlagLayout::UnitRecord);
+}
+
+void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode) {
+    Select(specialRequests, FlagKind::SpecialRequest, unit, regionCode, FlagLayout::UnitRecord);
+}
+
+std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode) {
+    return Reapply(options, FlagKind::Option, unit, regionCode);
+}
+
+std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit,
+                           std::string_view regionCode) {
+    return Reapply(specialRequests, FlagKind::SpecialRequest, unit, regionCode);
+}
+
+void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
+                     engine::UnitRecord& unit) {
+    OptionFlags flags = FlagsOf(unit);
+    ReadFlagsFromLists(options, specialRequests, series, unit.range, FlagLayout::UnitRecord, flags);
+    StoreFlags(unit, flags);
+}
+
+void ReadDefaultFlags(const CheckList& options, const CheckList& specialRequests, std::string_view rangeText,
+                      engine::DefaultsRecord& defaults) {
+    OptionFlags flags = FlagsOf(defaults);
+    ReadFlagsFromLists(options, specialRequests, defaults.series, rangeText, FlagLayout::DefaultsRecord,
+                       flags);
+    StoreFlags(defaults, flags);
+}
+
+ConflictCheck CheckOptionConflicts(const engine::UnitRecord& unit, std::string_view series) {
+    return CheckOptionConflicts(FlagsOf(unit), series, ConflictVariant::UnitWindow);
+}
+
+ConflictCheck CheckDefaultConflicts(const engine::DefaultsRecord& defaults, std::string_view series) {
+    return CheckOptionConflicts(FlagsOf(defaults), series, ConflictVariant::ProjectWindow);
+}
+
+} // namespace selvane::selection

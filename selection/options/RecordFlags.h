@@ -1,0 +1,54 @@
+#pragma once
+// The option procedures the windows call on a unit record or on the project defaults: flags onto freshly
+// filled lists, flags back from the ticks, and the conflict rules.
+
+#include "engine/records/DefaultsRecord.h"
+#include "engine/records/UnitRecord.h"
+#include "selection/options/CheckList.h"
+#include "selection/options/OptionConflicts.h"
+#include "selection/options/OptionFlags.h"
+
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+template <typename Record> OptionFlags FlagsOf(const Record& record) {
+    return {record.Opt, record.sq};
+}
+template <typename Record> void StoreFlags(Record& record, const OptionFlags& flags) {
+    record.Opt = flags.opt;
+    record.sq = flags.sq;
+}
+
+// The project defaults onto the lists the project window or a unit window has just filled. A set flag
+// whose item the list lacks is cleared in `defaults`. `regionCode` is RegionCode.
+void SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults, std::string_view regionCode);
+void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
+                      std::string_view regionCode);
+
+// A unit's flags onto the lists refilled by Edit and Options.
+void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
+void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
+
+// A unit's flags onto the lists refilled after a change of power supply or range. Returns the new text of
+// NotApplicableOptions / NotApplicableSQs: ", " and the name of each item no longer offered.
+std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
+std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
+
+// The unit's flags from the ticks of the unit window's lists; `series` is the series box text as passed
+// (compared exactly), KRVE reads the options by the unit's range.
+void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,
+                     engine::UnitRecord& unit);
+
+// The project defaults' flags from the ticks of the project window's lists, for the record's series; KRVE
+// reads the options by the first two characters of the range box text `rangeText`.
+void ReadDefaultFlags(const CheckList& options, const CheckList& specialRequests, std::string_view rangeText,
+                      engine::DefaultsRecord& defaults);
+
+// The conflict rules on a unit's flags (options frame of the unit windows) and on the project defaults
+// (project window), each with its window's texts and icons.
+ConflictCheck CheckOptionConflicts(const engine::UnitRecord& unit, std::string_view series);
+ConflictCheck CheckDefaultConflicts(const engine::DefaultsRecord& defaults, std::string_view series);
+
+} // namespace selvane::selection

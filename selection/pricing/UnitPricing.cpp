@@ -1,0 +1,74 @@
+#include "selection/pricing/UnitPricing.h"
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/pricing/ListPrices.h"
+#include "selection/pricing/PriceText.h"
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kOpt1 = 0;
+constexpr int kOpt2 = 1;
+
+void Store(engine::UnitRecord& unit, const ListPrices& prices) {
+    unit.UnitMLP = prices.unitMLP;
+    if (prices.optMLP) {
+        unit.OptMLP = *prices.optMLP;
+    }
+    unit.SQMlp = prices.sqMLP;
+}
+
+} // namespace
+
+PricedUnit PricedUnitOf(const engine::UnitRecord& unit) {
+    return {unit.series, unit.model, unit.CoilType, unit.range, unit.rows, unit.Opt[kOpt1], unit.Opt[kOpt2]};
+}
+
+RunningTotals CalculateMLP(engine::UnitRecord& unit, const PriceChoices& choices, db::Connection& connTemp,
+                           const std::filesystem::path& programFolder, PriceMessages& messages) {
+    const ListPrices prices =
+        ComputeListPricesUR(PricedUnitOf(unit), choices, connTemp, programFolder, messages);
+    Store(unit, prices);
+    return prices.totals.value_or(RunningTotals{});
+}
+
+void ModelPriceEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                  const std::filesystem::path& programFolder, PriceMessages& messages) {
+    Store(unit, ComputeModelPriceEU(PricedUnitOf(unit), choices, programFolder, messages));
+}
+
+void CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                    const std::filesystem::path& programFolder, PriceMessages& messages) {
+    Store(unit, ComputeListPricesEU(PricedUnitOf(unit), choices, programFolder, messages));
+}
+
+std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const PriceChoices& choices,
+                                                std::string_view regionCode, UnitWindow window,
+                                                db::Connection& connTemp,
+                                                const std::filesystem::path& programFolder,
+                                                PriceMessages& messages) {
+    const std::string region = rt::Trim(regionCode);
+    if (region == "U" || region == "R") {
+        return CalculateMLP(unit, choices, connTemp, programFolder, messages);
+    }
+    if (region == "E") {
+        if (window == UnitWindow::SingleUnit) {
+            ModelPriceEU(unit, choices, programFolder, messages);
+        } else {
+            CalculateMLPEU(unit, choices, programFolder, messages);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string UnitPriceCaption(const engine::UnitRecord& unit) {
+    if (rt::Trim(unit.SQMlp) == kPriceOnRequest) {
+        return kPriceOnRequest;
+    }
+    return rt::Format(rt::Val(unit.UnitMLP) + rt::Val(unit.OptMLP) + rt::Val(unit.SQMlp), "##,#00.00");
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,47 @@
+#pragma once
+// Pricing the unit record being edited: the list-price procedures of the unit windows, and the choice
+// among them by the installation's region code that the pick of a candidate and the Update make.
+
+#include "engine/records/UnitRecord.h"
+#include "platform/db/Database.h"
+#include "selection/pricing/PriceMessages.h"
+#include "selection/pricing/PricingTypes.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+// The members of the unit record the pricing reads.
+PricedUnit PricedUnitOf(const engine::UnitRecord& unit);
+
+// Regions U and R: UnitMLP, OptMLP and SQMlp of the unit; returns the single-unit window's running totals.
+RunningTotals CalculateMLP(engine::UnitRecord& unit, const PriceChoices& choices, db::Connection& connTemp,
+                           const std::filesystem::path& programFolder, PriceMessages& messages);
+
+// Region E, single-unit window: UnitMLP, and "0" into SQMlp; OptMLP keeps its text.
+void ModelPriceEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                  const std::filesystem::path& programFolder, PriceMessages& messages);
+
+// Region E, multi-unit window: UnitMLP, OptMLP and SQMlp.
+void CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                    const std::filesystem::path& programFolder, PriceMessages& messages);
+
+enum class UnitWindow { SingleUnit, MultiUnit };
+
+// The pricing by region code: "U" and "R" CalculateMLP, "E" ModelPriceEU in the single-unit window and
+// CalculateMLPEU in the multi-unit window; any other code prices nothing and the texts keep what they held.
+// Returns the running totals when CalculateMLP ran.
+std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const PriceChoices& choices,
+                                                std::string_view regionCode, UnitWindow window,
+                                                db::Connection& connTemp,
+                                                const std::filesystem::path& programFolder,
+                                                PriceMessages& messages);
+
+// The unit's price as the windows show it after an Update: "SQ" when SQMlp holds "SQ", else the sum of the
+// numbers in UnitMLP, OptMLP and SQMlp in the format "##,#00.00".
+std::string UnitPriceCaption(const engine::UnitRecord& unit);
+
+} // namespace selvane::selection
