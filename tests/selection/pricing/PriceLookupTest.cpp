@@ -1,4 +1,5 @@
 #include "selection/pricing/PriceLookup.h"
+#include "selection/pricing/TempConnection.h"
 
 #include "platform/db/Database.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
@@ -77,6 +78,20 @@ TEST_F(PriceLookupTest, SqPriceByColumnNameAndTheOnceOnlyWarning) {
     PriceMessages multi;
     EXPECT_EQ(SQPrice(models_, "12", "QDRU", multi), 0.0F);
     EXPECT_TRUE(multi.Notices().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PriceLookupTest, NewTempConnectionReplacesTheWindowsConnection) {
+    db::Connection connTemp;
+    NewTempConnection(connTemp, ProgramFolder());
+    EXPECT_TRUE(connTemp.IsOpen());
+    NewTempConnection(connTemp, ProgramFolder());
+    EXPECT_TRUE(connTemp.IsOpen());
+    EXPECT_THROW(NewTempConnection(connTemp, ProgramFolder() / "missing"), db::DbError);
+    EXPECT_FALSE(connTemp.IsOpen());
 }
 
 } // namespace
