@@ -5,6 +5,8 @@
 #include "engine/coil/CoilFailure.h"
 #include "engine/coil/CoolingCoil.h"
 #include "engine/coil/HeatingCoil.h"
+#include "engine/fan/FanData.h"
+#include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
 
 #include <cmath>
@@ -19,15 +21,28 @@ constexpr double kMetresPerFoot = 0.3048;
 
 enum class Pass { Cooling, Heating };
 
+// Air flow (cfm) of the fan of in's series, size, speed and range with `rows` coil rows, the motor and a
+// pressure in Pa. The look-up turns in.Speed "Medium" into "mid"; a combination the fan tables lack fails
+// the calculation.
+double FanAirFlow(const CoilEnvironment& env, CoilInput& in, int rows, bool standardMotor, double pressurePa) {
+    try {
+        return GetFanData(env.fans, in.Series, in.Size, rows, in.Speed, standardMotor, pressurePa, in.Range,
+                          env.notifier)
+            .airflow;
+    } catch (const db::DbError&) {
+        throw CoilFailure(kCoilMissingData);
+    }
+}
+
 // Set-up common to both calculations, up to the face velocity (computed from the air flow before the fan
 // look-ups change it).
-void PrepareResult(const CoilCalculation& calc, const CoilInput& in, CoilResult& out, Pass pass) {
+void PrepareResult(const CoilEnvironment& env, const CoilInput& in, CoilResult& out, Pass pass) {
     out.Reference = in.Reference;
     out.Altitude = in.Altitude;
     out.DensityFactor = AltitudeFactor(out.Altitude);
     if (pass == Pass::Heating)
         out.AirFlow = in.AirFlow;
-    out.AirIn = PsychroState(calc.Enthalpy(), in.EDB, in.EWB, in.RH, 0, in.Altitude);
+    out.AirIn = PsychroState(env.enthalpy, in.EDB, in.EWB, in.RH, 0, in.Altitude);
     if (out.AirIn.Error != 0)
         throw CoilFailure(kCoilEnteringAir);
     out.EWT = in.EWT;
@@ -51,7 +66,7 @@ void PrepareResult(const CoilCalculation& calc, const CoilInput& in, CoilResult&
 // Air flow through the coil from the fan data. With a filter the fan works against the ESP plus the
 // filter's pressure drop, which itself depends on the air flow: one look-up at the drop of the starting
 // air flow, a second at the drop of the first look-up's air flow.
-void SettleAirFlow(CoilCalculation& calc, CoilInput& in, CoilResult& out, Pass pass) {
+void SettleAirFlow(const CoilEnvironment& env, CoilInput& in, CoilResult& out, Pass pass) {
     const bool rangeCB = rt::Trim(in.Range) == "CB";
     const bool nylon = in.FilterMedia == "Nylon";
     const bool aluminum = in.FilterMedia == "Aluminum";
@@ -64,16 +79,16 @@ void SettleAirFlow(CoilCalculation& calc, CoilInput& in, CoilResult& out, Pass p
         if (pass == Pass::Heating && in.Rows == 1)
             return;
         const bool motor = pass == Pass::Cooling ? in.StandardMotor : true;
-        in.AirFlow = calc.FanAirFlow(in, rows, motor, in.ESP);
+        in.AirFlow = FanAirFlow(env, in, rows, motor, in.ESP);
         return;
     }
     // Cooling of ranges other than CB works against the filter alone; heating always adds the ESP.
     const double esp = pass == Pass::Cooling && !rangeCB ? 0 : in.ESP;
     const bool motor = pass == Pass::Heating && !(rangeCB && nylon) ? true : in.StandardMotor;
     const double firstDrop = filterDrop(out.AirFlow);
-    const double firstFlow = calc.FanAirFlow(in, rows, motor, esp + firstDrop);
+    const double firstFlow = FanAirFlow(env, in, rows, motor, esp + firstDrop);
     const double secondDrop = filterDrop(firstFlow);
-    const double airFlow = calc.FanAirFlow(in, rows, motor, esp + secondDrop);
+    const double airFlow = FanAirFlow(env, in, rows, motor, esp + secondDrop);
     in.AirFlow = airFlow;
     out.AirFlow = airFlow;
     if (pass == Pass::Cooling || rangeCB)
@@ -120,21 +135,20 @@ void SettleCircuits(const CoilInput& in, CoilResult& out) {
     }
 }
 
-void Calculate(const CoilEnvironment& environment, CoilInput& in, CoilResult& out, bool& ok, Pass pass) {
-    CoilCalculation calc(environment);
+void Calculate(const CoilEnvironment& env, CoilInput& in, CoilResult& out, bool& ok, Pass pass) {
     out.Error = kCoilOk;
     try {
-        PrepareResult(calc, in, out, pass);
-        SettleAirFlow(calc, in, out, pass);
+        PrepareResult(env, in, out, pass);
+        SettleAirFlow(env, in, out, pass);
         SettleCircuits(in, out);
     } catch (const CoilFailure& failure) {
         out.Error = failure.Error();
     }
     if (out.Error == kCoilOk) {
         if (pass == Pass::Cooling)
-            CoolingCoilCore(calc, in, out);
+            CoolingCoilCore(env, in, out);
         else
-            HeatingCoilCore(calc, in, out);
+            HeatingCoilCore(env, in, out);
     }
     if (out.Error != kCoilOk)
         ok = false;
@@ -147,12 +161,12 @@ double FilterPressureDrop(double airFlow, double faceArea, double mediaFactor) {
     return Finite(std::pow(velocity / 2, 1.8) * mediaFactor);
 }
 
-void CalcCoolingCoil(const CoilEnvironment& environment, CoilInput& in, CoilResult& out, bool& ok) {
-    Calculate(environment, in, out, ok, Pass::Cooling);
+void CalcCoolingCoil(const CoilEnvironment& env, CoilInput& in, CoilResult& out, bool& ok) {
+    Calculate(env, in, out, ok, Pass::Cooling);
 }
 
-void CalcHeatingCoil(const CoilEnvironment& environment, CoilInput& in, CoilResult& out, bool& ok) {
-    Calculate(environment, in, out, ok, Pass::Heating);
+void CalcHeatingCoil(const CoilEnvironment& env, CoilInput& in, CoilResult& out, bool& ok) {
+    Calculate(env, in, out, ok, Pass::Heating);
 }
 
 } // namespace selvane::engine

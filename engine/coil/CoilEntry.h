@@ -3,22 +3,19 @@
 // face area and velocity), settles the air flow from the fan data at the external static pressure plus the
 // filter pressure drop, works out and checks the circuits, and runs the cooling or heating core.
 //
-// Before the call: the caller loads the enthalpy table (LoadEnthalpyTable) into the environment, fills
-// `in`, sets out.AirFlow (cooling: the unit's air flow at its speed) or in.AirFlow (heating), and sets `ok`
+// Before the call: the caller loads the tables of the environment (CoilEnvironment.h), fills `in`, sets out.AirFlow (cooling: the unit's air flow at its speed) or in.AirFlow (heating), and sets `ok`
 // to true. After the call out.Error holds 0 or the error code; `ok` is set to false when it is not 0 and
 // is never set to true here. The calculation writes back in.AirFlow (the fan air flow), in.FilterDrop, for
 // cooling in.HumidityIn and in.HumidityOut, and through the Factors look-ups in.Range ("CB" for QBRA) and
 // in.Speed ("Medium" becomes "mid"); callers set Range and Speed again before each calculation.
-//
-// Throws db::DbError when the engineering database or one of its tables is missing.
 
-#include "engine/coil/CoilCalculation.h"
+#include "engine/coil/CoilEnvironment.h"
 #include "engine/coil/CoilRecords.h"
 
 namespace selvane::engine {
 
-void CalcCoolingCoil(const CoilEnvironment& environment, CoilInput& in, CoilResult& out, bool& ok);
-void CalcHeatingCoil(const CoilEnvironment& environment, CoilInput& in, CoilResult& out, bool& ok);
+void CalcCoolingCoil(const CoilEnvironment& env, CoilInput& in, CoilResult& out, bool& ok);
+void CalcHeatingCoil(const CoilEnvironment& env, CoilInput& in, CoilResult& out, bool& ok);
 
 // Pressure drop (Pa) of the air filter at air flow `airFlow` (cfm) through `faceArea` ft²: the face
 // velocity in m/s, halved, to the power 1.8, times the media factor (24 nylon, 10 aluminium).

@@ -8,6 +8,15 @@ namespace selvane::engine {
 
 namespace {
 
+std::string Key(std::string_view series, std::string_view range, std::string_view model, std::string_view speed) {
+    std::string key;
+    for (std::string_view part : {series, range, model, speed}) {
+        key += rt::LCase(rt::Trim(part));
+        key += '\n';
+    }
+    return key;
+}
+
 // The look-ups' rewrite of their key, which the callers of the coil calculations rely on.
 void RewriteKey(CoilInput& in) {
     if (rt::Trim(in.Series) == "QBRA")
@@ -16,58 +25,62 @@ void RewriteKey(CoilInput& in) {
         in.Speed = "mid";
 }
 
+const FactorsRow& Row(const FactorsTable& factors, const CoilInput& in) {
+    const FactorsRow* row = factors.Find(in.Series, in.Range, in.Size, in.Speed);
+    if (!row)
+        throw CoilFailure(kCoilMissingData);
+    return *row;
+}
+
 } // namespace
 
-std::optional<FactorsRow> ReadFactorsRow(db::Connection& engineering, const std::string& series,
-                                         const std::string& range, const std::string& size,
-                                         const std::string& speed) {
-    db::Recordset rows;
-    // COLLATE NOCASE is the database layer's key comparison: case-insensitive, trailing blanks ignored.
-    rows.Open(engineering,
-              "Select * From Factors Where Series = ? COLLATE NOCASE And Range = ? COLLATE NOCASE"
-              " And Model = ? COLLATE NOCASE And Speed = ? COLLATE NOCASE",
-              {rt::Trim(series), rt::Trim(range), rt::Trim(size), rt::Trim(speed)});
-    if (rows.IsEOF())
-        return std::nullopt;
-    const auto number = [&](const char* column) { return rows.Field(column).AsDouble(); };
-    return FactorsRow{number("CS3"), number("CS4"), number("CD3"), number("CD4"), number("WS3"),
-                      number("WS4"), number("WSA"), number("WD3"), number("WD4")};
+FactorsTable::FactorsTable(std::vector<FactorsRow> rows) : rows_(std::move(rows)) {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        index_.emplace(Key(rows_[i].series, rows_[i].range, rows_[i].model, rows_[i].speed), i);
 }
 
-const FactorsRow& CoilFactors::Row(const CoilInput& in) {
-    if (!loaded_) {
-        row_ = ReadFactorsRow(engineering_, in.Series, in.Range, in.Size, in.Speed);
-        loaded_ = true;
+const FactorsRow* FactorsTable::Find(std::string_view series, std::string_view range, std::string_view model,
+                                     std::string_view speed) const {
+    const auto found = index_.find(Key(series, range, model, speed));
+    return found == index_.end() ? nullptr : &rows_[found->second];
+}
+
+FactorsTable LoadFactorsTable(db::Connection& engineeringDb) {
+    db::Recordset table;
+    table.Open(engineeringDb, "Select * From Factors");
+    std::vector<FactorsRow> rows;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        const auto text = [&](const char* column) { return table.Field(column).AsText(); };
+        const auto number = [&](const char* column) { return table.Field(column).AsDouble(); };
+        rows.push_back({text("Series"), text("Range"), text("Model"), text("Speed"), number("CS3"), number("CS4"),
+                        number("CD3"), number("CD4"), number("WS3"), number("WS4"), number("WSA"), number("WD3"),
+                        number("WD4")});
     }
-    if (!row_)
-        throw CoilFailure(kCoilMissingData);
-    return *row_;
+    return FactorsTable(std::move(rows));
 }
 
-double CoilFactors::CoolingCapacityFactor(CoilInput& in) {
+double CoolingCapacityFactor(const FactorsTable& factors, CoilInput& in) {
     RewriteKey(in);
     const bool dc = rt::Trim(in.Design) == "DC";
     if (rt::Trim(in.Series) == "KRVE" || in.Rows == 3)
-        return dc ? Row(in).CD3 : Row(in).CS3;
+        return dc ? Row(factors, in).CD3 : Row(factors, in).CS3;
     if (in.Rows == 4)
-        return dc ? Row(in).CD4 : Row(in).CS4;
+        return dc ? Row(factors, in).CD4 : Row(factors, in).CS4;
     return 0;
 }
 
-double CoilFactors::WaterPDFactor(CoilInput& in, bool threeRowElevenFpi) {
+double WaterPDFactor(const FactorsTable& factors, CoilInput& in, bool threeRowElevenFpi) {
     RewriteKey(in);
     const bool dc = rt::Trim(in.Design) == "DC";
-    const bool krve = rt::Trim(in.Series) == "KRVE";
-    if (dc) {
-        if (krve || in.Rows == 3)
-            return Row(in).WD3;
-        return in.Rows == 4 ? Row(in).WD4 : 0;
-    }
+    const bool threeRowColumn = rt::Trim(in.Series) == "KRVE" || in.Rows == 3;
+    if (!threeRowColumn && in.Rows != 4)
+        return 0;
+    const FactorsRow& row = Row(factors, in);
+    if (dc)
+        return threeRowColumn ? row.WD3 : row.WD4;
     if (threeRowElevenFpi)
-        return Row(in).WSA;
-    if (krve || in.Rows == 3)
-        return Row(in).WS3;
-    return in.Rows == 4 ? Row(in).WS4 : 0;
+        return row.WSA;
+    return threeRowColumn ? row.WS3 : row.WS4;
 }
 
 } // namespace selvane::engine

@@ -61,7 +61,7 @@ const char* CoilErrorText(int error) {
     case kCoilNumeric:
         return "coil calculation undefined for these values (division by zero or invalid number)";
     case kCoilMissingData:
-        return "no Factors row for the coil's series, range, size and speed";
+        return "no fan data or Factors row for the unit";
     case kCoilEnteringAir:
         return "entering air state could not be computed";
     case kCoilGeometry:

@@ -23,7 +23,7 @@ enum CoilError : int {
     // Failures of this implementation that the original rating let pass as garbage or endless loops:
     kCoilNotConverged = 20,      // an iteration reached its pass limit
     kCoilNumeric = 21,           // a division by zero, logarithm of a non-positive number or non-finite value
-    kCoilMissingData = 22,       // the Factors table holds no row for the coil's series, range, size and speed
+    kCoilMissingData = 22,       // the fan tables or the Factors table hold no row for the coil's unit
     kCoilEnteringAir = 23,       // the entering air state could not be computed (wet bulb above dry bulb, ...)
     kCoilGeometry = 24,          // rows, fins per inch or tube for which the correlations have no fit
 };

@@ -19,15 +19,15 @@ bool TakesCatalogueFactors(const CoilInput& in) {
 }
 
 // Leaving wet bulb for a total capacity, from the entering enthalpy.
-double LeavingWetBulbForCapacity(const CoilCalculation& calc, const CoilResult& out, double capacity) {
-    return LeavingWetBulb(calc.Enthalpy(), capacity, out.AirFlow, out.AirIn.Enthalpy, 0, 0, 0, 0,
+double LeavingWetBulbForCapacity(const CoilEnvironment& env, const CoilResult& out, double capacity) {
+    return LeavingWetBulb(env.enthalpy, capacity, out.AirFlow, out.AirIn.Enthalpy, 0, 0, 0, 0,
                           out.DensityFactor, out.Altitude);
 }
 
 // The leaving air state at dry bulb `db` and wet bulb `wb`; a state the moist-air routines cannot form
 // ends the calculation with error 10.
-AirState LeavingState(const CoilCalculation& calc, double db, double wb, double altitude) {
-    const AirState state = PsychroState(calc.Enthalpy(), db, wb, 0, 0, altitude);
+AirState LeavingState(const CoilEnvironment& env, double db, double wb, double altitude) {
+    const AirState state = PsychroState(env.enthalpy, db, wb, 0, 0, altitude);
     if (state.Error != 0)
         throw CoilFailure(kCoilNoLeavingState);
     return state;
@@ -35,7 +35,7 @@ AirState LeavingState(const CoilCalculation& calc, double db, double wb, double 
 
 } // namespace
 
-double CoolingCapacity(CoilCalculation& calc, CoilInput& in, const CoilResult& out) {
+double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResult& out) {
     constexpr int kMaxPasses = 1000;
     const double edb = out.AirIn.DB;
     double t = out.EWT * 1.05 - 1; // trial coil-leaving dry bulb, °F
@@ -48,9 +48,9 @@ double CoolingCapacity(CoilCalculation& calc, CoilInput& in, const CoilResult& o
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t += step;
         const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
-        const double lwb = LeavingWetBulb(calc.Enthalpy(), 0, out.AirFlow, out.AirIn.Enthalpy, edb, out.AirIn.WB,
+        const double lwb = LeavingWetBulb(env.enthalpy, 0, out.AirFlow, out.AirIn.Enthalpy, edb, out.AirIn.WB,
                                           t, bf, out.DensityFactor, out.Altitude);
-        const double hOut = EnthalpyAtAltitude(calc.Enthalpy(), lwb, out.Altitude);
+        const double hOut = EnthalpyAtAltitude(env.enthalpy, lwb, out.Altitude);
         qt = TotalHeat(out.AirFlow, out.AirIn.Enthalpy, hOut, out.DensityFactor);
         const double qs = SensibleHeat(edb, t, out.AirFlow, out.DensityFactor);
         double wet = WetCoilFactor(out.AirIn.DewPoint, edb, out.EWT);
@@ -90,16 +90,16 @@ double CoolingCapacity(CoilCalculation& calc, CoilInput& in, const CoilResult& o
         throw CoilFailure(kCoilNotConverged);
     double capacity = Finite(qt);
     if (TakesCatalogueFactors(in))
-        capacity *= calc.Factors().CoolingCapacityFactor(in);
+        capacity *= CoolingCapacityFactor(env.factors, in);
     return capacity * CoatingFactor(in.Coating);
 }
 
-double TotalForSensible(CoilCalculation& calc, const CoilInput& in, CoilResult& out) {
+double TotalForSensible(const CoilEnvironment& env, const CoilInput& in, CoilResult& out) {
     constexpr int kMaxPasses = 1000;
     const double edb = out.AirIn.DB;
     double q = in.TargetSensible;
     double step = 1000;
-    double lwb = LeavingWetBulbForCapacity(calc, out, q);
+    double lwb = LeavingWetBulbForCapacity(env, out, q);
     for (int pass = 0; pass < kMaxPasses && lwb != 0; ++pass) {
         const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
         const double ldb = LeavingDryBulb(0, out.AirFlow, edb, out.AirIn.WB, lwb, bf, out.DensityFactor);
@@ -113,7 +113,7 @@ double TotalForSensible(CoilCalculation& calc, const CoilInput& in, CoilResult& 
         if (step < 0.1 || std::fabs(qs - in.TargetSensible) < 0.01)
             return q;
         q += step;
-        lwb = LeavingWetBulbForCapacity(calc, out, q);
+        lwb = LeavingWetBulbForCapacity(env, out, q);
     }
     if (lwb != 0)
         throw CoilFailure(kCoilNotConverged);
@@ -121,28 +121,28 @@ double TotalForSensible(CoilCalculation& calc, const CoilInput& in, CoilResult& 
     return 0;
 }
 
-void CoolingInit(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
+void CoolingInit(const CoilEnvironment& env, CoilInput& in, CoilResult& out) {
     if (in.TargetCapacity != 0) {
         out.TotCap = in.TargetCapacity;
     } else if (in.TargetLWB != 0) {
         out.AirOut.WB = in.TargetLWB;
-        out.AirOut.Enthalpy = EnthalpyAtAltitude(calc.Enthalpy(), out.AirOut.WB, out.Altitude);
+        out.AirOut.Enthalpy = EnthalpyAtAltitude(env.enthalpy, out.AirOut.WB, out.Altitude);
         out.TotCap = TotalHeat(out.AirFlow, out.AirIn.Enthalpy, out.AirOut.Enthalpy, out.DensityFactor);
         return;
     } else if (in.TargetSensible != 0) {
-        out.TotCap = TotalForSensible(calc, in, out);
+        out.TotCap = TotalForSensible(env, in, out);
     } else {
-        out.Capacity = CoolingCapacity(calc, in, out);
+        out.Capacity = CoolingCapacity(env, in, out);
         out.TotCap = out.Capacity;
     }
-    out.AirOut.WB = LeavingWetBulbForCapacity(calc, out, out.TotCap);
+    out.AirOut.WB = LeavingWetBulbForCapacity(env, out, out.TotCap);
 }
 
-void CoolingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
+void CoolingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out) {
     out.Error = kCoilOk;
     try {
-        CoolingInit(calc, in, out);
-        out.Capacity = CoolingCapacity(calc, in, out);
+        CoolingInit(env, in, out);
+        out.Capacity = CoolingCapacity(env, in, out);
         if (out.AirOut.WB == 0)
             throw CoilFailure(kCoilNoLeavingState);
 
@@ -168,7 +168,7 @@ void CoolingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
             throw CoilFailure(kCoilWaterVelocity);
 
         const double waterFactor =
-            TakesCatalogueFactors(in) ? calc.Factors().WaterPDFactor(in, out.Rows == 3 && in.FPI == 11) : 1;
+            TakesCatalogueFactors(in) ? WaterPDFactor(env.factors, in, out.Rows == 3 && in.FPI == 11) : 1;
         out.WPD = CoolingWaterPD(out.FinHeight, out.FinLength, out.Rows, out.Circuits, out.TubeVelocity, out.EWT,
                                  out.WaterRise, out.Tube, waterFactor);
         if (out.WPD > out.MaxWPD)
@@ -188,15 +188,15 @@ void CoolingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
             const double ratio = Divide(sensible, out.TotCap); // sensible heat ratio, kept
             out.SenCap = SensibleHeat(out.AirIn.DB, ldb, out.AirFlow, out.DensityFactor);
             out.TotCap = Divide(out.SenCap, ratio);
-            out.AirOut.WB = LeavingWetBulbForCapacity(calc, out, out.TotCap);
+            out.AirOut.WB = LeavingWetBulbForCapacity(env, out, out.TotCap);
             if (ldb < out.AirOut.WB)
                 throw CoilFailure(kCoilLeavingDryBelowWet);
-            out.AirOut = LeavingState(calc, ldb, out.AirOut.WB, out.Altitude);
+            out.AirOut = LeavingState(env, ldb, out.AirOut.WB, out.Altitude);
         } else {
             out.WetFactor = WetCoilFactor(out.AirIn.DewPoint, out.AirIn.DB, out.EWT);
             if (ldb < out.AirOut.WB)
                 throw CoilFailure(kCoilLeavingDryBelowWet);
-            out.AirOut = LeavingState(calc, ldb, out.AirOut.WB, out.Altitude);
+            out.AirOut = LeavingState(env, ldb, out.AirOut.WB, out.Altitude);
             out.SenCap = SensibleHeat(out.AirIn.DB, ldb, out.AirFlow, out.DensityFactor);
             if (out.SenCap > out.TotCap) { // a dry coil: all of the heat is sensible
                 out.SenCap = out.TotCap;
@@ -221,7 +221,7 @@ void CoolingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
         in.HumidityIn = win;
         in.HumidityOut = wout;
 
-        out.Capacity = CoolingCapacity(calc, in, out);
+        out.Capacity = CoolingCapacity(env, in, out);
         if (out.TotCap > out.Capacity)
             throw CoilFailure(kCoilCapacityExceeded);
         out.AirPD = CoilAirPressureDrop(out.Rows, out.FPI, out.FaceVelocity, out.Tube);

@@ -81,7 +81,7 @@ void HeatingInit(const CoilInput& in, CoilResult& out) {
     out.AirOut.DB = LeavingDryBulbForHeat(out, q);
 }
 
-void HeatingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
+void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out) {
     out.Error = kCoilOk;
     try {
         HeatingInit(in, out);
@@ -105,7 +105,7 @@ void HeatingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
         if (out.TubeVelocity > 12 || out.TubeVelocity < 0.1)
             throw CoilFailure(kCoilWaterVelocity);
 
-        const double waterFactor = out.Rows == 3 ? calc.Factors().WaterPDFactor(in, false) : 1;
+        const double waterFactor = out.Rows == 3 ? WaterPDFactor(env.factors, in, false) : 1;
         out.WPD = HeatingWaterPD(out.FinHeight, out.FinLength, out.Rows, ToInteger(out.Circuits), out.TubeVelocity,
                                  out.EWT, out.WaterRise, out.Tube, in.Size, waterFactor);
         if (out.WPD > out.MaxWPD)
@@ -128,8 +128,8 @@ void HeatingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out) {
         out.AirPD = CoilAirPressureDrop(out.Rows, out.FPI, out.FaceVelocity, out.Tube);
 
         // Leaving air: heated at the entering moisture.
-        out.AirIn = PsychroState(calc.Enthalpy(), out.AirIn.DB, out.AirIn.WB, 0, 0, out.Altitude);
-        out.AirOut = PsychroState(calc.Enthalpy(), ldb, 0, 0, out.AirIn.Grains, out.Altitude);
+        out.AirIn = PsychroState(env.enthalpy, out.AirIn.DB, out.AirIn.WB, 0, 0, out.Altitude);
+        out.AirOut = PsychroState(env.enthalpy, ldb, 0, 0, out.AirIn.Grains, out.Altitude);
         if (out.AirOut.Error != 0)
             throw CoilFailure(kCoilNoLeavingState);
         out.AirOut.Grains = out.AirIn.Grains;

@@ -3,14 +3,14 @@
 // capacity, leaving air, water flow or leaving water, water velocity and pressure drops, LMTD. Dry air:
 // the moisture of the air is unchanged. CalcHeatingCoil (CoilEntry.h) prepares CoilResult and runs the core.
 
-#include "engine/coil/CoilCalculation.h"
+#include "engine/coil/CoilEnvironment.h"
 #include "engine/coil/CoilRecords.h"
 
 namespace selvane::engine {
 
 // Rates the coil into `out` (air flow, face area and velocity, circuits and entering air already set).
 // Leaves the error code in out.Error; members of steps after an error keep their earlier values.
-void HeatingCoilCore(CoilCalculation& calc, CoilInput& in, CoilResult& out);
+void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out);
 
 // The working capacity out.TotCap (in.TargetCapacity, else the coil's own) and the leaving dry bulb.
 void HeatingInit(const CoilInput& in, CoilResult& out);
