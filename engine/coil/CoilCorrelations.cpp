@@ -1,8 +1,8 @@
 #include "engine/coil/CoilCorrelations.h"
 
-#include "engine/numeric/Interpolation.h"
 #include "engine/coil/CoilFailure.h"
 #include "engine/coil/CoilRecords.h"
+#include "engine/numeric/Interpolation.h"
 #include "platform/runtime/Text.h"
 
 #include <array>
@@ -17,8 +17,8 @@ struct Cubic {
     double operator()(double v) const { return a3 * v * v * v + a2 * v * v + a1 * v + a0; }
 };
 
-// Base fits of U against the face velocity, one per water velocity. Set A (1, 2, 3, 4, 6, 8, 11 ft/s) serves face velocities
-// above 350 ft/min, set B (0.1, 1, 2, 3, 4, 6, 8, 11, 15 ft/s) those up to 350 ft/min.
+// Base fits of U against the face velocity, one per water velocity. Set A (1, 2, 3, 4, 6, 8, 11 ft/s) serves
+// face velocities above 350 ft/min, set B (0.1, 1, 2, 3, 4, 6, 8, 11, 15 ft/s) those up to 350 ft/min.
 constexpr std::array<Cubic, 7> kSetA = {{
     {5.71e-08, -0.0001565081, 0.1847301, 55.35712},
     {1.818989e-12, -3.72529e-09, 0.08999824, 102},
@@ -78,17 +78,29 @@ struct BypassFits {
     Cubic oneRow, twoRows;
 };
 constexpr std::array<BypassFits, 6> kBypassFits = {{
-    {"3/8", 8, {2.033339e-09, -3.136675e-06, 0.001692671, 0.4576661},
+    {"3/8",
+     8,
+     {2.033339e-09, -3.136675e-06, 0.001692671, 0.4576661},
      {1.333344e-09, -2.233348e-06, 0.001456673, 0.2663326}},
-    {"3/8", 10, {3.333316e-10, -8.833314e-07, 0.0008616662, 0.4503334},
+    {"3/8",
+     10,
+     {3.333316e-10, -8.833314e-07, 0.0008616662, 0.4503334},
      {3.3333e-10, -9.166627e-07, 0.0009616649, 0.2016669}},
-    {"3/8", 12, {6.666561e-10, -1.416652e-06, 0.001168327, 0.2976673},
+    {"3/8",
+     12,
+     {6.666561e-10, -1.416652e-06, 0.001168327, 0.2976673},
      {7.499974e-10, -1.424996e-06, 0.001189999, 0.03800016}},
-    {"5/8", 8, {1.063503e-09, -1.872239e-06, 0.001282467, 0.3348884},
+    {"5/8",
+     8,
+     {1.063503e-09, -1.872239e-06, 0.001282467, 0.3348884},
      {3.079364e-09, -5.011111e-06, 0.002906824, -0.1655557}},
-    {"5/8", 10, {4.952448e-10, -1.120012e-06, 0.001014194, 0.2919992},
+    {"5/8",
+     10,
+     {4.952448e-10, -1.120012e-06, 0.001014194, 0.2919992},
      {3.587273e-10, -9.322184e-07, 0.0009626509, 0.05188903}},
-    {"5/8", 12, {7.619061e-10, -1.600003e-06, 0.001289527, 0.1849998},
+    {"5/8",
+     12,
+     {7.619061e-10, -1.600003e-06, 0.001289527, 0.1849998},
      {4.476189e-10, -1.003329e-06, 0.0009510953, -0.001666695}},
 }};
 
@@ -115,21 +127,25 @@ double HeatingUFactor(double faceVelocity, double waterVelocity, int fpi, const 
 double CoolingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube,
                       const std::string& series) {
     static constexpr std::array<double, 14> waterVelocities = {0.1, 0.5, 1, 1.5, 2, 2.5, 3,
-                                                               3.5, 4,   5, 6,   8, 11, 15};
+                                                               3.5, 4,   5, 6,   8, 11,  15};
     static constexpr std::array<double, 14> multipliers = {0.5,   1.8,  0.84, 0.86, 0.86, 0.91, 0.95,
                                                            0.965, 0.98, 1.01, 1.05, 0.98, 0.9,  0.85};
     const auto f = BaseFits(faceVelocity);
     // F(0.1) F(1) F(2) F(3) F(4) F(6) F(8) F(11) F(15) are f[0..8]; the half steps are means.
-    const std::array<double, 14> base = {f[0], f[0] / 2,         f[1], (f[1] + f[2]) / 2, f[2],
-                                         (f[2] + f[3]) / 2, f[3], (f[3] + f[4]) / 2, f[4],
-                                         (f[4] + f[5]) / 2, f[5], f[6], f[7], f[8]};
+    const std::array<double, 14> base = {f[0], f[0] / 2,
+                                         f[1], (f[1] + f[2]) / 2,
+                                         f[2], (f[2] + f[3]) / 2,
+                                         f[3], (f[3] + f[4]) / 2,
+                                         f[4], (f[4] + f[5]) / 2,
+                                         f[5], f[6],
+                                         f[7], f[8]};
     std::array<double, 14> u{};
     for (std::size_t i = 0; i < u.size(); ++i)
         u[i] = base[i] * multipliers[i];
     const double u0 = LinearInterp(u, waterVelocities, waterVelocity);
     const FpiFactors& factors = rt::Trim(series) == "QDRU" ? kCoolingQdru
-                                : tube == "5/8"             ? kCoolingFiveEighths
-                                                            : kCoolingThreeEighths;
+                                : tube == "5/8"            ? kCoolingFiveEighths
+                                                           : kCoolingThreeEighths;
     return u0 * FpiFactor(factors, fpi);
 }
 

@@ -24,7 +24,8 @@ enum class Pass { Cooling, Heating };
 // Air flow (cfm) of the fan of in's series, size, speed and range with `rows` coil rows, the motor and a
 // pressure in Pa. The look-up turns in.Speed "Medium" into "mid"; a combination the fan tables lack fails
 // the calculation.
-double FanAirFlow(const CoilEnvironment& env, CoilInput& in, int rows, bool standardMotor, double pressurePa) {
+double FanAirFlow(const CoilEnvironment& env, CoilInput& in, int rows, bool standardMotor,
+                  double pressurePa) {
     try {
         return GetFanData(env.fans, in.Series, in.Size, rows, in.Speed, standardMotor, pressurePa, in.Range,
                           env.notifier)
@@ -73,7 +74,9 @@ void SettleAirFlow(const CoilEnvironment& env, CoilInput& in, CoilResult& out, P
     // The one-row hot-water coil takes the fan data of the 4-row unit.
     const int rows = pass == Pass::Heating && in.Rows == 1 ? 4 : in.Rows;
     const double mediaFactor = rangeCB && aluminum ? kAluminumMediaFactor : kNylonMediaFactor;
-    const auto filterDrop = [&](double airFlow) { return FilterPressureDrop(airFlow, out.FaceArea, mediaFactor); };
+    const auto filterDrop = [&](double airFlow) {
+        return FilterPressureDrop(airFlow, out.FaceArea, mediaFactor);
+    };
 
     if (rangeCB && !nylon && !aluminum) { // no filter: one look-up at the ESP
         if (pass == Pass::Heating && in.Rows == 1)

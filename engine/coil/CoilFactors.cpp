@@ -8,7 +8,8 @@ namespace selvane::engine {
 
 namespace {
 
-std::string Key(std::string_view series, std::string_view range, std::string_view model, std::string_view speed) {
+std::string Key(std::string_view series, std::string_view range, std::string_view model,
+                std::string_view speed) {
     std::string key;
     for (std::string_view part : {series, range, model, speed}) {
         key += rt::LCase(rt::Trim(part));
@@ -52,9 +53,9 @@ FactorsTable LoadFactorsTable(db::Connection& engineeringDb) {
     for (; !table.IsEOF(); table.MoveNext()) {
         const auto text = [&](const char* column) { return table.Field(column).AsText(); };
         const auto number = [&](const char* column) { return table.Field(column).AsDouble(); };
-        rows.push_back({text("Series"), text("Range"), text("Model"), text("Speed"), number("CS3"), number("CS4"),
-                        number("CD3"), number("CD4"), number("WS3"), number("WS4"), number("WSA"), number("WD3"),
-                        number("WD4")});
+        rows.push_back({text("Series"), text("Range"), text("Model"), text("Speed"), number("CS3"),
+                        number("CS4"), number("CD3"), number("CD4"), number("WS3"), number("WS4"),
+                        number("WSA"), number("WD3"), number("WD4")});
     }
     return FactorsTable(std::move(rows));
 }

@@ -26,7 +26,8 @@ double WaterTempDiff(double capacity, double waterFlow) {
     return Divide(capacity / 500, waterFlow);
 }
 
-double WaterFlow(double capacity, double difference, double velocity, double circuits, const std::string& tube) {
+double WaterFlow(double capacity, double difference, double velocity, double circuits,
+                 const std::string& tube) {
     if (capacity != 0)
         return Divide(capacity / 500, difference);
     if (tube == "3/8")
@@ -52,8 +53,8 @@ double CoilHeatTransfer(double u, int rows, double wetFactor, double faceArea, d
     return rows * u * faceArea * lmtd * wetFactor;
 }
 
-double LeavingDryBulb(double sensible, double airFlow, double edb, double ewb, double lwb, double bypassFactor,
-                      double densityFactor) {
+double LeavingDryBulb(double sensible, double airFlow, double edb, double ewb, double lwb,
+                      double bypassFactor, double densityFactor) {
     if (sensible != 0)
         return edb - Divide(sensible, airFlow * 1.085 * densityFactor);
     return (edb - ewb) * bypassFactor + lwb;

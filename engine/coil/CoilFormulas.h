@@ -19,7 +19,8 @@ double WaterTempDiff(double capacity, double waterFlow);
 
 // Water flow, US gpm: Q / 500 / difference for a nonzero capacity; for a zero capacity the flow that gives
 // `velocity` (ft/s) in `circuits` tubes ("3/8": / 3.394, "5/8": / 1.162, other tubes 0).
-double WaterFlow(double capacity, double difference, double velocity, double circuits, const std::string& tube);
+double WaterFlow(double capacity, double difference, double velocity, double circuits,
+                 const std::string& tube);
 inline double WaterFlow(double capacity, double difference) {
     return WaterFlow(capacity, difference, 0, 0, "");
 }
@@ -36,8 +37,8 @@ double CoilHeatTransfer(double u, int rows, double wetFactor, double faceArea, d
 
 // Leaving dry bulb, °F: EDB - S / (cfm x 1.085 x density factor) for a nonzero sensible capacity S,
 // else (EDB - EWB) x bypass factor + LWB.
-double LeavingDryBulb(double sensible, double airFlow, double edb, double ewb, double lwb, double bypassFactor,
-                      double densityFactor);
+double LeavingDryBulb(double sensible, double airFlow, double edb, double ewb, double lwb,
+                      double bypassFactor, double densityFactor);
 
 // Leaving wet bulb, °F: for a nonzero capacity Q the wet bulb at the enthalpy hIn - Q / 4.5 / cfm / density
 // factor at `altitude` ft; for Q = 0 it is t - (a - b) x f.
@@ -47,13 +48,13 @@ double LeavingWetBulb(const EnthalpyTable& table, double capacity, double airFlo
 // Capacity factor of a fin coating: "Blue" 0.98, "Gold" and "Black" 0.97, "Copper" 1.03, other texts 1.
 double CoatingFactor(const std::string& coating);
 
-// Humidity ratio (lb/lb) of air at dry bulb t (°F) and enthalpy h (Btu/lb): (h - 0.24 t) / (0.444 t + 1061.2),
-// held in single precision.
+// Humidity ratio (lb/lb) of air at dry bulb t (°F) and enthalpy h (Btu/lb): (h - 0.24 t) / (0.444 t +
+// 1061.2), held in single precision.
 float HumidityRatio(double t, double h);
 
-// Dry bulb (°F) at which air of enthalpy h holds less moisture than `reference` lb/lb: from `start` upwards in
-// steps of 0.02 °F, all in single precision. Throws CoilFailure(kCoilNotConverged) after 50000 steps
-// (1000 °F), which only a reference that is not a number or lies below any reachable ratio can need.
+// Dry bulb (°F) at which air of enthalpy h holds less moisture than `reference` lb/lb: from `start` upwards
+// in steps of 0.02 °F, all in single precision. Throws CoilFailure(kCoilNotConverged) after 50000 steps (1000
+// °F), which only a reference that is not a number or lies below any reachable ratio can need.
 float LeavingTempForHumidity(float start, float enthalpy, float reference);
 
 } // namespace selvane::engine

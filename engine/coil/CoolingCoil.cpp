@@ -40,10 +40,10 @@ double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResu
     const double edb = out.AirIn.DB;
     double t = out.EWT * 1.05 - 1; // trial coil-leaving dry bulb, °F
     double step = 5;
-    double qt = 0;    // air-side total heat, Btu/h
-    double qc = 0;    // heat the coil transfers, Btu/h
-    double lwt = 0;   // leaving water, °F
-    double flow = 0;  // water flow, US gpm
+    double qt = 0;   // air-side total heat, Btu/h
+    double qc = 0;   // heat the coil transfers, Btu/h
+    double lwt = 0;  // leaving water, °F
+    double flow = 0; // water flow, US gpm
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t += step;
@@ -76,7 +76,8 @@ double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResu
         if (lwt + 2 > edb) // the water may not leave warmer than 2 °F below the entering air
             lwt = edb - 2;
         if (Divide(edb - lwt, t - out.EWT) != 1)
-            qc = Finite(CoilHeatTransfer(u, out.Rows, wet, out.FaceArea, LogMeanTempDiff(edb, t, out.EWT, lwt)));
+            qc = Finite(
+                CoilHeatTransfer(u, out.Rows, wet, out.FaceArea, LogMeanTempDiff(edb, t, out.EWT, lwt)));
         if (qc > qt) { // overshoot: step back and halve the step
             t -= step;
             step /= 2;
@@ -169,8 +170,8 @@ void CoolingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
 
         const double waterFactor =
             TakesCatalogueFactors(in) ? WaterPDFactor(env.factors, in, out.Rows == 3 && in.FPI == 11) : 1;
-        out.WPD = CoolingWaterPD(out.FinHeight, out.FinLength, out.Rows, out.Circuits, out.TubeVelocity, out.EWT,
-                                 out.WaterRise, out.Tube, waterFactor);
+        out.WPD = CoolingWaterPD(out.FinHeight, out.FinLength, out.Rows, out.Circuits, out.TubeVelocity,
+                                 out.EWT, out.WaterRise, out.Tube, waterFactor);
         if (out.WPD > out.MaxWPD)
             throw CoilFailure(kCoilWaterPressureDrop);
 
@@ -200,8 +201,8 @@ void CoolingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
             out.SenCap = SensibleHeat(out.AirIn.DB, ldb, out.AirFlow, out.DensityFactor);
             if (out.SenCap > out.TotCap) { // a dry coil: all of the heat is sensible
                 out.SenCap = out.TotCap;
-                out.AirOut.DB = LeavingDryBulb(out.SenCap, out.AirFlow, out.AirIn.DB, out.AirIn.WB, out.AirOut.WB,
-                                               out.BypassFactor, out.DensityFactor);
+                out.AirOut.DB = LeavingDryBulb(out.SenCap, out.AirFlow, out.AirIn.DB, out.AirIn.WB,
+                                               out.AirOut.WB, out.BypassFactor, out.DensityFactor);
                 out.WetFactor = 1;
             }
         }

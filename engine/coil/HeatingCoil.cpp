@@ -37,10 +37,10 @@ double HeatingCapacity(const CoilInput& in, const CoilResult& out) {
     const double edb = out.AirIn.DB;
     double t = out.EWT + 2; // trial leaving air temperature, °F
     double step = 5;
-    double qa = 0;        // air-side heat, Btu/h
-    double qc = 0;        // heat the coil transfers, Btu/h
-    double lwt = 0;       // leaving water, °F
-    double flow = 0;      // water flow, US gpm
+    double qa = 0;   // air-side heat, Btu/h
+    double qc = 0;   // heat the coil transfers, Btu/h
+    double lwt = 0;  // leaving water, °F
+    double flow = 0; // water flow, US gpm
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t -= step;
@@ -106,8 +106,8 @@ void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
             throw CoilFailure(kCoilWaterVelocity);
 
         const double waterFactor = out.Rows == 3 ? WaterPDFactor(env.factors, in, false) : 1;
-        out.WPD = HeatingWaterPD(out.FinHeight, out.FinLength, out.Rows, ToInteger(out.Circuits), out.TubeVelocity,
-                                 out.EWT, out.WaterRise, out.Tube, in.Size, waterFactor);
+        out.WPD = HeatingWaterPD(out.FinHeight, out.FinLength, out.Rows, ToInteger(out.Circuits),
+                                 out.TubeVelocity, out.EWT, out.WaterRise, out.Tube, in.Size, waterFactor);
         if (out.WPD > out.MaxWPD)
             throw CoilFailure(kCoilWaterPressureDrop);
 

@@ -79,8 +79,10 @@ TEST(CoilBypassFactorTest, ElevenFinsIsTheMeanOfTenAndTwelve) {
 }
 
 TEST(CoilBypassFactorTest, FinTypeAppliesToThreeEighthsTubesOnly) {
-    EXPECT_LT(CoilBypassFactor(2, 10, 300, "3/8", "WL-Plain-3/8"), CoilBypassFactor(2, 10, 300, "3/8", "Plain-3/8"));
-    EXPECT_EQ(CoilBypassFactor(2, 10, 300, "5/8", "WL-Plain-3/8"), CoilBypassFactor(2, 10, 300, "5/8", "Plain-3/8"));
+    EXPECT_LT(CoilBypassFactor(2, 10, 300, "3/8", "WL-Plain-3/8"),
+              CoilBypassFactor(2, 10, 300, "3/8", "Plain-3/8"));
+    EXPECT_EQ(CoilBypassFactor(2, 10, 300, "5/8", "WL-Plain-3/8"),
+              CoilBypassFactor(2, 10, 300, "5/8", "Plain-3/8"));
 }
 
 TEST(CoilBypassFactorTest, OutsideTheFitsFailsTheCalculation) {

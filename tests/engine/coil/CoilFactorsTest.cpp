@@ -30,9 +30,8 @@ TEST_F(CoilFactorsTest, ColumnByDesignRowsAndFlag) {
                           Case{"Standard", 3, true, 0.9, 1.3}, Case{"DC", 3, false, 0.7, 1.2},
                           Case{"DC", 4, false, 0.6, 1.1}, Case{"DC", 3, true, 0.7, 1.2}}) {
         CoilInput in = SizeTen(c.design, c.rows);
-        CoilFactors factors(connection_);
-        EXPECT_EQ(factors.CoolingCapacityFactor(in), c.capacity) << c.design << " " << c.rows;
-        EXPECT_EQ(factors.WaterPDFactor(in, c.wsa), c.water) << c.design << " " << c.rows << " " << c.wsa;
+        EXPECT_EQ(CoolingCapacityFactor(factors_, in), c.capacity) << c.design << " " << c.rows;
+        EXPECT_EQ(WaterPDFactor(factors_, in, c.wsa), c.water) << c.design << " " << c.rows << " " << c.wsa;
     }
 }
 
@@ -40,41 +39,38 @@ TEST_F(CoilFactorsTest, QbraLookUpRewritesRangeAndSpeed) {
     CoilInput in = SizeTen("Standard", 3);
     in.Range = "CE";
     in.Speed = "Medium";
-    CoilFactors factors(connection_);
-    EXPECT_EQ(factors.CoolingCapacityFactor(in), 0.9); // the row of range CB, speed mid
+    EXPECT_EQ(CoolingCapacityFactor(factors_, in), 0.9); // the row of range CB, speed mid
     EXPECT_EQ(in.Range, "CB");
     EXPECT_EQ(in.Speed, "mid");
+}
+
+TEST_F(CoilFactorsTest, KeysCompareTrimmedWithoutLetterCase) {
+    Run("INSERT INTO Factors VALUES ('QDRU ', 'cb', ' 12', 'LOW', 0.5, 0, 0, 0, 0, 0, 0, 0, 0);");
+    ReloadTables();
+    const FactorsRow* row = factors_.Find("QDRU", "CB ", "12", "Low");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->CS3, 0.5);
+    EXPECT_EQ(factors_.Find("QDRU", "CB", "14", "Low"), nullptr);
 }
 
 TEST_F(CoilFactorsTest, OtherRowCountsGiveZeroWithoutARow) {
     CoilInput in = SizeTen("Standard", 5);
     in.Size = "99"; // no such row
     in.Speed = "Medium";
-    CoilFactors factors(connection_);
-    EXPECT_EQ(factors.CoolingCapacityFactor(in), 0);
-    EXPECT_EQ(factors.WaterPDFactor(in, false), 0);
+    EXPECT_EQ(CoolingCapacityFactor(factors_, in), 0);
+    EXPECT_EQ(WaterPDFactor(factors_, in, false), 0);
     EXPECT_EQ(in.Speed, "mid");
 }
 
 TEST_F(CoilFactorsTest, MissingRowFailsTheCalculation) {
     CoilInput in = SizeTen("Standard", 3);
     in.Size = "99";
-    CoilFactors factors(connection_);
     try {
-        factors.CoolingCapacityFactor(in);
+        CoolingCapacityFactor(factors_, in);
         ADD_FAILURE() << "no failure for a missing Factors row";
     } catch (const CoilFailure& failure) {
         EXPECT_EQ(failure.Error(), kCoilMissingData);
     }
-}
-
-TEST_F(CoilFactorsTest, RowIsReadOncePerCalculation) {
-    CoilInput in = SizeTen("Standard", 4);
-    CoilFactors factors(connection_);
-    EXPECT_EQ(factors.CoolingCapacityFactor(in), 0.8);
-    Run("DELETE FROM Factors;");
-    EXPECT_EQ(factors.WaterPDFactor(in, false), 1.4);
-    EXPECT_EQ(factors.CoolingCapacityFactor(in), 0.8);
 }
 
 } // namespace

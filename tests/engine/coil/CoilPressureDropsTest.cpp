@@ -22,10 +22,11 @@ class WaterPDTest : public ::testing::TestWithParam<WaterPDCase> {};
 
 TEST_P(WaterPDTest, MatchesHandValue) {
     const auto& c = GetParam();
-    const double wpd = c.heating ? HeatingWaterPD(c.finHeight, c.finLength, c.rows, static_cast<int>(c.circuits),
-                                                  c.velocity, c.ewt, c.difference, c.tube, c.size, c.catalogueFactor)
-                                 : CoolingWaterPD(c.finHeight, c.finLength, static_cast<int>(c.rows), c.circuits,
-                                                  c.velocity, c.ewt, c.difference, c.tube, c.catalogueFactor);
+    const double wpd =
+        c.heating ? HeatingWaterPD(c.finHeight, c.finLength, c.rows, static_cast<int>(c.circuits), c.velocity,
+                                   c.ewt, c.difference, c.tube, c.size, c.catalogueFactor)
+                  : CoolingWaterPD(c.finHeight, c.finLength, static_cast<int>(c.rows), c.circuits, c.velocity,
+                                   c.ewt, c.difference, c.tube, c.catalogueFactor);
     EXPECT_NEAR(wpd, c.expected, 1e-12);
 }
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Coils, WaterPDTest,
     ::testing::Values(
         // Mean water 50 °F: viscosity 1.04.
-        WaterPDCase{"ChilledThreeEighths", false, 12, 24, 3, 6, 1.25, 45, 10, "3/8", "08", 1, 0.9931216137013942},
+        WaterPDCase{"ChilledThreeEighths", false, 12, 24, 3, 6, 1.25, 45, 10, "3/8", "08", 1,
+                    0.9931216137013942},
         // Mean water 47.5 °F: viscosity halfway between 1.06 and 1.04.
         WaterPDCase{"ChilledViscosityInterpolated", false, 12, 24, 3, 6, 1.25, 45, 5, "3/8", "08", 1,
                     0.9986568659733422},
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         WaterPDCase{"ChilledCatalogueFactor", false, 12, 24, 3, 6, 1.25, 45, 10, "3/8", "08", 2,
                     2 * 0.9931216137013942},
         // "5/8", 24 in by 30 in, 4 rows, 16 circuits, 2 ft/s: 17 ft per circuit, header 2^2.082 x 0.1674.
-        WaterPDCase{"ChilledFiveEighths", false, 24, 30, 4, 16, 2, 45, 10, "5/8", "08", 1, 1.4517262605552173},
+        WaterPDCase{"ChilledFiveEighths", false, 24, 30, 4, 16, 2, 45, 10, "5/8", "08", 1,
+                    1.4517262605552173},
         // Hot water at a mean of 170 °F (viscosity 0.75), plus the third term; 3 rows take the catalogue
         // factor (1.5 here) and the 3-row size factor of "08" (0.75).
         WaterPDCase{"HotThreeRowsBothFactors", true, 12, 24, 3, 6, 1.25, 180, 20, "3/8", "08", 1.5,
