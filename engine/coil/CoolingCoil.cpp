@@ -44,16 +44,18 @@ double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResu
     double qc = 0;   // heat the coil transfers, Btu/h
     double lwt = 0;  // leaving water, °F
     double flow = 0; // water flow, US gpm
+    // The bypass and wet-coil factors do not depend on the trial temperature.
+    const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
+    const double wetCoil = WetCoilFactor(out.AirIn.DewPoint, edb, out.EWT);
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t += step;
-        const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
         const double lwb = LeavingWetBulb(env.enthalpy, 0, out.AirFlow, out.AirIn.Enthalpy, edb, out.AirIn.WB,
                                           t, bf, out.DensityFactor, out.Altitude);
         const double hOut = EnthalpyAtAltitude(env.enthalpy, lwb, out.Altitude);
         qt = TotalHeat(out.AirFlow, out.AirIn.Enthalpy, hOut, out.DensityFactor);
         const double qs = SensibleHeat(edb, t, out.AirFlow, out.DensityFactor);
-        double wet = WetCoilFactor(out.AirIn.DewPoint, edb, out.EWT);
+        double wet = wetCoil;
         if (qs > qt) { // dry coil
             qt = qs;
             wet = 1;
@@ -101,8 +103,8 @@ double TotalForSensible(const CoilEnvironment& env, const CoilInput& in, CoilRes
     double q = in.TargetSensible;
     double step = 1000;
     double lwb = LeavingWetBulbForCapacity(env, out, q);
+    const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
     for (int pass = 0; pass < kMaxPasses && lwb != 0; ++pass) {
-        const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
         const double ldb = LeavingDryBulb(0, out.AirFlow, edb, out.AirIn.WB, lwb, bf, out.DensityFactor);
         double qs = SensibleHeat(edb, ldb, out.AirFlow, out.DensityFactor);
         if (qs > q)

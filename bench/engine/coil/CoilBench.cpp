@@ -1,8 +1,10 @@
-// One chilled-water and one hot-water coil calculation of a representative unit: a 3-row, 12 FPI QBRA coil
-// with a 2 ft² face at 400 cfm, rated as the candidate search and the unit rating rate it (fan look-ups at
-// the ESP with a nylon filter, Factors look-ups), on tables held in memory as the callers load them.
+// One chilled-water and one hot-water coil calculation of a representative unit
+// (tests/engine/coil/CoilInputs.h) at 400 cfm, rated as the candidate search and the unit rating rate it (fan
+// look-ups at the ESP with a nylon filter, Factors look-ups), on tables held in memory as the callers load
+// them.
 
 #include "engine/coil/CoilEntry.h"
+#include "tests/engine/coil/CoilInputs.h"
 #include "tests/engine/fixtures/EnthalpyTableFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -43,24 +45,10 @@ struct Unit {
     CoilEnvironment Environment() { return {enthalpy, fans, factors, notifier}; }
 };
 
+// The yardstick coil with the unit's fan at 30 Pa and a nylon filter.
 CoilInput CoolingInput() {
-    CoilInput in;
-    in.Series = "QBRA";
-    in.Range = "CB";
-    in.Size = "08";
-    in.Speed = "High";
+    CoilInput in = fixtures::YardstickInput();
     in.ESP = 30;
-    in.EDB = 80;
-    in.EWB = 67;
-    in.EWT = 45;
-    in.LWT = 55;
-    in.WaterRise = 10;
-    in.MaxWPD = 60;
-    in.FinHeight = 12;
-    in.FinLength = 24;
-    in.Rows = 3;
-    in.FPI = 12;
-    in.Circuits = 6;
     in.FilterMedia = "Nylon";
     in.AccountFilter = true;
     return in;
@@ -86,16 +74,10 @@ BENCHMARK(BM_CalcCoolingCoil)->Unit(benchmark::kMicrosecond);
 void BM_CalcHeatingCoil(benchmark::State& state) {
     Unit unit;
     const CoilEnvironment environment = unit.Environment();
-    CoilInput input = CoolingInput();
-    input.EDB = 70;
-    input.EWB = 58;
-    input.EWT = 180;
-    input.LWT = 160;
-    input.WaterRise = 0;
-    input.Rows = 1;
-    input.FPI = 11;
-    input.Circuits = 1;
-    input.AirFlow = 400;
+    CoilInput input = fixtures::OneRowHeatingInput();
+    input.ESP = 30;
+    input.FilterMedia = "Nylon";
+    input.AccountFilter = true;
     for (auto _ : state) {
         CoilInput in = input;
         CoilResult out;

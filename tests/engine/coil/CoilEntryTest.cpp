@@ -13,7 +13,7 @@ namespace {
 using CoilEntryTest = fixtures::CoilDatabase;
 
 TEST_F(CoilEntryTest, NylonFilterTakesTwoFanLookUps) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.ESP = 20;
     in.FilterMedia = "Nylon";
     in.AccountFilter = true;
@@ -24,11 +24,11 @@ TEST_F(CoilEntryTest, NylonFilterTakesTwoFanLookUps) {
     EXPECT_EQ(rated.in.AirFlow, rated.out.AirFlow);
     EXPECT_NEAR(rated.in.FilterDrop, 6.250879055549133, 1e-9);
     EXPECT_EQ(rated.out.FaceVelocity, 200); // from the air flow before the look-ups
-    EXPECT_LT(rated.out.TotCap, Cool(YardstickInput(), 400).out.TotCap);
+    EXPECT_LT(rated.out.TotCap, Cool(fixtures::YardstickInput(), 400).out.TotCap);
 }
 
 TEST_F(CoilEntryTest, RangeCBWithoutFilterRatesTheCallersAirFlow) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.ESP = 20;
     in.FilterDrop = 99;
     const Rated rated = Cool(in, 400);
@@ -39,7 +39,7 @@ TEST_F(CoilEntryTest, RangeCBWithoutFilterRatesTheCallersAirFlow) {
 }
 
 TEST_F(CoilEntryTest, OtherRangesCoolAgainstTheFilterAloneAndHeatWithTheEsp) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Range = "CE";
     in.ESP = 250;
     const Rated cooled = Cool(in, 400);
@@ -59,14 +59,7 @@ TEST_F(CoilEntryTest, OtherRangesCoolAgainstTheFilterAloneAndHeatWithTheEsp) {
 }
 
 TEST_F(CoilEntryTest, OneRowHeatingCoilWithAluminumFilter) {
-    CoilInput in = YardstickInput();
-    in.EDB = 70;
-    in.EWB = 58;
-    in.EWT = 180;
-    in.LWT = 160;
-    in.Rows = 1;
-    in.FPI = 11;
-    in.Circuits = 1;
+    CoilInput in = fixtures::OneRowHeatingInput();
     in.ESP = 20;
     in.AirFlow = 380;
     in.FilterMedia = "Aluminum";
@@ -78,15 +71,8 @@ TEST_F(CoilEntryTest, OneRowHeatingCoilWithAluminumFilter) {
 }
 
 TEST_F(CoilEntryTest, OneRowHeatingCoilWithoutFilterTakesNoLookUp) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::OneRowHeatingInput();
     in.Size = "12"; // no fan data: a look-up would fail the calculation
-    in.EDB = 70;
-    in.EWB = 58;
-    in.EWT = 180;
-    in.LWT = 160;
-    in.Rows = 1;
-    in.FPI = 11;
-    in.Circuits = 1;
     in.AirFlow = 350;
     const Rated rated = Heat(in);
     EXPECT_EQ(rated.out.Error, kCoilOk);
@@ -95,7 +81,7 @@ TEST_F(CoilEntryTest, OneRowHeatingCoilWithoutFilterTakesNoLookUp) {
 }
 
 TEST_F(CoilEntryTest, CoolingWritesBackRangeAndSpeed) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Range = "CE";
     in.Speed = "Medium";
     const Rated rated = Cool(in, 340);
@@ -105,7 +91,7 @@ TEST_F(CoilEntryTest, CoolingWritesBackRangeAndSpeed) {
 }
 
 TEST_F(CoilEntryTest, FiveEighthsTubesFullCircuiting) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Tube = "5/8";
     in.Circuiting = "Full";
     in.Circuits = 0;
@@ -119,7 +105,7 @@ TEST_F(CoilEntryTest, FiveEighthsTubesFullCircuiting) {
 }
 
 TEST_F(CoilEntryTest, CircuitErrorSkipsTheCore) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Circuiting = "Half";
     in.FinHeight = 11;
     in.Circuits = 0;
@@ -134,7 +120,7 @@ TEST_F(CoilEntryTest, CircuitErrorSkipsTheCore) {
 }
 
 TEST_F(CoilEntryTest, EspOutsideTheFanBandsInformsAndGoesOn) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Series = "QDRU";
     in.ESP = 250; // above every QDRU band
     in.FilterMedia = "Nylon";
@@ -148,7 +134,7 @@ TEST_F(CoilEntryTest, EspOutsideTheFanBandsInformsAndGoesOn) {
 
 TEST_F(CoilEntryTest, SuccessLeavesTheFlagAlone) {
     for (bool flag : {true, false}) {
-        Rated rated{YardstickInput(), {}, flag};
+        Rated rated{fixtures::YardstickInput(), {}, flag};
         rated.out.AirFlow = 400;
         CalcCoolingCoil(Environment(), rated.in, rated.out, rated.ok);
         EXPECT_EQ(rated.out.Error, kCoilOk);

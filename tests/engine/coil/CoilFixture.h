@@ -11,6 +11,7 @@
 #include "engine/coil/CoilEntry.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/fan/FanTables.h"
+#include "tests/engine/coil/CoilInputs.h"
 #include "tests/engine/fixtures/EngineeringDbFixture.h"
 #include "tests/engine/fixtures/EnthalpyTableFixture.h"
 
@@ -48,30 +49,6 @@ protected:
     }
 
     CoilEnvironment Environment() { return {enthalpy_, fans_, factors_, notifier_}; }
-
-    // A 3-row QBRA coil, 12 FPI, 12 in by 24 in face (2 ft²), 6 circuits; 80/67 °F entering air at sea
-    // level, 45 °F entering water with a 10 °F rise (leaving water basis, as the callers fill it: LWT and
-    // WaterRise). Range CB without filter: the coil is rated at the air flow put into CoilResult::AirFlow.
-    static CoilInput YardstickInput() {
-        CoilInput in;
-        in.Series = "QBRA";
-        in.Range = "CB";
-        in.Size = "08";
-        in.Speed = "High";
-        in.ESP = 0;
-        in.EDB = 80;
-        in.EWB = 67;
-        in.EWT = 45;
-        in.LWT = 55;
-        in.WaterRise = 10;
-        in.MaxWPD = 60;
-        in.FinHeight = 12;
-        in.FinLength = 24;
-        in.Rows = 3;
-        in.FPI = 12;
-        in.Circuits = 6;
-        return in;
-    }
 
     struct Rated {
         CoilInput in;

@@ -15,7 +15,7 @@ using CoolingCoilTest = fixtures::CoilDatabase;
 // energy balance below: water side 500 x gpm x rise, air side 4.5 x cfm x (h in - h out) from the enthalpy
 // table, sensible 1.085 x cfm x (EDB - LDB), sensible not above total, and the tube velocity from the flow.
 TEST_F(CoolingCoilTest, YardstickCapacityAndEnergyBalance) {
-    const Rated rated = Cool(YardstickInput(), 400);
+    const Rated rated = Cool(fixtures::YardstickInput(), 400);
     const CoilResult& out = rated.out;
     ASSERT_EQ(out.Error, kCoilOk);
     EXPECT_TRUE(rated.ok);
@@ -44,17 +44,17 @@ TEST_F(CoolingCoilTest, YardstickCapacityAndEnergyBalance) {
 }
 
 TEST_F(CoolingCoilTest, WaterBasesAgree) {
-    const Rated both = Cool(YardstickInput(), 400); // LWT and WaterRise, as the callers fill them
-    CoilInput lwtOnly = YardstickInput();
+    const Rated both = Cool(fixtures::YardstickInput(), 400); // LWT and WaterRise, as the callers fill them
+    CoilInput lwtOnly = fixtures::YardstickInput();
     lwtOnly.WaterRise = 0;
-    CoilInput riseOnly = YardstickInput();
+    CoilInput riseOnly = fixtures::YardstickInput();
     riseOnly.LWT = 0;
     EXPECT_EQ(Cool(lwtOnly, 400).out.TotCap, both.out.TotCap);
     EXPECT_EQ(Cool(riseOnly, 400).out.TotCap, both.out.TotCap);
 
     // Water flow basis at the flow the leaving water basis found: the same coil duty within the iteration's
     // tolerance, and the leaving water from the capacity, EWT + Q / 500 / gpm.
-    CoilInput flow = YardstickInput();
+    CoilInput flow = fixtures::YardstickInput();
     flow.LWT = 0;
     flow.WaterRise = 0;
     flow.FlowRate = both.out.FlowRate;
@@ -69,25 +69,25 @@ TEST_F(CoolingCoilTest, WaterBasesAgree) {
 TEST_F(CoolingCoilTest, CapacityRisesWithAirFlowAndRows) {
     double previous = 0;
     for (double airFlow : {250.0, 300.0, 400.0, 500.0}) {
-        const CoilResult out = Cool(YardstickInput(), airFlow).out;
+        const CoilResult out = Cool(fixtures::YardstickInput(), airFlow).out;
         ASSERT_EQ(out.Error, kCoilOk) << airFlow;
         EXPECT_GT(out.TotCap, previous) << airFlow;
         EXPECT_LE(out.SenCap, out.TotCap) << airFlow;
         previous = out.TotCap;
     }
-    CoilInput fourRows = YardstickInput();
+    CoilInput fourRows = fixtures::YardstickInput();
     fourRows.Rows = 4;
     const CoilResult deeper = Cool(fourRows, 400).out;
     ASSERT_EQ(deeper.Error, kCoilOk);
-    EXPECT_GT(deeper.TotCap, Cool(YardstickInput(), 400).out.TotCap);
+    EXPECT_GT(deeper.TotCap, Cool(fixtures::YardstickInput(), 400).out.TotCap);
     EXPECT_EQ(deeper.TubesPerCircuit, 8);
 }
 
 TEST_F(CoolingCoilTest, CoatingScalesTheCoilsOwnCapacity) {
-    const double plain = Cool(YardstickInput(), 400).out.Capacity;
+    const double plain = Cool(fixtures::YardstickInput(), 400).out.Capacity;
     for (const auto& [coating, factor] :
          {std::pair{"Blue", 0.98}, {"Gold", 0.97}, {"Black", 0.97}, {"Copper", 1.03}, {"Standard", 1.0}}) {
-        CoilInput in = YardstickInput();
+        CoilInput in = fixtures::YardstickInput();
         in.Coating = coating;
         EXPECT_NEAR(Cool(in, 400).out.Capacity, plain * factor, plain * 1e-12) << coating;
     }
@@ -98,9 +98,9 @@ TEST_F(CoolingCoilTest, CatalogueFactorScalesTheCapacity) {
     Run("INSERT INTO Fandata SELECT series, '10', Speed, Rows, UnitType, ESP, airflow, kW, rpm FROM "
         "Fandata;");
     ReloadTables();
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Size = "10";
-    const double plain = Cool(YardstickInput(), 400).out.Capacity;
+    const double plain = Cool(fixtures::YardstickInput(), 400).out.Capacity;
     EXPECT_NEAR(Cool(in, 400).out.Capacity, 0.9 * plain, plain * 1e-12);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CoolingCoilTest, CatalogueFactorScalesTheCapacity) {
 // value (no false error 7), and a second calculation gives the same result as the first.
 TEST_F(CoolingCoilTest, AltitudeLeavesTheEnthalpyTableUnchanged) {
     const EnthalpyTable loaded = enthalpy_;
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.Altitude = 500;
     const Rated first = Cool(in, 400);
     ASSERT_EQ(first.out.Error, kCoilOk);
@@ -125,7 +125,7 @@ TEST_F(CoolingCoilTest, AltitudeLeavesTheEnthalpyTableUnchanged) {
     EXPECT_EQ(second.out.AirOut, first.out.AirOut);
 
     // At altitude the same coil moves less air mass: less capacity than at sea level.
-    EXPECT_LT(first.out.TotCap, Cool(YardstickInput(), 400).out.TotCap);
+    EXPECT_LT(first.out.TotCap, Cool(fixtures::YardstickInput(), 400).out.TotCap);
 }
 
 struct ErrorCase {
@@ -137,7 +137,7 @@ struct ErrorCase {
 class CoolingErrorTest : public fixtures::CoilDatabase, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(CoolingErrorTest, StopsWithItsCode) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     GetParam().edit(in);
     const Rated rated = Cool(in, 400);
     EXPECT_EQ(rated.out.Error, GetParam().expected);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoolingCoilTest, ErrorKeepsTheMembersOfLaterSteps) {
-    CoilInput in = YardstickInput();
+    CoilInput in = fixtures::YardstickInput();
     in.MaxWPD = 0.5;
     Rated rated{in, {}, true};
     rated.out.AirFlow = 400;
@@ -202,7 +202,7 @@ TEST_F(CoolingCoilTest, ErrorKeepsTheMembersOfLaterSteps) {
 // an entering enthalpy above every leaving one, so the air-side heat stays positive) would run the capacity
 // iteration forever; it stops at its pass limit.
 TEST_F(CoolingCoilTest, CapacityIterationIsBounded) {
-    Rated rated = Cool(YardstickInput(), 400);
+    Rated rated = Cool(fixtures::YardstickInput(), 400);
     ASSERT_EQ(rated.out.Error, kCoilOk);
     rated.out.FaceArea = 0;
     rated.out.AirIn.Enthalpy = 1000;

@@ -8,25 +8,9 @@ namespace {
 
 class HeatingCoilTest : public fixtures::CoilDatabase {
 protected:
-    // The separate one-row hot-water coil of the yardstick unit (11 FPI, one circuit) at 400 cfm of
-    // 70/58 °F air, 180 °F water leaving at 160 °F. Range CB without filter: no fan look-up for one row,
-    // so the coil is rated at In.AirFlow.
-    static CoilInput OneRowInput() {
-        CoilInput in = YardstickInput();
-        in.EDB = 70;
-        in.EWB = 58;
-        in.EWT = 180;
-        in.LWT = 160;
-        in.WaterRise = 0;
-        in.Rows = 1;
-        in.FPI = 11;
-        in.Circuits = 1;
-        in.AirFlow = 400;
-        return in;
-    }
     // The 3-row cooling coil run on hot water at 2 US gpm.
     static CoilInput ChangeOverInput() {
-        CoilInput in = OneRowInput();
+        CoilInput in = fixtures::OneRowHeatingInput();
         in.Rows = 3;
         in.FPI = 12;
         in.Circuits = 6;
@@ -40,7 +24,7 @@ protected:
 // leaving dry bulb EDB + Q / (1.085 x cfm), the leaving air keeps the entering moisture, and the LMTD of
 // the leaving temperatures.
 TEST_F(HeatingCoilTest, OneRowCoilBalances) {
-    const Rated rated = Heat(OneRowInput());
+    const Rated rated = Heat(fixtures::OneRowHeatingInput());
     const CoilResult& out = rated.out;
     ASSERT_EQ(out.Error, kCoilOk);
     EXPECT_TRUE(rated.ok);
@@ -68,12 +52,12 @@ TEST_F(HeatingCoilTest, WaterFlowBasis) {
     EXPECT_NEAR(out.LWT, 180 - out.TotCap / 500 / 2, 1e-9);
     EXPECT_NEAR(out.WaterRise, 180 - out.LWT, 1e-9);
     // A deeper coil on the same air heats more.
-    EXPECT_GT(out.TotCap, Heat(OneRowInput()).out.TotCap);
+    EXPECT_GT(out.TotCap, Heat(fixtures::OneRowHeatingInput()).out.TotCap);
 }
 
 TEST_F(HeatingCoilTest, RowAndCoatingFactors) {
     // The converged air-side heat of one and the same coil (out.Rows), times the factor of in.Rows.
-    const Rated rated = Heat(OneRowInput());
+    const Rated rated = Heat(fixtures::OneRowHeatingInput());
     ASSERT_EQ(rated.out.Error, kCoilOk);
     CoilInput in = rated.in;
     const double oneRow = HeatingCapacity(in, rated.out);
@@ -82,7 +66,7 @@ TEST_F(HeatingCoilTest, RowAndCoatingFactors) {
         EXPECT_NEAR(HeatingCapacity(in, rated.out), oneRow / 0.7 * factor, oneRow * 1e-12) << rows;
     }
     // A copper coating raises the capacity by 3 %, and that raised capacity is the one rated.
-    CoilInput copper = OneRowInput();
+    CoilInput copper = fixtures::OneRowHeatingInput();
     copper.Coating = "Copper";
     const CoilResult coated = Heat(copper).out;
     ASSERT_EQ(coated.Error, kCoilOk);
@@ -102,7 +86,7 @@ class HeatingErrorTest : public HeatingCoilTest, public ::testing::WithParamInte
 
 TEST_P(HeatingErrorTest, StopsWithItsCode) {
     const auto& c = GetParam();
-    CoilInput in = c.changeOver ? ChangeOverInput() : OneRowInput();
+    CoilInput in = c.changeOver ? ChangeOverInput() : fixtures::OneRowHeatingInput();
     if (c.targetShare != 0)
         in.TargetCapacity = c.targetShare * Heat(in).out.Capacity;
     c.edit(in);
@@ -128,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeatingCoilTest, OneRowCoilPassesWithOneRowLess) {
     // Half the duty of the one-row coil needs 0 rows: a difference of 1 passes the rows check.
-    CoilInput in = OneRowInput();
+    CoilInput in = fixtures::OneRowHeatingInput();
     in.LWT = 0;
     in.FlowRate = 1.5;
     in.TargetCapacity = 0.5 * Heat(in).out.Capacity;
