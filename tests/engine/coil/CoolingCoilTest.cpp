@@ -128,6 +128,27 @@ TEST_F(CoolingCoilTest, AltitudeLeavesTheEnthalpyTableUnchanged) {
     EXPECT_LT(first.out.TotCap, Cool(fixtures::YardstickInput(), 400).out.TotCap);
 }
 
+TEST_F(CoolingCoilTest, TargetsSetTheWorkingCapacity) {
+    // A sensible target: the total whose leaving state gives that sensible heat, within the search's step.
+    CoilInput sensible = fixtures::YardstickInput();
+    sensible.TargetSensible = 8000;
+    const CoilResult bySensible = Cool(sensible, 400).out;
+    ASSERT_EQ(bySensible.Error, kCoilOk);
+    EXPECT_NEAR(bySensible.SenCap, 8000, 5);
+    EXPECT_GT(bySensible.TotCap, bySensible.SenCap);
+    EXPECT_LT(bySensible.TotCap, bySensible.Capacity);
+
+    // A leaving wet bulb target: the total heat down to that wet bulb, 4.5 x cfm x (h(67) - h(60)).
+    CoilInput wetBulb = fixtures::YardstickInput();
+    wetBulb.TargetLWB = 60;
+    const CoilResult byWetBulb = Cool(wetBulb, 400).out;
+    ASSERT_EQ(byWetBulb.Error, kCoilOk);
+    EXPECT_EQ(byWetBulb.AirOut.WB, 60);
+    EXPECT_NEAR(byWetBulb.TotCap,
+                4.5 * 400 * (EnthalpyAtAltitude(enthalpy_, 67, 0) - EnthalpyAtAltitude(enthalpy_, 60, 0)),
+                1e-9);
+}
+
 struct ErrorCase {
     const char* name;
     void (*edit)(CoilInput&);
