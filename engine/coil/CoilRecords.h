@@ -20,7 +20,7 @@ enum CoilError : int {
     kCoilNoLeavingState = 10,    // no leaving wet bulb (cooling) or dry bulb (heating) could be found
     kCoilWaterPressureDrop = 12, // water pressure drop above MaxWPD
     kCoilRows = 13,              // the heating duty needs 2 rows more or fewer than the coil has
-    // Failures of this implementation that the original rating let pass as garbage or endless loops:
+    // Values for which the calculation is undefined, and iterations that do not settle:
     kCoilNotConverged = 20, // an iteration reached its pass limit
     kCoilNumeric = 21,      // a division by zero, logarithm of a non-positive number or non-finite value
     kCoilMissingData = 22,  // the fan tables or the Factors table hold no row for the coil's unit
