@@ -190,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CustomWithoutCircuits", [](CoilInput& in) { in.Circuits = 0; }, kCoilCircuits},
         // A 5-row QBRA coil has no catalogue factor column: zero capacity, no leaving wet bulb.
         ErrorCase{"NoCapacityFactorForFiveRows", [](CoilInput& in) { in.Rows = 5; }, kCoilNoLeavingState},
+        // No leaving wet bulb carries away a sensible heat beyond the entering enthalpy.
+        ErrorCase{"SensibleTargetOutOfReach", [](CoilInput& in) { in.TargetSensible = 1e6; },
+                  kCoilNoLeavingState},
         ErrorCase{"WaterPressureDropAboveLimit", [](CoilInput& in) { in.MaxWPD = 0.5; },
                   kCoilWaterPressureDrop},
         // Leaving water equal to the entering water: no temperature difference to carry the heat.
