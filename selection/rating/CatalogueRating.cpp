@@ -17,7 +17,8 @@ namespace {
 
 // The KData air flow of the size at high speed, as the 16-bit key of the catalogue rows; 0 without a row.
 std::int16_t HighSpeedAirFlowKey(const RatingData& data, const engine::CoilInput& in, bool standardMotor) {
-    const engine::KDataRow* row = data.fans.FindKData(in.Range, in.Size, "high", standardMotor ? "STANDARD" : "DC");
+    const engine::KDataRow* row =
+        data.fans.FindKData(in.Range, in.Size, "high", standardMotor ? "STANDARD" : "DC");
     return row != nullptr ? rt::CInt(row->airflowCfm) : std::int16_t{0};
 }
 
@@ -27,15 +28,16 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     engine::CoilInput in = BaseCoilInput(r, speed);
     const auto model = FindKrveCatalogueModel(unit.range, in.Size);
     if (!model) {
-        r.Fail(RatingPass::Catalogue, speed, 0, "no catalogue model for range " + in.Range + ", size " + in.Size);
+        r.Fail(RatingPass::Catalogue, speed, 0,
+               "no catalogue model for range " + in.Range + ", size " + in.Size);
         return;
     }
     const bool standardMotor = r.StandardDesign();
     const auto geometry = FindKrveCoilGeometry(r.data.engineering, !standardMotor, in.Range, in.Size);
     if (!geometry) {
         r.Fail(RatingPass::Catalogue, speed, 0,
-               std::string("no coil geometry row in ") + (standardMotor ? "KStandard" : "KDC") + " for range " +
-                   in.Range + ", size " + in.Size);
+               std::string("no coil geometry row in ") + (standardMotor ? "KStandard" : "KDC") +
+                   " for range " + in.Range + ", size " + in.Size);
         return;
     }
     in.FPI = KrveCoilFins(*model, true, options.fins);
@@ -53,14 +55,19 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     in.WaterRise = in.LWT - in.EWT;
     if (rt::Trim(unit.CW.totcapopt) == "WFR")
         in.FlowRate = r.ToEngine(design.waterFlow, unit.unit.wfr, "USgpm");
+    KrveCatalogueResult keys;
+    if (!SetKrveWaterKeys(in.EWT, in.LWT, options, keys)) {
+        r.Fail(RatingPass::Catalogue, speed, 0, keys.message);
+        return;
+    }
 
-    in.AirFlow = engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, in.Speed, standardMotor, 0,
-                                    unit.range, r.notifier)
+    in.AirFlow = engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, in.Speed, standardMotor,
+                                    0, unit.range, r.notifier)
                      .airflow;
     std::string high = "High";
-    unit.FanPowerHigh = rt::CSng(
-        engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, high, standardMotor, 0, unit.range, r.notifier)
-            .kW);
+    unit.FanPowerHigh = rt::CSng(engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, high,
+                                                    standardMotor, 0, unit.range, r.notifier)
+                                     .kW);
     const std::int16_t airFlowKey = HighSpeedAirFlowKey(r.data, in, standardMotor);
     in.StandardMotor = standardMotor;
 
@@ -73,9 +80,16 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     }
     unit.Fan.kW = UnitFanPower(r, in);
 
-    const KrveCatalogueInput input{model->modelNumber, KrveCatalogueSeriesCode(unit.range),
-                                   KrveSpeedCode(SpeedText(speed)), airFlowKey, in.EWT, in.LWT, in.EDB, in.EWB,
-                                   in.AirFlow, out.AirOut.WB};
+    const KrveCatalogueInput input{model->modelNumber,
+                                   KrveCatalogueSeriesCode(unit.range),
+                                   KrveSpeedCode(SpeedText(speed)),
+                                   airFlowKey,
+                                   in.EWT,
+                                   in.LWT,
+                                   in.EDB,
+                                   in.EWB,
+                                   in.AirFlow,
+                                   out.AirOut.WB};
     const KrveCatalogueResult catalogue =
         KrveCatalogueRating(r.data.product, r.data.catalogueEnthalpy, input, options);
     if (!catalogue.ok) {

@@ -51,17 +51,18 @@ public:
         const std::array cooling{&unit_.CoolHigh, &unit_.CoolMedium, &unit_.CoolLow};
         const std::array heating{&unit_.HeatHigh, &unit_.HeatMedium, &unit_.HeatLow};
         for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i)
-            RateSpeedGuarded(r_, RatingPass::Cooling, kRatingSpeeds[i], *cooling[i], [&] { Cooling(i, *cooling[i]); });
+            RateSpeedGuarded(r_, RatingPass::Cooling, kRatingSpeeds[i], *cooling[i],
+                             [&] { Cooling(i, *cooling[i]); });
         if (unit_.Change) {
             for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i)
                 RateSpeedGuarded(r_, RatingPass::ChangeOver, kRatingSpeeds[i], *heating[i],
-                        [&] { ChangeOver(i, *cooling[i], *heating[i]); });
+                                 [&] { ChangeOver(i, *cooling[i], *heating[i]); });
         }
         StoreMotorAndSound(r_, r_.EspPa(), "");
         if (Trim(unit_.CoilType) == "HC" && (r_.StandardDesign() || !window_.heatingCoilStandardOnly)) {
             for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i)
                 RateSpeedGuarded(r_, RatingPass::HeatingCoil, kRatingSpeeds[i], *heating[i],
-                        [&] { HeatingCoil(kRatingSpeeds[i], *heating[i]); });
+                                 [&] { HeatingCoil(kRatingSpeeds[i], *heating[i]); });
         }
     }
 
@@ -93,8 +94,8 @@ private:
         return true;
     }
 
-    double FanAirFlow(std::string_view series, std::string_view size, int rows, std::string& speed, bool standardMotor,
-                      double espPa) {
+    double FanAirFlow(std::string_view series, std::string_view size, int rows, std::string& speed,
+                      bool standardMotor, double espPa) {
         return engine::GetFanData(r_.data.fans, series, size, rows, speed, standardMotor, espPa, unit_.range,
                                   r_.notifier)
             .airflow;
@@ -135,8 +136,9 @@ private:
         if (!ReadGeometry(in, !r_.StandardDesign(), RatingPass::Cooling, speed))
             return;
         if (!ducted_ && !coolingOnly && window_.heatingUnitCoolingCircuitsBySize)
-            in.Circuits = CircuitsBySize(in.Size, {{{"02", "03"}, 2}, {{"04", "05", "06"}, 3}, {{"07", "08"}, 4},
-                                                   {{"10", "12", "14"}, 6}});
+            in.Circuits = CircuitsBySize(
+                in.Size,
+                {{{"02", "03"}, 2}, {{"04", "05", "06"}, 3}, {{"07", "08"}, 4}, {{"10", "12", "14"}, 6}});
         else
             in.Circuits = CircuitsOfRows(*face_, unit_.rows);
 
@@ -150,16 +152,17 @@ private:
         // Fan: the air flow at the speed (at the ESP in range CB, else at 0 Pa) and the High-speed power.
         const bool standardMotor = in.Design != "DC";
         const int fanRows = coolingOnly ? unit_.rows : ducted_ ? unit_.rows + 1 : 4;
-        in.AirFlow = FanAirFlow(unit_.series, unit_.model, fanRows, in.Speed, standardMotor, r_.RangeCB() ? in.ESP : 0);
+        in.AirFlow = FanAirFlow(unit_.series, unit_.model, fanRows, in.Speed, standardMotor,
+                                r_.RangeCB() ? in.ESP : 0);
         std::string high = "High";
-        unit_.FanPowerHigh = rt::CSng(engine::GetFanData(r_.data.fans, unit_.series, unit_.model, fanRows, high,
-                                                         standardMotor, 0, unit_.range, r_.notifier)
+        unit_.FanPowerHigh = rt::CSng(engine::GetFanData(r_.data.fans, unit_.series, unit_.model, fanRows,
+                                                         high, standardMotor, 0, unit_.range, r_.notifier)
                                           .kW);
         in.StandardMotor = standardMotor;
         if (ducted_ && Trim(unit_.CoilType) != "HC" && !AluminumFilter()) {
             // The ducted unit's fan table at exactly the ESP, when it has that row.
-            const engine::FandataRow* row = r_.data.fans.FindFandata(in.Series, in.Size, in.Speed, in.Rows,
-                                                                      standardMotor ? "STANDARD" : "DC", in.ESP);
+            const engine::FandataRow* row = r_.data.fans.FindFandata(
+                in.Series, in.Size, in.Speed, in.Rows, standardMotor ? "STANDARD" : "DC", in.ESP);
             if (row != nullptr)
                 in.AirFlow = row->airflowCfm;
         }
@@ -175,7 +178,8 @@ private:
     }
 
     // The cooling coil run on hot water at the cooling water flow of the same speed.
-    void ChangeOver(std::size_t index, const engine::SpeedPerformance& cooled, engine::SpeedPerformance& block) {
+    void ChangeOver(std::size_t index, const engine::SpeedPerformance& cooled,
+                    engine::SpeedPerformance& block) {
         const FanSpeed speed = kRatingSpeeds[index];
         if (!cooled_[index]) {
             r_.Fail(RatingPass::ChangeOver, speed, 0, "the cooling pass of this speed found no water flow");
@@ -192,7 +196,8 @@ private:
         in.LWT = ducted_ ? r_.ToEngine(design.LWT, unit_.unit.Temp, "°F") : 0;
         in.FlowRate = r_.ToEngine(cooled.wfr, unit_.unit.wfr, "USgpm");
         in.StandardMotor = r_.StandardDesign();
-        in.AirFlow = FanAirFlow(unit_.series, unit_.model, in.Rows, in.Speed, true, r_.RangeCB() ? in.ESP : 0);
+        in.AirFlow =
+            FanAirFlow(unit_.series, unit_.model, in.Rows, in.Speed, true, r_.RangeCB() ? in.ESP : 0);
         engine::CoilResult out;
         Calculate(RatingPass::ChangeOver, speed, in, out, block);
     }
@@ -208,8 +213,8 @@ private:
         else if (window_.heatingCoilSingleCircuit)
             in.Circuits = 1;
         else
-            in.Circuits = CircuitsBySize(in.Size, {{{"02", "03", "04", "05", "06", "07", "08"}, 1},
-                                                   {{"10", "12", "14"}, 2}});
+            in.Circuits = CircuitsBySize(
+                in.Size, {{{"02", "03", "04", "05", "06", "07", "08"}, 1}, {{"10", "12", "14"}, 2}});
         if (!face_) {
             r_.Fail(RatingPass::HeatingCoil, speed, 0, "no coil face from the cooling coil's geometry");
             return;

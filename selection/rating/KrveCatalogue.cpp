@@ -67,7 +67,8 @@ std::optional<float> CatalogueStep(float deltaT, bool step16Below18) {
 
 // The key columns common to the TREM statements; the entering water goes in as its one-decimal text.
 std::vector<db::Value> TremKeys(const KrveCatalogueInput& input, float keyEwt, float step) {
-    return {input.modelNumber, rt::Val(rt::Format(keyEwt, "0.0")), static_cast<double>(step), input.seriesCode};
+    return {input.modelNumber, rt::Val(rt::Format(keyEwt, "0.0")), static_cast<double>(step),
+            input.seriesCode};
 }
 
 struct CatalogueRow {
@@ -96,7 +97,8 @@ KrveCatalogueResult Failure(KrveCatalogueResult result, std::string message) {
     return result;
 }
 
-std::string TremMissing(const KrveCatalogueInput& input, const KrveCatalogueResult& r, const std::string& air) {
+std::string TremMissing(const KrveCatalogueInput& input, const KrveCatalogueResult& r,
+                        const std::string& air) {
     return "No catalogue row for model " + std::to_string(input.modelNumber) + ", entering water " +
            rt::Format(r.keyEwtF, "0.0") + " °F, step " + rt::CStr(r.stepF) + " °F, series " +
            std::to_string(input.seriesCode) + " at " + air;
@@ -190,26 +192,37 @@ KrveCatalogueOptions KrveCatalogueOptions::CataloguePageDC() {
     return options;
 }
 
-KrveCatalogueResult KrveCatalogueRating(db::Connection& product, const std::vector<CatalogueEnthalpyRow>& enthalpy,
-                                        const KrveCatalogueInput& input, const KrveCatalogueOptions& options) {
-    KrveCatalogueResult r;
-
-    // Keys: entering water (single precision), difference, step and the correction factor.
-    r.keyEwtF = static_cast<float>(input.ewtF);
+bool SetKrveWaterKeys(double ewtF, double lwtF, const KrveCatalogueOptions& options, KrveCatalogueResult& r) {
+    r.keyEwtF = static_cast<float>(ewtF);
     if ((options.snapEwt41_9 && r.keyEwtF == 41.9F) || (options.snapEwt41_8 && r.keyEwtF == 41.8F))
         r.keyEwtF = 42.0F;
-    r.deltaTF = engine::RoundTo(input.lwtF - r.keyEwtF, 1);
+    r.deltaTF = engine::RoundTo(lwtF - r.keyEwtF, 1);
     if (options.snapDelta16 && (r.deltaTF == 16.2F || r.deltaTF == 16.1F))
         r.deltaTF = 16.0F;
-    if (!(r.deltaTF > 0))
-        return Failure(r, "The water temperature difference " + rt::CStr(r.deltaTF) + " °F is not above 0");
+    if (!(r.deltaTF > 0)) {
+        r.message = "The water temperature difference " + rt::CStr(r.deltaTF) + " °F is not above 0";
+        return false;
+    }
     const std::optional<float> step = CatalogueStep(r.deltaTF, options.step16Below18);
-    if (!step)
-        return Failure(r, "No catalogue step for a water temperature difference of " + rt::CStr(r.deltaTF) + " °F");
+    if (!step) {
+        r.message = "No catalogue step for a water temperature difference of " + rt::CStr(r.deltaTF) + " °F";
+        return false;
+    }
     r.stepF = *step;
     if (r.deltaTF == 7.9F)
         r.deltaTF = 8.0F;
     r.factor = engine::RoundTo((r.deltaTF - r.stepF) / kStepFactorDivisor, 3);
+    return true;
+}
+
+KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
+                                        const std::vector<CatalogueEnthalpyRow>& enthalpy,
+                                        const KrveCatalogueInput& input,
+                                        const KrveCatalogueOptions& options) {
+    KrveCatalogueResult r;
+
+    if (!SetKrveWaterKeys(input.ewtF, input.lwtF, options, r))
+        return r;
     if (!(input.airFlowCfm > 0))
         return Failure(r, "The air flow is 0");
 
@@ -225,7 +238,8 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product, const std::vect
         return Failure(r, TremMissing(input, r, "wet bulb " + rt::CStr(firstWetBulb) + " °F"));
     }
     db::Recordset factors;
-    factors.Open(product, "select * from CFAC where MODEL = ? and SPEED = ?", {input.modelNumber, input.speedCode});
+    factors.Open(product, "select * from CFAC where MODEL = ? and SPEED = ?",
+                 {input.modelNumber, input.speedCode});
     if (factors.IsEOF())
         return Failure(r, "No speed factors for model " + std::to_string(input.modelNumber) + ", speed " +
                               std::to_string(input.speedCode));
@@ -238,10 +252,14 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product, const std::vect
         const db::Value flowKey = static_cast<std::int64_t>(input.highSpeedAirFlowKey);
         const auto low = FirstTremRow(product, "WBT", "=", keys, kLowWetBulb, flowKey);
         if (!low)
-            return Failure(r, TremMissing(input, r, "wet bulb 63 °F and " + std::to_string(input.highSpeedAirFlowKey) + " cfm"));
+            return Failure(
+                r, TremMissing(input, r,
+                               "wet bulb 63 °F and " + std::to_string(input.highSpeedAirFlowKey) + " cfm"));
         const auto dry = FirstTremRow(product, "DBT", "=", keys, kLowDryBulb, flowKey);
         if (!dry)
-            return Failure(r, TremMissing(input, r, "dry bulb 75 °F and " + std::to_string(input.highSpeedAirFlowKey) + " cfm"));
+            return Failure(
+                r, TremMissing(input, r,
+                               "dry bulb 75 °F and " + std::to_string(input.highSpeedAirFlowKey) + " cfm"));
         totalBase = low->tc + (input.ewbF - kLowWetBulb) * (first->tc - low->tc) / kWetBulbSpacing;
         sensibleBase = dry->sc + (input.edbF - kLowDryBulb) * (first->sc - dry->sc) / kDryBulbSpacing;
     }
@@ -251,8 +269,8 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product, const std::vect
     if (r.senCap > r.totCap)
         r.senCap = engine::RoundTo(r.senCap * kSensibleReduction, 0);
     if (r.senCap > r.totCap)
-        return Failure(r, "The catalogue sensible capacity " + rt::CStr(r.senCap) + " Btuh is above the total " +
-                              rt::CStr(r.totCap) + " Btuh");
+        return Failure(r, "The catalogue sensible capacity " + rt::CStr(r.senCap) +
+                              " Btuh is above the total " + rt::CStr(r.totCap) + " Btuh");
 
     // Water side.
     r.waterFlow = engine::RoundTo(r.totCap / (r.deltaTF * kWaterHeat), 2);

@@ -67,8 +67,8 @@ struct KrveCatalogueInput {
     double lwtF = 0;
     double edbF = 0;
     double ewbF = 0;
-    double airFlowCfm = 0;            // the fan air flow at the speed
-    double coilLeavingWetBulbF = 0;   // the coil calculation's, kept when the enthalpy rows do not match
+    double airFlowCfm = 0;          // the fan air flow at the speed
+    double coilLeavingWetBulbF = 0; // the coil calculation's, kept when the enthalpy rows do not match
 };
 
 struct KrveCatalogueResult {
@@ -87,11 +87,18 @@ struct KrveCatalogueResult {
     double leavingWB = 0;
 };
 
+// The catalogue keys of the water temperatures: the entering water key, the difference, its catalogue step
+// and the correction factor, into `result`. False, with result.message, when the difference is not above 0
+// or has no catalogue step. The rating at a pick checks them before its coil calculation.
+bool SetKrveWaterKeys(double ewtF, double lwtF, const KrveCatalogueOptions& options,
+                      KrveCatalogueResult& result);
+
 // Rates one catalogue model at one speed. Fails, with a message, when the water temperature difference is
 // not above 0 or has no catalogue step, when a TREM, CFAC or CEF row is missing, when the flow
 // coefficient or the air flow is 0, or when the sensible capacity stays above the total after its
 // reduction by half a percent.
-KrveCatalogueResult KrveCatalogueRating(db::Connection& product, const std::vector<CatalogueEnthalpyRow>& enthalpy,
+KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
+                                        const std::vector<CatalogueEnthalpyRow>& enthalpy,
                                         const KrveCatalogueInput& input, const KrveCatalogueOptions& options);
 
 } // namespace selvane::selection

@@ -142,11 +142,12 @@ void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view so
     engine::SoundSpectrum* spectra[] = {&unit.SoundHigh, &unit.SoundMedium, &unit.SoundLow};
     for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i) {
         const FanSpeed speed = kRatingSpeeds[i];
-        const auto spectrum =
-            SoundPressure(rating.data.product, unit.series, unit.model, SpeedText(speed), espPa, soundRange, unit.range);
+        const auto spectrum = SoundPressure(rating.data.product, unit.series, unit.model, SpeedText(speed),
+                                            espPa, soundRange, unit.range);
         *spectra[i] = spectrum.value_or(engine::SoundSpectrum{});
         if (!spectrum)
-            rating.Fail(RatingPass::Sound, speed, 0, "no sound pressure rows for size " + rt::Trim(unit.model));
+            rating.Fail(RatingPass::Sound, speed, 0,
+                        "no sound pressure rows for size " + rt::Trim(unit.model));
     }
 }
 

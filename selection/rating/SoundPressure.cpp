@@ -66,8 +66,9 @@ const char* SpeedFilter(std::string_view speed) {
 } // namespace
 
 std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std::string_view series,
-                                                   std::string_view size, std::string_view speed, double espPa,
-                                                   std::string_view range, std::string_view unitRange) {
+                                                   std::string_view size, std::string_view speed,
+                                                   double espPa, std::string_view range,
+                                                   std::string_view unitRange) {
     const std::string code = rt::Trim(series);
     const bool rangeCB = rt::Trim(unitRange) == "CB";
     SoundCase c;

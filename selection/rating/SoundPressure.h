@@ -23,7 +23,8 @@ namespace selvane::selection {
 // series, and QDRU at a grid ESP outside range CB, give nine zeros. None when the table lacks a row that
 // the case needs. Throws db::DbError when the table is missing.
 std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std::string_view series,
-                                                   std::string_view size, std::string_view speed, double espPa,
-                                                   std::string_view range, std::string_view unitRange);
+                                                   std::string_view size, std::string_view speed,
+                                                   double espPa, std::string_view range,
+                                                   std::string_view unitRange);
 
 } // namespace selvane::selection

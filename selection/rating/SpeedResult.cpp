@@ -7,12 +7,15 @@ namespace selvane::selection {
 
 double StoredValue(const engine::ConversionTable& conversion, double value, std::string_view engineCaption,
                    std::string_view displayCaption, std::string_view pattern) {
-    return rt::Val(rt::Format(engine::UnitConvert(conversion, value, engineCaption, displayCaption), pattern));
+    return rt::Val(
+        rt::Format(engine::UnitConvert(conversion, value, engineCaption, displayCaption), pattern));
 }
 
 engine::SpeedPerformance SpeedResultFromCoil(const engine::ConversionTable& conversion,
-                                             const engine::UnitCaptions& captions, const engine::CoilResult& out) {
-    const auto store = [&](double value, std::string_view from, const std::string& to, std::string_view pattern) {
+                                             const engine::UnitCaptions& captions,
+                                             const engine::CoilResult& out) {
+    const auto store = [&](double value, std::string_view from, const std::string& to,
+                           std::string_view pattern) {
         return StoredValue(conversion, value, from, to, pattern);
     };
     engine::SpeedPerformance block;

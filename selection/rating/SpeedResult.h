@@ -19,6 +19,7 @@ double StoredValue(const engine::ConversionTable& conversion, double value, std:
 // AFR "######", TotCap "#######.00", SenCap "######.00", ldb, lwb, EWT, LWT "###.00", wfr "##0.00#",
 // wpd "##0.00"; from cfm, Btuh, °F, USgpm and ft.wg into the captions of `captions`.
 engine::SpeedPerformance SpeedResultFromCoil(const engine::ConversionTable& conversion,
-                                             const engine::UnitCaptions& captions, const engine::CoilResult& out);
+                                             const engine::UnitCaptions& captions,
+                                             const engine::CoilResult& out);
 
 } // namespace selvane::selection

@@ -1,0 +1,111 @@
+// One full three-speed rating of a picked unit per series, database look-ups included (coil geometry,
+// fan motor, sound pressure and the KRVE catalogue rows are read from SQLite on every rating; the
+// engineering tables are loaded once, as the unit window loads them).
+
+#include "selection/rating/CatalogueRating.h"
+#include "selection/rating/FanCoilRating.h"
+#include "tests/selection/rating/RatingFixtureData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace selvane::selection {
+namespace {
+
+class SilentNotifier : public engine::Notifier {
+public:
+    void Inform(std::string_view) override {}
+};
+
+// The fixture databases in a temporary program folder, built once for the whole benchmark run.
+RatingData& BenchData() {
+    static RatingData data = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "selvane_rating_bench";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string error = fixtures::WriteRatingFixture(folder);
+        if (!error.empty())
+            throw std::runtime_error(error);
+        return LoadRatingData(folder);
+    }();
+    return data;
+}
+
+engine::UnitRecord ImperialUnit(const char* series, const char* model, const char* range) {
+    engine::UnitRecord unit;
+    unit.series = series;
+    unit.model = model;
+    unit.range = range;
+    unit.Type = "Std";
+    unit.CoilType = "CC";
+    unit.rows = 3;
+    unit.Speed = "Medium";
+    unit.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "Pa"};
+    unit.esp = 25;
+    unit.AFR = 380;
+    unit.CW.totcapopt = "LWT";
+    unit.HW.totcapopt = "LWT";
+    return unit;
+}
+
+RatingConditions Conditions() {
+    RatingConditions c;
+    c.cooling = {80, 67, 45, 55, 0, 60};
+    c.heating = {70, 60, 180, 160, 0, 60};
+    return c;
+}
+
+void BM_RateFanCoilWithHeatingCoil(benchmark::State& state) {
+    RatingData& data = BenchData();
+    SilentNotifier notifier;
+    engine::UnitRecord unit = ImperialUnit("QBRA ", "08", "CB");
+    unit.CoilType = "HC";
+    unit.rows = 4;
+    const RatingConditions conditions = Conditions();
+    for (auto _ : state) {
+        engine::UnitRecord rated = unit;
+        const RatingReport report =
+            RateFanCoil(data, notifier, rated, conditions, FanCoilWindowOptions::SingleUnitWindow());
+        if (!report.Complete())
+            state.SkipWithError(report.failures.front().message.c_str());
+        benchmark::DoNotOptimize(rated);
+    }
+}
+BENCHMARK(BM_RateFanCoilWithHeatingCoil)->Unit(benchmark::kMicrosecond);
+
+void BM_RateDuctedFanCoil(benchmark::State& state) {
+    RatingData& data = BenchData();
+    SilentNotifier notifier;
+    const engine::UnitRecord unit = ImperialUnit("QDRU ", "10", "CB");
+    const RatingConditions conditions = Conditions();
+    for (auto _ : state) {
+        engine::UnitRecord rated = unit;
+        const RatingReport report = RateDuctedFanCoil(data, notifier, rated, conditions);
+        if (!report.Complete())
+            state.SkipWithError(report.failures.front().message.c_str());
+        benchmark::DoNotOptimize(rated);
+    }
+}
+BENCHMARK(BM_RateDuctedFanCoil)->Unit(benchmark::kMicrosecond);
+
+void BM_RateFromCatalogue(benchmark::State& state) {
+    RatingData& data = BenchData();
+    SilentNotifier notifier;
+    engine::UnitRecord unit = ImperialUnit("KRVE ", "12", "CC");
+    unit.esp = 0;
+    const RatingConditions conditions = Conditions();
+    for (auto _ : state) {
+        engine::UnitRecord rated = unit;
+        const RatingReport report = RateFromCatalogue(data, notifier, rated, conditions,
+                                                      KrveCatalogueOptions::RatingSingleUnitWindow());
+        if (!report.Complete())
+            state.SkipWithError(report.failures.front().message.c_str());
+        benchmark::DoNotOptimize(rated);
+    }
+}
+BENCHMARK(BM_RateFromCatalogue)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace selvane::selection
