@@ -15,13 +15,6 @@ namespace selvane::selection {
 
 namespace {
 
-// The KData air flow of the size at high speed, as the 16-bit key of the catalogue rows; 0 without a row.
-std::int16_t HighSpeedAirFlowKey(const RatingData& data, const engine::CoilInput& in, bool standardMotor) {
-    const engine::KDataRow* row =
-        data.fans.FindKData(in.Range, in.Size, "high", standardMotor ? "STANDARD" : "DC");
-    return row != nullptr ? rt::CInt(row->airflowCfm) : std::int16_t{0};
-}
-
 void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed speed,
                engine::SpeedPerformance& block) {
     engine::UnitRecord& unit = r.unit;
@@ -68,7 +61,7 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     unit.FanPowerHigh = rt::CSng(engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, high,
                                                     standardMotor, 0, unit.range, r.notifier)
                                      .kW);
-    const std::int16_t airFlowKey = HighSpeedAirFlowKey(r.data, in, standardMotor);
+    const std::int16_t airFlowKey = KrveHighSpeedAirFlowKey(r.data.fans, in.Range, in.Size, standardMotor);
     in.StandardMotor = standardMotor;
 
     engine::CoilResult out = PreparedCoilResult(in);

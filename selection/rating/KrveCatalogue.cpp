@@ -3,6 +3,7 @@
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 
 #include <array>
@@ -146,6 +147,12 @@ int KrveSpeedCode(std::string_view speed) {
     if (s == "low")
         return 1;
     return 0;
+}
+
+std::int16_t KrveHighSpeedAirFlowKey(const engine::FanTables& fans, std::string_view range,
+                                     std::string_view size, bool standardMotor) {
+    const engine::KDataRow* row = fans.FindKData(range, size, "high", standardMotor ? "STANDARD" : "DC");
+    return row != nullptr ? rt::CInt(row->airflowCfm) : std::int16_t{0};
 }
 
 int KrveCoilFins(const KrveCatalogueModel& model, bool geometryFound, KrveFins fins) {

@@ -34,6 +34,11 @@ int KrveCatalogueSeriesCode(std::string_view range);
 // Speed code of CFAC: High 3, Medium 2, Low 1.
 int KrveSpeedCode(std::string_view speed);
 
+// The air flow of a KRVE size at high speed in KData (standard or DC motor), as the 16-bit key of the
+// catalogue rows between air points; 0 when KData has no such row.
+std::int16_t KrveHighSpeedAirFlowKey(const engine::FanTables& fans, std::string_view range,
+                                     std::string_view size, bool standardMotor);
+
 // Fins per inch of the coil calculation of a KRVE size.
 enum class KrveFins {
     TwelveWithGeometry, // 12 when the coil's geometry row is found, else the catalogue fins (rating, search)

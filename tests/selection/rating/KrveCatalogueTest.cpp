@@ -1,5 +1,6 @@
 #include "selection/rating/KrveCatalogue.h"
 #include "engine/conversion/RoundTo.h"
+#include "selection/rating/SpeedResult.h"
 #include "tests/selection/rating/RatingFixture.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueExample{"SensibleStillAboveTotalFails", "100,102", 450, false, 0, 0, 0},
         CatalogueExample{"ZeroAirFlowFails", "120,90", 0, false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KrveCatalogueCore, WaterPressureDropFromTheFlowCoefficient) {
+    // 6000 Btuh with a 10 °F difference: 1.2 US gpm; with CVF 2.0 the drop is 0.6² x 2.31 ft wg, stored 0.83.
+    RunOn("FCU.dat", "INSERT INTO TREM VALUES (30,45.0,10,6,67,80,450,6000,4000);\n"
+                     "INSERT INTO CFAC VALUES (30,3,1,1);\nINSERT INTO CEF VALUES (30,3,2.0);");
+    const KrveCatalogueInput input{30, 6, 3, 450, 45, 55, 80, 67, 450, 50};
+    const KrveCatalogueResult r = KrveCatalogueRating(Data().product, Data().catalogueEnthalpy, input,
+                                                      KrveCatalogueOptions::RatingSingleUnitWindow());
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_DOUBLE_EQ(r.waterFlow, engine::RoundTo(1.2, 2));
+    EXPECT_NEAR(r.wpd, 0.6 * 0.6 * 2.31, 1e-6);
+    EXPECT_EQ(StoredValue(Data().conversion, r.wpd, "ft.wg", "ft.wg", "##0.00"), 0.83);
+}
+
+TEST_F(KrveCatalogueCore, HighSpeedAirFlowKeyFromKData) {
+    EXPECT_EQ(KrveHighSpeedAirFlowKey(Data().fans, "CC", "12", true), 450);
+    EXPECT_EQ(KrveHighSpeedAirFlowKey(Data().fans, "CC", "12", false), 460);
+    EXPECT_EQ(KrveHighSpeedAirFlowKey(Data().fans, "HW", "12", true), 0);
+}
 
 TEST_F(KrveCatalogueCore, KrveCatalogueMissingRowsFailWithTheirName) {
     auto& data = Data();
