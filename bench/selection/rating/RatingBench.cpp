@@ -7,6 +7,7 @@
 #include "tests/selection/rating/RatingFixtureData.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -22,7 +23,8 @@ public:
 // The fixture databases in a temporary program folder, built once for the whole benchmark run.
 RatingData& BenchData() {
     static RatingData data = [] {
-        const auto folder = std::filesystem::temp_directory_path() / "selvane_rating_bench";
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("selvane_rating_bench_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string error = fixtures::WriteRatingFixture(folder);

@@ -6,6 +6,7 @@
 #include "tests/selection/rating/RatingFixtureData.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +21,9 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = std::filesystem::temp_directory_path() / ("selvane_rating_" + name);
+        // The process id keeps runs of the same test in several build trees apart.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("selvane_rating_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         ASSERT_EQ(WriteRatingFixture(folder_), "");
