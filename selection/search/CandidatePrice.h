@@ -1,0 +1,23 @@
+#pragma once
+// The list price of a candidate for the grid fgModel (UnitListPrice): always the model price of the
+// Models table, whatever the installation's region, by the window's unit type, range, series and power
+// supply. The look-up itself is the pricing's model price (selection/pricing/ModelPrice.h).
+
+#include "platform/db/Database.h"
+#include "selection/pricing/PriceMessages.h"
+#include "selection/search/SearchTypes.h"
+
+#include <string_view>
+
+namespace selvane::selection {
+
+// Coil-row selector of a candidate price: row "A", row "B", or the rows of a cooling-only coil.
+inline constexpr int kPriceRowA = 0;
+inline constexpr int kPriceRowB = 1;
+
+// The price (US$) of `size` with the row selector `rows` (kPriceRowA, kPriceRowB or 3, 4). KRVE ignores
+// the rows and the power supply. A missing row or price gives 0 and tells `messages`.
+double UnitListPrice(db::Connection& product, const SearchWindowInputs& window, std::string_view size,
+                     int rows, PriceMessages& messages);
+
+} // namespace selvane::selection

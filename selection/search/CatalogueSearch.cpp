@@ -1,0 +1,166 @@
+// SearchCatalogueModels: the candidate search of the catalogue-rated series KRVE.
+
+#include "engine/coil/CoilEntry.h"
+#include "engine/conversion/RoundTo.h"
+#include "engine/fan/FanData.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Rounding.h"
+#include "platform/runtime/Text.h"
+#include "selection/rating/CoilGeometry.h"
+#include "selection/rating/KrveCatalogue.h"
+#include "selection/search/ModelSearch.h"
+#include "selection/search/SearchRun.h"
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr double kWaterHeat = 500;   // Btu/h per US gpm and °F of water
+constexpr float kStartingRiseF = 10; // °F, when the coil calculation gives no rise to start from
+constexpr int kBalanceIterations = 20;
+
+// The catalogue rating at a given water flow: the water temperature difference is searched for at which
+// the catalogue total capacity equals 500 x flow x difference (to 0.1 °F), starting from `startRiseF`.
+KrveCatalogueResult CatalogueAtWaterFlow(RatingData& data, KrveCatalogueInput input, double flowUsgpm,
+                                         double startRiseF) {
+    KrveCatalogueResult result;
+    if (!(flowUsgpm > 0)) {
+        result.message = "No water flow is given";
+        return result;
+    }
+    float requested = startRiseF > 0 ? engine::RoundTo(startRiseF, 1) : kStartingRiseF;
+    float keyEwt = static_cast<float>(input.ewtF);
+    for (int i = 0; i < kBalanceIterations; ++i) {
+        input.lwtF = static_cast<double>(keyEwt) + requested;
+        result =
+            KrveCatalogueRating(data.product, data.catalogueEnthalpy, input, KrveCatalogueOptions::Search());
+        if (!result.ok)
+            return result;
+        keyEwt = result.keyEwtF;
+        const float balanced = engine::RoundTo(result.totCap / (kWaterHeat * flowUsgpm), 1);
+        if (balanced == requested || balanced == result.deltaTF)
+            return result;
+        requested = balanced;
+    }
+    result.ok = false;
+    result.message =
+        "The catalogue capacity does not balance with the water flow of " + rt::CStr(flowUsgpm) + " USgpm";
+    return result;
+}
+
+std::int16_t HighSpeedAirFlowKey(const RatingData& data, const engine::CoilInput& in) {
+    const engine::KDataRow* row =
+        data.fans.FindKData(in.Range, in.Size, "high", in.StandardMotor ? "STANDARD" : "DC");
+    return row != nullptr ? rt::CInt(row->airflowCfm) : std::int16_t{0};
+}
+
+void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) {
+    RatingData& data = run.Data();
+    engine::UnitRecord& unit = run.Unit();
+    const SearchWindowInputs& window = run.Window();
+    const auto model = FindKrveCatalogueModel(window.rangeText, outcome.size);
+    const bool standardMotor = run.Context().StandardDesign();
+    const auto geometry = FindKrveCoilGeometry(data.engineering, !standardMotor, unit.range, outcome.size);
+    if (!model || !geometry) {
+        outcome.verdict = PassVerdict::MissingData;
+        outcome.reason = std::string("No coil row in ") + (standardMotor ? "KStandard" : "KDC") +
+                         " for range " + rt::Trim(unit.range) + " size " + outcome.size;
+        return;
+    }
+    const KrveCatalogueOptions options = KrveCatalogueOptions::Search();
+
+    engine::CoilInput in = run.SizeInput(outcome.size);
+    in.EWB = engine::RoundTo(in.EWB, 1);
+    in.EWT = engine::RoundTo(in.EWT, 1);
+    if (in.LWT != 0)
+        in.WaterRise = in.LWT - in.EWT;
+    in.Rows = geometry->rows;
+    in.FPI = KrveCoilFins(*model, true, options.fins);
+    in.FinHeight = geometry->finHeightIn;
+    in.FinLength = geometry->finLengthIn;
+    in.Circuits = geometry->circuits3Row;
+    in.StandardMotor = standardMotor;
+    unit.rows = static_cast<std::int16_t>(in.Rows);
+    unit.FPI = static_cast<std::int16_t>(in.FPI);
+    outcome.rowsCode = std::to_string(in.Rows);
+    outcome.rows = in.Rows;
+    outcome.fpi = in.FPI;
+    outcome.circuits = in.Circuits;
+
+    std::string speed = rt::Trim(unit.Speed);
+    unit.Fan = engine::GetFanData(data.fans, window.seriesText, in.Size, in.Rows, speed, standardMotor, 0,
+                                  in.Range, notifier);
+    const std::int16_t airFlowKey = HighSpeedAirFlowKey(data, in);
+    in.AirFlow = unit.Fan.airflow;
+    engine::CoilResult out = PreparedCoilResult(in);
+    bool ok = true;
+    engine::CalcCoolingCoil(run.Environment(), in, out, ok);
+    run.Calculated(in);
+    if (out.Error == engine::kCoilMissingData) {
+        outcome.verdict = PassVerdict::MissingData;
+        outcome.coilError = out.Error;
+        outcome.reason = std::string("Coil calculation failed: ") + engine::CoilErrorText(out.Error);
+        return;
+    }
+    // The band is tested on the coil calculation; the catalogue gives the figures shown.
+    const bool inside = run.Judge(outcome, out);
+    if (out.Error != engine::kCoilOk) {
+        outcome.coilError = out.Error;
+        outcome.reason += std::string("; coil calculation: ") + engine::CoilErrorText(out.Error);
+    }
+
+    const KrveCatalogueInput input{model->modelNumber,
+                                   KrveCatalogueSeriesCode(window.rangeText),
+                                   KrveSpeedCode(window.speedText),
+                                   airFlowKey,
+                                   in.EWT,
+                                   in.LWT,
+                                   in.EDB,
+                                   in.EWB,
+                                   in.AirFlow,
+                                   out.AirOut.WB};
+    const bool waterFlowBasis = rt::Trim(unit.CW.totcapopt) == "WFR";
+    const KrveCatalogueResult catalogue =
+        waterFlowBasis ? CatalogueAtWaterFlow(data, input, in.FlowRate, out.LWT - in.EWT)
+                       : KrveCatalogueRating(data.product, data.catalogueEnthalpy, input, options);
+    if (!catalogue.ok) {
+        outcome.verdict = PassVerdict::CatalogueFailed;
+        outcome.reason = "Catalogue rating failed: " + catalogue.message;
+        return;
+    }
+    if (!inside)
+        return;
+    CandidateFigures figures = FiguresOfCoil(out, outcome.rowsCode);
+    figures.airFlowCfm = in.AirFlow;
+    figures.totalBtuh = catalogue.totCap;
+    figures.sensibleBtuh = catalogue.senCap;
+    figures.leavingDryBulbF = catalogue.leavingDB;
+    figures.leavingWetBulbF = catalogue.leavingWB;
+    figures.ewtF = in.EWT;
+    if (waterFlowBasis)
+        figures.lwtF = static_cast<double>(catalogue.keyEwtF) + catalogue.deltaTF;
+    figures.waterFlowUsgpm = catalogue.waterFlow;
+    figures.wpdFtWg = catalogue.wpd;
+    run.List(figures, GridStyle::Catalogue, in.Rows);
+}
+
+} // namespace
+
+SearchResult SearchCatalogueModels(RatingData& data, engine::Notifier& notifier,
+                                   const SearchRequest& request) {
+    SearchRun run(data, notifier, request);
+    if (!run.BandUsable())
+        return run.Finish();
+    const std::vector<std::string> sizes = KrveRangeSizes(request.window.rangeText);
+    if (sizes.empty())
+        run.Inform("The KRVE series has no sizes for the range \"" + rt::Trim(request.window.rangeText) +
+                   "\"");
+    for (const std::string& size : sizes) {
+        PassOutcome outcome;
+        outcome.size = size;
+        run.Try(outcome, [&](PassOutcome& o) { RateSize(run, notifier, o); });
+    }
+    return run.Finish();
+}
+
+} // namespace selvane::selection

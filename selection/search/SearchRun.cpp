@@ -1,0 +1,146 @@
+#include "selection/search/SearchRun.h"
+
+#include "platform/db/Database.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/options/Series.h"
+#include "selection/search/CandidatePrice.h"
+
+#include <stdexcept>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr std::size_t kBlueFinOption = 2, kHeresiteFinOption = 3, kCopperFinOption = 4; // Opt3, Opt4, Opt5
+
+// "High", "Medium" (or the fan tables' "mid") and "Low".
+FanSpeed FanSpeedOf(std::string_view text) {
+    const std::string speed = rt::LCase(rt::Trim(text));
+    if (speed == "high")
+        return FanSpeed::High;
+    if (speed == "medium" || speed == "mid")
+        return FanSpeed::Medium;
+    if (speed == "low")
+        return FanSpeed::Low;
+    throw std::invalid_argument("Unknown fan speed \"" + rt::Trim(text) + "\"");
+}
+
+std::string BandText(const ToleranceBand& band) {
+    return rt::CStr(band.lower) + " to " + rt::CStr(band.upper);
+}
+
+} // namespace
+
+std::string SearchFinCoating(const engine::UnitRecord& unit) {
+    if (SeriesFromCode(rt::Trim(unit.series)) != Series::ZOLT)
+        return FinCoating(unit);
+    if (unit.Opt[kBlueFinOption])
+        return "Blue";
+    if (unit.Opt[kHeresiteFinOption])
+        return "Gold";
+    if (unit.Opt[kCopperFinOption])
+        return "Copper";
+    return "";
+}
+
+SearchRun::SearchRun(RatingData& data, engine::Notifier& notifier, const SearchRequest& request)
+    : data_(data), window_(request.window), unit_(request.unit), conditions_{request.window.cooling,
+                                                                             {},
+                                                                             request.window.altitude,
+                                                                             request.window.filterMedia,
+                                                                             request.window.accountFilter},
+      context_{data, notifier, unit_, conditions_, {}}, sqPriceWarned_(request.window.sqPriceWarned),
+      messages_(request.window.window == SelectionWindow::SingleUnit ? &sqPriceWarned_ : nullptr),
+      filterMedia_(request.window.filterMedia), accountFilter_(request.window.accountFilter) {
+    const engine::UnitRecord& unit = request.unit;
+    result_.band =
+        MakeToleranceBand(unit.Basis, BasisTarget(unit.Basis, unit.AFR, unit.CW.TotCap, unit.CW.SenCap),
+                          window_.tolerance1Percent, window_.tolerance2Percent);
+    lastInput_.Series = rt::Trim(unit.series);
+    lastInput_.Range = rt::Trim(unit.range);
+    lastInput_.Speed = rt::Trim(unit.Speed);
+}
+
+bool SearchRun::BandUsable() {
+    if (result_.band.kind != BandKind::Invalid)
+        return true;
+    Inform(result_.band.reason);
+    return false;
+}
+
+engine::CoilInput SearchRun::SizeInput(std::string_view size) const {
+    engine::CoilInput in = BaseCoilInput(context_, FanSpeedOf(unit_.Speed));
+    in.Size = rt::Trim(size);
+    in.Speed = rt::Trim(unit_.Speed);
+    in.FilterMedia = filterMedia_;
+    in.AccountFilter = accountFilter_;
+    in.Coating = SearchFinCoating(unit_);
+    SetCoilConditions(context_, window_.cooling, in);
+    if (rt::Trim(unit_.CW.totcapopt) == "WFR") {
+        in.FlowRate = context_.ToEngine(window_.cooling.waterFlow, unit_.unit.wfr, "USgpm");
+    } else {
+        in.LWT = context_.ToEngine(window_.cooling.LWT, unit_.unit.Temp, "°F");
+        in.WaterRise = in.LWT - in.EWT;
+    }
+    return in;
+}
+
+void SearchRun::Try(PassOutcome outcome, const std::function<void(PassOutcome&)>& rate) {
+    try {
+        rate(outcome);
+    } catch (const db::DbError& error) {
+        outcome.verdict = PassVerdict::MissingData;
+        outcome.reason = error.what();
+    } catch (const std::invalid_argument& error) {
+        outcome.verdict = PassVerdict::MissingData;
+        outcome.reason = error.what();
+    }
+    result_.passes.push_back(std::move(outcome));
+}
+
+bool SearchRun::Judge(PassOutcome& outcome, const engine::CoilResult& out) {
+    const engine::ConversionTable& conversion = data_.conversion;
+    unit_.AFR = RoundedAirFlow(conversion, out.AirFlow, unit_.unit.AFR);
+    outcome.bandValue = BasisValue(conversion, unit_.Basis, unit_.unit, out);
+    const ToleranceBand& band = result_.band;
+    if (!band.Contains(outcome.bandValue)) {
+        outcome.verdict = PassVerdict::OutsideBand;
+        outcome.reason =
+            rt::Trim(unit_.Basis) + " " + rt::CStr(outcome.bandValue) + " lies outside " + BandText(band);
+        return false;
+    }
+    outcome.verdict = PassVerdict::Listed;
+    outcome.reason =
+        band.kind == BandKind::Range
+            ? rt::Trim(unit_.Basis) + " " + rt::CStr(outcome.bandValue) + " lies inside " + BandText(band)
+            : band.reason;
+    return true;
+}
+
+void SearchRun::List(CandidateFigures figures, GridStyle style, int priceRows) {
+    figures.listPrice = UnitListPrice(data_.product, window_, figures.size, priceRows, messages_);
+    const int serial = static_cast<int>(result_.candidates.size()) + 1;
+    result_.candidates.push_back(
+        {MakeGridRow(data_.conversion, unit_.unit, serial, figures, style), figures.listPrice});
+}
+
+SearchResult SearchRun::Finish() {
+    result_.coilState = {lastInput_.Series, lastInput_.Range, rt::Trim(unit_.Speed), lastInput_.Fin,
+                         filterMedia_,      accountFilter_,   lastInput_.FlowRate};
+    result_.unit = {unit_.AFR, unit_.rows, unit_.FPI, unit_.Fan, unit_.Speed};
+    for (const Notice& notice : messages_.Notices())
+        result_.notices.push_back(notice);
+    result_.sqPriceWarned = sqPriceWarned_;
+    return std::move(result_);
+}
+
+void ApplySearchToUnit(const SearchResult& result, engine::UnitRecord& unit) {
+    unit.AFR = result.unit.AFR;
+    unit.rows = result.unit.rows;
+    unit.FPI = result.unit.FPI;
+    unit.Fan = result.unit.Fan;
+    unit.Speed = result.unit.Speed;
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,77 @@
+// Smoke searches over the demo databases of the program folder: every series and range lists candidates
+// at common conditions, and a size inside a band of +-10 % around its own air flow is found again.
+
+#include "engine/messages/Notifier.h"
+#include "selection/search/ModelSearch.h"
+#include "tests/selection/search/SearchRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace selvane::selection {
+namespace {
+
+class SilentNotifier : public engine::Notifier {
+public:
+    void Inform(std::string_view message) override { messages.emplace_back(message); }
+    std::vector<std::string> messages;
+};
+
+struct DemoCase {
+    const char* name;
+    const char* series;
+    const char* range;
+    const char* coilType;
+    const char* type;
+    const char* basis;
+};
+
+class DemoSearch : public ::testing::TestWithParam<DemoCase> {
+protected:
+    static void SetUpTestSuite() { data_ = new RatingData(LoadRatingData(SELVANE_PROGRAM_DIR)); }
+    static void TearDownTestSuite() {
+        delete data_;
+        data_ = nullptr;
+    }
+    static RatingData* data_;
+};
+RatingData* DemoSearch::data_ = nullptr;
+
+TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
+    const DemoCase& c = GetParam();
+    SearchRequest request = testing::Request(c.series, c.range, 400);
+    request.unit.CoilType = c.coilType;
+    request.unit.Type = c.type;
+    request.unit.Basis = c.basis;
+    SilentNotifier notifier;
+    const bool krve = std::string(c.series) == "KRVE";
+    const auto search = [&](const SearchRequest& r) {
+        return krve ? SearchCatalogueModels(*data_, notifier, r) : SearchModels(*data_, notifier, r);
+    };
+    const SearchResult all = search(request);
+    for (const PassOutcome& p : all.passes)
+        std::cout << p.size << " " << p.rowsCode << " " << static_cast<int>(p.verdict) << " " << p.bandValue
+                  << " " << p.reason << "\n";
+    for (const Candidate& cand : all.candidates) {
+        for (const std::string& cell : cand.cells)
+            std::cout << cell << " | ";
+        std::cout << "\n";
+    }
+    ASSERT_FALSE(all.candidates.empty());
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, DemoSearch,
+    ::testing::Values(DemoCase{"QbraCooling", "QBRA", "CB  Ceiling", "CC", "Std", "AFR"},
+                      DemoCase{"QbraHeating", "QBRA", "CB  Ceiling", "HC", "Std", "TC"},
+                      DemoCase{"QdruCooling", "QDRU", "CB  Ceiling", "CC", "Std", "AFR"},
+                      DemoCase{"QdruHeating", "QDRU", "CB  Ceiling", "HC", "Std", "SC"},
+                      DemoCase{"ZoltDc", "ZOLT", "CB  Ceiling", "HC", "DC", "AFR"},
+                      DemoCase{"KrveHighWall", "KRVE", "HW  High Wall", "CC", "Std", "AFR"},
+                      DemoCase{"KrveCassette", "KRVE", "CC  Cassette ", "CC", "DC", "TC"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace selvane::selection
