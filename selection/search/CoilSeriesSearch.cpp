@@ -45,15 +45,15 @@ void RatePass(SearchRun& run, engine::Notifier& notifier, Series series, const C
     if (pass.coolingOnly)
         ChooseFilter(run, series);
     engine::CoilInput in = run.SizeInput(outcome.size);
-    if (pass.writesUnit) {
-        unit.rows = static_cast<std::int16_t>(pass.rows);
-        unit.FPI = static_cast<std::int16_t>(pass.fpi);
-    }
     const auto geometry = FindCoilGeometry(run.Data().engineering, pass.dcGeometry, in.Series, in.Size);
     if (!geometry) {
         outcome.verdict = PassVerdict::MissingData;
         outcome.reason = GeometryMissing(pass, in.Series, in.Size);
         return;
+    }
+    if (pass.writesUnit) {
+        unit.rows = static_cast<std::int16_t>(pass.rows);
+        unit.FPI = static_cast<std::int16_t>(pass.fpi);
     }
     in.Rows = pass.rows;
     in.FPI = pass.fpi;
