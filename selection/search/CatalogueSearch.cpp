@@ -16,7 +16,8 @@ namespace selvane::selection {
 namespace {
 
 constexpr double kWaterHeat = 500;   // Btu/h per US gpm and °F of water
-constexpr float kStartingRiseF = 10; // °F, when the coil calculation gives no rise to start from
+constexpr float kStartingRiseF = 10; // °F, when the coil calculation's rise is outside the catalogue
+constexpr double kLowestStepF = 8, kHighestStepF = 16; // °F, the catalogue's water temperature steps
 constexpr int kBalanceIterations = 20;
 
 // The catalogue rating at a given water flow: the water temperature difference is searched for at which
@@ -28,7 +29,9 @@ KrveCatalogueResult CatalogueAtWaterFlow(RatingData& data, KrveCatalogueInput in
         result.message = "No water flow is given";
         return result;
     }
-    float requested = startRiseF > 0 ? engine::RoundTo(startRiseF, 1) : kStartingRiseF;
+    // The coil calculation's rise is a good start when the catalogue covers it.
+    float requested = startRiseF >= kLowestStepF && startRiseF <= kHighestStepF ? engine::RoundTo(startRiseF, 1)
+                                                                                : kStartingRiseF;
     float keyEwt = static_cast<float>(input.ewtF);
     for (int i = 0; i < kBalanceIterations; ++i) {
         input.lwtF = static_cast<double>(keyEwt) + requested;

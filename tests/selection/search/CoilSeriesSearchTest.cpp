@@ -74,8 +74,10 @@ TEST_P(CoilPassTable, RatesEverySizeInItsPassesInOrder) {
 
 // QBRA 08 has coil rows but no Factors row: its passes are skipped as missing data, like the sizes without
 // coil rows.
-const std::vector<ExpectedPass> kQbraMissingSmall{{"02", "3", 3, 12, 0, false}, {"02", "4", 4, 11, 0, false},
-                                                  {"03", "3", 3, 12, 0, false}, {"03", "4", 4, 11, 0, false}};
+const std::vector<ExpectedPass> kQbraMissingSmall{{"02", "3", 3, 12, 0, false},
+                                                  {"02", "4", 4, 11, 0, false},
+                                                  {"03", "3", 3, 12, 0, false},
+                                                  {"03", "4", 4, 11, 0, false}};
 
 std::vector<ExpectedPass> QbraCooling() {
     std::vector<ExpectedPass> passes = kQbraMissingSmall;
@@ -164,14 +166,15 @@ TEST_P(QbraAirFlowBand, ListsThePassesInsideTheBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tolerances, QbraAirFlowBand,
-    ::testing::Values(BandCase{"EdgesIncluded", 600, 5, 5, {"06 3", "06 4"}},
-                      BandCase{"OnlyOneOfTheTwoPasses", 540, 10, 10, {"06 4"}},
-                      BandCase{"AsymmetricBand", 400, 5, 50, {"04 3", "04 4", "06 3", "06 4"}},
-                      BandCase{"LowerToleranceOfHundredReachesDownToZero", 600, 100, 0, {"04 3", "04 4", "06 3", "06 4"}},
-                      BandCase{"LowerToleranceAboveHundred", 450, 150, 0, {"04 3", "04 4"}},
-                      BandCase{"BothTolerancesZeroListEveryRatedPass", 123, 0, 0, {"04 3", "04 4", "06 3", "06 4"}},
-                      BandCase{"NegativeToleranceListsNothing", 600, -10, 10, {}},
-                      BandCase{"NothingInsideTheBand", 1000, 10, 10, {}}),
+    ::testing::Values(
+        BandCase{"EdgesIncluded", 600, 5, 5, {"06 3", "06 4"}},
+        BandCase{"OnlyOneOfTheTwoPasses", 540, 10, 10, {"06 4"}},
+        BandCase{"AsymmetricBand", 400, 5, 50, {"04 3", "04 4", "06 3", "06 4"}},
+        BandCase{"LowerToleranceOfHundredReachesDownToZero", 600, 100, 0, {"04 3", "04 4", "06 3", "06 4"}},
+        BandCase{"LowerToleranceAboveHundred", 450, 150, 0, {"04 3", "04 4"}},
+        BandCase{"BothTolerancesZeroListEveryRatedPass", 123, 0, 0, {"04 3", "04 4", "06 3", "06 4"}},
+        BandCase{"NegativeToleranceListsNothing", 600, -10, 10, {}},
+        BandCase{"NothingInsideTheBand", 1000, 10, 10, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoilSeriesSearch, NegativeToleranceRatesNothingAndSaysWhy) {
@@ -288,7 +291,7 @@ TEST_F(CoilSeriesSearch, GridTextsOfCoolingAndHeatingPasses) {
     ASSERT_EQ(withHeating.candidates.size(), 2U);
     EXPECT_EQ(withHeating.candidates[0].cells[2], "A");
     EXPECT_EQ(withHeating.candidates[0].cells[4].find('.'), std::string::npos); // whole Btuh
-    EXPECT_EQ(withHeating.candidates[0].cells[12], "620.00");                  // row A
+    EXPECT_EQ(withHeating.candidates[0].cells[12], "620.00");                   // row A
 }
 
 TEST_F(CoilSeriesSearch, QdruCoolingOnlyIsRatedAtTheAirFlowAtItsEsp) {

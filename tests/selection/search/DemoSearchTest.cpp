@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <algorithm>
 
 namespace selvane::selection {
 namespace {
@@ -50,16 +50,25 @@ TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
         return krve ? SearchCatalogueModels(*data_, notifier, r) : SearchModels(*data_, notifier, r);
     };
     const SearchResult all = search(request);
-    for (const PassOutcome& p : all.passes)
-        std::cout << p.size << " " << p.rowsCode << " " << static_cast<int>(p.verdict) << " " << p.bandValue
-                  << " " << p.reason << "\n";
-    for (const Candidate& cand : all.candidates) {
-        for (const std::string& cell : cand.cells)
-            std::cout << cell << " | ";
-        std::cout << "\n";
-    }
     ASSERT_FALSE(all.candidates.empty());
     EXPECT_TRUE(notifier.messages.empty());
+    for (const Candidate& candidate : all.candidates) {
+        EXPECT_GT(candidate.listPrice, 0) << candidate.cells[1];
+        EXPECT_GT(std::stod(candidate.cells[10]), 0) << candidate.cells[1];
+    }
+
+    // The air flow of one listed size as the target of a +-10 % band on the air-flow basis finds it again.
+    const GridRow& middle = all.candidates[all.candidates.size() / 2].cells;
+    SearchRequest banded = request;
+    banded.unit.Basis = "AFR";
+    banded.unit.AFR = std::stod(middle[3]);
+    banded.window.tolerance1Percent = 10;
+    banded.window.tolerance2Percent = 10;
+    const SearchResult found = search(banded);
+    EXPECT_LT(found.candidates.size(), all.candidates.size());
+    EXPECT_TRUE(std::any_of(found.candidates.begin(), found.candidates.end(), [&](const Candidate& c) {
+        return c.cells[1] == middle[1] && c.cells[2] == middle[2];
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,7 @@
 //   the loops have none. fcudc's QBRA 04 and 08 have 2 circuits in their 3-row field (fcustandard 3 and 4).
 // - Factors 1 for every size with coil rows, except QBRA 08, which has none.
 // - KRVE HW: KData of 03, 04, 06, 08 (High 330, 420, 600, 780 cfm; Medium 80 %, Low 65 %); KStandard and
-//   KDC rows of 03, 04, 06 only (08 has none). Catalogue (TREM) at entering water 45 °F, steps 8, 10, 12,
+//   KDC rows of 03, 04, 06 only (08 has none). Catalogue (TREM) at entering water 45 °F, steps 8 to 16,
 //   for models 19 (03) and 20 (04); model 21 (06) only at step 8. Total capacity at 80/67 °F:
 //   kTremTotal[model] x (1 - 0.03 x (step - 10)), sensible 75 % of it. CFAC: High 1/1, Medium 0.9/0.88,
 //   Low 0.8/0.75. CEF: CVF 2 for every model.
@@ -92,7 +92,8 @@ protected:
 private:
     static std::string Schema(const std::string& file) {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(SELVANE_SOURCE_DIR) + "/data/" + file)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(SELVANE_SOURCE_DIR) + "/data/" + file)) {
             if (entry.path().filename().string().find("_schema_") != std::string::npos)
                 files.push_back(entry.path());
         }
@@ -123,7 +124,8 @@ private:
                "('°F','°C',1),('°C','°F',1),('Ft','ft',1),('ft','Ft',1),('m','Ft',3.280839895),"
                "('m','ft',3.280839895),('Pa','in.wg',0.004014630921),('in.wg','Pa',249.0889);\n";
         for (int i = 0; i < 66; ++i)
-            sql << "INSERT INTO tblEnthalpy VALUES (" << 30 + i << ", " << SaturatedEnthalpy(30 + i) << ");\n";
+            sql << "INSERT INTO tblEnthalpy VALUES (" << 30 + i << ", " << SaturatedEnthalpy(30 + i)
+                << ");\n";
         struct Coil {
             const char* series;
             const char* size;
@@ -134,21 +136,21 @@ private:
                               {"QBRA", "08", 8, 46, 4, 8, 2, false}, {"QDRU", "08", 12, 30, 4, 6, 4, true},
                               {"QDRU", "10", 12, 38, 4, 6, 4, true}, {"ZOLT", "08", 12, 30, 4, 6, 4, true}};
         for (const Coil& c : coils) {
-            sql << "INSERT INTO fcustandard VALUES ('" << c.series << "'," << c.height << "," << c.length << ",'"
-                << c.size << "',0,12," << c.circuits3 << "," << c.circuits4 << ",1);\n";
+            sql << "INSERT INTO fcustandard VALUES ('" << c.series << "'," << c.height << "," << c.length
+                << ",'" << c.size << "',0,12," << c.circuits3 << "," << c.circuits4 << ",1);\n";
             sql << "INSERT INTO fcudc VALUES ('" << c.series << "'," << c.height << "," << c.length << ",'"
                 << c.size << "',0,12," << c.dcCircuits3 << "," << c.circuits4 << ",1);\n";
             const bool qbra = std::string(c.series) == "QBRA";
             for (const char* speed : {"High", "mid", "Low"}) {
                 if (c.factors)
-                    sql << "INSERT INTO Factors VALUES ('" << c.series << "','CB','" << c.size << "','" << speed
-                        << "',1,1,1,1,1,1,1,1,1);\n";
+                    sql << "INSERT INTO Factors VALUES ('" << c.series << "','CB','" << c.size << "','"
+                        << speed << "',1,1,1,1,1,1,1,1,1);\n";
                 for (int rows : {3, 4, 5}) {
                     for (bool standard : {true, false}) {
                         for (int esp : qbra ? std::vector<int>{0, 30, 60} : std::vector<int>{20, 40, 60}) {
-                            sql << "INSERT INTO Fandata VALUES ('" << c.series << "','" << c.size << "','" << speed
-                                << "'," << rows << ",'" << (standard ? "STANDARD" : "DC") << "'," << esp << ","
-                                << FixtureAirFlow(std::stoi(c.size), speed, rows, standard, esp)
+                            sql << "INSERT INTO Fandata VALUES ('" << c.series << "','" << c.size << "','"
+                                << speed << "'," << rows << ",'" << (standard ? "STANDARD" : "DC") << "',"
+                                << esp << "," << FixtureAirFlow(std::stoi(c.size), speed, rows, standard, esp)
                                 << ",0.05,'1200');\n";
                         }
                     }
@@ -156,11 +158,11 @@ private:
             }
         }
         for (const auto& [size, high] : kKrveHighAirFlow) {
-            for (const auto& [speed, share] : std::vector<std::pair<std::string, double>>{
-                     {"High", 1.0}, {"Medium", 0.8}, {"Low", 0.65}}) {
+            for (const auto& [speed, share] :
+                 std::vector<std::pair<std::string, double>>{{"High", 1.0}, {"Medium", 0.8}, {"Low", 0.65}}) {
                 for (const char* type : {"STANDARD", "DC"})
-                    sql << "INSERT INTO KData VALUES ('HW','" << size << "','" << speed << "','" << type << "',"
-                        << high * share << ",40);\n";
+                    sql << "INSERT INTO KData VALUES ('HW','" << size << "','" << speed << "','" << type
+                        << "'," << high * share << ",40);\n";
                 sql << "INSERT INTO Factors VALUES ('KRVE','HW','" << size << "','"
                     << (speed == "Medium" ? "mid" : speed) << "',1,1,1,1,1,1,1,1,1);\n";
             }
@@ -198,16 +200,19 @@ private:
         for (const auto& [model, total] : kTremTotal) {
             const std::string size = model == 19 ? "03" : model == 20 ? "04" : "06";
             const int flowKey = kKrveHighAirFlow.at(size);
-            for (int step : model == 21 ? std::vector<int>{8} : std::vector<int>{8, 10, 12}) {
-                for (const auto& [dry, wet] : std::vector<std::pair<int, int>>{{75, 63}, {80, 67}, {85, 71}}) {
+            for (int step : model == 21 ? std::vector<int>{8} : std::vector<int>{8, 10, 12, 14, 16}) {
+                for (const auto& [dry, wet] :
+                     std::vector<std::pair<int, int>>{{75, 63}, {80, 67}, {85, 71}}) {
                     const double tc = TremTotal(model, step, wet);
-                    sql << "INSERT INTO TREM VALUES (" << model << ",45.0," << step << "," << kHwSeriesCode << ","
-                        << wet << "," << dry << "," << flowKey << "," << tc << "," << 0.75 * tc << ");\n";
+                    sql << "INSERT INTO TREM VALUES (" << model << ",45.0," << step << "," << kHwSeriesCode
+                        << "," << wet << "," << dry << "," << flowKey << "," << tc << "," << 0.75 * tc
+                        << ");\n";
                 }
             }
             for (const auto& [code, tH, sH] :
                  std::vector<std::tuple<int, double, double>>{{3, 1, 1}, {2, 0.9, 0.88}, {1, 0.8, 0.75}})
-                sql << "INSERT INTO CFAC VALUES (" << model << "," << code << "," << tH << "," << sH << ");\n";
+                sql << "INSERT INTO CFAC VALUES (" << model << "," << code << "," << tH << "," << sH
+                    << ");\n";
             sql << "INSERT INTO CEF VALUES (" << model << ",3,2);\n";
         }
         for (int i = 0; i <= 300; ++i) {
