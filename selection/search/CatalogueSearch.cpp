@@ -30,8 +30,9 @@ KrveCatalogueResult CatalogueAtWaterFlow(RatingData& data, KrveCatalogueInput in
         return result;
     }
     // The coil calculation's rise is a good start when the catalogue covers it.
-    float requested = startRiseF >= kLowestStepF && startRiseF <= kHighestStepF ? engine::RoundTo(startRiseF, 1)
-                                                                                : kStartingRiseF;
+    float requested = startRiseF >= kLowestStepF && startRiseF <= kHighestStepF
+                          ? engine::RoundTo(startRiseF, 1)
+                          : kStartingRiseF;
     float keyEwt = static_cast<float>(input.ewtF);
     for (int i = 0; i < kBalanceIterations; ++i) {
         input.lwtF = static_cast<double>(keyEwt) + requested;
