@@ -4,7 +4,6 @@
 #include "engine/conversion/RoundTo.h"
 #include "engine/fan/FanData.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 #include "selection/rating/CoilGeometry.h"
 #include "selection/rating/KrveCatalogue.h"
@@ -52,12 +51,6 @@ KrveCatalogueResult CatalogueAtWaterFlow(RatingData& data, KrveCatalogueInput in
     return result;
 }
 
-std::int16_t HighSpeedAirFlowKey(const RatingData& data, const engine::CoilInput& in) {
-    const engine::KDataRow* row =
-        data.fans.FindKData(in.Range, in.Size, "high", in.StandardMotor ? "STANDARD" : "DC");
-    return row != nullptr ? rt::CInt(row->airflowCfm) : std::int16_t{0};
-}
-
 void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) {
     RatingData& data = run.Data();
     engine::UnitRecord& unit = run.Unit();
@@ -94,7 +87,7 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
     std::string speed = rt::Trim(unit.Speed);
     unit.Fan = engine::GetFanData(data.fans, window.seriesText, in.Size, in.Rows, speed, standardMotor, 0,
                                   in.Range, notifier);
-    const std::int16_t airFlowKey = HighSpeedAirFlowKey(data, in);
+    const std::int16_t airFlowKey = KrveHighSpeedAirFlowKey(data.fans, in.Range, in.Size, standardMotor);
     in.AirFlow = unit.Fan.airflow;
     engine::CoilResult out = PreparedCoilResult(in);
     bool ok = true;
