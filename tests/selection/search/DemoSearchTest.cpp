@@ -84,3 +84,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace selvane::selection
+
+namespace selvane::selection {
+namespace {
+
+// On the water-flow basis every listed KRVE size shows a water flow close to the one given and a leaving
+// water temperature above the entering one, also where the catalogue jumps between two steps.
+TEST(DemoKrveWaterFlow, ShowsTheGivenFlowWithAWarmerLeavingWater) {
+    RatingData data = LoadRatingData(SELVANE_PROGRAM_DIR);
+    class Quiet : public engine::Notifier {
+    public:
+        void Inform(std::string_view) override {}
+    } notifier;
+    std::size_t listed = 0;
+    for (const char* range : {"CC  Cassette ", "HW  High Wall", "FM  Floor Mounted", "CM  Ceiling Mounted"}) {
+        for (double flow : {1.0, 2.0, 3.0}) {
+            SearchRequest request = testing::Request("KRVE", range, 400);
+            request.unit.CW.totcapopt = "WFR";
+            request.window.cooling.LWT = 0;
+            request.window.cooling.waterFlow = flow;
+            const SearchResult result = SearchCatalogueModels(data, notifier, request);
+            listed += result.candidates.size();
+            for (const Candidate& c : result.candidates) {
+                SCOPED_TRACE(std::string(range) + " " + c.cells[1] + " at " + std::to_string(flow) +
+                             " USgpm");
+                EXPECT_NEAR(std::stod(c.cells[10]), flow, 0.15 * flow);
+                EXPECT_GT(std::stod(c.cells[9]), 45.0);
+            }
+        }
+    }
+    EXPECT_GT(listed, 20U);
+}
+
+} // namespace
+} // namespace selvane::selection
