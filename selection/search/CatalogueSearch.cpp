@@ -117,9 +117,7 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
     engine::CalcCoolingCoil(run.Environment(), in, out, ok);
     run.Calculated(in);
     if (out.Error == engine::kCoilMissingData) {
-        outcome.verdict = PassVerdict::MissingData;
-        outcome.coilError = out.Error;
-        outcome.reason = std::string("Coil calculation failed: ") + engine::CoilErrorText(out.Error);
+        SearchRun::CoilFailed(outcome, out.Error);
         return;
     }
     // The band is tested on the coil calculation; the catalogue gives the figures shown.

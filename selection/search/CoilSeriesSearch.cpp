@@ -80,10 +80,7 @@ void RatePass(SearchRun& run, engine::Notifier& notifier, Series series, const C
     run.Calculated(in);
     const bool inside = run.Judge(outcome, out);
     if (out.Error != engine::kCoilOk) {
-        outcome.verdict =
-            out.Error == engine::kCoilMissingData ? PassVerdict::MissingData : PassVerdict::CoilFailed;
-        outcome.coilError = out.Error;
-        outcome.reason = std::string("Coil calculation failed: ") + engine::CoilErrorText(out.Error);
+        SearchRun::CoilFailed(outcome, out.Error);
         return;
     }
     if (inside)

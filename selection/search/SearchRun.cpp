@@ -118,6 +118,13 @@ bool SearchRun::Judge(PassOutcome& outcome, const engine::CoilResult& out) {
     return true;
 }
 
+void SearchRun::CoilFailed(PassOutcome& outcome, int coilError) {
+    outcome.verdict =
+        coilError == engine::kCoilMissingData ? PassVerdict::MissingData : PassVerdict::CoilFailed;
+    outcome.coilError = coilError;
+    outcome.reason = std::string("Coil calculation failed: ") + engine::CoilErrorText(coilError);
+}
+
 void SearchRun::List(CandidateFigures figures, GridStyle style, int priceRows) {
     figures.listPrice = UnitListPrice(data_.product, window_, figures.size, priceRows, messages_);
     const int serial = static_cast<int>(result_.candidates.size()) + 1;

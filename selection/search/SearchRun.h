@@ -55,6 +55,10 @@ public:
     // whose calculation succeeded (Listed or OutsideBand, with the reason). Returns whether it is listed.
     bool Judge(PassOutcome& outcome, const engine::CoilResult& out);
 
+    // Records a failed coil calculation: its error code and text; a calculation that lacked table rows
+    // (Factors) makes the pass MissingData, any other failure CoilFailed.
+    static void CoilFailed(PassOutcome& outcome, int coilError);
+
     // Adds the listed candidate with its list price (row selector `priceRows`, CandidatePrice.h).
     void List(CandidateFigures figures, GridStyle style, int priceRows);
 
