@@ -2,6 +2,7 @@
 // speed factors, sizes skipped for missing rows or catalogue entries, and the water-flow basis.
 
 #include "engine/messages/Notifier.h"
+#include "selection/search/CatalogueWaterFlow.h"
 #include "selection/search/ModelSearch.h"
 #include "tests/selection/search/SearchDatabaseFixture.h"
 #include "tests/selection/search/SearchRequests.h"
@@ -157,6 +158,44 @@ TEST_F(CatalogueSearch, RangeWithoutKrveSizesSaysSo) {
     ASSERT_EQ(result.notices.size(), 1U);
     EXPECT_EQ(result.notices[0].text, "The KRVE series has no sizes for the range \"CB  Ceiling\"");
 }
+
+// The catalogue of model 19 at 80/67 °F and a given water flow, from several starting differences.
+struct WaterFlowCase {
+    const char* name;
+    double flowUsgpm;
+    double startRiseF;
+    bool ok;
+    float deltaTF;
+    double totCap;
+};
+
+class CatalogueWaterFlow : public testing::SearchDatabase,
+                           public ::testing::WithParamInterface<WaterFlowCase> {};
+
+TEST_P(CatalogueWaterFlow, FindsTheDifferenceAtWhichCapacityAndFlowBalance) {
+    const WaterFlowCase& c = GetParam();
+    const KrveCatalogueInput input{19, testing::kHwSeriesCode, 3, 330, 45, 0, 80, 67, 330, 60};
+    const KrveCatalogueResult r =
+        KrveCatalogueAtWaterFlow(Data().product, Data().catalogueEnthalpy, input, c.flowUsgpm, c.startRiseF,
+                                 KrveCatalogueOptions::Search());
+    ASSERT_EQ(r.ok, c.ok) << r.message;
+    if (!c.ok)
+        return;
+    EXPECT_FLOAT_EQ(r.deltaTF, c.deltaTF);
+    EXPECT_DOUBLE_EQ(r.totCap, c.totCap);
+    EXPECT_NEAR(r.waterFlow, c.flowUsgpm, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, CatalogueWaterFlow,
+    ::testing::Values(WaterFlowCase{"BetweenStepsFromTheCoilsRise", 1.0, 11, true, 11.4F, 5718},
+                      WaterFlowCase{"BetweenStepsFromBelow", 1.0, 8, true, 11.4F, 5718},
+                      WaterFlowCase{"BetweenStepsFromAbove", 1.0, 16, true, 11.4F, 5718},
+                      WaterFlowCase{"StartOutsideTheCatalogue", 1.0, 40, true, 11.4F, 5718},
+                      WaterFlowCase{"AboveStep12", 0.8, 10, true, 13.4F, 5375},
+                      WaterFlowCase{"FlowTooSmallForAnyStep", 0.3, 10, false, 0, 0},
+                      WaterFlowCase{"NoFlow", 0, 10, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace selvane::selection

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace selvane::selection {
 namespace {
 
@@ -175,6 +178,66 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"BothTolerancesZeroListEveryRatedPass", 123, 0, 0, {"04 3", "04 4", "06 3", "06 4"}},
         BandCase{"NegativeToleranceListsNothing", 600, -10, 10, {}},
         BandCase{"NothingInsideTheBand", 1000, 10, 10, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each basis in its display caption: a band of +-1 % around the value that 06's 3-row pass rates lists the
+// passes whose value lies within it, and the value on the basis is the Imperial one converted.
+struct BasisCase {
+    const char* name;
+    const char* basis;
+    const char* afrCaption;
+    const char* capCaption;
+    double fromImperial; // display value per cfm or Btuh
+};
+
+class BandOnEachBasis : public CoilSeriesSearch, public ::testing::WithParamInterface<BasisCase> {};
+
+TEST_P(BandOnEachBasis, ListsThePassesWhoseValueLiesInsideAndTellsWhy) {
+    const BasisCase& c = GetParam();
+    SearchRequest request = Request("QBRA", "CB", 0);
+    request.unit.Basis = c.basis;
+    const SearchResult imperial = Search(request);
+    request.unit.unit.AFR = c.afrCaption;
+    request.unit.unit.cap = c.capCaption;
+    const SearchResult all = Search(request);
+    ASSERT_EQ(all.passes.size(), imperial.passes.size());
+    const auto pass06 = std::find_if(all.passes.begin(), all.passes.end(), [](const PassOutcome& p) {
+        return p.size == "06" && p.rowsCode == "3";
+    });
+    ASSERT_NE(pass06, all.passes.end());
+    const double target = pass06->bandValue;
+    EXPECT_NEAR(target, imperial.passes[pass06 - all.passes.begin()].bandValue * c.fromImperial,
+                1e-6 * target);
+
+    request.unit.AFR = request.unit.CW.TotCap = request.unit.CW.SenCap = target;
+    request.window.tolerance1Percent = 1;
+    request.window.tolerance2Percent = 1;
+    const SearchResult banded = Search(request);
+    ASSERT_EQ(banded.passes.size(), all.passes.size());
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < all.passes.size(); ++i) {
+        const PassOutcome& p = banded.passes[i];
+        if (all.passes[i].verdict != PassVerdict::Listed)
+            continue;
+        const bool inside = std::abs(p.bandValue - target) <= 0.01 * target;
+        EXPECT_EQ(p.verdict, inside ? PassVerdict::Listed : PassVerdict::OutsideBand) << p.reason;
+        EXPECT_NE(p.reason.find(inside ? "inside" : "outside"), std::string::npos) << p.reason;
+        if (inside)
+            expected.push_back(p.size + " " + p.rowsCode);
+    }
+    std::vector<std::string> listed;
+    for (const Candidate& candidate : banded.candidates)
+        listed.push_back(candidate.cells[1] + " " + candidate.cells[2]);
+    EXPECT_EQ(listed, expected);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "06 3"), listed.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, BandOnEachBasis,
+    ::testing::Values(BasisCase{"AirFlowInLitresPerSecond", "AFR", "L/s", "Btuh", 0.4719474432},
+                      BasisCase{"TotalDutyInBtuh", "TC", "cfm", "Btuh", 1},
+                      BasisCase{"TotalDutyInKilowatts", "TC", "cfm", "kW", 0.0002930710702},
+                      BasisCase{"SensibleDutyInKilowatts", "SC", "cfm", "kW", 0.0002930710702}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoilSeriesSearch, NegativeToleranceRatesNothingAndSaysWhy) {
