@@ -61,7 +61,6 @@ enum class PassVerdict {
     CoilFailed,      // the coil calculation failed (coil series): not listed
     MissingData,     // a table row the size needs is missing: skipped
     CatalogueFailed, // KRVE: the catalogue has no rating for the conditions: not listed
-    InvalidBand,     // the tolerances give no band: nothing is rated
 };
 
 // What became of one coil pass (coil series) or one size (KRVE).
