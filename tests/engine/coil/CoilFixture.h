@@ -75,7 +75,6 @@ protected:
 private:
     static std::string FixtureRows() {
         std::ostringstream sql;
-        sql << "BEGIN;\n";
         for (const char* speed : {"High", "mid", "Low"}) {
             for (int rows : {3, 4, 5}) {
                 for (bool standard : {true, false}) {
@@ -93,7 +92,6 @@ private:
             sql << "INSERT INTO Factors VALUES ('QBRA', 'CB', '10', '" << speed
                 << "', 0.9, 0.8, 0.7, 0.6, 1.5, 1.4, 1.3, 1.2, 1.1);\n";
         }
-        sql << "COMMIT;\n";
         return sql.str();
     }
 };

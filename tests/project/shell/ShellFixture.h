@@ -1,9 +1,6 @@
 #pragma once
 
-// moc cannot parse <concepts>, which the records bring in; it needs nothing from the state.
-#ifndef Q_MOC_RUN
 #include "app/state/AppState.h"
-#endif
 
 #include <QApplication>
 #include <QFile>
