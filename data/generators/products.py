@@ -6,6 +6,8 @@ passes (supply and return headers on the same side) and the water velocity at th
 near 3 ft/s.
 """
 
+import functools
+
 SPEEDS = ["High", "mid", "Low"]  # the fan-data spelling of the three fan speeds
 
 QBRA_SIZES = ["02", "03", "04", "05", "06", "07", "08", "10", "12", "14"]
@@ -58,6 +60,46 @@ def nominal_gpm(cfm, rows, rise):
     return btuh / 500.0 / rise
 
 
+# The program applies no catalogue factor to ZOLT coils, so their finned height (the table's or 2 tubes
+# more or less), finned length (within 15 % of the one the face velocity gives) and circuits (even passes,
+# at least 4, water velocity up to 6 ft/s) are those with which the coil model itself comes nearest the
+# catalogue capacity: 26 Btuh per cfm with 3 rows and 12 % more with 4, at 80/67 °F and 45/55 °F water
+# (District Cooling coils, same face, 40/56 °F).
+ZOLT_BTUH_PER_CFM = 26.0
+
+
+def _zolt_best_circuits(cfm, height, length, rows, design):
+    import coil_model  # the coil model needs no product data; imported here to keep this module light
+
+    ewt, rise = (45.0, 10.0) if design == "ST" else (40.0, 16.0)
+    air = cfm * (0.95 if rows == 4 else 1.0)  # the 4-row unit's fan delivers 5 % less
+    target = ZOLT_BTUH_PER_CFM * air * (1.12 if rows == 4 else 1.0)
+    tubes = rows * height
+    misses = []
+    for c in _even_pass_circuits(tubes):
+        if tubes // c >= 4 and target / 500.0 / rise * 3.394 / c <= 6.0:
+            coil = {"height": height, "length": length, "rows": rows, "fpi": 12, "circuits": c}
+            q = coil_model.cooling_capacity(coil, air, 80.0, 67.0, ewt, rise, "ZOLT")
+            misses.append((abs(q - target) / target, c))
+    return min(misses, default=(float("inf"), 0))
+
+
+@functools.lru_cache(maxsize=None)
+def _zolt_coil(size):
+    cfm = nominal_cfm("ZOLT", size)
+    candidates = []
+    for height in (FIN_HEIGHT["ZOLT"][size] + d for d in (0, -2, 2)):
+        nominal_length = cfm * 144.0 / (height * FACE_VELOCITY["ZOLT"])
+        for length in range(round(nominal_length * 0.85), round(nominal_length * 1.15) + 1):
+            picks = {(rows, design): _zolt_best_circuits(cfm, height, length, rows, design)
+                     for rows in (3, 4) for design in ("ST", "DC")}
+            worst = max(miss for miss, _ in picks.values())
+            candidates.append((round(worst, 3), abs(length - nominal_length), height, length,
+                               {key: c for key, (_, c) in picks.items()}))
+    _, _, height, length, circuits = min(candidates, key=lambda c: c[:2])
+    return height, float(length), circuits
+
+
 def coil_geometry(series, size, design):
     """Finned height and length (in), face area (ft²) and circuits of the 3-, 4- and 1-row coils.
     District Cooling coils share the face of the standard coil but have fewer circuits (more passes)
@@ -69,6 +111,9 @@ def coil_geometry(series, size, design):
     circuits = {}
     for rows in (3, 4):
         circuits[rows] = _circuits(rows * height, nominal_gpm(cfm, rows, rise), target)
+    if series == "ZOLT":
+        height, length, zolt = _zolt_coil(size)
+        circuits = {rows: zolt[rows, design] for rows in (3, 4)}
     if series == "QBRA" and design == "ST":
         circuits[3] = QBRA_CIRCUITS3[size]
     # The one-row hot-water coil: 1 circuit up to 08 (QBRA), 2 above; QDRU and ZOLT 2 up to 14, then 3.
