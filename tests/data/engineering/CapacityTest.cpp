@@ -154,5 +154,46 @@ TEST_F(ShippedCapacity, EverySizeHeatsWithItsOneRowCoil) {
     }
 }
 
+// KRVE: the coil model over the KRVE coils rates every size as its catalogue does (the search tests the
+// model's values against the band and lists the catalogue's), at the catalogue point 80/67 °F, 45/55 °F.
+TEST_F(ShippedCapacity, KrveCoilModelAgreesWithTheCatalogue) {
+    for (const auto& range : kKrveRanges) {
+        for (const auto& size : KrveSizes(range)) {
+            const auto geometry =
+                Query("FCU.dta", "select * from KStandard where rang = ? and size = ?", {range, size});
+            engine::CoilInput in;
+            in.Series = "KRVE";
+            in.Range = range;
+            in.Size = size;
+            in.Speed = "High";
+            in.EDB = 80;
+            in.EWB = 67;
+            in.EWT = 45;
+            in.LWT = 55;
+            in.WaterRise = 10;
+            in.MaxWPD = 60;
+            in.FinHeight = geometry.at(0)[2].AsDouble();
+            in.FinLength = geometry.at(0)[3].AsDouble();
+            in.Circuits = geometry.at(0)[4].AsDouble();
+            in.Rows = static_cast<int>(geometry.at(0)[5].AsInt());
+            in.FPI = 12;
+            SilentNotifier notifier;
+            std::string speed = in.Speed;
+            engine::CoilResult out;
+            out.AirFlow =
+                engine::GetFanData(fans_, "KRVE", size, in.Rows, speed, true, 0, range, notifier).airflow;
+            bool ok = true;
+            engine::CalcCoolingCoil({enthalpy_, fans_, factors_, notifier}, in, out, ok);
+            ASSERT_EQ(out.Error, 0) << range << " " << size;
+            const auto catalogue = Query(
+                "FCU.dat", "select tc from TREM where MODEL = ? and EWT = 45.0 and DELTA = 10 and WBT = 67",
+                {KrveModel(range, size)});
+            ASSERT_EQ(catalogue.size(), 1u) << range << " " << size;
+            EXPECT_NEAR(out.TotCap, catalogue[0][0].AsDouble(), 0.02 * out.TotCap) << range << " " << size;
+            EXPECT_GE(out.TotCap / out.AirFlow, 15.0) << range << " " << size;
+        }
+    }
+}
+
 } // namespace
 } // namespace selvane::datatest
