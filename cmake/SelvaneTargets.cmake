@@ -37,7 +37,8 @@ function(selvane_gtest)
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
   selvane_warnings(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
+  # Parameter values stay out of the test names; the named instantiations already say what each case is.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
 endfunction()
 
