@@ -6,6 +6,7 @@
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 #include "selection/rating/CoilGeometry.h"
+#include "selection/rating/KrveCatalogueBasis.h"
 #include "selection/rating/RatingSteps.h"
 #include "selection/rating/SpeedResult.h"
 
@@ -44,14 +45,19 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     const CoilDesignInputs& design = r.conditions.cooling;
     SetCoilConditions(r, design, in);
     in.EWT = engine::RoundTo(in.EWT, 1);
-    in.LWT = r.ToEngine(design.LWT, unit.unit.Temp, "°F");
-    in.WaterRise = in.LWT - in.EWT;
-    if (rt::Trim(unit.CW.totcapopt) == "WFR")
+    // On the water-flow basis the catalogue difference follows from the flow, as in the search; the
+    // leaving water box plays no part.
+    const bool waterFlowBasis = rt::Trim(unit.CW.totcapopt) == "WFR";
+    if (waterFlowBasis) {
         in.FlowRate = r.ToEngine(design.waterFlow, unit.unit.wfr, "USgpm");
-    KrveCatalogueResult keys;
-    if (!SetKrveWaterKeys(in.EWT, in.LWT, options, keys)) {
-        r.Fail(RatingPass::Catalogue, speed, 0, keys.message);
-        return;
+    } else {
+        in.LWT = r.ToEngine(design.LWT, unit.unit.Temp, "°F");
+        in.WaterRise = in.LWT - in.EWT;
+        KrveCatalogueResult keys;
+        if (!SetKrveWaterKeys(in.EWT, in.LWT, options, keys)) {
+            r.Fail(RatingPass::Catalogue, speed, 0, keys.message);
+            return;
+        }
     }
 
     in.AirFlow = engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, in.Speed, standardMotor,
@@ -73,18 +79,13 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     }
     unit.Fan.kW = UnitFanPower(r, in);
 
-    const KrveCatalogueInput input{model->modelNumber,
-                                   KrveCatalogueSeriesCode(unit.range),
-                                   KrveSpeedCode(SpeedText(speed)),
-                                   airFlowKey,
-                                   in.EWT,
-                                   in.LWT,
-                                   in.EDB,
-                                   in.EWB,
-                                   in.AirFlow,
-                                   out.AirOut.WB};
     const KrveCatalogueResult catalogue =
-        KrveCatalogueRating(r.data.product, r.data.catalogueEnthalpy, input, options);
+        KrveCatalogueAfterCoil(r.data,
+                               {.modelNumber = model->modelNumber,
+                                .seriesCode = KrveCatalogueSeriesCode(unit.range),
+                                .speedCode = KrveSpeedCode(SpeedText(speed)),
+                                .highSpeedAirFlowKey = airFlowKey},
+                               in, out, waterFlowBasis, options);
     if (!catalogue.ok) {
         r.Fail(RatingPass::Catalogue, speed, 0, catalogue.message);
         return;
@@ -94,6 +95,8 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
     out.SenCap = catalogue.senCap;
     out.FlowRate = catalogue.waterFlow;
     out.WPD = catalogue.wpd;
+    if (waterFlowBasis)
+        out.LWT = KrveBalancedLwtF(catalogue);
     out.AirOut.DB = catalogue.leavingDB;
     out.AirOut.WB = catalogue.leavingWB;
     block = SpeedResultFromCoil(r.data.conversion, unit.unit, out);

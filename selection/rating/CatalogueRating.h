@@ -16,7 +16,9 @@ namespace selvane::selection {
 // range, Type, rows, model, esp, Speed, the captions, CW.totcapopt and the fin-coating flags of `unit`;
 // writes CoolHigh/Medium/Low, rows and FPI (from the geometry row), FanPowerHigh, Fan.kW, FanMotor and
 // SoundHigh/Medium/Low. A speed that fails (coil calculation, missing table row, catalogue check) keeps a
-// block of zeros and is named in the report.
+// block of zeros and is named in the report. On the water-flow basis ("WFR") the catalogue is keyed by the
+// difference that balances the given water flow, as in the candidate search, and the leaving water stored
+// is the one of that difference; on the leaving-water basis by the leaving water given.
 RatingReport RateFromCatalogue(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                                const RatingConditions& conditions, const KrveCatalogueOptions& options);
 

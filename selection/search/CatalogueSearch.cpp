@@ -7,7 +7,7 @@
 #include "platform/runtime/Text.h"
 #include "selection/rating/CoilGeometry.h"
 #include "selection/rating/KrveCatalogue.h"
-#include "selection/search/CatalogueWaterFlow.h"
+#include "selection/rating/KrveCatalogueBasis.h"
 #include "selection/search/ModelSearch.h"
 #include "selection/search/SearchRun.h"
 
@@ -68,21 +68,14 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
         outcome.reason += std::string("; coil calculation: ") + engine::CoilErrorText(out.Error);
     }
 
-    const KrveCatalogueInput input{model->modelNumber,
-                                   KrveCatalogueSeriesCode(window.rangeText),
-                                   KrveSpeedCode(window.speedText),
-                                   airFlowKey,
-                                   in.EWT,
-                                   in.LWT,
-                                   in.EDB,
-                                   in.EWB,
-                                   in.AirFlow,
-                                   out.AirOut.WB};
     const bool waterFlowBasis = rt::Trim(unit.CW.totcapopt) == "WFR";
     const KrveCatalogueResult catalogue =
-        waterFlowBasis ? KrveCatalogueAtWaterFlow(data.product, data.catalogueEnthalpy, input, in.FlowRate,
-                                                  out.LWT - in.EWT, options)
-                       : KrveCatalogueRating(data.product, data.catalogueEnthalpy, input, options);
+        KrveCatalogueAfterCoil(data,
+                               {.modelNumber = model->modelNumber,
+                                .seriesCode = KrveCatalogueSeriesCode(window.rangeText),
+                                .speedCode = KrveSpeedCode(window.speedText),
+                                .highSpeedAirFlowKey = airFlowKey},
+                               in, out, waterFlowBasis, options);
     if (!catalogue.ok) {
         outcome.verdict = PassVerdict::CatalogueFailed;
         outcome.reason = "Catalogue rating failed: " + catalogue.message;
@@ -98,7 +91,7 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
     figures.leavingWetBulbF = catalogue.leavingWB;
     figures.ewtF = in.EWT;
     if (waterFlowBasis)
-        figures.lwtF = static_cast<double>(catalogue.keyEwtF) + catalogue.deltaTF;
+        figures.lwtF = KrveBalancedLwtF(catalogue);
     figures.waterFlowUsgpm = catalogue.waterFlow;
     figures.wpdFtWg = catalogue.wpd;
     run.List(figures, GridStyle::Catalogue, in.Rows);

@@ -2,12 +2,15 @@
 // speed factors, sizes skipped for missing rows or catalogue entries, and the water-flow basis.
 
 #include "engine/messages/Notifier.h"
-#include "selection/search/CatalogueWaterFlow.h"
+#include "selection/rating/CatalogueRating.h"
+#include "selection/rating/KrveCatalogueBasis.h"
 #include "selection/search/ModelSearch.h"
 #include "tests/selection/search/SearchDatabaseFixture.h"
 #include "tests/selection/search/SearchRequests.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace selvane::selection {
 namespace {
@@ -26,6 +29,16 @@ protected:
         return SearchCatalogueModels(Data(), notifier_, request);
     }
     static SearchRequest HighWall() { return Request("KRVE", "HW  High Wall", 400); }
+    // The High Wall search at a speed, on a water-side basis with its leaving water or water flow.
+    static SearchRequest HighWall(const char* speed, const char* basis, double lwt, double waterFlow) {
+        SearchRequest request = HighWall();
+        request.unit.Speed = speed;
+        request.window.speedText = speed;
+        request.unit.CW.totcapopt = basis;
+        request.window.cooling.LWT = lwt;
+        request.window.cooling.waterFlow = waterFlow;
+        return request;
+    }
     NoMessages notifier_;
 };
 
@@ -44,13 +57,7 @@ class CatalogueFigures : public CatalogueSearch, public ::testing::WithParamInte
 
 TEST_P(CatalogueFigures, ShowsTheCatalogueRatingOfEachListedSize) {
     const CatalogueCase& c = GetParam();
-    SearchRequest request = HighWall();
-    request.unit.Speed = c.speed;
-    request.window.speedText = c.speed;
-    request.unit.CW.totcapopt = c.basis;
-    request.window.cooling.LWT = c.lwt;
-    request.window.cooling.waterFlow = c.waterFlow;
-    const SearchResult result = Search(request);
+    const SearchResult result = Search(HighWall(c.speed, c.basis, c.lwt, c.waterFlow));
     ASSERT_FALSE(result.candidates.empty());
     const GridRow& row = result.candidates[0].cells;
     EXPECT_EQ(row[1], "03");
@@ -158,6 +165,58 @@ TEST_F(CatalogueSearch, RangeWithoutKrveSizesSaysSo) {
     ASSERT_EQ(result.notices.size(), 1U);
     EXPECT_EQ(result.notices[0].text, "The KRVE series has no sizes for the range \"CB  Ceiling\"");
 }
+
+// The pick of a candidate listed on the water-flow basis rates the size at the same catalogue difference,
+// so the speed block it stores shows what the candidate row showed, within the rounding of either.
+struct PickCase {
+    const char* name;
+    const char* speed;
+    double flowUsgpm;
+};
+
+class PickOnWaterFlow : public CatalogueSearch, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(PickOnWaterFlow, StoresTheFiguresOfTheCandidateRow) {
+    const PickCase& c = GetParam();
+    const SearchRequest request = HighWall(c.speed, "WFR", 0, c.flowUsgpm);
+    const SearchResult result = Search(request);
+    ASSERT_FALSE(result.candidates.empty());
+    for (const Candidate& candidate : result.candidates) {
+        const GridRow& row = candidate.cells;
+        SCOPED_TRACE("size " + row[1]);
+        engine::UnitRecord unit = request.unit;
+        ApplySearchToUnit(result, unit);
+        unit.model = row[1];
+        unit.rows = static_cast<std::int16_t>(std::stoi(row[2]));
+        const RatingConditions conditions{request.window.cooling, {}, 0, "", false};
+        const RatingReport report = RateFromCatalogue(Data(), notifier_, unit, conditions,
+                                                      KrveCatalogueOptions::RatingSingleUnitWindow());
+        for (const SpeedFailure& failure : report.failures)
+            EXPECT_EQ(failure.pass, RatingPass::Sound) << failure.message; // the fixture has no sound rows
+        const std::string speed = c.speed;
+        const engine::SpeedPerformance& block = speed == "High"     ? unit.CoolHigh
+                                                : speed == "Medium" ? unit.CoolMedium
+                                                                    : unit.CoolLow;
+        const std::vector<double> stored{block.AFR, block.TotCap, block.SenCap, block.ldb, block.lwb,
+                                         block.EWT, block.LWT,    block.wfr,    block.wpd};
+        // Each side carries its own rounding: the row's texts and the record's format patterns.
+        const std::vector<int> storedDecimals{0, 2, 2, 2, 2, 2, 2, 3, 2};
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const std::string& text = row[3 + i];
+            const std::size_t point = text.find('.');
+            const int shown = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+            const double tolerance = 0.5 * (std::pow(10.0, -shown) + std::pow(10.0, -storedDecimals[i]));
+            EXPECT_NEAR(stored[i], std::stod(text), tolerance + 1e-9) << "column " << 3 + i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, PickOnWaterFlow,
+                         ::testing::Values(PickCase{"HighBetweenSteps", "High", 1.0},
+                                           PickCase{"HighAboveStep12", "High", 0.8},
+                                           PickCase{"MediumSpeed", "Medium", 0.9},
+                                           PickCase{"LowSpeed", "Low", 0.7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The catalogue of model 19 at 80/67 °F and a given water flow, from several starting differences.
 struct WaterFlowCase {

@@ -1,4 +1,4 @@
-#include "selection/search/CatalogueWaterFlow.h"
+#include "selection/rating/KrveCatalogueBasis.h"
 
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/NumberText.h"
@@ -64,6 +64,21 @@ KrveCatalogueResult KrveCatalogueAtWaterFlow(db::Connection& product,
     result.message =
         "The catalogue capacity does not balance with the water flow of " + rt::CStr(flowUsgpm) + " USgpm";
     return result;
+}
+
+KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput keys,
+                                           const engine::CoilInput& in, const engine::CoilResult& out,
+                                           bool waterFlowBasis, const KrveCatalogueOptions& options) {
+    keys.ewtF = in.EWT;
+    keys.lwtF = in.LWT;
+    keys.edbF = in.EDB;
+    keys.ewbF = in.EWB;
+    keys.airFlowCfm = in.AirFlow;
+    keys.coilLeavingWetBulbF = out.AirOut.WB;
+    if (waterFlowBasis)
+        return KrveCatalogueAtWaterFlow(data.product, data.catalogueEnthalpy, keys, in.FlowRate,
+                                        out.LWT - in.EWT, options);
+    return KrveCatalogueRating(data.product, data.catalogueEnthalpy, keys, options);
 }
 
 } // namespace selvane::selection
