@@ -30,6 +30,42 @@ double LeavingDryBulbForHeat(const CoilResult& out, double capacity) {
     return Divide(Divide(Divide(capacity, out.AirFlow), out.DensityFactor), 1.085) + out.AirIn.DB;
 }
 
+// Leaving water (°F) and water flow (US gpm) that carry `heat` Btu/h; the water flow basis overrides the
+// leaving water basis.
+struct WaterSide {
+    double lwt = 0;
+    double flow = 0;
+};
+WaterSide WaterSideForHeat(const CoilInput& in, const CoilResult& out, double heat) {
+    WaterSide water;
+    if (in.LWT != 0) {
+        water.lwt = in.LWT;
+        water.flow = WaterFlow(heat, out.EWT - in.LWT);
+    }
+    if (in.FlowRate != 0) {
+        water.flow = in.FlowRate;
+        water.lwt = in.EWT - WaterTempDiff(heat, water.flow);
+    }
+    return water;
+}
+
+// The heat-transfer coefficient with the water side of `water`.
+double UFactorFor(const CoilResult& out, const WaterSide& water) {
+    return HeatingUFactor(out.FaceVelocity, WaterVelocity(water.flow, out.Circuits, out.Tube), out.FPI,
+                          out.Tube);
+}
+
+// Rows the heat `heat` (Btu/h, before the row and coating factors) needs: Int(heat / (face area x U x
+// LMTD)) with the air leaving and the water side at that heat, the balance the capacity iteration solves
+// for. The rated capacity is the iteration's heat derated by those factors; testing it against U and LMTD
+// re-evaluated at its own, lower, leaving air would find a coil short of its own rows (a 4-row coil always
+// counts 2), so the check undoes the factors first.
+double RowsForHeat(const CoilInput& in, const CoilResult& out, double heat) {
+    const WaterSide water = WaterSideForHeat(in, out, heat);
+    const double lmtd = LogMeanTempDiff(water.lwt, out.EWT, LeavingDryBulbForHeat(out, heat), out.AirIn.DB);
+    return std::floor(Divide(heat, out.FaceArea * UFactorFor(out, water) * lmtd));
+}
+
 } // namespace
 
 double HeatingCapacity(const CoilInput& in, const CoilResult& out) {
@@ -37,30 +73,19 @@ double HeatingCapacity(const CoilInput& in, const CoilResult& out) {
     const double edb = out.AirIn.DB;
     double t = out.EWT + 2; // trial leaving air temperature, °F
     double step = 5;
-    double qa = 0;   // air-side heat, Btu/h
-    double qc = 0;   // heat the coil transfers, Btu/h
-    double lwt = 0;  // leaving water, °F
-    double flow = 0; // water flow, US gpm
+    double qa = 0; // air-side heat, Btu/h
+    double qc = 0; // heat the coil transfers, Btu/h
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t -= step;
         qa = SensibleHeat(t, edb, out.AirFlow, out.DensityFactor);
-        // Water side for qa (the water flow basis overrides the leaving water basis).
-        if (in.LWT != 0) {
-            lwt = in.LWT;
-            flow = WaterFlow(qa, out.EWT - in.LWT);
-        }
-        if (in.FlowRate != 0) {
-            flow = in.FlowRate;
-            lwt = in.EWT - WaterTempDiff(qa, flow);
-        }
-        const double velocity = WaterVelocity(flow, out.Circuits, out.Tube);
-        const double u = HeatingUFactor(out.FaceVelocity, velocity, out.FPI, out.Tube);
+        const WaterSide water = WaterSideForHeat(in, out, qa);
+        const double u = UFactorFor(out, water);
         // A ratio of 1, or one that is not positive (the leaving water at or below the entering air), has
         // no logarithmic mean: the pass keeps the coil heat of the previous pass.
-        const double r = Divide(lwt - edb, out.EWT - t);
+        const double r = Divide(water.lwt - edb, out.EWT - t);
         if (r != 1 && r > 0)
-            qc = Finite(out.Rows * u * out.FaceArea * ((lwt - edb) - (out.EWT - t)) / Log(r));
+            qc = Finite(out.Rows * u * out.FaceArea * ((water.lwt - edb) - (out.EWT - t)) / Log(r));
         if (qc > qa) { // overshoot: step back and halve the step
             t += step;
             step /= 2;
@@ -118,8 +143,8 @@ void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
         out.LMTD = LogMeanTempDiff(out.LWT, out.EWT, ldb, edb); // (LWT - EDB) against (EWT - LDB)
 
         // Rows the duty needs against the rows the coil has.
-        const double rowsNeeded = std::floor(Divide(out.TotCap, out.FaceArea * out.U * out.LMTD));
-        if (std::fabs(rowsNeeded - out.Rows) >= 2)
+        const double heat = Divide(out.TotCap, RowFactor(in.Rows) * CoatingFactor(in.Coating));
+        if (std::fabs(RowsForHeat(in, out, heat) - out.Rows) >= 2)
             throw CoilFailure(kCoilRows);
 
         out.Capacity = HeatingCapacity(in, out);

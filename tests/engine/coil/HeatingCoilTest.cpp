@@ -74,6 +74,43 @@ TEST_F(HeatingCoilTest, RowAndCoatingFactors) {
     EXPECT_EQ(coated.TotCap, coated.Capacity);
 }
 
+// A coil rated at its own capacity needs its own rows: the rows check takes the capacity before the row
+// factor, at the leaving air of that heat. (Taken at the derated capacity's leaving air, every 4-row coil
+// counted 2 rows and failed, and a 3-row coil did at its lower speeds.)
+struct OwnCapacityCase {
+    const char* name;
+    int rows;
+    const char* speed;
+    bool waterFlowBasis;
+};
+
+class OwnCapacityTest : public HeatingCoilTest, public ::testing::WithParamInterface<OwnCapacityCase> {};
+
+TEST_P(OwnCapacityTest, PassesTheRowsCheck) {
+    const OwnCapacityCase& c = GetParam();
+    CoilInput in = ChangeOverInput();
+    in.Rows = c.rows;
+    in.FPI = c.rows == 3 ? 12 : 11;
+    in.Speed = c.speed;
+    if (!c.waterFlowBasis) {
+        in.FlowRate = 0;
+        in.LWT = 160;
+    }
+    const Rated rated = Heat(in);
+    EXPECT_EQ(rated.out.Error, kCoilOk) << CoilErrorText(rated.out.Error);
+    EXPECT_GT(rated.out.AirOut.DB, 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangeOverCoils, OwnCapacityTest,
+                         ::testing::Values(OwnCapacityCase{"ThreeRowsHighOnFlow", 3, "High", true},
+                                           OwnCapacityCase{"ThreeRowsLowOnFlow", 3, "Low", true},
+                                           OwnCapacityCase{"ThreeRowsLowOnLeavingWater", 3, "Low", false},
+                                           OwnCapacityCase{"FourRowsHighOnFlow", 4, "High", true},
+                                           OwnCapacityCase{"FourRowsMediumOnLeavingWater", 4, "Medium",
+                                                           false},
+                                           OwnCapacityCase{"FourRowsLowOnFlow", 4, "Low", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct HeatingErrorCase {
     const char* name;
     bool changeOver;

@@ -24,21 +24,27 @@ protected:
         static RatingData data = LoadRatingData(SELVANE_PROGRAM_DIR);
         return data;
     }
+    // A cooling-only Standard unit at Medium speed, the ESP of range CB 0.12 in.wg or 30 Pa.
+    static engine::UnitRecord Unit(const char* series, const char* model, const char* range, int rows,
+                                   bool international) {
+        engine::UnitRecord unit;
+        unit.series = series;
+        unit.model = model;
+        unit.range = range;
+        unit.Type = "Std";
+        unit.CoilType = "CC";
+        unit.rows = static_cast<std::int16_t>(rows);
+        unit.Speed = "Medium";
+        unit.unit = international ? fixtures::InternationalCaptions() : fixtures::ImperialCaptions();
+        unit.esp = std::string(range) == "CB" ? (international ? 30 : 0.12) : 0;
+        unit.CW.totcapopt = "LWT";
+        return unit;
+    }
 };
 
 TEST_P(DemoDatabaseRating, RatesEverySpeed) {
     const DemoCase& c = GetParam();
-    engine::UnitRecord unit;
-    unit.series = c.series;
-    unit.model = c.model;
-    unit.range = c.range;
-    unit.Type = "Std";
-    unit.CoilType = "CC";
-    unit.rows = 3;
-    unit.Speed = "Medium";
-    unit.unit = c.international ? fixtures::InternationalCaptions() : fixtures::ImperialCaptions();
-    unit.esp = std::string(c.range) == "CB" ? (c.international ? 30 : 0.12) : 0;
-    unit.CW.totcapopt = "LWT";
+    engine::UnitRecord unit = Unit(c.series, c.model, c.range, 3, c.international);
     RatingConditions conditions;
     conditions.cooling = c.international ? CoilDesignInputs{26.7, 19.4, 7, 12, 0, 180}
                                          : CoilDesignInputs{80, 67, 45, 55, 0, 60};
@@ -60,6 +66,29 @@ TEST_P(DemoDatabaseRating, RatesEverySpeed) {
     EXPECT_GT(unit.Fan.kW, 0);
     EXPECT_FALSE(unit.FanMotor.empty());
     EXPECT_TRUE(unit.IsRated());
+}
+
+// The cooling coil of a 3-row and a 4-row unit run on 180 °F water at each speed's cooling water flow.
+class DemoChangeOver : public DemoDatabaseRating {};
+
+TEST_F(DemoChangeOver, HeatsAtEverySpeedWithThreeOrFourRows) {
+    for (int rows : {3, 4}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        engine::UnitRecord unit = Unit("QBRA ", "08", "CB", rows, false);
+        unit.Change = true;
+        RatingConditions conditions;
+        conditions.cooling = {80, 67, 45, 55, 0, 60};
+        conditions.heating = {70, 58, 180, 160, 0, 60};
+        fixtures::RecordingNotifier notifier;
+        const RatingReport report =
+            RateFanCoil(Data(), notifier, unit, conditions, FanCoilWindowOptions::SingleUnitWindow());
+        ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+        EXPECT_GT(unit.HeatHigh.TotCap, unit.HeatMedium.TotCap);
+        EXPECT_GT(unit.HeatMedium.TotCap, unit.HeatLow.TotCap);
+        EXPECT_GT(unit.HeatLow.ldb, 70);
+        EXPECT_LT(unit.HeatLow.ldb, 180);
+        EXPECT_EQ(unit.HeatLow.wfr, unit.CoolLow.wfr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, DemoDatabaseRating,
