@@ -90,15 +90,6 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
         r.Fail(RatingPass::Catalogue, speed, 0, catalogue.message);
         return;
     }
-    out.AirFlow = in.AirFlow;
-    out.TotCap = catalogue.totCap;
-    out.SenCap = catalogue.senCap;
-    out.FlowRate = catalogue.waterFlow;
-    out.WPD = catalogue.wpd;
-    if (waterFlowBasis)
-        out.LWT = KrveBalancedLwtF(catalogue);
-    out.AirOut.DB = catalogue.leavingDB;
-    out.AirOut.WB = catalogue.leavingWB;
     block = SpeedResultFromCoil(r.data.conversion, unit.unit, out);
 }
 

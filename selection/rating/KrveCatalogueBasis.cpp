@@ -67,7 +67,7 @@ KrveCatalogueResult KrveCatalogueAtWaterFlow(db::Connection& product,
 }
 
 KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput keys,
-                                           const engine::CoilInput& in, const engine::CoilResult& out,
+                                           const engine::CoilInput& in, engine::CoilResult& out,
                                            bool waterFlowBasis, const KrveCatalogueOptions& options) {
     keys.ewtF = in.EWT;
     keys.lwtF = in.LWT;
@@ -75,10 +75,22 @@ KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput 
     keys.ewbF = in.EWB;
     keys.airFlowCfm = in.AirFlow;
     keys.coilLeavingWetBulbF = out.AirOut.WB;
+    const KrveCatalogueResult catalogue =
+        waterFlowBasis ? KrveCatalogueAtWaterFlow(data.product, data.catalogueEnthalpy, keys, in.FlowRate,
+                                                  out.LWT - in.EWT, options)
+                       : KrveCatalogueRating(data.product, data.catalogueEnthalpy, keys, options);
+    if (!catalogue.ok)
+        return catalogue;
+    out.AirFlow = in.AirFlow;
+    out.TotCap = catalogue.totCap;
+    out.SenCap = catalogue.senCap;
+    out.FlowRate = catalogue.waterFlow;
+    out.WPD = catalogue.wpd;
     if (waterFlowBasis)
-        return KrveCatalogueAtWaterFlow(data.product, data.catalogueEnthalpy, keys, in.FlowRate,
-                                        out.LWT - in.EWT, options);
-    return KrveCatalogueRating(data.product, data.catalogueEnthalpy, keys, options);
+        out.LWT = static_cast<double>(catalogue.keyEwtF) + static_cast<double>(catalogue.deltaTF);
+    out.AirOut.DB = catalogue.leavingDB;
+    out.AirOut.WB = catalogue.leavingWB;
+    return catalogue;
 }
 
 } // namespace selvane::selection

@@ -25,14 +25,11 @@ KrveCatalogueResult KrveCatalogueAtWaterFlow(db::Connection& product,
 // The catalogue rating after the coil calculation `in` -> `out` of a size: the catalogue keys of `keys`
 // (model, series code, speed code, high-speed air flow key), the water and air of `in`, the coil's leaving
 // wet bulb as the fallback. On the water-flow basis at in.FlowRate starting from the coil's rise, else
-// keyed by in.LWT.
+// keyed by in.LWT. When it succeeds the catalogue's figures replace the coil model's in `out`: air flow
+// (in.AirFlow), capacities, water flow, water pressure drop and leaving air, and on the water-flow basis
+// the leaving water of the catalogue's difference.
 KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput keys,
-                                           const engine::CoilInput& in, const engine::CoilResult& out,
+                                           const engine::CoilInput& in, engine::CoilResult& out,
                                            bool waterFlowBasis, const KrveCatalogueOptions& options);
-
-// The leaving water temperature (°F) that goes with the catalogue's difference on the water-flow basis.
-inline double KrveBalancedLwtF(const KrveCatalogueResult& result) {
-    return static_cast<double>(result.keyEwtF) + static_cast<double>(result.deltaTF);
-}
 
 } // namespace selvane::selection

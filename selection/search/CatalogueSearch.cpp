@@ -83,18 +83,7 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
     }
     if (!inside)
         return;
-    CandidateFigures figures = FiguresOfCoil(out, outcome.rowsCode);
-    figures.airFlowCfm = in.AirFlow;
-    figures.totalBtuh = catalogue.totCap;
-    figures.sensibleBtuh = catalogue.senCap;
-    figures.leavingDryBulbF = catalogue.leavingDB;
-    figures.leavingWetBulbF = catalogue.leavingWB;
-    figures.ewtF = in.EWT;
-    if (waterFlowBasis)
-        figures.lwtF = KrveBalancedLwtF(catalogue);
-    figures.waterFlowUsgpm = catalogue.waterFlow;
-    figures.wpdFtWg = catalogue.wpd;
-    run.List(figures, GridStyle::Catalogue, in.Rows);
+    run.List(FiguresOfCoil(out, outcome.rowsCode), GridStyle::Catalogue, in.Rows);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A program folder with a small engineering database FCU.dta and product database FCU.dat: the schema
-// files of data/ plus the rows below, written with plain SQLite so that the code under test plays no part
-// in building them. Values are chosen so that a test can work out what the search must show:
+// files of data/ plus the rows below (the shared program folder fixture builds them with plain SQLite, so
+// that the code under test plays no part in building them). Values are chosen so that a test can work out
+// what the search must show:
 //
 // - Fan air flow (Fandata, cfm): 100 x size number at High, 85 x at mid, 70 x at Low for 3 rows, 5 % less
 //   per row above 3, 20 cfm more for the DC motor, 1 cfm less per Pa of ESP (a straight line, so the
@@ -19,16 +20,16 @@
 
 #include "engine/air/Psychrometrics.h"
 #include "selection/rating/RatingData.h"
+#include "tests/fixtures/ProgramFolderFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace selvane::selection::testing {
@@ -50,64 +51,28 @@ inline double TremTotal(int model, int step, double wetBulb) {
 
 inline constexpr int kHwSeriesCode = 5;
 
-class SearchDatabase : public ::testing::Test {
+class SearchDatabase : public selvane::testing::ProgramFolderFixture {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("selvane_search_") + info->test_suite_name() + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Run("FCU.dta", Schema("FCU.dta") + EngineeringRows());
-        Run("FCU.dat", Schema("FCU.dat") + ProductRows());
+        ProgramFolderFixture::SetUp();
+        BuildDatabase("FCU.dta");
+        RunOn("FCU.dta", EngineeringRows());
+        BuildDatabase("FCU.dat");
+        RunOn("FCU.dat", ProductRows());
     }
     void TearDown() override {
         data_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    // Runs SQL on one of the fixture's files with plain SQLite.
-    void Run(const std::string& file, const std::string& sql) const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((folder_ / file).c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        const std::string batch = "PRAGMA synchronous = OFF; BEGIN; " + sql + "; COMMIT;";
-        const int rc = sqlite3_exec(db, batch.c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
+        ProgramFolderFixture::TearDown();
     }
 
     // The loaded tables and connections, as a window loads them once.
     RatingData& Data() {
         if (!data_)
-            data_ = std::make_unique<RatingData>(LoadRatingData(folder_));
+            data_ = std::make_unique<RatingData>(LoadRatingData(ProgramFolder()));
         return *data_;
     }
 
-    const std::filesystem::path& Folder() const { return folder_; }
-
 private:
-    static std::string Schema(const std::string& file) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(SELVANE_SOURCE_DIR) + "/data/" + file)) {
-            if (entry.path().filename().string().find("_schema_") != std::string::npos)
-                files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        std::string text;
-        for (const auto& path : files) {
-            std::ifstream in(path);
-            std::stringstream content;
-            content << in.rdbuf();
-            text += content.str();
-        }
-        return text;
-    }
-
     static double SaturatedEnthalpy(double t) {
         const double pws = engine::SatPressure(t);
         const double ws = 0.621945 * pws / (14.696 - pws);
@@ -222,7 +187,6 @@ private:
         return sql.str();
     }
 
-    std::filesystem::path folder_;
     std::unique_ptr<RatingData> data_;
 };
 
