@@ -13,7 +13,7 @@ namespace {
 struct ConflictRule {
     bool (*holds)(const OptionFlags&);
     Notice unitWindow;
-    Notice projectWindow;
+    std::optional<Notice> projectWindow; // none: the project defaults are not tested against this rule
 };
 
 bool AnyTwo(bool a, bool b, bool c) {
@@ -52,9 +52,10 @@ const std::vector<ConflictRule>& QbraRules() {
              "Conlict : Please check Power Supply & Heater SQ's"),
         {[](const OptionFlags& f) { return f.Sq(13) && !f.Sq(10); },
          Critical("Conflict : Invalid selection of Heater SQ"),
-         {"Conflict : Invalid selection of Heater SQ", NoticeIcon::None}},
-        Same([](const OptionFlags& f) { return f.Sq(14) && !f.Sq(11) && !f.Sq(12) && !f.Sq(13); },
-             "Conflict : Invalid selection of Terminal Box without Heater Element"),
+         Notice{"Conflict : Invalid selection of Heater SQ", NoticeIcon::None}},
+        // Only the unit windows refuse a terminal box without a heater; the project defaults may hold one.
+        {[](const OptionFlags& f) { return f.Sq(14) && !f.Sq(11) && !f.Sq(12) && !f.Sq(13); },
+         Critical("Conflict : Invalid selection of Terminal Box without Heater Element"), std::nullopt},
     };
     return rules;
 }
@@ -104,8 +105,9 @@ ConflictCheck CheckOptionConflicts(const OptionFlags& flags, std::string_view se
         return {variant == ConflictVariant::ProjectWindow, std::nullopt};
     }
     for (const ConflictRule& rule : rules) {
-        if (rule.holds(flags)) {
-            return {false, variant == ConflictVariant::UnitWindow ? rule.unitWindow : rule.projectWindow};
+        const bool tested = variant == ConflictVariant::UnitWindow || rule.projectWindow.has_value();
+        if (tested && rule.holds(flags)) {
+            return {false, variant == ConflictVariant::UnitWindow ? rule.unitWindow : *rule.projectWindow};
         }
     }
     return {true, std::nullopt};

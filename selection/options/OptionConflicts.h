@@ -13,7 +13,8 @@ namespace selvane::selection {
 
 enum class ConflictVariant {
     UnitWindow,    // the options frame of the unit windows: critical icon; a series without rules fails
-    ProjectWindow, // the project defaults: their own texts, information icon; a series without rules passes
+    ProjectWindow, // the project defaults: their own texts, information icon; no terminal-box rule; a series
+                   // without rules passes
 };
 
 struct ConflictCheck {

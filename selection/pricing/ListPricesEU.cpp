@@ -37,6 +37,9 @@ ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choic
     ListPrices prices;
     prices.unitMLP = ModelPriceTextEU(connection, unit, choices, messages);
 
+    // The European option and special-request tables hold the rows of every series, and a series reads its
+    // prices at its own positions: the look-ups keep to the unit's series so that another series' row of the
+    // same code is never priced.
     db::Recordset rows;
     db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
                       {db::Value(rt::Trim(unit.series))});

@@ -58,9 +58,9 @@ const ConflictCase kCases[] = {
      "Conlict : Please check Power Supply & Heater SQ's", "Conlict : Please check Power Supply & Heater SQ's"},
     {"QbraHeater127WithoutSupply", "QBRA", {S(13), S(14)}, "Conflict : Invalid selection of Heater SQ",
      "Conflict : Invalid selection of Heater SQ", NoticeIcon::None},
+    // The project defaults have no terminal-box rule.
     {"QbraTerminalBoxWithoutHeater", "QBRA", {S(14)},
-     "Conflict : Invalid selection of Terminal Box without Heater Element",
-     "Conflict : Invalid selection of Terminal Box without Heater Element"},
+     "Conflict : Invalid selection of Terminal Box without Heater Element", nullptr},
     {"QbraMotorOptionsAcrossFrequencies", "QBRA", {O(5), O(8)}, nullptr, nullptr},
     {"QbraHeater127WithSupply", "QBRA", {S(13), S(10)}, nullptr, nullptr},
     {"QbraSupply127WithHeater220At50", "QBRA", {S(10), S(11)}, nullptr, nullptr},
