@@ -4,6 +4,8 @@ writer of the row files under data/FCU.dat/."""
 import math
 import os
 
+import products
+
 DATA_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FCU_DAT = os.path.join(DATA_DIR, "FCU.dat")
 
@@ -46,15 +48,14 @@ def hz_of(series, region):
 
 
 def nominal_cfm(series, size, rng=None):
-    """Nominal high-speed air flow (cfm) of a size: 100 cfm per size step for the fan coil and ducted
-    series; KRVE sizes name the cooling capacity in thousands of Btuh (about 33 cfm per 1000 Btuh), the
-    small high-wall sizes 75 cfm per step."""
-    n = int(size)
+    """Nominal high-speed air flow (cfm) of a size, the one of the engineering data: 100 cfm per size step
+    for the fan coil and ducted series; for KRVE the High-speed air flow of its range and size in KData (CC,
+    FM and CM about 33 cfm per 1000 Btuh of the size, the high-wall HW sizes 330, 420, 600, 780 cfm)."""
     if series != "KRVE":
-        return 100.0 * n
-    if rng == "HW":
-        return 75.0 * n
-    return 100.0 * n / 3.0
+        return float(products.nominal_cfm(series, size))
+    if rng is None:
+        raise ValueError("the nominal air flow of a KRVE size depends on its range")
+    return float(products.KRVE_CFM[rng][size])
 
 
 def whole(value):

@@ -81,7 +81,7 @@ def qdru_rows():
 # --- KRVE, millimetres and kilograms -------------------------------------------------------------------
 KRVE_CASING = {  # (length, width, height) of a size, and net weight
     "CC": lambda n: ((575, 575, 260) if n <= 4 else (840, 840, 300 if n >= 10 else 250), 18 + 2.1 * n),
-    "HW": lambda n: ((700 + 53 * n, 210, 290 if n <= 3 else 310), 8 + 2.0 * n),
+    "HW": lambda n: ((700 + 53 * n, 210, 290 if n <= 5 else 310), 8 + 2.0 * n),
     "FM": lambda n: ((800 + 45 * n, 225, 620), 20 + 2.4 * n),
     "CM": lambda n: ((900 + 45 * n, 660, 235), 22 + 2.4 * n),
 }
