@@ -15,6 +15,8 @@ frmAbout::frmAbout(QWidget* parent)
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
+    // A fixed border: the box keeps the size of its contents.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new ProgramTitle(this));
     auto* lblversion = new QLabel(this);
     lblversion->setObjectName(QStringLiteral("lblversion"));

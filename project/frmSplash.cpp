@@ -21,12 +21,14 @@ namespace {
 
 // 6615 x 5160 twips.
 constexpr QSize SplashSize(441, 344);
+const QColor SplashBackground(230, 230, 245);
 
 // The frame with curved corners that lists the series.
 QFrame* CreateSeriesFrame(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("fraSeries"));
-    frame->setStyleSheet(QStringLiteral("#fraSeries { border: 2px solid #000080; border-radius: 12px; }"));
+    frame->setStyleSheet(QStringLiteral("#fraSeries { border: 2px solid #000080; border-radius: 12px; } "
+                                        "#fraSeries QLabel { color: black; }"));
     auto* layout = new QVBoxLayout(frame);
     auto* heading = new QLabel(QStringLiteral("Series"), frame);
     QFont bold = heading->font();
@@ -49,17 +51,29 @@ frmSplash::frmSplash(AppState& state, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(SplashSize);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(230, 230, 245));
-    setPalette(background);
+    // Its own light colours, with dark text, whatever the desktop's palette.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, SplashBackground);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new ProgramTitle(this));
-    layout->addWidget(CreateSeriesFrame(this), 0, Qt::AlignHCenter);
-    lblVersion_ = new QLabel(this);
+    // A fixed single border around the window, which has no title bar.
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+
+    // The title with the version beneath it, the series, and the region line at the bottom edge.
+    auto* layout = new QVBoxLayout(border);
+    layout->addWidget(new ProgramTitle(border));
+    lblVersion_ = new QLabel(border);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblVersion_);
-    regionLine_ = new QLabel(this);
+    layout->addWidget(CreateSeriesFrame(border), 0, Qt::AlignHCenter);
+    layout->addStretch();
+    regionLine_ = new QLabel(border);
     regionLine_->setObjectName(QStringLiteral("Label4_2"));
     layout->addWidget(regionLine_);
 

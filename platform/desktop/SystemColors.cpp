@@ -26,6 +26,33 @@ void SetRoles(QPalette& palette, std::initializer_list<QPalette::ColorRole> role
     }
 }
 
+// A text colour that reads on the background: kept when one of the two is dark and the other light, else
+// black or white. A desktop with a dark palette has light text, which the light scheme colours would
+// otherwise hide. Disabled text is grey on either and is left as it is.
+QColor ReadableText(const QColor& background, const QColor& text) {
+    constexpr int MidLightness = 128;
+    const bool lightBackground = background.lightness() >= MidLightness;
+    if ((text.lightness() >= MidLightness) != lightBackground) {
+        return text;
+    }
+    return lightBackground ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+struct TextOnBackground {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
+
+void KeepTextReadable(QPalette& palette, std::initializer_list<TextOnBackground> pairs) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto& pair : pairs) {
+            palette.setColor(
+                group, pair.text,
+                ReadableText(palette.color(group, pair.background), palette.color(group, pair.text)));
+        }
+    }
+}
+
 } // namespace
 
 SystemColors ReadSystemColors() {
@@ -41,9 +68,14 @@ void SetSystemColors(const SystemColors& colors) {
     SetRoles(palette, {QPalette::Button, QPalette::Window}, ToColor(colors[1]));
     SetRoles(palette, {QPalette::Dark}, ToColor(colors[2]));
     SetRoles(palette, {QPalette::Light}, ToColor(colors[3]));
+    KeepTextReadable(palette,
+                     {{QPalette::Window, QPalette::WindowText}, {QPalette::Button, QPalette::ButtonText}});
     QApplication::setPalette(palette);
     // Menus take the application palette with their own background.
     SetRoles(palette, {QPalette::Window, QPalette::Base, QPalette::Button}, ToColor(colors[0]));
+    KeepTextReadable(palette, {{QPalette::Window, QPalette::WindowText},
+                               {QPalette::Base, QPalette::Text},
+                               {QPalette::Button, QPalette::ButtonText}});
     for (const char* className : MenuClasses) {
         QApplication::setPalette(palette, className);
     }

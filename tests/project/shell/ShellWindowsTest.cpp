@@ -43,6 +43,7 @@ private slots:
     void startToExit();
     void regionLine_data();
     void regionLine();
+    void splashTextReadsOnADarkDesktop();
     void settingsAtStartAndExit_data();
     void settingsAtStartAndExit();
     void sidebarChoiceSurvivesARestart();
@@ -115,6 +116,23 @@ void ShellWindowsTest::regionLine() {
     frmSplash splash(fixture.State());
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label4_2"))->text(), line);
     QCOMPARE(QString::fromStdString(fixture.State().RegionCode), code);
+}
+
+void ShellWindowsTest::splashTextReadsOnADarkDesktop() {
+    ShellFixture fixture;
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    QApplication::setPalette(dark);
+    frmSplash splash(fixture.State());
+    const QColor background = splash.palette().color(QPalette::Window);
+    for (QLabel* label : splash.findChildren<QLabel*>()) {
+        label->ensurePolished();
+        QVERIFY2(background.lightness() - label->palette().color(QPalette::WindowText).lightness() > 128,
+                 qPrintable(label->text()));
+    }
+    QApplication::setPalette(original);
 }
 
 void ShellWindowsTest::settingsAtStartAndExit_data() {
@@ -196,6 +214,8 @@ void ShellWindowsTest::aboutBoxShowsTheVersion() {
         QWidget* about = QApplication::activeModalWidget();
         QVERIFY(about != nullptr);
         QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        // A fixed border: the box cannot be resized.
+        QCOMPARE(about->minimumSize(), about->maximumSize());
         version = about->findChild<QLabel*>(QStringLiteral("lblversion"))->text();
         panel->clear();
         about->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();

@@ -22,6 +22,8 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
     void isFormLoaded();
     void systemColorsPaintThePalette();
+    void schemeTextStaysReadable_data();
+    void schemeTextStaysReadable();
     void eventErrorIsShownAndTheProgramGoesOn();
 };
 
@@ -69,6 +71,57 @@ void WindowServicesTest::systemColorsPaintThePalette() {
 
     SetSystemColors(saved);
     QCOMPARE(ReadSystemColors(), saved);
+}
+
+void WindowServicesTest::schemeTextStaysReadable_data() {
+    QTest::addColumn<QColor>("desktopBackground");
+    QTest::addColumn<QColor>("desktopText");
+    QTest::addColumn<QColor>("textUnderScheme");
+    QTest::newRow("light desktop keeps its text")
+        << QColor(239, 239, 239) << QColor(20, 20, 40) << QColor(20, 20, 40);
+    QTest::newRow("dark desktop text turns dark")
+        << QColor(53, 53, 53) << QColor(252, 252, 252) << QColor(Qt::black);
+}
+
+// The light scheme colours must not hide the text of a desktop whose own palette is dark.
+void WindowServicesTest::schemeTextStaysReadable() {
+    QFETCH(QColor, desktopBackground);
+    QFETCH(QColor, desktopText);
+    QFETCH(QColor, textUnderScheme);
+    const QPalette original = QApplication::palette();
+    QPalette desktop = original;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        desktop.setColor(role, desktopBackground);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        desktop.setColor(role, desktopText);
+    }
+    QApplication::setPalette(desktop);
+    SetSystemColors(ReadSystemColors());
+    const SystemColors saved = ReadSystemColors();
+
+    SetSystemColors({0xFBE5D3, 0xFBE5D3, 0xFEBC8B, 0xFFFFFF}); // XP Blue
+    QMenu menu;
+    QPushButton button;
+    menu.ensurePolished();
+    button.ensurePolished();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+        QCOMPARE(button.palette().color(QPalette::Active, role), textUnderScheme);
+        QCOMPARE(button.palette().color(QPalette::Inactive, role), textUnderScheme);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        QCOMPARE(menu.palette().color(QPalette::Active, role), textUnderScheme);
+    }
+
+    // Given back, the desktop's colours show its text light or dark as before.
+    SetSystemColors(saved);
+    QPushButton restored;
+    restored.ensurePolished();
+    QCOMPARE(restored.palette().color(QPalette::Button), desktopBackground);
+    QCOMPARE(restored.palette().color(QPalette::ButtonText).lightness() >= 128,
+             desktopText.lightness() >= 128);
+    QApplication::setPalette(original);
+    SetSystemColors(ReadSystemColors());
 }
 
 void WindowServicesTest::eventErrorIsShownAndTheProgramGoesOn() {
