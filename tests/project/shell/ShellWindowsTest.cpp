@@ -51,7 +51,7 @@ private slots:
     void windowMenuListsTheChildWindows();
 };
 
-// The real windows from start to end: splash, main window, a scheme chosen, Exit.
+// The real windows from start to end: splash, main window, a scheme chosen, the side bar hidden, Exit.
 void ShellWindowsTest::startToExit() {
     ShellFixture fixture;
     fixture.WriteInstallationRecord("Middle East");
@@ -80,11 +80,14 @@ void ShellWindowsTest::startToExit() {
                  QStringLiteral("Version : 3 : 0 : 0"));
     QCOMPARE(desktop::ReadSystemColors(), SchemeColors(2));
 
-    Trigger(main, "mnuLB");
+    // By their shortcuts: Light Brown (Ctrl+F6), the side bar off (F3), then Exit (Ctrl+E).
+    QTest::keyClick(main, Qt::Key_F6, Qt::ControlModifier);
     QCOMPARE(desktop::ReadSystemColors(), SchemeColors(5));
-    Trigger(main, "mnuEx");
+    QTest::keyClick(main, Qt::Key_F3);
+    QVERIFY(!main->SidebarDock()->isVisible());
+    QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY(main.isNull());
-    QCOMPARE(fixture.ReadSettings(), QByteArray("5\r\nTrue\r\nFalse\r\n"));
+    QCOMPARE(fixture.ReadSettings(), QByteArray("5\r\nFalse\r\nFalse\r\n"));
     QCOMPARE(desktop::ReadSystemColors(), before);
 }
 
