@@ -160,8 +160,10 @@ void frmMain::FillWindowList() {
     windowList_.append(mnuWIN_->addSeparator());
     int number = 0;
     for (QMdiSubWindow* window : windows) {
-        QAction* action =
-            mnuWIN_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        // An ampersand of the title (a project named "Smith & Sons") is shown, not taken as a mnemonic.
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = mnuWIN_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
         action->setCheckable(true);
         action->setChecked(window == mdiArea_->activeSubWindow());
         connect(action, &QAction::triggered, mdiArea_,

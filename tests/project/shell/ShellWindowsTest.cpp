@@ -239,7 +239,7 @@ void ShellWindowsTest::windowMenuListsTheChildWindows() {
     QPointer<QWidget> first = new QWidget;
     first->setWindowTitle(QStringLiteral("Alpha"));
     QPointer<QWidget> second = new QWidget;
-    second->setWindowTitle(QStringLiteral("Beta"));
+    second->setWindowTitle(QStringLiteral("Smith & Sons"));
     area->addSubWindow(first)->show();
     area->addSubWindow(second)->show();
     area->setActiveSubWindow(area->subWindowList().last());
@@ -259,7 +259,7 @@ void ShellWindowsTest::windowMenuListsTheChildWindows() {
         }
         afterSkins = afterSkins || action->objectName() == QLatin1String("mnuAppS");
     }
-    QCOMPARE(listed, (QStringList{"-", "&1 Alpha", "&2 Beta*"}));
+    QCOMPARE(listed, (QStringList{"-", "&1 Alpha", "&2 Smith && Sons*"}));
     mnuWIN->hide();
 
     // Exit closes the child windows before the main window goes.
