@@ -3,6 +3,7 @@
 #include "progressbar/Rounding.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tavrel {
 
@@ -20,20 +21,20 @@ constexpr int VerticalBodyLeft = 9;
 
 BlockGeometry CalcBarGeometry(int width, int height, int percent, int scrollStyle, int orientation) {
     BlockGeometry g;
-    g.blockWidth = scrollStyle == 0 ? StandardBlockWidth : 0;
-    g.blockGap = BlockGapWidth;
-    g.barRect = Rect{TroughInset, 0, width, height};
-    g.fillArea = g.barRect;
+    g.BlockWidth = scrollStyle == 0 ? StandardBlockWidth : 0;
+    g.BlockGap = BlockGapWidth;
+    g.BarRect = Rect{TroughInset, 0, width, height};
+    g.FillArea = g.BarRect;
     const int pitch = g.Pitch();
-    g.fillFraction = std::max(percent / BlockStyleDivisor, 0.0);
+    g.FillFraction = std::max(percent / BlockStyleDivisor, 0.0);
     // The snapping below uses a remainder that keeps the sign of its left operand, as C++'s % does.
     if (orientation == 0) {
-        const int x = RoundPixel((g.barRect.right - g.barRect.left) * g.fillFraction + g.barRect.left);
-        g.fillArea.right = std::max(x - (x - g.fillArea.left) % pitch, g.barRect.left);
+        const int x = RoundPixel((g.BarRect.right - g.BarRect.left) * g.FillFraction + g.BarRect.left);
+        g.FillArea.right = std::max(x - (x - g.FillArea.left) % pitch, g.BarRect.left);
     } else {
-        g.fillFraction = 1.0 - g.fillFraction;
-        const int y = RoundPixel((g.barRect.bottom - g.barRect.top) * g.fillFraction + g.barRect.top);
-        g.fillArea.top = std::min(y - (y - g.fillArea.bottom) % pitch, g.barRect.bottom);
+        g.FillFraction = 1.0 - g.FillFraction;
+        const int y = RoundPixel((g.BarRect.bottom - g.BarRect.top) * g.FillFraction + g.BarRect.top);
+        g.FillArea.top = std::min(y - (y - g.FillArea.bottom) % pitch, g.BarRect.bottom);
     }
     return g;
 }
@@ -64,11 +65,11 @@ std::vector<Rect> BlockGapRects(const BlockGeometry& g, int orientation) {
     std::vector<Rect> gaps;
     const int pitch = g.Pitch();
     if (orientation == 0) {
-        for (int x = g.fillArea.left + g.blockWidth; x <= g.fillArea.right; x += pitch)
-            gaps.push_back(Rect{x + 1, g.barRect.top, x + 1 + g.blockGap, g.barRect.bottom});
+        for (int x = g.FillArea.left + g.BlockWidth; x <= g.FillArea.right; x += pitch)
+            gaps.push_back(Rect{x + 1, g.BarRect.top, x + 1 + g.BlockGap, g.BarRect.bottom});
     } else {
-        for (int y = g.fillArea.bottom; y >= g.fillArea.top + g.blockWidth; y -= pitch)
-            gaps.push_back(Rect{g.barRect.left, y - 2, g.barRect.right, y - 2 + g.blockGap});
+        for (int y = g.FillArea.bottom; y >= g.FillArea.top + g.BlockWidth; y -= pitch)
+            gaps.push_back(Rect{g.BarRect.left, y - 2, g.BarRect.right, y - 2 + g.BlockGap});
     }
     return gaps;
 }
@@ -101,9 +102,11 @@ double CaptionFillEdge(int percent, int width) {
     return percent / 100.0 * width;
 }
 
-std::vector<ColorRef> GradientLineColors(ColorRef endColor, ColorRef startColor, int n) {
+std::vector<ColorRef> GradientLineColors(ColorRef endColor, ColorRef startColor, int n, int first, int last) {
     std::vector<ColorRef> colors;
-    if (n < 0)
+    first = std::max(first, 0);
+    last = std::min(last, n);
+    if (first > last)
         return colors;
     const ColorRef e = ResolveColor(endColor);
     const ColorRef s = ResolveColor(startColor);
@@ -114,11 +117,12 @@ std::vector<ColorRef> GradientLineColors(ColorRef endColor, ColorRef startColor,
     const float stepRed = step(RedOf(e), RedOf(s));
     const float stepGreen = step(GreenOf(e), GreenOf(s));
     const float stepBlue = step(BlueOf(e), BlueOf(s));
-    auto channel = [](int from, float channelStep, int i) {
-        return static_cast<int>(RoundHalfEven(from + static_cast<double>(channelStep) * i));
+    auto channel = [](int from, float channelStep, std::int64_t i) {
+        return static_cast<int>(
+            RoundHalfEven(from + static_cast<double>(channelStep) * static_cast<double>(i)));
     };
-    colors.reserve(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i)
+    colors.reserve(static_cast<std::size_t>(last - first) + 1);
+    for (std::int64_t i = first; i <= last; ++i)
         colors.push_back(Rgb(channel(RedOf(e), stepRed, i), channel(GreenOf(e), stepGreen, i),
                              channel(BlueOf(e), stepBlue, i)));
     return colors;

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <limits>
 #include <vector>
 
 namespace tavrel {
@@ -32,12 +33,12 @@ inline constexpr int StubLimit = 14;
 inline constexpr int StubEdge = 12;
 
 struct BlockGeometry {
-    Rect barRect;              ///< the client rectangle with its left edge moved in by TroughInset
-    Rect fillArea;             ///< the filled part, its moving edge snapped to the block pitch
-    double fillFraction = 0.0; ///< percent / 98, not below 0; for a vertical bar 1 minus that
-    int blockWidth = 0;        ///< 6 in Standard, 0 otherwise
-    int blockGap = 2;
-    int Pitch() const { return blockWidth + blockGap; }
+    Rect BarRect;              ///< the client rectangle with its left edge moved in by TroughInset
+    Rect FillArea;             ///< the filled part, its moving edge snapped to the block pitch
+    double FillFraction = 0.0; ///< percent / 98, not below 0; for a vertical bar 1 minus that
+    int BlockWidth = 0;        ///< 6 in Standard, 0 otherwise
+    int BlockGap = 2;
+    int Pitch() const { return BlockWidth + BlockGap; }
 };
 
 /// Block width, gap, fill fraction and the snapped fill area of styles 0 to 2; orientation 0 fills from
@@ -62,7 +63,7 @@ TAVREL_EXPORT int SearchBlockLeft(int fillRight, int blockGap, int index, int pe
 /// Top row of Search block i of a vertical bar: pitch 12 below the fill top, no lag.
 TAVREL_EXPORT int SearchBlockTop(int fillTop, int blockGap, int index);
 
-/// The white gaps of Standard, in painting order. `geometry.fillArea.right` must already hold the stubbed
+/// The white gaps of Standard, in painting order. `geometry.FillArea.right` must already hold the stubbed
 /// edge for a horizontal bar.
 TAVREL_EXPORT std::vector<Rect> BlockGapRects(const BlockGeometry& geometry, int orientation);
 
@@ -95,9 +96,12 @@ TAVREL_EXPORT double CaptionFillEdge(int percent, int width);
 
 // --- Colour gradient and back buffer ---
 
-/// The colours of lines 0 to n of a gradient (both colours resolved): line 0 in endColor, line n in
-/// startColor, the steps per channel in single precision. n = 0 gives endColor alone; n < 0 no line.
-TAVREL_EXPORT std::vector<ColorRef> GradientLineColors(ColorRef endColor, ColorRef startColor, int n);
+/// The colours of the lines of a gradient of n + 1 lines (both colours resolved): line 0 in endColor, line
+/// n in startColor, the steps per channel in single precision. n = 0 gives endColor alone; n < 0 no line.
+/// Only the lines `first` to `last` (within 0 to n) are given, the colour of line first + k at index k.
+TAVREL_EXPORT std::vector<ColorRef> GradientLineColors(ColorRef endColor, ColorRef startColor, int n,
+                                                       int first = 0,
+                                                       int last = std::numeric_limits<int>::max());
 
 /// The back buffer's size after the control became `control`: a new buffer of exactly that size when it
 /// has grown beyond `current` in either direction (or, with no buffer yet, when both sides are positive),

@@ -31,13 +31,13 @@ void DrawHorizontalBody(FrameContext& f) {
     const int w = f.width;
     const int h = f.height;
     const ColorRef color = f.bar.barColor;
-    Rect& fill = f.geometry.fillArea;
+    Rect& fill = f.geometry.FillArea;
     fill.right = StubbedFillRight(fill.right);
     if (IsSearch(f.bar)) {
         for (int i = 0; i < SearchBlocks; ++i) {
             ColorRef from = SearchShadeFrom(color, i);
             ColorRef to = SearchShadeTo(color, i);
-            const int left = SearchBlockLeft(fill.right, f.geometry.blockGap, i, f.bar.percent);
+            const int left = SearchBlockLeft(fill.right, f.geometry.BlockGap, i, f.bar.percent);
             f.canvas.DrawGradient(from, to, left, 3, SearchBlockLines, h - 2, true);
         }
         return;
@@ -55,12 +55,12 @@ void DrawVerticalBody(FrameContext& f) {
     const int w = f.width;
     const int h = f.height;
     const ColorRef color = f.bar.barColor;
-    const int top = f.geometry.fillArea.top;
+    const int top = f.geometry.FillArea.top;
     if (IsSearch(f.bar)) {
         for (int i = 0; i < SearchBlocks; ++i) {
             ColorRef from = SearchShadeFrom(color, i);
             ColorRef to = SearchShadeTo(color, i);
-            const int blockTop = SearchBlockTop(top, f.geometry.blockGap, i);
+            const int blockTop = SearchBlockTop(top, f.geometry.BlockGap, i);
             f.canvas.DrawGradient(from, to, w - 2, blockTop, 2, SearchBlockLines, false);
         }
         return;
@@ -93,33 +93,40 @@ constexpr std::array<CornerPixel, 24> TroughCorners = {{
     {2, true, 2, true, 0x777777},   {2, true, 1, true, 0xBEBEBE},   {3, true, 1, true, 0x7D7E7F},
 }};
 
-} // namespace
-
-void DrawBlockStyle(FrameContext& f) {
-    const int orientation = f.bar.orientation;
-    const BlockGeometry g = CalcBarGeometry(f.width, f.height, f.bar.percent, f.bar.scrollStyle, orientation);
-    f.geometry.barRect = g.barRect;
-    f.geometry.fillArea = g.fillArea;
-    f.geometry.fillFraction = g.fillFraction;
-    f.geometry.blockWidth = g.blockWidth;
-    f.geometry.blockGap = g.blockGap;
-
-    if (orientation == 0)
+// The body of Standard and Smooth, or the three moving blocks of Search.
+void DrawXPBody(FrameContext& f) {
+    if (f.bar.orientation == 0)
         DrawHorizontalBody(f);
     else
         DrawVerticalBody(f);
+}
 
-    if (f.bar.scrollStyle == 0) {
-        BlockGeometry stubbed = g;
-        stubbed.fillArea = f.geometry.fillArea;
-        f.geometry.gapRect = g.barRect;
-        for (const Rect& gap : BlockGapRects(stubbed, orientation)) {
-            f.canvas.FillRectColor(gap, White);
-            f.geometry.gapRect = gap;
-        }
+// The white gaps that cut the body of Standard into blocks; they follow the (stubbed) fill edge.
+void DrawBlockGaps(FrameContext& f, BlockGeometry stubbed) {
+    stubbed.FillArea = f.geometry.FillArea;
+    f.geometry.GapRect = stubbed.BarRect;
+    for (const Rect& gap : BlockGapRects(stubbed, f.bar.orientation)) {
+        f.canvas.FillRectColor(gap, White);
+        f.geometry.GapRect = gap;
     }
+}
 
-    f.geometry.barRect.left -= TroughInset;
+} // namespace
+
+void DrawBlockStyle(FrameContext& f) {
+    const BlockGeometry g =
+        CalcBarGeometry(f.width, f.height, f.bar.percent, f.bar.scrollStyle, f.bar.orientation);
+    f.geometry.BarRect = g.BarRect;
+    f.geometry.FillArea = g.FillArea;
+    f.geometry.FillFraction = g.FillFraction;
+    f.geometry.BlockWidth = g.BlockWidth;
+    f.geometry.BlockGap = g.BlockGap;
+
+    DrawXPBody(f);
+    if (f.bar.scrollStyle == 0)
+        DrawBlockGaps(f, g);
+
+    f.geometry.BarRect.left -= TroughInset;
     DrawXPFrame(f.canvas, f.width, f.height);
 }
 

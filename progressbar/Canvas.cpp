@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace tavrel {
 
@@ -55,13 +57,24 @@ Canvas::Canvas(QPainter& painter) : painter_(painter) {
 
 void Canvas::DrawLine(int x, int y, int toX, int toY, ColorRef color) {
     const QColor c = ToQColor(ResolveColor(color));
-    if (y == toY) {
-        if (toX != x)
-            painter_.fillRect(toX > x ? QRect(x, y, toX - x, 1) : QRect(toX + 1, y, x - toX, 1), c);
+    if (x == toX && y == toY)
         return;
-    }
-    if (x == toX) {
-        painter_.fillRect(toY > y ? QRect(x, y, 1, toY - y) : QRect(x, toY + 1, 1, y - toY), c);
+    if (x == toX || y == toY) {
+        // Along one axis: from the start up to the pixel before the end, in either direction. The span is
+        // worked out in 64 bits and held to the surface, so that no coordinate a caller passes overflows.
+        const bool horizontal = y == toY;
+        const std::int64_t from = horizontal ? x : y;
+        const std::int64_t to = horizontal ? toX : toY;
+        const std::int64_t limit = horizontal ? painter_.device()->width() : painter_.device()->height();
+        const auto onSurface = [limit](std::int64_t v) {
+            return static_cast<int>(std::clamp<std::int64_t>(v, -1, limit));
+        };
+        const int low = onSurface(to > from ? from : to + 1);
+        const int high = onSurface(to > from ? to - 1 : from);
+        if (horizontal)
+            painter_.fillRect(QRect(low, y, high - low + 1, 1), c);
+        else
+            painter_.fillRect(QRect(x, low, 1, high - low + 1), c);
         return;
     }
     // A slanted line: Bresenham's steps from the start point, stopping before the end point.
@@ -109,12 +122,26 @@ void Canvas::DrawGradient(ColorRef& endColor, ColorRef& startColor, int x, int y
                           bool verticalLines) {
     endColor = ResolveColor(endColor);
     startColor = ResolveColor(startColor);
-    const std::vector<ColorRef> colors = GradientLineColors(endColor, startColor, verticalLines ? x2 : y2);
-    for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
+    // Line i is the column x + i or the row y + i. Lines off the surface would draw nothing, so only those on
+    // it are drawn: the work stays bounded whatever line count a caller passes.
+    const std::int64_t origin = verticalLines ? x : y;
+    const std::int64_t extent = verticalLines ? painter_.device()->width() : painter_.device()->height();
+    const auto toLine = [](std::int64_t i) {
+        return static_cast<int>(std::clamp<std::int64_t>(i, 0, std::numeric_limits<int>::max()));
+    };
+    const int first = toLine(-origin);
+    const std::int64_t lastOnSurface = extent - 1 - origin;
+    if (lastOnSurface < 0)
+        return;
+    const std::vector<ColorRef> colors =
+        GradientLineColors(endColor, startColor, verticalLines ? x2 : y2, first, toLine(lastOnSurface));
+    for (int k = 0; k < static_cast<int>(colors.size()); ++k) {
+        const int line = static_cast<int>(origin + first + k);
+        const ColorRef lineColor = colors[static_cast<std::size_t>(k)];
         if (verticalLines)
-            DrawLine(x + i, y, x + i, y2, colors[static_cast<std::size_t>(i)]);
+            DrawLine(line, y, line, y2, lineColor);
         else
-            DrawLine(x, y + i, x2, y + i, colors[static_cast<std::size_t>(i)]);
+            DrawLine(x, line, x2, line, lineColor);
     }
 }
 

@@ -17,14 +17,14 @@ constexpr ColorRef Silver = 0xC0C0C0;
 
 void DrawOfficeXPStyle(FrameContext& f) {
     const ColorRef color = f.bar.barColor;
-    f.canvas.FrameRectColor(f.geometry.barRect, LightenColor(color, 100));
-    f.geometry.fillArea = Rect{1, 1, FillExtent(f.width, f.bar.percent, FullScaleDivisor), f.height - 1};
-    f.canvas.FillRectColor(f.geometry.fillArea, LightenColor(color, 180));
+    f.canvas.FrameRectColor(f.geometry.BarRect, LightenColor(color, 100));
+    f.geometry.FillArea = Rect{1, 1, FillExtent(f.width, f.bar.percent, FullScaleDivisor), f.height - 1};
+    f.canvas.FillRectColor(f.geometry.FillArea, LightenColor(color, 180));
 }
 
 void DrawPastelStyle(FrameContext& f) {
     const ColorRef color = f.bar.barColor;
-    f.canvas.DrawEdge(f.geometry.barRect, EdgeKind::Etched);
+    f.canvas.DrawEdge(f.geometry.BarRect, EdgeKind::Etched);
     ColorRef from = LightenColor(color, 140);
     ColorRef to = LightenColor(color, 200);
     const int n = FillExtent(f.width - 4, f.bar.percent, FullScaleDivisor);
@@ -35,9 +35,9 @@ void DrawJavTStyle(FrameContext& f) {
     const int w = f.width;
     const int h = f.height;
     const ColorRef color = f.bar.barColor;
-    f.canvas.FrameRectColor(f.geometry.barRect, LightenColor(color, 10));
+    f.canvas.FrameRectColor(f.geometry.BarRect, LightenColor(color, 10));
     const int fillRight = FillExtent(w, f.bar.percent, ShortScaleDivisor);
-    f.geometry.fillArea.right = fillRight;
+    f.geometry.FillArea.right = fillRight;
     ColorRef trackTop = color;
     ColorRef trackBottom = LightenColor(color, 100);
     f.canvas.DrawGradient(trackTop, trackBottom, 2, 2, w - 2, h - 5, false);
@@ -49,7 +49,7 @@ void DrawJavTStyle(FrameContext& f) {
 
 void DrawMediaPlayerStyle(FrameContext& f) {
     const ColorRef color = f.bar.barColor;
-    f.canvas.FrameRectColor(f.geometry.barRect, BlendColor(color, Black, 200));
+    f.canvas.FrameRectColor(f.geometry.BarRect, BlendColor(color, Black, 200));
     ColorRef from = Black;
     ColorRef to = LightenColor(ResolveColor(BlendColor(color, Black, 100)), 10);
     const int n = FillExtent(f.width - 5, f.bar.percent, FullScaleDivisor);
@@ -58,30 +58,30 @@ void DrawMediaPlayerStyle(FrameContext& f) {
 
 Status DrawCustomBrushStyle(FrameContext& f) {
     const ColorRef color = f.bar.barColor;
-    f.canvas.DrawEdge(f.geometry.barRect, EdgeKind::Bump);
-    f.geometry.fillArea = Rect{2, 2, FillExtent(f.width, f.bar.percent, ShortScaleDivisor), f.height - 2};
+    f.canvas.DrawEdge(f.geometry.BarRect, EdgeKind::Bump);
+    f.geometry.FillArea = Rect{2, 2, FillExtent(f.width, f.bar.percent, ShortScaleDivisor), f.height - 2};
     // The hatch is handed on as a 16-bit integer; a value outside that range stops the frame.
     if (f.bar.hatchStyle < std::numeric_limits<std::int16_t>::min() ||
         f.bar.hatchStyle > std::numeric_limits<std::int16_t>::max())
         return Status::Overflow;
-    f.canvas.FillHatch(f.geometry.fillArea, f.bar.hatchStyle, ResolveColor(color), LightenColor(color, 140));
+    f.canvas.FillHatch(f.geometry.FillArea, f.bar.hatchStyle, ResolveColor(color), LightenColor(color, 140));
     return Status::Ok;
 }
 
 void DrawPictureStyle(FrameContext& f) {
-    f.canvas.DrawEdge(f.geometry.barRect, EdgeKind::SunkenOuter);
+    f.canvas.DrawEdge(f.geometry.BarRect, EdgeKind::SunkenOuter);
     if (f.bar.image.isNull())
         return;
-    f.geometry.fillArea.right = FillExtent(f.width, f.bar.percent, ShortScaleDivisor);
+    f.geometry.FillArea.right = FillExtent(f.width, f.bar.percent, ShortScaleDivisor);
     // The block is as wide as the extent itself (not the extent less its start column 2).
-    f.canvas.PatBltPicture(2, 2, f.geometry.fillArea.right, f.height - 4, f.bar.image);
+    f.canvas.PatBltPicture(2, 2, f.geometry.FillArea.right, f.height - 4, f.bar.image);
 }
 
 void DrawMetallicStyle(FrameContext& f) {
     const int w = f.width;
     const ColorRef color = f.bar.barColor;
     const int fillRight = FillExtent(w - 4, f.bar.percent, FullScaleDivisor);
-    f.geometry.fillArea.right = fillRight;
+    f.geometry.FillArea.right = fillRight;
     const int h2 = MetallicHalfHeight(f.height);
 
     ColorRef trackTop = White;

@@ -27,13 +27,13 @@ struct BarAppearance {
 
 /// The geometry of the last frame. A frame sets what its style uses; the rest keeps its earlier value.
 struct FrameGeometry {
-    Rect barRect;              ///< the client rectangle (the block styles move its left edge while drawing)
-    Rect fillArea;             ///< the filled part as the style computed it
-    Rect gapRect;              ///< the last white gap of Standard
-    Rect captionRect;          ///< where the caption was drawn last
-    double fillFraction = 0.0; ///< of the block styles
-    int blockWidth = 0;
-    int blockGap = 0;
+    Rect BarRect;              ///< the client rectangle (the block styles move its left edge while drawing)
+    Rect FillArea;             ///< the filled part as the style computed it
+    Rect GapRect;              ///< the last white gap of Standard
+    Rect CaptionRect;          ///< where the caption was drawn last
+    double FillFraction = 0.0; ///< of the block styles
+    int BlockWidth = 0;
+    int BlockGap = 0;
 };
 
 /// Draws one complete frame of a width x height control onto `painter`: clears the client area (black for

@@ -75,8 +75,8 @@ Status XP_ProgressBar::DrawProgressBar() {
 }
 
 void XP_ProgressBar::paintEvent(QPaintEvent*) {
-    ComposeFrame(hdc());
-    if (!BufferImage.isNull())
+    // A frame that stopped (a hatch outside 16 bits) is not shown, here as from DrawProgressBar.
+    if (ComposeFrame(hdc()) == Status::Ok && !BufferImage.isNull())
         pDraw(this, 0, 0, width(), height(), 0, 0);
 }
 

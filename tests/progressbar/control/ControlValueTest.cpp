@@ -182,7 +182,7 @@ private slots:
         QImage copy(150, 20, QImage::Format_RGB32);
         bar->pDraw(&copy);
         QCOMPARE(copy, expected);
-        QCOMPARE(bar->LastFrame().captionRect, geometry.captionRect);
+        QCOMPARE(bar->LastFrame().CaptionRect, geometry.CaptionRect);
 
         QImage part(40, 10, QImage::Format_RGB32);
         part.fill(Qt::magenta);
@@ -210,7 +210,7 @@ private slots:
         XP_ProgressBar bar;
         bar.SetHwnd(&other);
         bar.DrawProgressBar();
-        QCOMPARE(bar.LastFrame().barRect, (Rect{0, 0, 200, 24}));
+        QCOMPARE(bar.LastFrame().BarRect, (Rect{0, 0, 200, 24}));
     }
 
     void lineAndGradientOnACallersSurface() {

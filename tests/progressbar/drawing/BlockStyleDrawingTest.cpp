@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(PixelAt(image, w - 2, h - 2), ColorRef{0x777777});
         QCOMPARE(PixelAt(image, w - 3, h - 1), ColorRef{0x7D7E7F});
         QCOMPARE(PixelAt(image, 0, h - 3), ColorRef{0x7D7E7F});
-        QCOMPARE(geometry.barRect, (Rect{0, 0, w, h})); // moved back after drawing
+        QCOMPARE(geometry.BarRect, (Rect{0, 0, w, h})); // moved back after drawing
     }
 
     void searchBlocksFollowTheValue() {

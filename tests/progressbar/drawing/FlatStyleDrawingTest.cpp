@@ -160,7 +160,7 @@ private slots:
         QPainter painter(&image);
         FrameGeometry geometry;
         QCOMPARE(RenderFrame(painter, Width, Height, bar, geometry), Status::Overflow);
-        QCOMPARE(geometry.captionRect, Rect{}); // no caption drawn
+        QCOMPARE(geometry.CaptionRect, Rect{}); // no caption drawn
         QCOMPARE(PixelAt(image, 100, 11), White);
     }
 

@@ -3,6 +3,7 @@
 #include "progressbar/Canvas.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -72,6 +73,54 @@ private slots:
             QCOMPARE(PixelAt(image, 10, row), White);
         }
         QCOMPARE(PixelAt(image, 0, 5), White);
+    }
+
+    void gradientDrawsTheLinesOnTheSurface_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("firstColumn"); // first and last column drawn; -1 for none
+        QTest::addColumn<int>("lastColumn");
+        constexpr int most = std::numeric_limits<int>::max();
+        QTest::newRow("starting left of the surface") << -5 << 10 << 0 << 5;
+        QTest::newRow("more lines than the surface holds") << 2 << most << 2 << 11;
+        QTest::newRow("only the last line on the surface") << -most << most << 0 << 0;
+        QTest::newRow("starting right of the surface") << 20 << 5 << -1 << -1;
+    }
+    void gradientDrawsTheLinesOnTheSurface() {
+        QFETCH(int, x);
+        QFETCH(int, n);
+        QFETCH(int, firstColumn);
+        QFETCH(int, lastColumn);
+        QImage image = WhiteImage(12, 4);
+        ColorRef endColor = Black;
+        ColorRef startColor = Blue;
+        {
+            QPainter painter(&image);
+            Canvas(painter).DrawGradient(endColor, startColor, x, 0, n, 3, true);
+        }
+        for (int column = 0; column < 12; ++column) {
+            const bool drawn = column >= firstColumn && column <= lastColumn;
+            const ColorRef line =
+                drawn ? GradientLineColors(Black, Blue, n, column - x, column - x).at(0) : White;
+            QCOMPARE(PixelAt(image, column, 2), line);
+            QCOMPARE(PixelAt(image, column, 3), White); // the end row is left out
+        }
+    }
+
+    void linesWithFarEndsStayOnTheSurface() {
+        constexpr int most = std::numeric_limits<int>::max();
+        QImage image = WhiteImage(12, 12);
+        {
+            QPainter painter(&image);
+            Canvas canvas(painter);
+            canvas.DrawLine(-most, 1, most, 1, Black);
+            canvas.DrawLine(3, most, 3, -most - 1, Black);
+        }
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(PixelAt(image, i, 1), Black);
+            QCOMPARE(PixelAt(image, 3, i), Black);
+        }
+        QCOMPARE(PixelAt(image, 4, 2), White);
     }
 
     void gradientResolvesSystemColoursIntoTheCallersVariables() {

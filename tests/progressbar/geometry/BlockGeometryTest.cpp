@@ -23,9 +23,9 @@ class HorizontalFillEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(HorizontalFillEdgeTest, SnapsToThePitchFromTheTroughStart) {
     const EdgeCase& c = GetParam();
     const BlockGeometry g = CalcBarGeometry(c.width, 17, c.percent, c.style, 0);
-    EXPECT_EQ(g.fillArea.right, c.fillRight);
-    EXPECT_EQ(g.fillArea.left, TroughInset);
-    EXPECT_EQ(g.barRect, (Rect{TroughInset, 0, c.width, 17}));
+    EXPECT_EQ(g.FillArea.right, c.fillRight);
+    EXPECT_EQ(g.FillArea.left, TroughInset);
+    EXPECT_EQ(g.BarRect, (Rect{TroughInset, 0, c.width, 17}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,10 +48,10 @@ TEST(BlockGeometryTest, BlockWidthOnlyInStandard) {
 }
 
 TEST(BlockGeometryTest, FillFractionUsesDivisor98) {
-    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 49, 0, 0).fillFraction, 0.5);
-    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, -3, 0, 0).fillFraction, 0.0);
-    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 49, 0, 1).fillFraction, 0.5);
-    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 0, 0, 1).fillFraction, 1.0);
+    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 49, 0, 0).FillFraction, 0.5);
+    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, -3, 0, 0).FillFraction, 0.0);
+    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 49, 0, 1).FillFraction, 0.5);
+    EXPECT_DOUBLE_EQ(CalcBarGeometry(100, 17, 0, 0, 1).FillFraction, 1.0);
 }
 
 TEST(BlockGeometryTest, StubRaisesShortEdgesTo12) {
@@ -84,8 +84,8 @@ TEST_P(VerticalFillEdgeTest, SnapsToThePitchFromTheBottom) {
     const VerticalCase& c = GetParam();
     for (int orientation : {1, 5}) {
         const BlockGeometry g = CalcBarGeometry(30, c.height, c.percent, c.style, orientation);
-        EXPECT_EQ(g.fillArea.top, c.fillTop) << orientation;
-        EXPECT_EQ(g.fillArea.bottom, c.height);
+        EXPECT_EQ(g.FillArea.top, c.fillTop) << orientation;
+        EXPECT_EQ(g.FillArea.bottom, c.height);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(BlockGapsTest, HorizontalGapsFollowTheBlockPitch) {
 
 TEST(BlockGapsTest, StubAtZeroLeavesOneBlockOfSixColumns) {
     BlockGeometry g = CalcBarGeometry(313, 17, 0, 0, 0);
-    g.fillArea.right = StubbedFillRight(g.fillArea.right);
+    g.FillArea.right = StubbedFillRight(g.FillArea.right);
     const std::vector<Rect> gaps = BlockGapRects(g, 0);
     ASSERT_EQ(gaps.size(), 1u);
     EXPECT_EQ(gaps.front(), (Rect{10, 0, 12, 17})); // the body 4..11 shows as the block 4..9
@@ -127,7 +127,7 @@ TEST(BlockGapsTest, VerticalGapsFromTheBottomUp) {
     EXPECT_EQ(gaps[0], (Rect{3, 98, 30, 100}));
     EXPECT_EQ(gaps[1], (Rect{3, 90, 30, 92}));
     EXPECT_EQ(gaps[2], (Rect{3, 82, 30, 84}));
-    EXPECT_GE(gaps.back().top + 2, g.fillArea.top + g.blockWidth);
+    EXPECT_GE(gaps.back().top + 2, g.FillArea.top + g.BlockWidth);
 }
 
 TEST(BlockGapsTest, VerticalAtZeroHasNoGaps) {
