@@ -11,24 +11,40 @@ namespace {
 
 enum class MatchAction { WriteCurrent, Drop };
 
+// A record the deletion drops as empty: its tag is blank, or its first or second byte is a zero byte.
+bool DeletionDropsAsEmpty(const RecordBytes& bytes, const UnitRecord& unit) {
+    return unit.IsEmpty() || bytes[UnitRecord::kUnitTagOffset] == '\0' ||
+           bytes[UnitRecord::kUnitTagOffset + 1] == '\0';
+}
+
+// The current unit's tag as the unit file holds it: cut to its width, blanks removed at both ends.
+std::string StoredTag(const RecordBytes& current) {
+    const UnitRecord stored = DecodeRecord<UnitRecord>(current);
+    if (stored.IsEmpty()) {
+        throw std::invalid_argument("The current unit has no unit tag.");
+    }
+    return stored.unitTag;
+}
+
 // Copies the unit file into the emptied temporary file, handling records of the current unit's tag
 // by `action` and dropping empty records when `dropEmpty`, then renames it over the unit file.
 UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& currentUnit, MatchAction action,
                                bool dropEmpty, const FailureInjector& inject) {
+    const RecordBytes current = EncodeRecord(currentUnit);
+    const std::string currentTag = StoredTag(current);
     const RecordFile file = UnitsFile(project);
     const RecordFile::Contents old = file.ReadAll();
-    const RecordBytes current = EncodeRecord(currentUnit);
     UnitFileChange change;
     std::string contents;
     for (const RecordBytes& bytes : old.records) {
         const UnitRecord unit = DecodeRecord<UnitRecord>(bytes);
-        if (!unit.IsEmpty() && unit.unitTag == currentUnit.unitTag) {
+        if (!unit.IsEmpty() && unit.unitTag == currentTag) {
             ++change.recordsMatched;
             if (action == MatchAction::Drop) {
                 continue;
             }
             contents += current;
-        } else if (unit.IsEmpty() && dropEmpty) {
+        } else if (dropEmpty && DeletionDropsAsEmpty(bytes, unit)) {
             continue;
         } else {
             contents += bytes;
@@ -43,12 +59,6 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
     return change;
 }
 
-void RequireTag(const UnitRecord& currentUnit) {
-    if (currentUnit.IsEmpty()) {
-        throw std::invalid_argument("The current unit has no unit tag.");
-    }
-}
-
 } // namespace
 
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit) {
@@ -60,13 +70,11 @@ std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentU
 
 UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& currentUnit,
                                  const FailureInjector& inject) {
-    RequireTag(currentUnit);
     return RewriteUnitFile(project, currentUnit, MatchAction::WriteCurrent, false, inject);
 }
 
 UnitFileChange CopyUnitsExceptCurrent(const ProjectFiles& project, const UnitRecord& currentUnit,
                                       const FailureInjector& inject) {
-    RequireTag(currentUnit);
     return RewriteUnitFile(project, currentUnit, MatchAction::Drop, true, inject);
 }
 

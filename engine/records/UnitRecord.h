@@ -15,6 +15,7 @@ struct UnitRecord {
     static constexpr std::size_t kRecordLength = 1209;
     static constexpr std::size_t kOptionCount = 14;
     static constexpr std::size_t kSpecialRequestCount = 18;
+    static constexpr std::size_t kUnitTagOffset = 44; // where `unitTag` lies in the record
 
     std::string Units;   // "Imperial" / "International"
     std::string UnitMLP; // list prices as text ("SQ" for a price on request)
@@ -61,8 +62,9 @@ struct UnitRecord {
     std::string FilterType; // "Nylon", "Aluminum", "None"
     bool Selected = false;
 
-    // A record never written (or read beyond the end of the file): its tag is zero bytes or blank.
-    bool IsEmpty() const { return unitTag.empty(); }
+    // A record never written (or read beyond the end of the file): its tag is blank or begins with a
+    // zero byte.
+    bool IsEmpty() const { return unitTag.empty() || unitTag.front() == '\0'; }
     // A unit is rated when its overall sound level at High speed is above zero.
     bool IsRated() const { return SoundHigh.Overall() > 0.0F; }
 

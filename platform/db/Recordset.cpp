@@ -2,7 +2,8 @@
 #include "platform/db/KeyText.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <regex>
 
 namespace selvane::db {
@@ -33,14 +34,15 @@ std::string WithRowid(std::string_view statement) {
                               std::regex_constants::format_first_only);
 }
 
+// The whole text (trailing blanks aside) as a number, with "." as the decimal point whatever the locale.
 bool ParseNumber(const std::string& text, double& number) {
-    const std::string_view trimmed = TrimTrailingBlanks(text);
-    if (trimmed.empty())
-        return false;
-    const std::string copy(trimmed);
-    char* end = nullptr;
-    number = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size();
+    std::string_view trimmed = TrimTrailingBlanks(text);
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
+        trimmed.remove_prefix(1);
+    if (!trimmed.empty() && trimmed.front() == '+')
+        trimmed.remove_prefix(1);
+    const auto result = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    return result.ec == std::errc() && result.ptr == trimmed.data() + trimmed.size() && std::isfinite(number);
 }
 
 // A cell matches a key when both are numbers of equal value, or both read as the same key text.

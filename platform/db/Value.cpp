@@ -2,21 +2,24 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace selvane::db {
 
 namespace {
 
 // The leading number of a text, as a numeric reading of a text cell: blanks skipped, then an optional
-// sign, digits, point and exponent; 0 when the text does not start with a number.
+// sign, digits, point and exponent; 0 when the text does not start with a number. The point is the
+// decimal point whatever the process locale.
 double LeadingNumber(const std::string& text) {
     const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t')
+    const char* const end = begin + text.size();
+    while (begin != end && (*begin == ' ' || *begin == '\t'))
         ++begin;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    return end == begin || !std::isfinite(value) ? 0.0 : value;
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value);
+    return result.ec != std::errc() || !std::isfinite(value) ? 0.0 : value;
 }
 
 } // namespace

@@ -82,9 +82,11 @@ TEST(RecordLayoutTest, ZeroBytesReadAsEmptyRecord) {
     EXPECT_EQ(DecodeRecord<ProjectRecord>(std::string(ProjectRecord::kRecordLength, '\0')), ProjectRecord{});
 }
 
-TEST(RecordLayoutTest, BlankTagIsEmptyAndFlagsReadAnyNonZeroAsTrue) {
+TEST(RecordLayoutTest, BlankOrZeroLeadingTagIsEmptyAndFlagsReadAnyNonZeroAsTrue) {
     std::string bytes = ExpectedUnitBytes("            ");
     EXPECT_TRUE(DecodeRecord<UnitRecord>(bytes).IsEmpty());
+    EXPECT_TRUE(DecodeRecord<UnitRecord>(ExpectedUnitBytes(std::string("\0A1", 3))).IsEmpty());
+    EXPECT_EQ(ExpectedUnitBytes("T9").substr(UnitRecord::kUnitTagOffset, 12), "T9          ");
     bytes[1207] = 1; // Selected holding 1 instead of -1
     bytes[1208] = 0;
     EXPECT_TRUE(DecodeRecord<UnitRecord>(bytes).Selected);

@@ -86,6 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{
             "ReplaceKeepsEmptyRecords", Operation::Replace, {"A1", "", "B2"}, "B2", {"A1", "", "*"}, 1},
         RewriteCase{"ReplaceInEmptyFile", Operation::Replace, {}, "A1", {}, 0},
+        // The current unit's tag is compared as the file would hold it: cut to 12 characters, trimmed.
+        RewriteCase{"ReplaceLongTagAsStored",
+                    Operation::Replace,
+                    {"ABCDEFGHIJKL", "B2"},
+                    "ABCDEFGHIJKLMN",
+                    {"*", "B2"},
+                    1},
+        RewriteCase{
+            "ReplaceBlanksAroundCurrentTag", Operation::Replace, {"A1", "B2"}, " B2 ", {"A1", "*"}, 1},
+        RewriteCase{"ReplaceKeepsTagWithZeroByte",
+                    Operation::Replace,
+                    {std::string("\0B2", 3), "B2"},
+                    "B2",
+                    {std::string("\0B2", 3), "*"},
+                    1},
+        RewriteCase{"DeleteDropsTagWithZeroSecondByte",
+                    Operation::Delete,
+                    {"A1", std::string("C\0", 2), "B2"},
+                    "B2",
+                    {"A1"},
+                    1},
         RewriteCase{"DeleteOne", Operation::Delete, {"A1", "B2", "C3"}, "B2", {"A1", "C3"}, 1},
         RewriteCase{"DeleteDuplicateTag", Operation::Delete, {"A1", "B2", "A1"}, "A1", {"B2"}, 2},
         RewriteCase{

@@ -228,6 +228,8 @@ TEST_F(DatabaseTest, NumericKeysMatchTheirText) {
     table.FindFirst({{"esp", Value(30)}, {"size", Value("08")}, {"Speed", Value("high")}});
     ASSERT_FALSE(table.NoMatch());
     EXPECT_DOUBLE_EQ(table.Field(3).AsDouble(), 41.5);
+    table.FindFirst({{"b1", Value(" 41.50 ")}}); // a number text against a numeric column
+    EXPECT_FALSE(table.NoMatch());
     Recordset rs;
     OpenRecordset(rs, connection, "Select * From SOUNDPresQBRA Where esp = ? And size = ?", {30, 8});
     EXPECT_EQ(rs.RecordCount(), 1u);
@@ -236,6 +238,8 @@ TEST_F(DatabaseTest, NumericKeysMatchTheirText) {
 TEST(ValueTest, ReadsNumbersAndTextLikeTheOriginalCells) {
     EXPECT_DOUBLE_EQ(Value(" 12.5 kW").AsDouble(), 12.5);
     EXPECT_DOUBLE_EQ(Value("abc").AsDouble(), 0);
+    EXPECT_DOUBLE_EQ(Value("+2.5e1x").AsDouble(), 25);
+    EXPECT_DOUBLE_EQ(Value("-.5").AsDouble(), -0.5);
     EXPECT_DOUBLE_EQ(Value().AsDouble(), 0);
     EXPECT_EQ(Value(0.1).AsText(), "0.1");
     EXPECT_EQ(Value(12.0).AsText(), "12");
