@@ -24,16 +24,18 @@ struct UnitFileChange {
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit);
 
 // Rewrites the unit file with `currentUnit` in place of every record whose tag (blanks removed at both
-// ends) equals its tag; the other records, empty ones included, are copied byte for byte in their order.
-// The new file is written into the temporary unit file (emptied first) and renamed over the unit file,
-// so any failure leaves the old unit file as it was (RecordFileError is thrown). A missing unit file
-// becomes an empty one. Throws std::invalid_argument when `currentUnit` has no tag.
+// ends) equals its tag as the file holds it (cut to 12 characters, blanks removed); the other records, empty
+// ones included, are copied byte for byte in their order. The new file is written into the temporary unit
+// file (emptied first) and renamed over the unit file, so any failure leaves the old unit file as it was
+// (RecordFileError is thrown). A missing unit file becomes an empty one. Throws std::invalid_argument when
+// `currentUnit` has no tag.
 UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& currentUnit,
                                  const FailureInjector& inject = {});
 
 // Deletes the current unit: rewrites the unit file without the records that carry the tag of
-// `currentUnit` and without empty records, the others keeping their order, through the temporary unit
-// file as ReplaceUnitRecord does. The caller then reads record 1 as its new current unit.
+// `currentUnit` and without empty records (tag blank, or a zero byte as its first or second byte), the others
+// keeping their order, through the temporary unit file as ReplaceUnitRecord does. The caller then reads
+// record 1 as its new current unit.
 UnitFileChange CopyUnitsExceptCurrent(const ProjectFiles& project, const UnitRecord& currentUnit,
                                       const FailureInjector& inject = {});
 
