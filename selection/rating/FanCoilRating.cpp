@@ -151,7 +151,8 @@ private:
 
         // Fan: the air flow at the speed (at the ESP in range CB, else at 0 Pa) and the High-speed power.
         const bool standardMotor = in.Design != "DC";
-        const int fanRows = coolingOnly ? unit_.rows : ducted_ ? unit_.rows + 1 : 4;
+        const bool hotWaterRow = !coolingOnly && (r_.StandardDesign() || !window_.heatingCoilStandardOnly);
+        const int fanRows = !hotWaterRow ? unit_.rows : ducted_ ? unit_.rows + 1 : 4;
         in.AirFlow = FanAirFlow(unit_.series, unit_.model, fanRows, in.Speed, standardMotor,
                                 r_.RangeCB() ? in.ESP : 0);
         std::string high = "High";

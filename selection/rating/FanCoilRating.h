@@ -19,8 +19,10 @@ struct FanCoilWindowOptions {
     bool heatingUnitCoolingCircuitsBySize = false;
     // The one-row hot-water coil has 1 circuit at every size, rather than 1 up to size 08 and 2 from 10.
     bool heatingCoilSingleCircuit = false;
-    // Only units of the standard design get the hot-water coil pass; otherwise District Cooling units get
-    // it too, with their own motor's fan data.
+    // Only units of the standard design count a hot-water coil: they alone get the hot-water coil pass,
+    // and only their cooling passes take the fan data of the unit with its hot-water row (4 rows), while a
+    // District Cooling unit of coil type "HC" takes that of its own rows. Otherwise District Cooling units
+    // are treated alike, with their own motor's fan data.
     bool heatingCoilStandardOnly = false;
 
     static FanCoilWindowOptions SingleUnitWindow();

@@ -270,12 +270,14 @@ TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilByWindow) {
     engine::UnitRecord single = Unit("QBRA ", "08", false);
     single.Type = "DC";
     single.CoilType = "HC";
-    single.rows = 4;
+    single.rows = 3;
     engine::UnitRecord multi = single;
     ASSERT_TRUE(Rate(single, conditions).Complete());
     ASSERT_TRUE(Rate(multi, conditions, FanCoilWindowOptions::MultiUnitWindow()).Complete());
-    // Cooling from the District Cooling motor's 4-row fan data: 400 + 20 - 10 - 24.9 cfm.
+    // Cooling from the District Cooling motor's 4-row fan data: 400 + 20 - 10 - 24.9 cfm; the multi-unit
+    // window takes the fan data of the unit's own 3 rows: 400 + 20 - 24.9 cfm.
     EXPECT_EQ(single.CoolHigh.AFR, 385);
+    EXPECT_EQ(multi.CoolHigh.AFR, 395);
     // The single-unit window rates the hot-water coil with the DC motor; the multi-unit window does not.
     EXPECT_EQ(single.HeatHigh.AFR, 385);
     EXPECT_EQ(multi.HeatHigh, Sentinel());
