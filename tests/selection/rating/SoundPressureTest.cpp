@@ -91,6 +91,25 @@ TEST_F(SoundTables, SoundOfDuctedUnitsFromPositionsFourToEleven) {
     EXPECT_EQ(SoundPressure(Data().product, "QDRU", "10", "High", 50, "", "CE"), engine::SoundSpectrum{});
 }
 
+TEST_F(SoundTables, InterpolationStartsFromTheLowerLevelInSinglePrecision) {
+    // 30.1 dB is no float: 30.1F + (30.5 - 30.1F) x 5/30 stores 30.16666794F, where a double lower level
+    // would store 30.16666603F.
+    std::string rows;
+    for (const char* esp : {"0", "30"}) {
+        rows += std::string("INSERT INTO SOUNDPresQBRA VALUES (") + esp + ",12,'High'";
+        for (int band = 0; band < 8; ++band)
+            rows += std::string(",") + (esp[0] == '0' ? "30.1" : "30.5");
+        rows += ");\n";
+    }
+    RunOn("FCU.dat", rows);
+    const auto spectrum = SoundPressure(Data().product, "QBRA", "12", "High", 5, "", "CB");
+    ASSERT_TRUE(spectrum.has_value());
+    const float expected = static_cast<float>(30.1F + (30.5 - 30.1F) * (5.0 / 30));
+    ASSERT_NE(expected, static_cast<float>(30.1 + (30.5 - 30.1) * (5.0 / 30)));
+    for (int band = 1; band <= 8; ++band)
+        EXPECT_EQ(spectrum->levels[band], expected) << "band " << band;
+}
+
 TEST_F(SoundTables, SoundOfKrveByRangeWhateverTheEsp) {
     const auto cc = SoundPressure(Data().product, "KRVE", "12", "Low", 0, "CC", "CC");
     const auto ccAtEsp = SoundPressure(Data().product, "KRVE", "12", "Low", 75, "CC", "CC");
