@@ -138,16 +138,27 @@ engine::CoilResult PreparedCoilResult(const engine::CoilInput& in) {
 
 void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view soundRange) {
     engine::UnitRecord& unit = rating.unit;
-    unit.FanMotor = FanMotorField(FanMotorData(rating.data.product, unit.series, unit.model));
     engine::SoundSpectrum* spectra[] = {&unit.SoundHigh, &unit.SoundMedium, &unit.SoundLow};
-    for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i) {
-        const FanSpeed speed = kRatingSpeeds[i];
-        const auto spectrum = SoundPressure(rating.data.product, unit.series, unit.model, SpeedText(speed),
-                                            espPa, soundRange, unit.range);
-        *spectra[i] = spectrum.value_or(engine::SoundSpectrum{});
-        if (!spectrum)
-            rating.Fail(RatingPass::Sound, speed, 0,
-                        "no sound pressure rows for size " + rt::Trim(unit.model));
+    // Nothing of an earlier rating may stand: its High-speed overall level would mark the unit as rated.
+    unit.FanMotor.clear();
+    for (engine::SoundSpectrum* spectrum : spectra)
+        *spectrum = {};
+    try {
+        unit.FanMotor = FanMotorField(FanMotorData(rating.data.product, unit.series, unit.model));
+        for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i) {
+            const FanSpeed speed = kRatingSpeeds[i];
+            const auto spectrum = SoundPressure(rating.data.product, unit.series, unit.model,
+                                                SpeedText(speed), espPa, soundRange, unit.range);
+            *spectra[i] = spectrum.value_or(engine::SoundSpectrum{});
+            if (!spectrum)
+                rating.Fail(RatingPass::Sound, speed, 0,
+                            "no sound pressure rows for size " + rt::Trim(unit.model));
+        }
+    } catch (const db::DbError& error) { // a fan motor or sound table the product database lacks
+        for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i) {
+            *spectra[i] = {};
+            rating.Fail(RatingPass::Sound, kRatingSpeeds[i], 0, error.what());
+        }
     }
 }
 

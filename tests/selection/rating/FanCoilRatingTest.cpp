@@ -357,6 +357,20 @@ TEST_F(FanCoilRating, SizeWithoutGeometryFailsEverySpeedWithItsName) {
     EXPECT_FALSE(unit.IsRated());
 }
 
+TEST_F(FanCoilRating, MissingSoundTableLeavesNoLevelOfAnEarlierRating) {
+    engine::UnitRecord unit = Unit("QBRA ", "08", false);
+    ASSERT_TRUE(Rate(unit, Conditions(false)).Complete());
+    ASSERT_TRUE(unit.IsRated());
+    Data().product.Execute("DROP TABLE SOUNDPresQBRA");
+    const RatingReport report = Rate(unit, Conditions(false));
+    ASSERT_EQ(report.failures.size(), 3U);
+    for (const SpeedFailure& failure : report.failures)
+        EXPECT_EQ(failure.pass, RatingPass::Sound);
+    EXPECT_EQ(unit.SoundHigh, engine::SoundSpectrum{});
+    EXPECT_EQ(unit.FanMotor, "2 / 1");
+    EXPECT_FALSE(unit.IsRated());
+}
+
 TEST_F(FanCoilRating, EspOutsideTheFanBandsIsToldAndNotRated) {
     engine::UnitRecord unit = Unit("QDRU ", "10", true);
     unit.esp = 300;
