@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/state/WindowHooks.h"
 #include "engine/records/UnitRecord.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
@@ -26,12 +27,21 @@ struct AppState {
     std::string RegionCode;
     // Report asked for from a menu: "OrderForm", "PriceForm", "PriceBreakUpME" or "Export".
     std::string ReportName;
+    // "Project" while the printer set-up is to print every performance sheet of the project.
+    std::string PrintMode;
+    // The automated selection: the chosen input sheet, and the project's temperature and ESP captions.
+    std::string InputSheetPath;
+    std::string ProjectTempUnit;
+    std::string ProjectEspUnit;
 
     // ColorScheme, SidebarShown and SettingsSpare, read at start-up and written at shut-down.
     engine::UserSettings Settings;
     // The four system colours found at start-up, and those last applied by a colour scheme.
     engine::SystemColors SavedSysColors{};
     engine::SystemColors SchemeColors{};
+
+    // The windows of other parts of the program, as the explorer and the project window open them.
+    WindowHooks Windows;
 };
 
 } // namespace selvane

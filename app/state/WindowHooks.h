@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace selvane {
+
+// The report procedures that the project window's export list starts (price summary, price break-ups).
+enum class ProjectReport {
+    PriceForm,
+    PriceBreakUpME,
+    PriceBreakUpQDRUME,
+    PriceBreakUpKRVEME,
+    PriceBreakUpEU
+};
+
+// Windows and report procedures of other parts of the program that the project explorer, the project
+// window and the main window's Data Export menu open. The program sets each hook at start-up once its
+// window exists; a hook left empty does nothing. A hook gets the window that calls it (inside the main
+// window, so `caller.window()` is the main window with its multiple-document area) and reads what it
+// needs from AppState: ProjectName, ReportName, PrintMode, InputSheetPath, ProjectTempUnit,
+// ProjectEspUnit. The hooks of modal windows return when that window has closed; the project window then
+// shows itself again when the command hid it and the hook did not close it.
+struct WindowHooks {
+    // The single-unit selection window frmFCUSelect.
+    // Unloads it when it is loaded.
+    std::function<void()> UnloadUnitWindow;
+    // "Units Selection": shows it on ProjectName with tab 1 of sstFCU selected; when the project has no
+    // unit to list (`noUnitsListed`), it also shows ProjectName in lblProject, "FCU-1" in txtUnitTag and
+    // "0.00" in lblMLP. Its own load refuses a project whose defaults name no series.
+    std::function<void(QWidget& caller, bool noUnitsListed)> ShowUnitWindow;
+    // A unit node: loads the window when it is not loaded, then LoadUnitData(unitTag) on ProjectName.
+    std::function<void(QWidget& caller, const std::string& unitTag)> LoadUnitData;
+
+    // Reports: the schedule-sheet export frmExport (modal), the report chooser frmSelectUnits (modal,
+    // reads ReportName), and the price summary and break-up workbooks of ProjectName.
+    std::function<void(QWidget& caller)> ShowScheduleExport;
+    std::function<void(QWidget& caller)> ShowReportChooser;
+    std::function<void(QWidget& caller, ProjectReport report)> WriteProjectReport;
+
+    // Side tools of a QBRA project, shown without waiting after the project window was closed.
+    std::function<void(QWidget& caller)> ShowContainer; // frmContainer
+    std::function<void(QWidget& caller)> ShowControls;  // frmControls
+
+    // The printer set-up dialog frmPrinterSetUp (modal), with PrintMode "Project" to print every sheet.
+    std::function<void(QWidget& caller)> ShowPrinterSetUp;
+
+    // The input-sheet check frmProgress (modal) of the automated selection, after InputSheetPath,
+    // ProjectTempUnit and ProjectEspUnit are set; its Proceed closes the project window.
+    std::function<void(QWidget& caller)> ShowInputSheetCheck;
+};
+
+} // namespace selvane
