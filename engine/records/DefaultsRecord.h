@@ -24,7 +24,7 @@ struct DefaultsRecord {
     std::string range;
     std::string Type; // "Std" or "DC"
     std::string ps;   // power-supply text as offered in the list
-    bool Change = false;
+    IntegerFlag Change;
     double AFR = 0.0;
     double esp = 0.0;
     double ALT = 0.0;
@@ -36,10 +36,10 @@ struct DefaultsRecord {
     std::string Hand;
     CoilConditions CW;
     CoilConditions HW;
-    std::array<bool, kOptionCount> Opt{};        // Opt1 ... Opt14 (Opt[0] is Opt1)
-    std::array<bool, kSpecialRequestCount> sq{}; // sq1 ... sq18
+    std::array<IntegerFlag, kOptionCount> Opt{};        // Opt1 ... Opt14 (Opt[0] is Opt1)
+    std::array<IntegerFlag, kSpecialRequestCount> sq{}; // sq1 ... sq18
     UnitCaptions unit;
-    bool FilterPressure = false;
+    IntegerFlag FilterPressure;
 
     // Readers that scan records 1 to 4 use only those with a cooling entering dry bulb above zero.
     bool IsUsed() const { return CW.EDB > 0.0; }

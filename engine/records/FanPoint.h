@@ -8,7 +8,7 @@ namespace selvane::engine {
 // 24 bytes in the unit file.
 struct FanPoint {
     double airflow = 0.0; // cfm
-    double kW = 0.0;      // fan power input
+    double kW = 0.0;      // fan power input in watts (the name is the stored member's)
     double rpm = 0.0;
 
     friend bool operator==(const FanPoint&, const FanPoint&) = default;

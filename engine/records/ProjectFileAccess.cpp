@@ -22,32 +22,54 @@ RecordFile UnitsFile(const ProjectFiles& project) {
     return RecordFile(project.UnitsPath(), UnitRecord::kRecordLength);
 }
 
-ProjectRecord ReadProjectRecord(const ProjectFiles& project) {
-    return ReadRecord<ProjectRecord>(HeaderFile(project), 1);
+namespace {
+
+// Record `number` with the bytes the file holds of it. A record partly held is damage (told once), unless
+// it is as long as `wholeAsWell`, a shorter form of the record.
+template <typename Record>
+Record ReadHeldRecord(const RecordFile& file, std::size_t number, std::string& damage,
+                      std::size_t wholeAsWell = 0) {
+    const RecordFile::StoredRecord stored = file.ReadAsStored(number);
+    const bool partial = stored.storedBytes > 0 && stored.storedBytes < file.RecordLength();
+    if (partial && stored.storedBytes != wholeAsWell && damage.empty()) {
+        damage = ShortRecordMessage(file.Path(), stored.storedBytes, file.RecordLength());
+    }
+    return DecodeRecord<Record>(stored.bytes);
+}
+
+} // namespace
+
+RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project) {
+    const RecordFile file = HeaderFile(project);
+    RecordRead<ProjectRecord> read;
+    read.record = ReadHeldRecord<ProjectRecord>(file, 1, read.damage, ProjectRecord::kLegacyRecordLength);
+    return read;
 }
 
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record) {
     WriteRecord(HeaderFile(project), 1, record);
 }
 
-DefaultsRecord ReadDefaultsRecord(const ProjectFiles& project) {
-    return ReadRecord<DefaultsRecord>(DefaultsFile(project), 1);
+RecordRead<DefaultsRecord> ReadDefaultsRecord(const ProjectFiles& project) {
+    RecordRead<DefaultsRecord> read;
+    read.record = ReadHeldRecord<DefaultsRecord>(DefaultsFile(project), 1, read.damage);
+    return read;
 }
 
 void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record) {
     WriteRecord(DefaultsFile(project), 1, record);
 }
 
-std::vector<DefaultsRecord> ReadUsedDefaultsRecords(const ProjectFiles& project) {
+RecordRead<std::vector<DefaultsRecord>> ReadUsedDefaultsRecords(const ProjectFiles& project) {
     const RecordFile file = DefaultsFile(project);
-    std::vector<DefaultsRecord> used;
+    RecordRead<std::vector<DefaultsRecord>> read;
     for (std::size_t number = 1; number <= kDefaultsRecordsScanned; ++number) {
-        DefaultsRecord record = ReadRecord<DefaultsRecord>(file, number);
+        DefaultsRecord record = ReadHeldRecord<DefaultsRecord>(file, number, read.damage);
         if (record.IsUsed()) {
-            used.push_back(std::move(record));
+            read.record.push_back(std::move(record));
         }
     }
-    return used;
+    return read;
 }
 
 UnitFileContents ReadUnitFile(const ProjectFiles& project) {
@@ -81,6 +103,11 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit) {
     const RecordFile file = UnitsFile(project);
     const std::size_t number = file.RecordCount() + 1;
+    if (const std::size_t cut = file.ReadAsStored(number).storedBytes; cut > 0) {
+        throw RecordFileError("The file \"" + file.Path().filename().string() +
+                              "\" ends with an incomplete record (" + std::to_string(cut) +
+                              " bytes); the unit was not added, so that nothing of it is overwritten.");
+    }
     WriteRecord(file, number, unit);
     return number;
 }

@@ -31,14 +31,25 @@ void WriteRecord(const RecordFile& file, std::size_t number, const Record& recor
     file.Write(number, EncodeRecord(record), inject);
 }
 
-// Record 1 of the header and defaults files (an empty record when the file is missing or empty).
-ProjectRecord ReadProjectRecord(const ProjectFiles& project);
+// What a read of a header or defaults file gives: the record and, when the file is damaged, what to tell.
+template <typename Record> struct RecordRead {
+    Record record;
+    std::string damage; // "" when the file is whole (or missing, or empty); else names the file
+};
+
+// Record 1 of the header file. A missing or empty file gives the empty record (zero bytes). A file shorter
+// than the record is read with the bytes it has and zero bytes after them; `damage` says so, but for the
+// 446-byte header of an older project, which is whole as such (it carries no version).
+RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project);
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record);
-DefaultsRecord ReadDefaultsRecord(const ProjectFiles& project);
+
+// Record 1 of the defaults file, read as the header file is (a short file is always damaged).
+RecordRead<DefaultsRecord> ReadDefaultsRecord(const ProjectFiles& project);
 void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record);
 
-// Records 1 to 4 of the defaults file that are used (cooling entering dry bulb above zero), in order.
-std::vector<DefaultsRecord> ReadUsedDefaultsRecords(const ProjectFiles& project);
+// Records 1 to 4 of the defaults file that are used (cooling entering dry bulb above zero), in order; a
+// file that is not a whole number of records is damaged (a record cut off is read with the bytes it has).
+RecordRead<std::vector<DefaultsRecord>> ReadUsedDefaultsRecords(const ProjectFiles& project);
 
 // The unit file read whole: its complete records in order (empty ones included) and the length of a
 // cut-off record at its end, if any.
@@ -53,7 +64,8 @@ UnitFileContents ReadUnitFile(const ProjectFiles& project);
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag);
 
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and
-// returns its record number.
+// returns its record number. A unit file ending in a cut-off record is not written: RecordFileError says
+// so, naming the file.
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit);
 
 } // namespace selvane::engine

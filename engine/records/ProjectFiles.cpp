@@ -75,17 +75,6 @@ fs::path ProjectFiles::WithExtension(std::string_view extension) const {
     return folder_ / fs::path(name_ + std::string(extension));
 }
 
-fs::path ProjectFiles::UnitsTemporaryPath() const {
-    const fs::path temporary = WithExtension("TP.fcu");
-    std::error_code error;
-    if (fs::exists(WithExtension("TP.prj"), error)) {
-        fs::path distinct = temporary;
-        distinct += ".tmp";
-        return distinct;
-    }
-    return temporary;
-}
-
 fs::path ProjectsFolder(const fs::path& programFolder) {
     return programFolder / "projects";
 }

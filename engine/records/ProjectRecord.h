@@ -9,6 +9,8 @@ namespace selvane::engine {
 // The project header: record 1 of the project's .prj file (451 bytes).
 struct ProjectRecord {
     static constexpr std::size_t kRecordLength = 451;
+    // Headers of older projects end before `Version`: they carry no version.
+    static constexpr std::size_t kLegacyRecordLength = 446;
 
     std::string Name; // equals the base name of the project's files
     std::string Location;
@@ -21,7 +23,10 @@ struct ProjectRecord {
     double Dated = 0.0;        // Date: day the project was created
     double RevisionDate = 0.0; // Date: day of the last change
     std::string Remarks;
-    std::string Version; // program version digits, "300" for 3.0.0
+    std::string Version; // program version digits, "300" for 3.0.0; zero bytes: no version
+
+    // An older project, to be upgraded: the first byte of `Version` is a zero byte.
+    bool CarriesNoVersion() const { return StartsWithZeroByte(Version); }
 
     friend bool operator==(const ProjectRecord&, const ProjectRecord&) = default;
 };

@@ -29,10 +29,6 @@ void RecordWriter::Integer(const std::int16_t& value) {
     AppendLittleEndian(bytes_, static_cast<std::uint16_t>(value));
 }
 
-void RecordWriter::Flag(const bool& value) {
-    Integer(value ? std::int16_t{-1} : std::int16_t{0});
-}
-
 void RecordWriter::Single(const float& value) {
     AppendLittleEndian(bytes_, std::bit_cast<std::uint32_t>(value));
 }
@@ -58,10 +54,10 @@ void RecordReader::Integer(std::int16_t& value) {
     value = static_cast<std::int16_t>(FromLittleEndian<std::uint16_t>(Take(2)));
 }
 
-void RecordReader::Flag(bool& value) {
+void RecordReader::Flag(IntegerFlag& value) {
     std::int16_t stored = 0;
     Integer(stored);
-    value = stored != 0;
+    value = IntegerFlag::FromStored(stored);
 }
 
 void RecordReader::Single(float& value) {
@@ -73,10 +69,11 @@ void RecordReader::Double(double& value) {
 }
 
 void RecordReader::Text(std::string& value, std::size_t width) {
-    std::string stored = Take(width);
-    const std::size_t lastNonZero = stored.find_last_not_of('\0');
-    stored.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
-    value = rt::Trim(rt::Windows1252ToUtf8(stored));
+    value = rt::Trim(rt::Windows1252ToUtf8(Take(width)));
+}
+
+std::string_view TextUpToZeroByte(std::string_view text) {
+    return text.substr(0, text.find('\0'));
 }
 
 } // namespace selvane::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -18,25 +19,63 @@ using RecordBytes = std::string;
 // record, so offsets cannot drift between reading and writing. Encoding (all project files):
 //  - members packed in declaration order without alignment bytes, little-endian;
 //  - Integer: 2 bytes signed; Single / Double: IEEE 754, 4 / 8 bytes; Date: a Double of days from
-//    30 December 1899; flag: an Integer holding -1 (true) or 0 (false);
+//    30 December 1899; flag: an Integer holding -1 (true) or 0 (false), kept as stored (IntegerFlag);
 //  - fixed text of width n: n Windows-1252 bytes, cut to n, padded on the right with blanks. In memory
-//    texts are UTF-8; read texts lose their trailing zero bytes and their blanks at both ends, so a text
-//    of zero bytes (a record never written) reads as "";
-//  - reserved bytes are written as zeros and skipped when read.
+//    texts are UTF-8; read texts lose their blanks at both ends, but zero bytes are not blanks: a text
+//    never written (zero bytes) reads as that many zero characters, and a tag followed by zero bytes keeps
+//    them, so both are written back as they were stored;
+//  - reserved bytes are kept as read (zeros in a record the system builds).
+// A record read and written back therefore keeps its bytes, but for blanks around its texts.
 
 template <typename R, typename Record>
 concept RecordRef = std::same_as<std::remove_const_t<R>, Record>;
+
+// A flag member: an Integer that the system writes as -1 (True) or 0 (False). A file written elsewhere may
+// hold another value (1); it is kept as stored. `if (flag)` tests as the original's If does (any value but
+// 0 holds); IsTrue() is the test of the places that compare a flag with True (-1).
+class IntegerFlag {
+public:
+    constexpr IntegerFlag() = default;
+    constexpr IntegerFlag(bool value) : stored_(value ? std::int16_t{-1} : std::int16_t{0}) {}
+    // No numbers: a flag is set from a truth value or taken as stored.
+    template <typename T> IntegerFlag(T) = delete;
+    static constexpr IntegerFlag FromStored(std::int16_t stored) {
+        IntegerFlag flag;
+        flag.stored_ = stored;
+        return flag;
+    }
+
+    constexpr std::int16_t Stored() const { return stored_; }
+    constexpr explicit operator bool() const { return stored_ != 0; }
+    constexpr bool IsTrue() const { return stored_ == -1; }
+
+    friend constexpr bool operator==(IntegerFlag, IntegerFlag) = default;
+
+private:
+    std::int16_t stored_ = 0;
+};
+
+// Reserved bytes of a record: not used by the system, kept as read.
+template <std::size_t N> using ReservedBytes = std::array<char, N>;
+
+// The text as a text box shows it: up to its first zero byte.
+std::string_view TextUpToZeroByte(std::string_view text);
+
+// True when the text's first byte is a zero byte (a text never written).
+inline bool StartsWithZeroByte(std::string_view text) {
+    return !text.empty() && text.front() == '\0';
+}
 
 // Measures a record's encoded length; usable at compile time.
 class RecordSizeCounter {
 public:
     constexpr void Integer(const std::int16_t&) { size_ += 2; }
-    constexpr void Flag(const bool&) { size_ += 2; }
+    constexpr void Flag(const IntegerFlag&) { size_ += 2; }
     constexpr void Single(const float&) { size_ += 4; }
     constexpr void Double(const double&) { size_ += 8; }
     constexpr void Date(const double&) { size_ += 8; }
     constexpr void Text(const std::string&, std::size_t width) { size_ += width; }
-    constexpr void Reserved(std::size_t width) { size_ += width; }
+    template <std::size_t N> constexpr void Reserved(const ReservedBytes<N>&) { size_ += N; }
     constexpr std::size_t Size() const { return size_; }
 
 private:
@@ -46,12 +85,12 @@ private:
 class RecordWriter {
 public:
     void Integer(const std::int16_t& value);
-    void Flag(const bool& value);
+    void Flag(const IntegerFlag& value) { Integer(value.Stored()); }
     void Single(const float& value);
     void Double(const double& value);
     void Date(const double& value) { Double(value); }
     void Text(const std::string& value, std::size_t width);
-    void Reserved(std::size_t width) { bytes_.append(width, '\0'); }
+    template <std::size_t N> void Reserved(const ReservedBytes<N>& value) { bytes_.append(value.data(), N); }
     const RecordBytes& Bytes() const { return bytes_; }
 
 private:
@@ -63,12 +102,15 @@ class RecordReader {
 public:
     explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
     void Integer(std::int16_t& value);
-    void Flag(bool& value);
+    void Flag(IntegerFlag& value);
     void Single(float& value);
     void Double(double& value);
     void Date(double& value) { Double(value); }
     void Text(std::string& value, std::size_t width);
-    void Reserved(std::size_t width) { Take(width); }
+    template <std::size_t N> void Reserved(ReservedBytes<N>& value) {
+        const std::string taken = Take(N);
+        std::copy(taken.begin(), taken.end(), value.begin());
+    }
 
 private:
     std::string Take(std::size_t width);

@@ -1,5 +1,6 @@
 #include "engine/records/RecordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,25 +97,56 @@ RecordFile::Contents RecordFile::ReadAll() const {
     return contents;
 }
 
-std::size_t RecordFile::RecordCount() const {
+namespace {
+
+// Length of the file in bytes; 0 for a missing file.
+std::size_t FileLength(const fs::path& path) {
     std::error_code error;
-    const auto size = fs::file_size(path_, error);
-    return error ? 0 : static_cast<std::size_t>(size) / recordLength_;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return 0;
+    }
+    if (error || !fs::is_regular_file(status)) {
+        throw RecordFileError("The path \"" + path.string() + "\" is no file that records can be read from" +
+                              (error ? ": " + error.message() : std::string(".")));
+    }
+    const auto size = fs::file_size(path, error);
+    if (error) {
+        throw RecordFileError("Cannot read the file \"" + path.string() + "\": " + error.message());
+    }
+    return static_cast<std::size_t>(size);
 }
 
-RecordBytes RecordFile::Read(std::size_t number) const {
-    RecordBytes bytes(recordLength_, '\0');
-    if (number < 1 || number > RecordCount()) {
-        return bytes;
+} // namespace
+
+std::size_t RecordFile::RecordCount() const {
+    return FileLength(path_) / recordLength_;
+}
+
+RecordFile::StoredRecord RecordFile::ReadAsStored(std::size_t number) const {
+    StoredRecord record{RecordBytes(recordLength_, '\0'), 0};
+    const std::size_t length = FileLength(path_);
+    if (number < 1 || (number - 1) * recordLength_ >= length) {
+        return record;
     }
+    const std::size_t offset = (number - 1) * recordLength_;
+    record.storedBytes = std::min(recordLength_, length - offset);
     std::ifstream in(path_, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>((number - 1) * recordLength_));
-    in.read(bytes.data(), static_cast<std::streamsize>(recordLength_));
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(record.bytes.data(), static_cast<std::streamsize>(record.storedBytes));
     if (!in) {
         throw RecordFileError("Cannot read record " + std::to_string(number) + " of the file \"" +
                               path_.string() + "\"");
     }
-    return bytes;
+    return record;
+}
+
+RecordBytes RecordFile::Read(std::size_t number) const {
+    StoredRecord record = ReadAsStored(number);
+    if (record.storedBytes < recordLength_) {
+        return RecordBytes(recordLength_, '\0');
+    }
+    return std::move(record.bytes);
 }
 
 void RecordFile::Write(std::size_t number, const RecordBytes& bytes, const FailureInjector& inject) const {
@@ -136,6 +168,12 @@ void RecordFile::Write(std::size_t number, const RecordBytes& bytes, const Failu
 std::string DamagedTailMessage(const fs::path& path, std::size_t damagedTailBytes) {
     return "The file \"" + path.filename().string() + "\" ends with an incomplete record (" +
            std::to_string(damagedTailBytes) + " bytes); only its complete records were read.";
+}
+
+std::string ShortRecordMessage(const fs::path& path, std::size_t storedBytes, std::size_t recordLength) {
+    return "The file \"" + path.filename().string() + "\" is shorter than its record (" +
+           std::to_string(storedBytes) + " of " + std::to_string(recordLength) +
+           " bytes); the missing bytes were read as zero bytes.";
 }
 
 } // namespace selvane::engine

@@ -48,12 +48,20 @@ public:
     };
     Contents ReadAll() const;
 
-    // Number of whole records; a missing file has none.
+    // Number of whole records; a missing file has none. Throws RecordFileError naming the path when it
+    // is no file (a folder) or cannot be examined.
     std::size_t RecordCount() const;
 
     // Record `number` (from 1). A record lying wholly or partly beyond the end of the file, or in a
     // missing file, reads as zero bytes.
     RecordBytes Read(std::size_t number) const;
+
+    // Record `number` with the bytes the file holds of it and zero bytes after them.
+    struct StoredRecord {
+        RecordBytes bytes;
+        std::size_t storedBytes = 0; // 0 (beyond the end) to the record length (whole)
+    };
+    StoredRecord ReadAsStored(std::size_t number) const;
 
     // Writes record `number` (from 1), creating the file when missing; records between the end of the
     // file and `number` become zero bytes. The file is replaced as a whole (see ReplaceFileContents),
@@ -67,5 +75,9 @@ private:
 
 // The message for a file whose length is not a whole number of records.
 std::string DamagedTailMessage(const std::filesystem::path& path, std::size_t damagedTailBytes);
+
+// The message for a record of which the file holds only `storedBytes` bytes.
+std::string ShortRecordMessage(const std::filesystem::path& path, std::size_t storedBytes,
+                               std::size_t recordLength);
 
 } // namespace selvane::engine

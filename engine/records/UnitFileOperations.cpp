@@ -1,8 +1,8 @@
 #include "engine/records/UnitFileOperations.h"
 
 #include "engine/records/ProjectFileAccess.h"
-#include "platform/runtime/Rounding.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace selvane::engine {
@@ -11,10 +11,10 @@ namespace {
 
 enum class MatchAction { WriteCurrent, Drop };
 
-// A record the deletion drops as empty: its tag is blank, or its first or second byte is a zero byte.
-bool DeletionDropsAsEmpty(const RecordBytes& bytes, const UnitRecord& unit) {
-    return unit.IsEmpty() || bytes[UnitRecord::kUnitTagOffset] == '\0' ||
-           bytes[UnitRecord::kUnitTagOffset + 1] == '\0';
+// A record the deletion drops as empty: the first or second byte of its tag is a zero byte. A tag of
+// blanks is no such record: it is kept.
+bool DeletionDropsAsEmpty(const RecordBytes& bytes) {
+    return bytes[UnitRecord::kUnitTagOffset] == '\0' || bytes[UnitRecord::kUnitTagOffset + 1] == '\0';
 }
 
 // The current unit's tag as the unit file holds it: cut to its width, blanks removed at both ends.
@@ -37,14 +37,13 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
     UnitFileChange change;
     std::string contents;
     for (const RecordBytes& bytes : old.records) {
-        const UnitRecord unit = DecodeRecord<UnitRecord>(bytes);
-        if (!unit.IsEmpty() && unit.unitTag == currentTag) {
+        if (DecodeRecord<UnitRecordHead>(bytes).unitTag == currentTag) {
             ++change.recordsMatched;
             if (action == MatchAction::Drop) {
                 continue;
             }
             contents += current;
-        } else if (dropEmpty && DeletionDropsAsEmpty(bytes, unit)) {
+        } else if (dropEmpty && DeletionDropsAsEmpty(bytes)) {
             continue;
         } else {
             contents += bytes;
@@ -63,9 +62,13 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
 
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit) {
     const RecordFile file = UnitsFile(project);
-    const std::int16_t count = rt::CInt(static_cast<double>(file.RecordCount() + 1));
+    const std::size_t next = file.RecordCount() + 1;
+    if (next > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+        throw RecordFileError("The unit file \"" + file.Path().string() + "\" holds " +
+                              std::to_string(next - 1) + " records, more than a project can count.");
+    }
     currentUnit = ReadRecord<UnitRecord>(file, 1);
-    return count;
+    return static_cast<std::int16_t>(next);
 }
 
 UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& currentUnit,

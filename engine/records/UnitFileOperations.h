@@ -20,7 +20,8 @@ struct UnitFileChange {
 
 // The number of the record at which a new unit would be appended: complete records + 1 (1 for a
 // missing or empty file). Reads record 1 into `currentUnit` (an empty record when there is none).
-// Throws rt::OverflowError beyond the Integer range.
+// Throws RecordFileError naming the file when the count passes the Integer range (32767 records or more)
+// or the path is no file.
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit);
 
 // Rewrites the unit file with `currentUnit` in place of every record whose tag (blanks removed at both
@@ -33,9 +34,9 @@ UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& 
                                  const FailureInjector& inject = {});
 
 // Deletes the current unit: rewrites the unit file without the records that carry the tag of
-// `currentUnit` and without empty records (tag blank, or a zero byte as its first or second byte), the others
-// keeping their order, through the temporary unit file as ReplaceUnitRecord does. The caller then reads
-// record 1 as its new current unit.
+// `currentUnit` and without empty records (a zero byte as the first or second byte of the tag; a tag of
+// blanks is kept), the others keeping their order, through the temporary unit file as ReplaceUnitRecord does.
+// The caller then reads record 1 as its new current unit.
 UnitFileChange CopyUnitsExceptCurrent(const ProjectFiles& project, const UnitRecord& currentUnit,
                                       const FailureInjector& inject = {});
 

@@ -53,14 +53,16 @@ struct SpeedPerformance {
     double LWT = 0.0;
     double wfr = 0.0;
     double wpd = 0.0;
+    ReservedBytes<10> Reserved1{}; // stored after the air flow
+    ReservedBytes<16> Reserved2{};
 
     friend bool operator==(const SpeedPerformance&, const SpeedPerformance&) = default;
 };
 
 template <typename Io, RecordRef<SpeedPerformance> R> constexpr void Fields(Io& io, R& r) {
     io.Double(r.AFR);
-    io.Reserved(10);
-    io.Reserved(16);
+    io.Reserved(r.Reserved1);
+    io.Reserved(r.Reserved2);
     io.Double(r.ldb);
     io.Double(r.lwb);
     io.Double(r.TotCap);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace selvane::engine {
@@ -84,15 +85,35 @@ std::optional<std::string> ParentFolder(std::string_view path) {
     return std::string(path.substr(0, last));
 }
 
-fs::path SettingsFilePath(const char* tmp, const fs::path& configFolder) {
-    fs::path base = configFolder;
-    if (tmp != nullptr) {
-        const auto parent = ParentFolder(tmp);
-        if (parent && !parent->empty()) {
-            base = *parent;
+bool CanKeepSettingsAt(const fs::path& file) {
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        if (!fs::is_regular_file(file, error) || ::access(file.c_str(), W_OK) != 0) {
+            return false;
         }
     }
-    return base / "Selvane" / "Settings" / "Settings.bin";
+    // The nearest folder that exists must take new entries (the folders below it, the new file).
+    fs::path existing = file.parent_path();
+    while (!existing.empty() && !fs::exists(existing, error)) {
+        if (existing == existing.parent_path()) {
+            return false;
+        }
+        existing = existing.parent_path();
+    }
+    return fs::is_directory(existing, error) && ::access(existing.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path SettingsFilePath(const char* tmp, const fs::path& configFolder, bool (*canKeep)(const fs::path&)) {
+    const fs::path inConfigFolder = configFolder / "Selvane" / "Settings" / "Settings.bin";
+    if (tmp == nullptr) {
+        return inConfigFolder;
+    }
+    const auto parent = ParentFolder(tmp);
+    if (!parent || parent->empty()) {
+        return inConfigFolder;
+    }
+    const fs::path underTmp = fs::path(*parent) / "Selvane" / "Settings" / "Settings.bin";
+    return canKeep(underTmp) ? underTmp : inConfigFolder;
 }
 
 std::optional<int> SchemeNumber(std::string_view text) {

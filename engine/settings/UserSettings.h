@@ -24,10 +24,16 @@ enum class SettingsLoad {
 // in a separator; no value when the path holds no separator at all.
 std::optional<std::string> ParentFolder(std::string_view path);
 
+// Whether the settings file can be written at `file`: the file is missing or a writable regular file, and
+// its folder is writable or can be created (the nearest folder that exists on the way up is writable).
+bool CanKeepSettingsAt(const std::filesystem::path& file);
+
 // Where Settings.bin lives: "Selvane/Settings" under the parent folder of the TMP setting. When TMP is
-// unset or has no usable parent (at the root, ending in a separator, no separator at all), the folder goes
-// under the user's configuration folder instead, so the settings are kept rather than silently lost.
-std::filesystem::path SettingsFilePath(const char* tmp, const std::filesystem::path& configFolder);
+// unset or has no usable parent (at the root, ending in a separator, no separator at all), or when the
+// settings cannot be written there (`canKeep`), the folder goes under the user's configuration folder
+// instead, so the settings are kept rather than lost.
+std::filesystem::path SettingsFilePath(const char* tmp, const std::filesystem::path& configFolder,
+                                       bool (*canKeep)(const std::filesystem::path&) = CanKeepSettingsAt);
 
 // Reads the first two items of the file into ColorScheme and SidebarShown. An item ends at a comma or a
 // line end; surrounding double quotes are removed. A short file replaces only what it holds. A file whose

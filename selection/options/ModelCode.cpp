@@ -57,7 +57,7 @@ std::string Qbra(const ModelCodeUnit& unit, std::string_view region) {
     } else {
         code += f.Opt(2) ? " F1" : f.Opt(3) ? " G2" : f.Opt(4) ? " F2" : " G1";
     }
-    code += f.Sq(11) ? " H" : " X";
+    code += f.Sq(11).IsTrue() ? " H" : " X";
     return code + QbraMotor(f, region);
 }
 
@@ -74,7 +74,7 @@ std::string Qdru(const ModelCodeUnit& unit, std::string_view region) {
     }
     code += f.Opt(1) ? " E" : " X";
     code += f.Opt(2) ? " F2" : " G2";
-    code += f.Sq(4) ? " H" : " X";
+    code += f.Sq(4).IsTrue() ? " H" : " X";
     if (region == "U" || region == "R") {
         code += f.Opt(3) ? " B5" : " A5";
     }

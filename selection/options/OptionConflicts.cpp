@@ -16,8 +16,9 @@ struct ConflictRule {
     std::optional<Notice> projectWindow; // none: the project defaults are not tested against this rule
 };
 
-bool AnyTwo(bool a, bool b, bool c) {
-    return int{a} + int{b} + int{c} >= 2;
+// At least two of the flags are set.
+bool AnyTwo(IntegerFlag a, IntegerFlag b, IntegerFlag c) {
+    return int{static_cast<bool>(a)} + int{static_cast<bool>(b)} + int{static_cast<bool>(c)} >= 2;
 }
 
 constexpr std::string_view kFilter = "Conflict : Please check Filter & Filter Rail Options";

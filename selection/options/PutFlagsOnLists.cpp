@@ -40,7 +40,7 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
         return;
     }
     for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(series), range, layout, kind, regionCode)) {
-        bool& flag = flags.Flag(row.kind, row.slot);
+        IntegerFlag& flag = flags.Flag(row.kind, row.slot);
         if (flag) {
             flag = TickItem(list, row.text);
         }
@@ -56,7 +56,7 @@ std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view 
     const Series code = SeriesFromCode(series);
     const bool drainPanPair = IsZoltDrainPanPair(code, kind, flags);
     for (const FlagRow& row : FlagRowsToSelect(code, range, FlagLayout::UnitRecord, kind, regionCode)) {
-        bool& flag = flags.Flag(row.kind, row.slot);
+        IntegerFlag& flag = flags.Flag(row.kind, row.slot);
         if (!flag) {
             continue;
         }

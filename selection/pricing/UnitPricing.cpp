@@ -24,7 +24,13 @@ void Store(engine::UnitRecord& unit, const ListPrices& prices) {
 } // namespace
 
 PricedUnit PricedUnitOf(const engine::UnitRecord& unit) {
-    return {unit.series, unit.model, unit.CoilType, unit.range, unit.rows, unit.Opt[kOpt1], unit.Opt[kOpt2]};
+    return {unit.series,
+            unit.model,
+            unit.CoilType,
+            unit.range,
+            unit.rows,
+            static_cast<bool>(unit.Opt[kOpt1]),
+            static_cast<bool>(unit.Opt[kOpt2])};
 }
 
 RunningTotals CalculateMLP(engine::UnitRecord& unit, const PriceChoices& choices, db::Connection& connTemp,

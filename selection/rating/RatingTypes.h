@@ -52,9 +52,12 @@ struct SpeedFailure {
     std::string message; // e.g. "Cooling at Medium speed not rated: ..."
 };
 
+// What a rating tells besides the unit. Each rating runs every pass the unit's coil type needs (cooling;
+// the change-over run or the hot-water coil; the sound look-ups), so the unit counts as rated exactly when
+// none of them failed at any speed, whatever levels the unit holds.
 struct RatingReport {
     std::vector<SpeedFailure> failures;
-    bool Complete() const { return failures.empty(); }
+    bool IsRated() const { return failures.empty(); }
 };
 
 } // namespace selvane::selection

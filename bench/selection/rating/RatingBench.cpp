@@ -70,7 +70,7 @@ void BM_RateFanCoilWithHeatingCoil(benchmark::State& state) {
         engine::UnitRecord rated = unit;
         const RatingReport report =
             RateFanCoil(data, notifier, rated, conditions, FanCoilWindowOptions::SingleUnitWindow());
-        if (!report.Complete())
+        if (!report.IsRated())
             state.SkipWithError(report.failures.front().message.c_str());
         benchmark::DoNotOptimize(rated);
     }
@@ -85,7 +85,7 @@ void BM_RateDuctedFanCoil(benchmark::State& state) {
     for (auto _ : state) {
         engine::UnitRecord rated = unit;
         const RatingReport report = RateDuctedFanCoil(data, notifier, rated, conditions);
-        if (!report.Complete())
+        if (!report.IsRated())
             state.SkipWithError(report.failures.front().message.c_str());
         benchmark::DoNotOptimize(rated);
     }
@@ -102,7 +102,7 @@ void BM_RateFromCatalogue(benchmark::State& state) {
         engine::UnitRecord rated = unit;
         const RatingReport report = RateFromCatalogue(data, notifier, rated, conditions,
                                                       KrveCatalogueOptions::RatingSingleUnitWindow());
-        if (!report.Complete())
+        if (!report.IsRated())
             state.SkipWithError(report.failures.front().message.c_str());
         benchmark::DoNotOptimize(rated);
     }

@@ -61,11 +61,8 @@ TEST(ProjectFilesTest, BuildsPathsFromTrimmedName) {
 }
 
 TEST(ProjectFilesTest, TemporaryUnitFileNeverIsAnotherProjectsUnitFile) {
-    testing::TemporaryFolder folder;
-    const ProjectFiles files(folder.Path(), "Mall");
-    EXPECT_EQ(files.UnitsTemporaryPath(), folder.Path() / "MallTP.fcu");
-    std::ofstream(folder.Path() / "MallTP.prj").put('x'); // a project named "MallTP" exists
-    EXPECT_EQ(files.UnitsTemporaryPath(), folder.Path() / "MallTP.fcu.tmp");
+    const ProjectFiles files("/data/projects", "Mall");
+    EXPECT_EQ(files.UnitsTemporaryPath(), "/data/projects/MallTP.fcu.tmp");
 }
 
 } // namespace

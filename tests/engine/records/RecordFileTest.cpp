@@ -18,7 +18,9 @@ protected:
 };
 
 TEST_F(RecordFileTest, MissingFileReadsEmptyRecordAndIsNotCreated) {
-    EXPECT_TRUE(ReadProjectRecord(project).Name.empty());
+    const RecordRead<ProjectRecord> header = ReadProjectRecord(project);
+    EXPECT_EQ(EncodeRecord(header.record), std::string(ProjectRecord::kRecordLength, '\0'));
+    EXPECT_EQ(header.damage, "");
     EXPECT_TRUE(ReadUnitFile(project).records.empty());
     EXPECT_FALSE(fs::exists(project.HeaderPath()));
 }
@@ -28,8 +30,8 @@ TEST_F(RecordFileTest, WritesRecordOneAndReadsItBack) {
     WriteDefaultsRecord(project, MakeDefaultsFixture());
     EXPECT_EQ(ReadBytes(folder.Path() / "Harbour Tower.prj"), ExpectedProjectBytes());
     EXPECT_EQ(ReadBytes(folder.Path() / "Harbour Tower.def"), ExpectedDefaultsBytes());
-    EXPECT_EQ(ReadProjectRecord(project), MakeProjectFixture());
-    EXPECT_EQ(ReadDefaultsRecord(project), MakeDefaultsFixture());
+    EXPECT_EQ(ReadProjectRecord(project).record, MakeProjectFixture());
+    EXPECT_EQ(ReadDefaultsRecord(project).record, MakeDefaultsFixture());
 }
 
 TEST_F(RecordFileTest, ReadPastEndGivesZeroRecord) {
@@ -43,7 +45,7 @@ TEST_F(RecordFileTest, ReadPastEndGivesZeroRecord) {
 
 TEST_F(RecordFileTest, DefaultsScanUsesOnlyRecordsWithEnteringDryBulb) {
     WriteDefaultsRecord(project, MakeDefaultsFixture());
-    const std::vector<DefaultsRecord> used = ReadUsedDefaultsRecords(project);
+    const std::vector<DefaultsRecord> used = ReadUsedDefaultsRecords(project).record;
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0].series, "QDRU");
 }
@@ -59,6 +61,73 @@ TEST_F(RecordFileTest, AppendCountsRecordsAndWritingBeyondEndFillsZeros) {
     EXPECT_EQ(FindUnitRecord(project, " A4 ")->unitTag, "A4");
     EXPECT_FALSE(FindUnitRecord(project, "A3").has_value());
     EXPECT_FALSE(FindUnitRecord(project, "").has_value());
+}
+
+TEST_F(RecordFileTest, LegacyHeaderIsReadWithTheBytesItHasAndKeepsThem) {
+    const std::string legacy = ExpectedProjectBytes().substr(0, ProjectRecord::kLegacyRecordLength);
+    WriteBytes(project.HeaderPath(), legacy);
+    const RecordRead<ProjectRecord> header = ReadProjectRecord(project);
+    EXPECT_EQ(header.damage, ""); // an older project's header is whole as such
+    EXPECT_EQ(header.record.Remarks, MakeProjectFixture().Remarks);
+    EXPECT_TRUE(header.record.CarriesNoVersion());
+    WriteProjectRecord(project, header.record);
+    EXPECT_EQ(ReadBytes(project.HeaderPath()), legacy + std::string(5, '\0'));
+}
+
+struct ShortFileCase {
+    const char* name;
+    const char* extension;
+    std::size_t bytes; // of the fixture record kept
+};
+
+void PrintTo(const ShortFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShortRecordFileTest : public RecordFileTest, public ::testing::WithParamInterface<ShortFileCase> {};
+
+TEST_P(ShortRecordFileTest, IsReportedAndReadWithTheBytesItHas) {
+    const ShortFileCase& c = GetParam();
+    const bool header = std::string(c.extension) == ".prj";
+    const std::string whole = header ? ExpectedProjectBytes() : ExpectedDefaultsBytes();
+    WriteBytes(project.WithExtension(c.extension), whole.substr(0, c.bytes));
+    std::string damage;
+    std::string readBack;
+    if (header) {
+        const RecordRead<ProjectRecord> read = ReadProjectRecord(project);
+        damage = read.damage;
+        readBack = EncodeRecord(read.record);
+    } else {
+        const RecordRead<DefaultsRecord> read = ReadDefaultsRecord(project);
+        damage = read.damage;
+        readBack = EncodeRecord(read.record);
+        EXPECT_EQ(ReadUsedDefaultsRecords(project).damage, damage);
+    }
+    EXPECT_NE(damage.find(std::string("Harbour Tower") + c.extension), std::string::npos) << damage;
+    EXPECT_NE(damage.find(std::to_string(c.bytes) + " of " + std::to_string(whole.size())), std::string::npos)
+        << damage;
+    EXPECT_EQ(readBack, whole.substr(0, c.bytes) + std::string(whole.size() - c.bytes, '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortRecordFileTest,
+                         ::testing::Values(ShortFileCase{"HeaderCutInRemarks", ".prj", 300},
+                                           ShortFileCase{"HeaderOneByte", ".prj", 1},
+                                           ShortFileCase{"HeaderCutInVersion", ".prj", 448},
+                                           ShortFileCase{"DefaultsCutInCoolingCoil", ".def", 150},
+                                           ShortFileCase{"DefaultsOneByteShort", ".def", 381}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, AppendNeverOverwritesACutOffRecord) {
+    const std::string damaged = ExpectedUnitBytes("A1") + ExpectedUnitBytes("A2").substr(0, 700);
+    WriteBytes(project.UnitsPath(), damaged);
+    try {
+        AppendUnitRecord(project, MakeUnitFixture("A3"));
+        FAIL() << "no error";
+    } catch (const RecordFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Harbour Tower.fcu"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("700 bytes"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), damaged);
 }
 
 TEST_F(RecordFileTest, FailedWriteLeavesFileUnchanged) {

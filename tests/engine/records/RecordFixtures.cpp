@@ -114,8 +114,8 @@ void PutCaptions(Image& image, std::size_t at) {
     image.Text(at + 23, "Pa", 5);
 }
 
-template <std::size_t N> std::array<bool, N> FlagPattern(std::size_t shift) {
-    std::array<bool, N> flags{};
+template <std::size_t N> std::array<IntegerFlag, N> FlagPattern(std::size_t shift) {
+    std::array<IntegerFlag, N> flags{};
     for (std::size_t i = 0; i < N; ++i) {
         flags[i] = (i + shift) % 3 == 0;
     }

@@ -101,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "B2",
                     {std::string("\0B2", 3), "*"},
                     1},
+        // Zero bytes after a tag are part of it: "A1" followed by zero bytes is another tag than "A1".
+        RewriteCase{"ReplaceTagFollowedByZeroBytesIsAnotherTag",
+                    Operation::Replace,
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "A1"},
+                    "A1",
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "*"},
+                    1},
+        RewriteCase{"DeleteKeepsTagFollowedByZeroBytes",
+                    Operation::Delete,
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "A1"},
+                    "A1",
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12)},
+                    1},
+        // Only a zero byte in the first two places of a tag makes a record that the deletion drops.
+        RewriteCase{"DeleteKeepsBlankTag",
+                    Operation::Delete,
+                    {"A1", "            ", "B2"},
+                    "B2",
+                    {"A1", "            "},
+                    1},
         RewriteCase{"DeleteDropsTagWithZeroSecondByte",
                     Operation::Delete,
                     {"A1", std::string("C\0", 2), "B2"},
@@ -154,17 +174,45 @@ TEST_F(UnitFileOperationsTest, UnwritableTemporaryFileLeavesUnitFileIntact) {
     EXPECT_EQ(ReadBytes(project.UnitsPath()), before);
 }
 
-TEST_F(UnitFileOperationsTest, TemporaryFileOfAnotherProjectIsLeftAlone) {
-    // Project "MallTP" owns "MallTP.fcu"; changing the units of "Mall" must not touch it.
+TEST_F(UnitFileOperationsTest, UnitFileOfAnotherProjectIsLeftAlone) {
+    // "MallTP.fcu" is the unit file of a project "MallTP", whether or not its header is there; changing
+    // the units of "Mall" must not touch it.
     const ProjectFiles other(folder.Path(), "MallTP");
-    WriteBytes(other.HeaderPath(), ExpectedProjectBytes());
     const std::string othersUnits = FileOf({"X1", "X2"}, "");
-    WriteBytes(other.UnitsPath(), othersUnits);
-    WriteBytes(project.UnitsPath(), FileOf({"A1", "B2"}, "A1"));
-    ReplaceUnitRecord(project, CurrentUnit("A1"));
-    CopyUnitsExceptCurrent(project, CurrentUnit("B2"));
-    EXPECT_EQ(ReadBytes(other.UnitsPath()), othersUnits);
-    EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf({"*"}, "A1"));
+    for (const bool withHeader : {false, true}) {
+        if (withHeader)
+            WriteBytes(other.HeaderPath(), ExpectedProjectBytes());
+        WriteBytes(other.UnitsPath(), othersUnits);
+        WriteBytes(project.UnitsPath(), FileOf({"A1", "B2"}, "A1"));
+        ReplaceUnitRecord(project, CurrentUnit("A1"));
+        CopyUnitsExceptCurrent(project, CurrentUnit("B2"));
+        EXPECT_EQ(ReadBytes(other.UnitsPath()), othersUnits);
+        EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf({"*"}, "A1"));
+    }
+}
+
+TEST_F(UnitFileOperationsTest, CountTellsWhatItCannotCount) {
+    UnitRecord current;
+    // 32767 records (a sparse file of zeros): the next record number passes the Integer range.
+    WriteBytes(project.UnitsPath(), "");
+    fs::resize_file(project.UnitsPath(), 32767 * UnitRecord::kRecordLength);
+    try {
+        CountProjectUnits(project, current);
+        FAIL() << "no error";
+    } catch (const RecordFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Mall.fcu"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("32767"), std::string::npos) << e.what();
+    }
+    fs::resize_file(project.UnitsPath(), 32766 * UnitRecord::kRecordLength);
+    EXPECT_EQ(CountProjectUnits(project, current), 32767);
+    fs::remove(project.UnitsPath());
+    fs::create_directory(project.UnitsPath()); // a folder where the unit file should be
+    try {
+        CountProjectUnits(project, current);
+        FAIL() << "no error";
+    } catch (const RecordFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Mall.fcu"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(UnitFileOperationsTest, TruncatedFileKeepsWholeRecordsAndReportsTail) {

@@ -66,7 +66,8 @@ struct PathCase {
 class SettingsFilePathTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsFilePathTest, LiesUnderTheParentOfTmpOrTheConfigurationFolder) {
-    EXPECT_EQ(SettingsFilePath(GetParam().tmp, "/home/ann/.config"), fs::path(GetParam().expected));
+    const auto anywhere = [](const fs::path&) { return true; };
+    EXPECT_EQ(SettingsFilePath(GetParam().tmp, "/home/ann/.config", anywhere), fs::path(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(
                              "/home/ann/.config/Selvane/Settings/Settings.bin"},
                     PathCase{"NoSeparator", "tmp", "/home/ann/.config/Selvane/Settings/Settings.bin"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The folder under the parent of TMP cannot take the settings: they go to the configuration folder, where
+// they are saved and read back.
+TEST_F(SettingsFolder, UnwritableFolderUnderTmpFallsBackToTheConfigurationFolder) {
+    const fs::path tmp = folder_ / "user" / "tmp";
+    const fs::path config = folder_ / "config";
+    fs::create_directories(tmp);
+    const fs::path underTmp = folder_ / "user" / "Selvane" / "Settings" / "Settings.bin";
+    EXPECT_EQ(SettingsFilePath(tmp.c_str(), config), underTmp);
+    WriteFile(folder_ / "user" / "Selvane", "a file where the folder should be");
+    const fs::path chosen = SettingsFilePath(tmp.c_str(), config);
+    EXPECT_EQ(chosen, config / "Selvane" / "Settings" / "Settings.bin");
+    UserSettings settings;
+    settings.ColorScheme = "5";
+    ASSERT_EQ(SaveSettings(chosen, settings), std::nullopt);
+    UserSettings readBack;
+    EXPECT_EQ(LoadSettings(SettingsFilePath(tmp.c_str(), config), readBack), SettingsLoad::Loaded);
+    EXPECT_EQ(readBack.ColorScheme, "5");
+}
+
+TEST_F(SettingsFolder, SettingsFileThatIsNoFileCannotKeepSettings) {
+    fs::create_directories(folder_ / "Settings.bin");
+    EXPECT_FALSE(CanKeepSettingsAt(folder_ / "Settings.bin"));
+    EXPECT_TRUE(CanKeepSettingsAt(folder_ / "a" / "b" / "Settings.bin"));
+}
 
 struct LoadCase {
     const char* name;

@@ -132,7 +132,7 @@ TEST(ReadFlagsFromLists, LaterItemOfTheSameFlagDecides) {
     const CheckList options = CheckListOf(TickedItems{{"IP20 50 Hz.", true}, {"IP23 50 Hz.", false}});
     OptionFlags flags;
     ReadFlagsFromLists(options, CheckList(), "QBRA", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Opt(5), 0);
+    EXPECT_EQ(flags.Opt(5), false);
 
     const CheckList twice = CheckListOf(TickedItems{{"Blue Fin", false}, {"Blue Fin", true}});
     ReadFlagsFromLists(CheckList(), twice, "QBRA", "CB", FlagLayout::UnitRecord, flags);
@@ -146,10 +146,10 @@ TEST(ReadFlagsFromLists, UnticksClearEarlierValues) {
     ReadFlagsFromLists(CheckListOf(TickedItems{{"Extended Drain Pan", false}}), CheckList(), "QBRA", "CB",
                        FlagLayout::UnitRecord, flags);
     for (int slot = 1; slot <= 12; ++slot) {
-        EXPECT_EQ(flags.Opt(slot), 0) << "Opt" << slot;
+        EXPECT_EQ(flags.Opt(slot), false) << "Opt" << slot;
     }
     for (int slot = 1; slot <= 17; ++slot) {
-        EXPECT_EQ(flags.Sq(slot), 0) << "sq" << slot;
+        EXPECT_EQ(flags.Sq(slot), false) << "sq" << slot;
     }
     // Opt13, Opt14 are written by the ZOLT table only; sq18 belongs to no table and the unit windows keep it.
     EXPECT_EQ(flags.Opt(13), true);
@@ -157,7 +157,7 @@ TEST(ReadFlagsFromLists, UnticksClearEarlierValues) {
     EXPECT_EQ(flags.Sq(18), true);
 
     ReadFlagsFromLists(CheckList(), CheckList(), "QBRA", "CB", FlagLayout::DefaultsRecord, flags);
-    EXPECT_EQ(flags.Sq(18), 0) << "the project window clears sq18";
+    EXPECT_EQ(flags.Sq(18), false) << "the project window clears sq18";
     EXPECT_EQ(flags.Opt(14), true);
 }
 
@@ -167,7 +167,7 @@ TEST(ReadFlagsFromLists, ZoltOptionListWithoutItemKeepsOpt13AndOpt14) {
     ReadFlagsFromLists(CheckListOf(TickedItems{{"Electric Heater", false}}), CheckList(), "ZOLT", "CB",
                        FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Opt(13), true);
-    EXPECT_EQ(flags.Opt(14), 0);
+    EXPECT_EQ(flags.Opt(14), false);
 }
 
 TEST(ReadFlagsFromLists, ZoltSpecialRequestByLayout) {
@@ -177,11 +177,11 @@ TEST(ReadFlagsFromLists, ZoltSpecialRequestByLayout) {
     ReadFlagsFromLists(CheckList(), sqs, "ZOLT", "CB", FlagLayout::UnitRecord, flags);
     EXPECT_EQ(flags.Sq(1), true) << "unit windows: the first item, whatever its text";
     ReadFlagsFromLists(CheckList(), sqs, "ZOLT", "CB", FlagLayout::DefaultsRecord, flags);
-    EXPECT_EQ(flags.Sq(1), 0) << "project window: the item \"Inlet Duct Flange\"";
+    EXPECT_EQ(flags.Sq(1), false) << "project window: the item \"Inlet Duct Flange\"";
 
     flags.Sq(1) = true;
     ReadFlagsFromLists(CheckList(), CheckList(), "ZOLT", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Sq(1), 0) << "an empty list leaves sq1 cleared";
+    EXPECT_EQ(flags.Sq(1), false) << "an empty list leaves sq1 cleared";
 }
 
 TEST(ReadFlagsFromLists, QdruExtendedStainlessPanInDefaultsOnly) {
@@ -190,7 +190,7 @@ TEST(ReadFlagsFromLists, QdruExtendedStainlessPanInDefaultsOnly) {
     ReadFlagsFromLists(CheckList(), sqs, "QDRU", "CB", FlagLayout::DefaultsRecord, flags);
     EXPECT_EQ(flags.Sq(8), true);
     ReadFlagsFromLists(CheckList(), sqs, "QDRU", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Sq(8), 0);
+    EXPECT_EQ(flags.Sq(8), false);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(SelectFlagsOnList, EastRegionNeverTicksIp20) {
     flags.Opt(5) = true;
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "E", flags);
     EXPECT_TRUE(TickedTexts(list).empty());
-    EXPECT_EQ(flags.Opt(5), 0);
+    EXPECT_EQ(flags.Opt(5), false);
 }
 
 TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
@@ -73,7 +73,7 @@ TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
     SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
     EXPECT_EQ(TickedTexts(list), Texts{" 6mm Nylon Filter media with Rail "});
     EXPECT_EQ(flags.Opt(2), true);
-    EXPECT_EQ(flags.Opt(4), 0);
+    EXPECT_EQ(flags.Opt(4), false);
 
     // The cleared flag stays cleared when a later list offers the item again.
     CheckList later = ListOf({"25mm Al Filter media with Rail"});

@@ -42,7 +42,7 @@ protected:
 TEST_F(CatalogueRating, ImperialUnitAtTheCatalogueAirPoint) {
     engine::UnitRecord unit = Unit(false);
     const RatingReport report = Rate(unit, Conditions(false));
-    ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+    ASSERT_TRUE(report.IsRated()) << report.failures.front().message;
     EXPECT_EQ(unit.rows, 3);
     EXPECT_EQ(unit.FPI, 12);
     // Catalogue 12000 / 9000 Btuh at 45 °F and a 10 °F difference, by the speed factors 1 / 1, 0.9 / 0.88,
@@ -72,13 +72,13 @@ TEST_F(CatalogueRating, ImperialUnitAtTheCatalogueAirPoint) {
     EXPECT_NEAR(unit.FanPowerHigh, 40, 1e-6);
     EXPECT_EQ(unit.FanMotor, "1 / 1");
     EXPECT_EQ(unit.SoundHigh.Overall(), 65); // 40 + 25, the CC row whatever the ESP
-    EXPECT_TRUE(unit.IsRated());
+    EXPECT_TRUE(unit.IsRatedAsStored());
 }
 
 TEST_F(CatalogueRating, InternationalUnitBetweenAirPoints) {
     engine::UnitRecord unit = Unit(true);
     const RatingReport report = Rate(unit, Conditions(true));
-    ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+    ASSERT_TRUE(report.IsRated()) << report.failures.front().message;
     // 80.06 / 66.92 °F with 44.6 / 53.6 °F water: total 10614, sensible 8225 Btuh at High speed (see the
     // catalogue core's interpolation test), 450 cfm, water flow RoundTo(10614 / 4500, 2) = 2.36 US gpm.
     const engine::SpeedPerformance& high = unit.CoolHigh;
@@ -125,7 +125,9 @@ TEST_P(KrveRatingFailures, FailedSpeedsKeepZerosAndAreReported) {
     EXPECT_EQ(report.failures.front().pass, RatingPass::Catalogue);
     EXPECT_NE(report.failures.front().message.find(c.message), std::string::npos)
         << report.failures.front().message;
-    EXPECT_TRUE(unit.IsRated()); // sound is stored whatever the catalogue gave
+    // Sound is stored whatever the catalogue gave, but a unit with a failed speed is not rated.
+    EXPECT_TRUE(unit.IsRatedAsStored());
+    EXPECT_FALSE(report.IsRated());
 }
 
 INSTANTIATE_TEST_SUITE_P(

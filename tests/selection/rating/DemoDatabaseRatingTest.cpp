@@ -56,7 +56,7 @@ TEST_P(DemoDatabaseRating, RatesEverySpeed) {
         : series == "QDRU "
             ? RateDuctedFanCoil(Data(), notifier, unit, conditions)
             : RateFanCoil(Data(), notifier, unit, conditions, FanCoilWindowOptions::SingleUnitWindow());
-    ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+    ASSERT_TRUE(report.IsRated()) << report.failures.front().message;
     EXPECT_GT(unit.CoolHigh.TotCap, unit.CoolMedium.TotCap);
     EXPECT_GT(unit.CoolMedium.TotCap, unit.CoolLow.TotCap);
     EXPECT_GT(unit.CoolLow.TotCap, unit.CoolLow.SenCap);
@@ -65,7 +65,7 @@ TEST_P(DemoDatabaseRating, RatesEverySpeed) {
     EXPECT_EQ(unit.CoolHigh.EWT, conditions.cooling.EWT);
     EXPECT_GT(unit.Fan.kW, 0);
     EXPECT_FALSE(unit.FanMotor.empty());
-    EXPECT_TRUE(unit.IsRated());
+    EXPECT_TRUE(unit.IsRatedAsStored());
 }
 
 // The cooling coil of a 3-row and a 4-row unit run on 180 °F water at each speed's cooling water flow.
@@ -82,7 +82,7 @@ TEST_F(DemoChangeOver, HeatsAtEverySpeedWithThreeOrFourRows) {
         fixtures::RecordingNotifier notifier;
         const RatingReport report =
             RateFanCoil(Data(), notifier, unit, conditions, FanCoilWindowOptions::SingleUnitWindow());
-        ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+        ASSERT_TRUE(report.IsRated()) << report.failures.front().message;
         EXPECT_GT(unit.HeatHigh.TotCap, unit.HeatMedium.TotCap);
         EXPECT_GT(unit.HeatMedium.TotCap, unit.HeatLow.TotCap);
         EXPECT_GT(unit.HeatLow.ldb, 70);

@@ -133,7 +133,7 @@ TEST_P(FanCoilEndToEnd, ThreeSpeedsInTheUnitsCaptions) {
     engine::UnitRecord unit = Unit(c.series, c.model, c.international);
     const RatingConditions conditions = Conditions(c.international);
     const RatingReport report = Rate(unit, conditions);
-    ASSERT_TRUE(report.Complete()) << report.failures.front().message;
+    ASSERT_TRUE(report.IsRated()) << report.failures.front().message;
 
     const std::array blocks{&unit.CoolHigh, &unit.CoolMedium, &unit.CoolLow};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -147,7 +147,7 @@ TEST_P(FanCoilEndToEnd, ThreeSpeedsInTheUnitsCaptions) {
     EXPECT_EQ(unit.FanMotor, c.fanMotor);
     const float t = static_cast<float>(espPa / c.soundSpan);
     EXPECT_NEAR(unit.SoundHigh.Overall(), c.overallAtZero + (c.overallUpper - c.overallAtZero) * t, 1e-4);
-    EXPECT_TRUE(unit.IsRated());
+    EXPECT_TRUE(unit.IsRatedAsStored());
     EXPECT_EQ(unit.HeatHigh, Sentinel()); // a cooling-only unit without change-over has no heating pass
     EXPECT_TRUE(notifier_.messages.empty());
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FanCoilRating, EachSpeedTakesItsOwnFanAirFlow) {
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
-    ASSERT_TRUE(Rate(unit, Conditions(false)).Complete());
+    ASSERT_TRUE(Rate(unit, Conditions(false)).IsRated());
     // 400, 340 and 280 cfm at 0 Pa, one cfm less per Pa of the 24.9 Pa ESP; Medium reads the "mid" rows.
     EXPECT_EQ(unit.CoolHigh.AFR, 375);
     EXPECT_EQ(unit.CoolMedium.AFR, 315);
@@ -224,7 +224,7 @@ TEST_P(HeatingCoilPass, OneRowHotWaterCoilFromTheHeatingInputs) {
     unit.rows = 4;
     unit.HW.totcapopt = c.waterSide;
     const RatingConditions conditions = Conditions(false);
-    ASSERT_TRUE(Rate(unit, conditions, c.window).Complete());
+    ASSERT_TRUE(Rate(unit, conditions, c.window).IsRated());
     const bool waterFlowGiven = std::string(c.waterSide) == "WFR";
     const std::array cooling{&unit.CoolHigh, &unit.CoolMedium, &unit.CoolLow};
     const std::array heating{&unit.HeatHigh, &unit.HeatMedium, &unit.HeatLow};
@@ -272,8 +272,8 @@ TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilByWindow) {
     single.CoilType = "HC";
     single.rows = 3;
     engine::UnitRecord multi = single;
-    ASSERT_TRUE(Rate(single, conditions).Complete());
-    ASSERT_TRUE(Rate(multi, conditions, FanCoilWindowOptions::MultiUnitWindow()).Complete());
+    ASSERT_TRUE(Rate(single, conditions).IsRated());
+    ASSERT_TRUE(Rate(multi, conditions, FanCoilWindowOptions::MultiUnitWindow()).IsRated());
     // Cooling from the District Cooling motor's 4-row fan data: 400 + 20 - 10 - 24.9 cfm; the multi-unit
     // window takes the fan data of the unit's own 3 rows: 400 + 20 - 24.9 cfm.
     EXPECT_EQ(single.CoolHigh.AFR, 385);
@@ -286,7 +286,7 @@ TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilByWindow) {
 TEST_F(FanCoilRating, FailedCalculationLeavesItsSpeedAtZeroAndIsReported) {
     RatingConditions conditions = Conditions(false);
     engine::UnitRecord first = Unit("QBRA ", "08", false);
-    ASSERT_TRUE(Rate(first, conditions).Complete());
+    ASSERT_TRUE(Rate(first, conditions).IsRated());
     ASSERT_GT(first.CoolHigh.wpd, first.CoolMedium.wpd);
     // A largest water pressure drop between the High and Medium speeds' drops fails the High speed only.
     conditions.cooling.maxWPD = (first.CoolHigh.wpd + first.CoolMedium.wpd) / 2;
@@ -306,7 +306,7 @@ TEST_F(FanCoilRating, FailedCalculationLeavesItsSpeedAtZeroAndIsReported) {
 TEST_F(FanCoilRating, ChangeOverOfASpeedWhoseCoolingFailedIsNotRated) {
     RatingConditions conditions = Conditions(false);
     engine::UnitRecord first = Unit("QBRA ", "08", false);
-    ASSERT_TRUE(Rate(first, conditions).Complete());
+    ASSERT_TRUE(Rate(first, conditions).IsRated());
     conditions.cooling.maxWPD = (first.CoolHigh.wpd + first.CoolMedium.wpd) / 2;
     conditions.heating.EWT = 120;
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
@@ -326,9 +326,9 @@ TEST_F(FanCoilRating, FinCoatingOfAnUncoatedUnitIsNeutral) {
     const RatingConditions conditions = Conditions(false);
     engine::UnitRecord gold = Unit("QBRA ", "08", false);
     gold.sq[1] = true; // Gold Fin
-    ASSERT_TRUE(Rate(gold, conditions).Complete());
+    ASSERT_TRUE(Rate(gold, conditions).IsRated());
     engine::UnitRecord plain = Unit("QBRA ", "08", false);
-    ASSERT_TRUE(Rate(plain, conditions).Complete());
+    ASSERT_TRUE(Rate(plain, conditions).IsRated());
     // Rated after a coated unit, the plain unit has the uncoated coil's capacity.
     fixtures::ExpectBlock(plain.CoolHigh, ExpectedCooling(plain, conditions, FanSpeed::High, 3, 12, 4, 3),
                           "plain");
@@ -339,7 +339,7 @@ TEST_F(FanCoilRating, UnitFanPowerAtTheDesignSpeed) {
     for (const auto& [speed, fanSpeed] : {std::pair{"High", "High"}, {"Medium", "mid"}, {"Low", "Low"}}) {
         engine::UnitRecord unit = Unit("QBRA ", "08", false);
         unit.Speed = speed;
-        ASSERT_TRUE(Rate(unit, Conditions(false)).Complete());
+        ASSERT_TRUE(Rate(unit, Conditions(false)).IsRated());
         EXPECT_NEAR(unit.Fan.kW, FixtureFanKw(fanSpeed, true, EspPa(unit)), 1e-9) << speed;
     }
 }
@@ -354,13 +354,13 @@ TEST_F(FanCoilRating, SizeWithoutGeometryFailsEverySpeedWithItsName) {
         "Cooling at High speed not rated: no coil geometry row in fcustandard for series QBRA, size 12");
     EXPECT_EQ(report.failures[3].pass, RatingPass::Sound);
     EXPECT_EQ(unit.CoolLow, engine::SpeedPerformance{});
-    EXPECT_FALSE(unit.IsRated());
+    EXPECT_FALSE(unit.IsRatedAsStored());
 }
 
 TEST_F(FanCoilRating, MissingSoundTableLeavesNoLevelOfAnEarlierRating) {
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
-    ASSERT_TRUE(Rate(unit, Conditions(false)).Complete());
-    ASSERT_TRUE(unit.IsRated());
+    ASSERT_TRUE(Rate(unit, Conditions(false)).IsRated());
+    ASSERT_TRUE(unit.IsRatedAsStored());
     Data().product.Execute("DROP TABLE SOUNDPresQBRA");
     const RatingReport report = Rate(unit, Conditions(false));
     ASSERT_EQ(report.failures.size(), 3U);
@@ -368,7 +368,7 @@ TEST_F(FanCoilRating, MissingSoundTableLeavesNoLevelOfAnEarlierRating) {
         EXPECT_EQ(failure.pass, RatingPass::Sound);
     EXPECT_EQ(unit.SoundHigh, engine::SoundSpectrum{});
     EXPECT_EQ(unit.FanMotor, "2 / 1");
-    EXPECT_FALSE(unit.IsRated());
+    EXPECT_FALSE(unit.IsRatedAsStored());
 }
 
 TEST_F(FanCoilRating, EspOutsideTheFanBandsIsToldAndNotRated) {
@@ -377,7 +377,7 @@ TEST_F(FanCoilRating, EspOutsideTheFanBandsIsToldAndNotRated) {
     const RatingReport report = Rate(unit, Conditions(true));
     EXPECT_FALSE(notifier_.messages.empty());
     EXPECT_EQ(notifier_.messages.front(), "Please check the ESP.");
-    ASSERT_FALSE(report.Complete());
+    ASSERT_FALSE(report.IsRated());
     EXPECT_EQ(report.failures.front().pass, RatingPass::Cooling);
     EXPECT_EQ(unit.CoolHigh, engine::SpeedPerformance{});
 }
