@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {70.79f, 707.92f},
                    {0, 50},
                    {0.0189f, 0.7571f},
-                   {15, 23.888889f}}));
+                   {15, 23.888889f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                   LimitRounding::Pattern("0.00"),
                   {0.13f, 0.38f}},
         // A caption the conversion table cannot reach gives 0, as every conversion does.
-        ShownCase{"UnknownCaptionGivesZero", "ALT", 100, 10000, "yd", LimitRounding::None(), {0, 0}}));
+        ShownCase{"UnknownCaptionGivesZero", "ALT", 100, 10000, "yd", LimitRounding::None(), {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LimitCodesTest, CodeWithoutRowHasNoLimits) {
     EXPECT_FALSE(ShownLimits(Stored("ALT", 0, 1), "EDBT", kTable, "°F").has_value());
@@ -176,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {0.0004f, 0.23f}},
         EspCase{"InchesTwoDecimalsInTheCatalogue", 0, 0.125, "in.wg", kEspInWgDecimalsCatalogue, {0, 0.13f}},
         EspCase{
-            "InchesThreeDecimalsInTheSheetCheck", 0, 0.25, "in.wg", kEspInWgDecimalsSheetCheck, {0, 0.25f}}));
+            "InchesThreeDecimalsInTheSheetCheck", 0, 0.25, "in.wg", kEspInWgDecimalsSheetCheck, {0, 0.25f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The wet bulb at 40 % and 60 % relative humidity, one decimal, in the caption shown.
 float OneDecimal(double value) {

@@ -1,0 +1,153 @@
+#include "selection/panel/DefaultsPanel.h"
+
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+
+namespace selvane::selection {
+
+namespace {
+
+using Kind = PanelAssignment::Kind;
+
+PanelAssignment Option(std::string button) {
+    return {Kind::Option, std::move(button), {}};
+}
+
+PanelAssignment Text(std::string control, double value) {
+    return {Kind::Text, std::move(control), rt::CStr(value)};
+}
+
+void AddCoil(std::vector<PanelAssignment>& out, const char* prefix, const engine::CoilConditions& coil,
+             bool withDuties) {
+    const std::string p(prefix);
+    out.push_back(Text("txt" + p + "EDB", coil.EDB));
+    out.push_back(Text("txt" + p + "EWB", coil.EWB));
+    out.push_back(Text("txt" + p + "LDB", coil.ldb));
+    out.push_back(Text("txt" + p + "LWB", coil.lwb));
+    if (withDuties) {
+        out.push_back(Text("txt" + p + "TotCap", coil.TotCap));
+        out.push_back(Text("txt" + p + "SenCap", coil.SenCap));
+    }
+}
+
+void AddWaterSide(std::vector<PanelAssignment>& out, std::string_view basis, const char* waterFlowButton,
+                  const char* leavingWaterButton) {
+    const std::string side = rt::Trim(basis);
+    if (side == "WFR") {
+        out.push_back(Option(waterFlowButton));
+    } else if (side == "LWT") {
+        out.push_back(Option(leavingWaterButton));
+    }
+}
+
+// The width of a caption as the record stores it, blank-padded.
+std::string Stored(std::string_view caption, std::size_t width) {
+    std::string text = rt::Left(caption, width);
+    text.append(width - rt::Len(text), ' ');
+    return text;
+}
+
+} // namespace
+
+bool HasUnitSystem(const engine::DefaultsRecord& defaults) {
+    const std::string units = rt::Trim(defaults.Units);
+    return units == "Imperial" || units == "International";
+}
+
+std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d,
+                                                 const UnitWindowVariant& variant) {
+    std::vector<PanelAssignment> out;
+    const std::string series = rt::Trim(d.series);
+    out.push_back({Kind::Text, "txtUnitTag", rt::Trim(d.unitTag)});
+    out.push_back({Kind::Value, "cboSeries", series});
+    out.push_back({Kind::RangeCode, "cboRange", rt::Trim(d.range)});
+    const std::string type = rt::Trim(d.Type);
+    if (type == "Std" || type == "DC") {
+        out.push_back({Kind::Entry, "cboUnitType", {}, type == "Std" ? 0 : 1});
+    }
+    if (variant.krvePowerSupplyByEntry && series == "KRVE") {
+        out.push_back({Kind::Entry, "cboPS", {}, rt::Trim(d.ps) == "220/240 50 Hz." ? 0 : 1});
+    } else {
+        out.push_back({Kind::Value, "cboPS", rt::Trim(d.ps)});
+    }
+    out.push_back(Text("txtAFR", d.AFR));
+    out.push_back(Text("txtAlt", d.ALT));
+    out.push_back({Kind::Value, "cboInlet", rt::Trim(d.Inlet)});
+    out.push_back({Kind::Value, "cboSpeed", rt::Trim(d.Speed)});
+    out.push_back({Kind::Entry, "cboCoil", {}, rt::Trim(d.CoilType) == "CC" ? 0 : 1});
+    out.push_back({Kind::Check, "chkCoilChange", {}, 0, d.Change});
+    if (variant.defaultsSetFilterTick) {
+        out.push_back({Kind::Check, "chkFilter", {}, 0, d.FilterPressure});
+    }
+    out.push_back({Kind::Value, "cboHand", rt::Trim(d.Hand)});
+    out.push_back({Kind::Text, "txtTol1", std::to_string(d.tol1)});
+    out.push_back({Kind::Text, "txtTol2", std::to_string(d.tol2)});
+    const std::string basis = rt::Trim(d.Basis);
+    if (basis == "AFR") {
+        out.push_back(Option("optAFR"));
+    } else if (basis == "TC") {
+        out.push_back(Option("optTotal"));
+    } else if (basis == "SC") {
+        out.push_back(Option("optSensible"));
+    }
+    AddCoil(out, "", d.CW, false);
+    out.push_back(Text("txtESP", d.esp));
+    out.push_back(Text("txtTotCap", d.CW.TotCap));
+    out.push_back(Text("txtSenCap", d.CW.SenCap));
+    out.push_back(Text("txtEWT", d.CW.EWT));
+    out.push_back(Text("txtLWT", d.CW.LWT));
+    out.push_back(Text("txtWFR", d.CW.wfr));
+    out.push_back(Text("txtWPD", d.CW.wpd));
+    AddWaterSide(out, d.CW.totcapopt, "optWFR", "optLWT");
+    AddCoil(out, "H", d.HW, true);
+    out.push_back(Text("txtHEWT", d.HW.EWT));
+    out.push_back(Text("txtHLWT", d.HW.LWT));
+    out.push_back(Text("txtHWFR", d.HW.wfr));
+    out.push_back(Text("txtHWPD", d.HW.wpd));
+    AddWaterSide(out, d.HW.totcapopt, "optHWFR", "optHLWT");
+    return out;
+}
+
+PanelCaptions DefaultsCaptions(const engine::UnitCaptions& c) {
+    PanelCaptions captions;
+    captions.airFlow = rt::Trim(c.AFR);
+    captions.altitude = rt::Trim(c.ALT);
+    captions.temperature = Stored(c.Temp, 2);
+    captions.capacity = rt::Trim(c.cap);
+    captions.waterFlow = rt::Trim(c.wfr);
+    captions.pressureDrop = rt::Trim(c.wpd);
+    captions.heatingPressureDrop = rt::Trim(c.wpd);
+    captions.esp = rt::Trim(c.esp);
+    return captions;
+}
+
+GridRow CaptionRow(const engine::UnitCaptions& c) {
+    GridRow row;
+    row[2] = "  #      ";
+    row[3] = "   " + Stored(c.AFR, 4);
+    row[4] = "   " + Stored(c.cap, 4);
+    row[5] = "   " + Stored(c.cap, 4);
+    row[6] = "   " + Stored(c.Temp, 2);
+    row[7] = "   " + Stored(c.Temp, 2);
+    row[8] = "  " + Stored(c.Temp, 2);
+    row[9] = "  " + Stored(c.Temp, 2);
+    row[10] = "    " + Stored(c.wfr, 5);
+    row[11] = "    " + Stored(c.wpd, 5);
+    row[12] = "    US$";
+    return row;
+}
+
+void CopyDefaultsToUnit(const engine::DefaultsRecord& defaults, const UnitWindowVariant& variant,
+                        engine::UnitRecord& unit) {
+    unit.Units = defaults.Units;
+    if (variant.defaultsSetUnitSeries) {
+        unit.series = defaults.series;
+        unit.range = defaults.range;
+    }
+    for (int slot = 0; slot < variant.defaultsOptionFlagsCopied; ++slot) {
+        unit.Opt.at(slot) = defaults.Opt.at(slot);
+    }
+    unit.sq = defaults.sq;
+}
+
+} // namespace selvane::selection

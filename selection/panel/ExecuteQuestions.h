@@ -1,0 +1,24 @@
+#pragma once
+// The two questions Execute asks before it checks the panel: which design values were left out, and which
+// default options and special requests the chosen range does not offer.
+
+#include "selection/panel/PanelSnapshot.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+// "AFR, Leaving DB, values [for specified] are not provided." and "Do you want to proceed anyway?" on a
+// second line, naming in a fixed order the boxes (air flow, duties, leaving air, water flow, leaving water)
+// whose leading number is not above 0; nothing when every one holds a value.
+std::optional<std::string> MissingValuesQuestion(const PanelSnapshot& panel);
+
+// The message naming the not-applicable defaults (NotApplicableOptions / NotApplicableSQs, each name
+// preceded by ", "): "These default settings are not applicable with " and the range code, then a line per
+// kind that has names; nothing when both are blank.
+std::optional<std::string> NotApplicableMessage(std::string_view rangeText, std::string_view options,
+                                                std::string_view specialRequests);
+
+} // namespace selvane::selection
