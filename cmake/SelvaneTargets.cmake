@@ -6,10 +6,16 @@ function(selvane_warnings target)
 endfunction()
 
 # selvane_library(NAME <target> [SHARED] [QT] DEPENDS <libs...>)
-# One library per folder: every .cpp below the folder, public headers from the folder root.
+# One library per folder: every .cpp below the folder, public headers from the folder root. A subfolder
+# with a CMakeLists.txt of its own is a library of its own: its sources stay out of this one.
 function(selvane_library)
   cmake_parse_arguments(ARG "SHARED;QT" "NAME" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own_library IN LISTS own_libraries)
+    get_filename_component(own_folder ${own_library} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
   if(NOT sources)
     # A folder whose first sources have not landed yet: an empty interface that still carries its deps.
     add_library(${ARG_NAME} INTERFACE)

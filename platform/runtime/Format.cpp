@@ -167,4 +167,11 @@ std::string Format(double value, std::string_view pattern) {
     return text + p.suffix;
 }
 
+std::string FormatSingle(float value, std::string_view pattern) {
+    if (!std::isfinite(value)) {
+        throw OverflowError("Overflow: the value is not a finite number");
+    }
+    return pattern.empty() ? CStr(value) : Format(Val(CStr(value)), pattern);
+}
+
 } // namespace selvane::rt

@@ -20,4 +20,8 @@ namespace selvane::rt {
 // InvalidCallError for a pattern with literal text between its digits or with ";" sections.
 std::string Format(double value, std::string_view pattern);
 
+// Format of a Single: the value as its 7 significant digits give it (its CStr), so 38.35F with "##0.0"
+// gives "38.4" although the float lies just below 38.35.
+std::string FormatSingle(float value, std::string_view pattern);
+
 } // namespace selvane::rt

@@ -69,5 +69,15 @@ TEST(FormatErrorsTest, RefusesWhatItCannotFormat) {
     EXPECT_THROW(Format(1, "0-0"), InvalidCallError);
 }
 
+// A Single is formatted on the digits it shows, not on the double it widens to (38.35F lies just below).
+TEST(FormatSingleTest, RoundsTheSevenDigitValue) {
+    EXPECT_EQ(Format(static_cast<double>(38.35F), "##0.0"), "38.3");
+    EXPECT_EQ(FormatSingle(38.35F, "##0.0"), "38.4");
+    EXPECT_EQ(FormatSingle(0.05F, "##0.0"), "0.1");
+    EXPECT_EQ(FormatSingle(1234.5F, "##,##0.00"), "1,234.50");
+    EXPECT_EQ(FormatSingle(10.1F + 20.2F, ""), "30.3");
+    EXPECT_THROW(FormatSingle(std::numeric_limits<float>::infinity(), "0.0"), OverflowError);
+}
+
 } // namespace
 } // namespace selvane::rt

@@ -1,0 +1,32 @@
+#pragma once
+// The texts of the band below the Output Data block: sound pressure levels at one metre on the left,
+// electrical data on the right.
+
+#include "engine/records/UnitRecord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace selvane::printing {
+
+// One speed row of the sound table: its label and the octave bands 125 Hz to 8 kHz and the overall level
+// (values 2 to 9 of the spectrum), each "##0.0". The first band is not printed.
+struct SoundRow {
+    std::string label; // "High", "Medium", "Low " (one trailing blank)
+    std::array<std::string, 8> levels;
+};
+
+struct SoundBandTexts {
+    std::string catalogueNote; // "[Pls. refer to catalogue for conditions]", a single blank for KRVE
+    bool ceMark = false; // CE.JPG beside "Electrical Data": QBRA, and QDRU whose Opt5 (CE MARK) is True (-1)
+    std::string powerSupply; // "127V/1Ph/60 Hz" with sq10, else `ps` as stored
+    std::array<SoundRow, 3> rows;
+    std::string fanPower; // "Fan.kW / FanPowerHigh", each "##0.0", as stored (watts)
+    std::string ipRating; // MotorIpRating
+};
+
+// `regionCode` is RegionCode.
+SoundBandTexts SoundBandOf(const engine::UnitRecord& unit, std::string_view regionCode);
+
+} // namespace selvane::printing
