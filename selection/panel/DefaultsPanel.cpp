@@ -75,9 +75,9 @@ std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d
     out.push_back({Kind::Value, "cboInlet", rt::Trim(d.Inlet)});
     out.push_back({Kind::Value, "cboSpeed", rt::Trim(d.Speed)});
     out.push_back({Kind::Entry, "cboCoil", {}, rt::Trim(d.CoilType) == "CC" ? 0 : 1});
-    out.push_back({Kind::Check, "chkCoilChange", {}, 0, d.Change});
+    out.push_back({Kind::Check, "chkCoilChange", {}, 0, static_cast<bool>(d.Change)});
     if (variant.defaultsSetFilterTick) {
-        out.push_back({Kind::Check, "chkFilter", {}, 0, d.FilterPressure});
+        out.push_back({Kind::Check, "chkFilter", {}, 0, static_cast<bool>(d.FilterPressure)});
     }
     out.push_back({Kind::Value, "cboHand", rt::Trim(d.Hand)});
     out.push_back({Kind::Text, "txtTol1", std::to_string(d.tol1)});
