@@ -27,6 +27,8 @@ constexpr double kQdruHighLimitPa = 150.0;
 constexpr double kLowerSpeedLimitPa = 100.0;
 constexpr double kLargeSizeLimitPa = 200.0;
 
+constexpr double kWattsPerKilowatt = 1000.0;
+
 bool IsLargeSize(std::string_view size) {
     return size == "14" || size == "16" || size == "18" || size == "20";
 }
@@ -43,7 +45,7 @@ FanPoint KrveFanPoint(const FanTables& tables, std::string_view range, std::stri
         throw db::DbError("KData has no row for range " + std::string(range) + ", size " + std::string(size) +
                           ", speed " + std::string(speed) + ", type " + type);
     }
-    return FanPoint{row->airflowCfm, row->power, 0.0};
+    return FanPoint{row->airflowCfm, row->power, 0.0}; // KData holds watts
 }
 
 } // namespace
@@ -114,8 +116,14 @@ FanPoint GetFanData(const FanTables& tables, std::string_view series, std::strin
         power[i] = row->kW;
         rpm[i] = row->rpm;
     }
-    return FanPoint{Lagrange3(airflow, *grid, espPa), Lagrange3(power, *grid, espPa),
-                    withRpm ? Lagrange3(rpm, *grid, espPa) : 0.0};
+    // Fandata holds kW; the fan point gives watts, as KData does.
+    const FanPoint point{Lagrange3(airflow, *grid, espPa), kWattsPerKilowatt * Lagrange3(power, *grid, espPa),
+                         withRpm ? Lagrange3(rpm, *grid, espPa) : 0.0};
+    if (!(point.airflow > 0.0)) { // the curve extrapolated past the ESP at which the fan still moves air
+        notifier.Inform(kCheckEspMessage);
+        return FanPoint{};
+    }
+    return point;
 }
 
 } // namespace selvane::engine

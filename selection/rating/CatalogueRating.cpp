@@ -77,7 +77,7 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
         r.Fail(RatingPass::Cooling, speed, out.Error, "");
         return;
     }
-    unit.Fan.kW = UnitFanPower(r, in);
+    unit.Fan.kW = UnitFanPower(r, in, unit.rows, standardMotor);
 
     const KrveCatalogueResult catalogue =
         KrveCatalogueAfterCoil(r.data,

@@ -104,6 +104,10 @@ private:
     // Runs the calculation and stores its result, or reports the speed as not rated.
     bool Calculate(RatingPass pass, FanSpeed speed, engine::CoilInput& in, engine::CoilResult& out,
                    engine::SpeedPerformance& block) {
+        if (!(in.AirFlow > 0)) { // the fan look-up found no air flow at this ESP and said so
+            r_.Fail(pass, speed, 0, "no air flow at this ESP. " + std::string(engine::kCheckEspMessage));
+            return false;
+        }
         out = PreparedCoilResult(in);
         bool ok = true;
         if (pass == RatingPass::Cooling) {
@@ -173,7 +177,7 @@ private:
         if (unit_.rows == 0)
             unit_.rows = static_cast<std::int16_t>(coolingOnly ? in.Rows : 4);
         if (rated) {
-            unit_.Fan.kW = UnitFanPower(r_, in);
+            unit_.Fan.kW = UnitFanPower(r_, in, fanRows, standardMotor);
             cooled_[index] = true;
         }
     }

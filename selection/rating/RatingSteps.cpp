@@ -104,10 +104,10 @@ void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inpu
     in.MaxWPD = rating.ToEngine(inputs.maxWPD, rating.unit.unit.wpd, "ft.wg");
 }
 
-double UnitFanPower(RatingContext& rating, const engine::CoilInput& in) {
+double UnitFanPower(RatingContext& rating, const engine::CoilInput& in, int fanRows, bool standardMotor) {
     const engine::UnitRecord& unit = rating.unit;
     std::string designSpeed = rt::Trim(unit.Speed);
-    return engine::GetFanData(rating.data.fans, unit.series, unit.model, unit.rows, designSpeed, true,
+    return engine::GetFanData(rating.data.fans, unit.series, unit.model, fanRows, designSpeed, standardMotor,
                               in.FilterDrop + in.ESP, unit.range, rating.notifier)
         .kW;
 }

@@ -46,9 +46,10 @@ engine::CoilInput BaseCoilInput(const RatingContext& rating, FanSpeed speed);
 // drop (unit.wpd to ft.wg).
 void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inputs, engine::CoilInput& in);
 
-// Fan power of the unit: the fan data at the unit's design speed with the standard motor, at the ESP plus
-// the filter pressure drop of the cooling calculation `in` (Pa).
-double UnitFanPower(RatingContext& rating, const engine::CoilInput& in);
+// Fan power of the unit in watts: the data of the unit's own fan (the rows and motor of the cooling pass's
+// fan look-up, so a District Cooling unit takes its own motor's) at the unit's design speed, at the ESP
+// plus the filter pressure drop of the cooling calculation `in` (Pa).
+double UnitFanPower(RatingContext& rating, const engine::CoilInput& in, int fanRows, bool standardMotor);
 
 // Runs the rating of one speed of a pass into `block`, which holds zeros unless the speed is rated; a
 // missing table row (db::DbError) or an unknown series fails the speed with the message it carries.

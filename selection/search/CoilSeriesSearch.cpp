@@ -71,6 +71,11 @@ void RatePass(SearchRun& run, engine::Notifier& notifier, Series series, const C
     unit.Speed = speed;
     const double airFlow = PassAirFlow(run, series, pass, in, unit.Fan.airflow);
 
+    if (!(airFlow > 0)) { // the fan look-up found no air flow at this ESP and said so
+        outcome.verdict = PassVerdict::CoilFailed;
+        outcome.reason = "No air flow at this ESP. " + std::string(engine::kCheckEspMessage);
+        return;
+    }
     engine::CoilResult out = PreparedCoilResult(in);
     out.AirFlow = airFlow;
     if (pass.coolingOnly)

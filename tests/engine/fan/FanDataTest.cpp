@@ -16,7 +16,7 @@ namespace {
 double Airflow(double esp) {
     return 1200 - 2 * esp - 0.01 * esp * esp;
 }
-double Power(double esp) {
+double Power(double esp) { // kW, as Fandata holds it
     return 0.1 + 0.001 * esp;
 }
 double Rpm(double esp) {
@@ -71,12 +71,13 @@ protected:
     Recorder notifier_;
 };
 
-TEST_F(FanDataTest, QbraInterpolatesAndExtrapolatesItsCurveWithRpm) {
-    for (double esp : {0.0, 15.0, 30.0, 60.0, 90.0}) {
+TEST_F(FanDataTest, QbraInterpolatesAndExtrapolatesItsCurveWithRpmAndPowerInWatts) {
+    // 250 Pa lies far beyond the grid, but the curve still gives air flow (75 cfm).
+    for (double esp : {0.0, 15.0, 30.0, 60.0, 90.0, 250.0}) {
         std::string speed = "High";
         const FanPoint point = Look("QBRA", "08", 3, speed, true, esp);
         EXPECT_NEAR(point.airflow, Airflow(esp), 1e-6) << esp;
-        EXPECT_NEAR(point.kW, Power(esp), 1e-9) << esp;
+        EXPECT_NEAR(point.kW, 1000 * Power(esp), 1e-6) << esp;
         EXPECT_NEAR(point.rpm, Rpm(esp), 1e-6) << esp;
     }
     EXPECT_TRUE(notifier_.messages.empty());
@@ -132,6 +133,17 @@ TEST_P(FanDataMessageTest, InformsOnceAndGivesZerosWithTheSpeedUnchanged) {
     EXPECT_EQ(point.kW, 0.0);
     EXPECT_EQ(point.rpm, 0.0);
     EXPECT_EQ(speed, c.speed);
+    EXPECT_EQ(notifier_.messages, std::vector<std::string>{"Please check the ESP."});
+}
+
+// The QBRA curve extrapolated to 300 Pa gives no air flow (it crosses zero near 261 Pa): the look-up
+// fails as for an ESP outside the bands, with the speed already rewritten.
+TEST_F(FanDataTest, ExtrapolationWithoutAirFlowInformsAndGivesZeros) {
+    std::string speed = "Medium";
+    const FanPoint point = Look("QBRA", "08", 3, speed, true, 300);
+    EXPECT_EQ(point.airflow, 0.0);
+    EXPECT_EQ(point.kW, 0.0);
+    EXPECT_EQ(speed, "mid");
     EXPECT_EQ(notifier_.messages, std::vector<std::string>{"Please check the ESP."});
 }
 

@@ -63,7 +63,11 @@ TEST_P(DemoDatabaseRating, RatesEverySpeed) {
     EXPECT_GT(unit.CoolHigh.AFR, unit.CoolLow.AFR);
     EXPECT_LT(unit.CoolHigh.ldb, conditions.cooling.EDB);
     EXPECT_EQ(unit.CoolHigh.EWT, conditions.cooling.EWT);
-    EXPECT_GT(unit.Fan.kW, 0);
+    // Fan power in watts for every series (the fan tables hold kW for the coil series, watts for KRVE).
+    EXPECT_GT(unit.FanPowerHigh, 10);
+    EXPECT_LT(unit.FanPowerHigh, 1000);
+    EXPECT_GT(unit.Fan.kW, 10);
+    EXPECT_LT(unit.Fan.kW, 1000);
     EXPECT_FALSE(unit.FanMotor.empty());
     EXPECT_TRUE(unit.IsRatedAsStored());
 }
@@ -89,6 +93,30 @@ TEST_F(DemoChangeOver, HeatsAtEverySpeedWithThreeOrFourRows) {
         EXPECT_LT(unit.HeatLow.ldb, 180);
         EXPECT_EQ(unit.HeatLow.wfr, unit.CoolLow.wfr);
     }
+}
+
+// Beyond the ESP at which the demo QBRA fan still moves air at the lower speeds, they are not rated and the
+// engineer is told to check the ESP; no arithmetic error comes of the extrapolated curve.
+TEST_F(DemoDatabaseRating, EspBeyondTheFanCurveIsNotRated) {
+    engine::UnitRecord unit = Unit("QBRA ", "08", "CB", 3, true);
+    unit.esp = 250;
+    RatingConditions conditions;
+    conditions.cooling = {26.7, 19.4, 7, 12, 0, 180};
+    fixtures::RecordingNotifier notifier;
+    const RatingReport report =
+        RateFanCoil(Data(), notifier, unit, conditions, FanCoilWindowOptions::SingleUnitWindow());
+    EXPECT_FALSE(report.IsRated());
+    ASSERT_FALSE(notifier.messages.empty());
+    EXPECT_EQ(notifier.messages.front(), "Please check the ESP.");
+    ASSERT_FALSE(report.failures.empty());
+    EXPECT_EQ(report.failures.back().speed, FanSpeed::Low);
+    for (const SpeedFailure& failure : report.failures) {
+        EXPECT_EQ(failure.pass, RatingPass::Cooling);
+        EXPECT_EQ(failure.coilError, 0) << failure.message;
+        EXPECT_NE(failure.message.find("Please check the ESP."), std::string::npos) << failure.message;
+    }
+    EXPECT_EQ(unit.CoolLow, engine::SpeedPerformance{});
+    EXPECT_GT(unit.CoolHigh.TotCap, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, DemoDatabaseRating,

@@ -142,8 +142,9 @@ TEST_P(FanCoilEndToEnd, ThreeSpeedsInTheUnitsCaptions) {
                               std::string(SpeedText(speed)));
     }
     const double espPa = EspPa(unit);
-    EXPECT_NEAR(unit.FanPowerHigh, FixtureFanKw("High", true, 0), 1e-6);
-    EXPECT_NEAR(unit.Fan.kW, FixtureFanKw("mid", true, espPa), 1e-9); // design speed Medium, no filter
+    // Fan power in watts; the tables hold kW.
+    EXPECT_NEAR(unit.FanPowerHigh, 1000 * FixtureFanKw("High", true, 0), 1e-3);
+    EXPECT_NEAR(unit.Fan.kW, 1000 * FixtureFanKw("mid", true, espPa), 1e-6); // design speed Medium, no filter
     EXPECT_EQ(unit.FanMotor, c.fanMotor);
     const float t = static_cast<float>(espPa / c.soundSpan);
     EXPECT_NEAR(unit.SoundHigh.Overall(), c.overallAtZero + (c.overallUpper - c.overallAtZero) * t, 1e-4);
@@ -301,6 +302,9 @@ TEST_F(FanCoilRating, FailedCalculationLeavesItsSpeedAtZeroAndIsReported) {
     EXPECT_EQ(unit.CoolHigh, engine::SpeedPerformance{});
     EXPECT_EQ(unit.CoolMedium, first.CoolMedium);
     EXPECT_EQ(unit.CoolLow, first.CoolLow);
+    // Its sound levels are there, but a unit with a speed not rated is not rated.
+    EXPECT_TRUE(unit.IsRatedAsStored());
+    EXPECT_FALSE(report.IsRated());
 }
 
 TEST_F(FanCoilRating, ChangeOverOfASpeedWhoseCoolingFailedIsNotRated) {
@@ -335,12 +339,18 @@ TEST_F(FanCoilRating, FinCoatingOfAnUncoatedUnitIsNeutral) {
     EXPECT_LT(gold.CoolHigh.TotCap, plain.CoolHigh.TotCap);
 }
 
-TEST_F(FanCoilRating, UnitFanPowerAtTheDesignSpeed) {
-    for (const auto& [speed, fanSpeed] : {std::pair{"High", "High"}, {"Medium", "mid"}, {"Low", "Low"}}) {
-        engine::UnitRecord unit = Unit("QBRA ", "08", false);
-        unit.Speed = speed;
-        ASSERT_TRUE(Rate(unit, Conditions(false)).IsRated());
-        EXPECT_NEAR(unit.Fan.kW, FixtureFanKw(fanSpeed, true, EspPa(unit)), 1e-9) << speed;
+// The unit's fan power at its design speed, in watts, from its own motor's fan data: a District Cooling
+// unit's from the DC motor, as its High-speed power.
+TEST_F(FanCoilRating, UnitFanPowerAtTheDesignSpeedFromItsOwnMotor) {
+    for (const bool dc : {false, true}) {
+        for (const auto& [speed, fanSpeed] : {std::pair{"High", "High"}, {"Medium", "mid"}, {"Low", "Low"}}) {
+            engine::UnitRecord unit = Unit("QBRA ", "08", false);
+            unit.Type = dc ? "DC" : "Std";
+            unit.Speed = speed;
+            ASSERT_TRUE(Rate(unit, Conditions(false)).IsRated());
+            EXPECT_NEAR(unit.Fan.kW, 1000 * FixtureFanKw(fanSpeed, !dc, EspPa(unit)), 1e-6) << speed << dc;
+            EXPECT_NEAR(unit.FanPowerHigh, 1000 * FixtureFanKw("High", !dc, 0), 1e-3) << speed << dc;
+        }
     }
 }
 

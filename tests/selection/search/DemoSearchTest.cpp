@@ -71,6 +71,30 @@ TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
     }));
 }
 
+// At 250 Pa the QBRA fan curves of Low speed, extrapolated past their last ESP point, give no air flow:
+// every pass says so instead of failing with an arithmetic error, and the engineer is told to check the
+// ESP.
+TEST_F(DemoSearch, EspBeyondTheFanCurvesIsToldAndNothingIsListed) {
+    for (const char* coilType : {"CC", "HC"}) {
+        SearchRequest request = testing::Request("QBRA", "CB  Ceiling", 400);
+        request.unit.CoilType = coilType;
+        request.unit.Speed = "Low";
+        request.window.speedText = "Low";
+        request.unit.esp = 250;
+        request.window.tolerance1Percent = 100;
+        request.window.tolerance2Percent = 1000;
+        SilentNotifier notifier;
+        const SearchResult result = SearchModels(*data_, notifier, request);
+        EXPECT_TRUE(result.candidates.empty()) << coilType;
+        ASSERT_FALSE(notifier.messages.empty());
+        EXPECT_EQ(notifier.messages.front(), "Please check the ESP.");
+        for (const PassOutcome& pass : result.passes) {
+            EXPECT_EQ(pass.coilError, 0) << pass.size << " " << pass.rowsCode << ": " << pass.reason;
+            EXPECT_NE(pass.reason.find("Please check the ESP."), std::string::npos) << pass.reason;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Series, DemoSearch,
     ::testing::Values(DemoCase{"QbraCooling", "QBRA", "CB  Ceiling", "CC", "Std", "AFR"},
