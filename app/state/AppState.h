@@ -5,6 +5,7 @@
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -27,12 +28,19 @@ struct AppState {
     std::string RegionCode;
     // Report asked for from a menu: "OrderForm", "PriceForm", "PriceBreakUpME" or "Export".
     std::string ReportName;
-    // "Project" while the printer set-up is to print every performance sheet of the project.
+    // The job the printer set-up dialog runs: "Performance", "Project" (every performance sheet of the
+    // project) or "Controls"; emptied after a job.
     std::string PrintMode;
     // The automated selection: the chosen input sheet, and the project's temperature and ESP captions.
     std::string InputSheetPath;
     std::string ProjectTempUnit;
     std::string ProjectEspUnit;
+
+    // The flags the printer set-up dialog sets for the performance data sheet: list prices, the input data
+    // block, the colour logo. Integers holding -1 (set) or 0, as the program-wide flags always were.
+    std::int16_t PrintMLP = 0;
+    std::int16_t PrintInputData = 0;
+    std::int16_t ColorPrinting = -1;
 
     // ColorScheme, SidebarShown and SettingsSpare, read at start-up and written at shut-down.
     engine::UserSettings Settings;

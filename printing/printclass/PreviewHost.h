@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+class QWidget;
+
+namespace selvane::printing {
+
+// Shows the preview pages of a document: the preview window, or in tests a stand-in.
+class PreviewHost {
+public:
+    virtual ~PreviewHost() = default;
+
+    // Shows the page files PPview0.bmp ... PPview<lastPage>.bmp of `pageFolder`, modally when `modal` is 1,
+    // and returns once the engineer printed or closed (at once in the print mode "Project"). True when the
+    // engineer chose Print: the report is then drawn again on the printer. Closing deletes the page files.
+    virtual bool ShowPreview(const std::filesystem::path& pageFolder, int lastPage, int modal,
+                             QWidget* owner) = 0;
+};
+
+// The folder of the preview page files: the environment variable TEMP, else the system temporary folder.
+std::filesystem::path PreviewFolder();
+
+// The page file of page `index` (from 0): "PPview<index>.bmp" in `folder`.
+std::filesystem::path PreviewPageFile(const std::filesystem::path& folder, int index);
+
+// Deletes every file of `folder` whose name matches PPview*.bmp, also those another document left.
+void DeletePreviewPages(const std::filesystem::path& folder);
+
+} // namespace selvane::printing

@@ -1,0 +1,50 @@
+#include "printing/printclass/PreviewHost.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace selvane::printing {
+
+namespace fs = std::filesystem;
+
+fs::path PreviewFolder() {
+    const char* temp = std::getenv("TEMP");
+    if (temp != nullptr && *temp != '\0') {
+        return fs::path(temp);
+    }
+    std::error_code error;
+    fs::path system = fs::temp_directory_path(error);
+    return error ? fs::path(".") : system;
+}
+
+fs::path PreviewPageFile(const fs::path& folder, int index) {
+    return folder / ("PPview" + std::to_string(index) + ".bmp");
+}
+
+namespace {
+
+bool IsPreviewPageName(const std::string& name) {
+    constexpr std::string_view prefix = "PPview";
+    constexpr std::string_view suffix = ".bmp";
+    return name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace
+
+void DeletePreviewPages(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> pages;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (IsPreviewPageName(it->path().filename().string())) {
+            pages.push_back(it->path());
+        }
+    }
+    for (const fs::path& page : pages) {
+        fs::remove(page, error);
+    }
+}
+
+} // namespace selvane::printing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "printing/printclass/PrinterTarget.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+
+class QPrinter;
+
+namespace selvane::printing {
+
+// The program's printer: one of the installed printers, or "PDF file", our own entry, which writes each
+// document as a PDF file in the Reports folder (A4) and opens it. Chosen in the printer set-up dialog, it
+// keeps its device, quality and colour mode for the rest of the run.
+class Printer : public PrinterTarget {
+public:
+    static const QString kPdfFile; // "PDF file"
+
+    // Starts on the system's default printer, or on "PDF file" when none is installed.
+    Printer();
+    ~Printer() override;
+
+    // The installed printers by device name, in the platform's order, then "PDF file".
+    static QStringList DeviceNames();
+    // The system's default printer, "" when none is installed.
+    static QString DefaultDeviceName();
+
+    // Makes the printer of that device name (or "PDF file") the current one; false for an unknown name.
+    bool Select(const QString& deviceName);
+    QString DeviceName() const;
+    bool IsPdf() const;
+    QString DriverName() const; // make and model
+    QString Port() const;       // location
+    // Duplex as the set-up dialog shows it: 1 single sided, 2 double sided tablet (short side), 3 book.
+    int Duplex() const;
+    int Orientation() const; // 1 portrait, 2 landscape
+    int ColorMode() const;   // 1 monochrome, 2 colour
+    // Draft, Normal, Best: 150, 300 and 600 dots per inch.
+    void SetQuality(int quality);
+    int Resolution() const;
+
+    QSizeF PrintableInches() const override;
+    void NameDocument(const DocumentName& name) override;
+    void BeginBatch(const DocumentName& name) override;
+    void EndBatch() override;
+    void AbandonBatch() override;
+    QPainter& BeginDocument() override;
+    void NewPage() override;
+    void EndDocument() override;
+    void AbandonDocument() override;
+    int PageNumber() const override;
+    void SetOrientation(int orientation) override;
+    void SetCopies(int copies) override;
+    int Copies() const override;
+    void SetColorMode(int colorMode) override;
+
+    // The PDF file last completed ("" before the first).
+    std::filesystem::path LastPdf() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The printer of the program run, made on first use.
+Printer& ProgramPrinter();
+
+} // namespace selvane::printing

@@ -1,0 +1,36 @@
+#include "printing/sheet/PrintPerformance.h"
+
+#include "printing/content/ReportFile.h"
+#include "printing/printclass/PrintFailure.h"
+#include "printing/sheet/SheetContext.h"
+
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/RecordFile.h"
+
+namespace selvane::printing {
+
+void PrintPerformance(const AppState& state, const PrintDevices& devices) {
+    engine::ProjectRecord SheetProject;
+    try {
+        SheetProject =
+            engine::ReadProjectRecord(
+                engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName))
+                .record;
+    } catch (const std::exception& error) {
+        throw PrintFailure(std::string("The project header could not be read: ") + error.what());
+    }
+    const DocumentName name{state.ProjectName, "Performance Data Sheet", state.CurrentUnit.unitTag,
+                            ReportsFolder(state.ProgramFolder)};
+    RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
+        SheetContext sheet(PrintJob, state, SheetProject);
+        DrawPerformanceSheet(sheet);
+    });
+}
+
+SheetContext::SheetContext(clsPrintPreview& job, const AppState& state, const engine::ProjectRecord& project)
+    : PrintJob(job), CurrentUnit(state.CurrentUnit), SheetProject(project), ProjectName(state.ProjectName),
+      ProgramFolder(state.ProgramFolder), PrintMLP(state.PrintMLP != 0),
+      PrintInputData(state.PrintInputData != 0), ColorPrinting(state.ColorPrinting != 0) {}
+
+} // namespace selvane::printing

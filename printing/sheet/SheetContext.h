@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/records/ProjectRecord.h"
+#include "engine/records/UnitRecord.h"
+#include "platform/db/Database.h"
+
+#include <filesystem>
+#include <string>
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::printing {
+
+class clsPrintPreview;
+
+// What one drawing pass of the performance data sheet works with: the print object, the unit and the
+// program-wide values the sheet reads, and the members through which its blocks pass their state on (the
+// sheet is drawn without any window). Made afresh for every pass.
+struct SheetContext {
+    // Takes the unit, the project name, the program folder and the print flags from `state`.
+    SheetContext(clsPrintPreview& job, const AppState& state, const engine::ProjectRecord& project);
+
+    clsPrintPreview& PrintJob;
+    const engine::UnitRecord& CurrentUnit;
+    // Record 1 of the project file, read once per sheet.
+    const engine::ProjectRecord& SheetProject;
+    // The program-wide project name (printed as stored) and the program folder (pictures, FCU.dat, the
+    // Drawings folder).
+    std::string ProjectName;
+    std::filesystem::path ProgramFolder;
+    // The program-wide print flags (set when non-zero).
+    bool PrintMLP = false;
+    bool PrintInputData = false;
+    bool ColorPrinting = true;
+
+    // Inches subtracted from the fixed y positions of the blocks below the summary row, so that the blocks
+    // close up when rows are left out: 0 with the input data block, 1.47 without it; the output data block
+    // and the dimensional data heading move it further (see MoveBlocksUp).
+    float YOffset = 0.0F;
+
+    // Look-ups of the blocks on the product database.
+    db::Connection ConnTemp;
+    db::Connection SheetConnection;
+    db::Recordset SheetRecordset;
+    db::Recordset DimensionRecordset;
+    std::string WorkText;    // scratch text: water content text, drawing key under construction
+    std::string DrawingKey;  // key of the QDRU dimension layout
+    float PackWeight = 0.0F; // kg, set by the dimension block
+    float UnitWeight = 0.0F; // kg
+
+    // The y of a row that stands at `fixedY` when nothing is left out.
+    float RowY(double fixedY) const { return static_cast<float>(fixedY - YOffset); }
+    // Moves the blocks that follow up by `inches` (down for a negative value); the offset stays a Single,
+    // the sum is taken in double precision.
+    void MoveBlocksUp(double inches) { YOffset = static_cast<float>(static_cast<double>(YOffset) + inches); }
+};
+
+} // namespace selvane::printing

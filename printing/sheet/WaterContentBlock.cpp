@@ -1,0 +1,10 @@
+#include "printing/sheet/SheetBlocks.h"
+
+#include "printing/sheet/SheetContext.h"
+
+namespace selvane::printing {
+
+// Not drawn yet: the sheet closes up around it.
+void PrintWaterContentBlock(SheetContext& /*sheet*/) {}
+
+} // namespace selvane::printing
