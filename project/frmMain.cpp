@@ -53,7 +53,8 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     auto* explorerPlace = new QWidget(sidebar_);
     explorerPlace->setFixedWidth(SidebarWidth);
     // The explorer window goes into this layout.
-    new QVBoxLayout(explorerPlace);
+    auto* explorerLayout = new QVBoxLayout(explorerPlace);
+    explorerLayout->setContentsMargins(0, 0, 0, 0);
     sidebar_->setWidget(explorerPlace);
     addDockWidget(Qt::LeftDockWidgetArea, sidebar_);
 
@@ -69,6 +70,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 
     CreateMenus();
     connect(mdiArea_, &QWidget::customContextMenuRequested, this, [this] { mnuWIN_->popup(QCursor::pos()); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
 
     // Load, in this order: settings, side bar check mark, saved system colours, colour scheme, area colour,
     // the window itself, the side bar.
@@ -79,7 +81,11 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     ApplyColorScheme(engine::SchemeNumber(state_.Settings.ColorScheme).value_or(-1));
     mdiArea_->setBackground(AreaColor);
     showMaximized();
-    sidebar_->setVisible(state_.Settings.SidebarShown == "True");
+    if (state_.Settings.SidebarShown == "True") {
+        ShowSidebar(true);
+    } else {
+        sidebar_->hide();
+    }
 
     if (loaded == engine::SettingsLoad::Damaged) {
         desktop::CreateMessageBox(
@@ -101,6 +107,9 @@ void frmMain::ApplyColorScheme(int scheme) {
 }
 
 void frmMain::ShowSidebar(bool shown) {
+    if (shown) {
+        Explorer();
+    }
     sidebar_->setVisible(shown);
     state_.Settings.SidebarShown = shown ? "True" : "False";
 }

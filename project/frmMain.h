@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 class QAction;
 class QDockWidget;
@@ -13,6 +15,9 @@ struct AppState;
 }
 
 namespace selvane::project {
+
+class frmMenu;
+class frmProject;
 
 // The program's one multiple-document main window. Its load reads the per-user settings, saves the
 // system colours and applies the chosen colour scheme, shows itself maximised and, when SidebarShown is
@@ -31,6 +36,23 @@ public:
     // The hidden "&Operate" menu that the multi-unit window pops up over its unit grid.
     QMenu* OperateMenu() const { return mnuOperate_; }
 
+    // The project explorer in the side bar; loaded when first needed, also while the side bar is hidden.
+    frmMenu& Explorer();
+    // The project window when it is loaded (one instance), else nullptr.
+    frmProject* ProjectWindow() const;
+    // Loads the project window (its load reads the current project) and shows it; the loaded one when
+    // there is one.
+    frmProject& ShowProjectWindow();
+    // Closes the project window when it is loaded.
+    void UnloadProjectWindow();
+    // New Project (mnuCu): the project window opens freshly in Add mode on the project details.
+    void NewProject();
+    // The project window's editing layout disables New Project.
+    void SetNewProjectEnabled(bool enabled);
+    // Data Export (mnuExport): shown once a project window has loaded, enabled while it is the active
+    // window.
+    void ShowDataExportMenu();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -41,12 +63,18 @@ private:
     void FillWindowList();
     void ApplyColorScheme(int scheme);
     void ShowSidebar(bool shown);
+    void ExportReport(const char* reportName, bool hideProjectWindow);
+    void SubWindowActivated(QMdiSubWindow* window);
 
     AppState& state_;
     QMdiArea* mdiArea_;
     QDockWidget* sidebar_;
     QLabel* versionPanel_;
     QAction* mnuSS_ = nullptr;
+    QAction* mnuCu_ = nullptr;
+    QMenu* mnuExport_ = nullptr;
+    QPointer<frmMenu> explorer_;
+    QPointer<QMdiSubWindow> projectWindow_;
     QMenu* mnuWIN_ = nullptr;
     QMenu* mnuOperate_ = nullptr;
     QList<QAction*> windowList_;

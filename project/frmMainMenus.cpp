@@ -67,7 +67,8 @@ void frmMain::CreateMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* mnuFi = AddMenu(this, {"mnuFi", "&File"});
-    AddItem(mnuFi, {"mnuCu", "&New Project", QKeySequence(Qt::CTRL | Qt::Key_U)});
+    mnuCu_ = AddItem(mnuFi, {"mnuCu", "&New Project", QKeySequence(Qt::CTRL | Qt::Key_U)});
+    OnTriggered(mnuCu_, this, [this] { NewProject(); });
     AddItem(mnuFi, {"mnuImport", "&Import Project", QKeySequence(Qt::CTRL | Qt::Key_I), false});
     mnuFi->addSeparator();
     OnTriggered(AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), this,
@@ -80,15 +81,19 @@ void frmMain::CreateMenus() {
     bar->addMenu(mnuCatalog);
 
     // Shown by the project window once it has loaded, enabled while it is the active window.
-    QMenu* mnuExport = AddMenu(this, {"mnuExport", "Data Export", {}, false, false});
-    AddItem(mnuExport, {"mnuSchedule", "Schedule Sheet"});
-    mnuExport->addSeparator();
-    AddItem(mnuExport, {"mnuPrice", "MLP Price Summary"});
-    AddItem(mnuExport, {"mnuPriceBreak", "MLP Price Break Up"});
-    mnuExport->addSeparator();
-    AddItem(mnuExport, {"mnuOrder", "Order Form [FCU's]"});
-    AddItem(mnuExport, {"mnuOrderControls", "Order Form [Controls]", {}, false, false});
-    bar->addMenu(mnuExport);
+    mnuExport_ = AddMenu(this, {"mnuExport", "Data Export", {}, false, false});
+    OnTriggered(AddItem(mnuExport_, {"mnuSchedule", "Schedule Sheet"}), this,
+                [this] { ExportReport("Export", true); });
+    mnuExport_->addSeparator();
+    OnTriggered(AddItem(mnuExport_, {"mnuPrice", "MLP Price Summary"}), this,
+                [this] { ExportReport("PriceForm", false); });
+    OnTriggered(AddItem(mnuExport_, {"mnuPriceBreak", "MLP Price Break Up"}), this,
+                [this] { ExportReport("PriceBreakUpME", false); });
+    mnuExport_->addSeparator();
+    OnTriggered(AddItem(mnuExport_, {"mnuOrder", "Order Form [FCU's]"}), this,
+                [this] { ExportReport("OrderForm", false); });
+    AddItem(mnuExport_, {"mnuOrderControls", "Order Form [Controls]", {}, false, false});
+    bar->addMenu(mnuExport_);
 
     QMenu* mnuVW = AddMenu(this, {"mnuVW", "&View"});
     mnuSS_ = AddItem(mnuVW, {"mnuSS", "S&how Sidebar Menu", QKeySequence(Qt::Key_F3)});

@@ -11,6 +11,10 @@ std::string VersionText(const ProgramVersion& version) {
            std::to_string(version.Revision);
 }
 
+std::string VersionDigits(const ProgramVersion& version) {
+    return std::to_string(version.Major) + std::to_string(version.Minor) + std::to_string(version.Revision);
+}
+
 std::string StatusBarVersionText(const ProgramVersion& version) {
     return "Version : " + std::to_string(version.Major) + " : " + std::to_string(version.Minor) + " : " +
            std::to_string(version.Revision);

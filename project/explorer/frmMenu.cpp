@@ -1,0 +1,244 @@
+#include "project/explorer/frmMenu.h"
+
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/desktop/EventGuard.h"
+#include "platform/runtime/Text.h"
+#include "project/Messages.h"
+#include "project/explorer/ExplorerKeys.h"
+#include "project/explorer/ProjectList.h"
+#include "project/explorer/UnitNodes.h"
+#include "project/frmMain.h"
+#include "project/window/frmProject.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace selvane::project {
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+// The tag of a unit node as the unit file stores it (the node shows it up to a zero byte).
+constexpr int StoredTagRole = Qt::UserRole + 1;
+
+// The pictures of the nodes.
+enum NodeIcon { RootIcon, ProjectIcon, DetailsIcon, UnitsIcon, UnitIcon };
+
+QIcon IconOf(const QStyle* style, int icon) {
+    switch (icon) {
+    case RootIcon:
+        return style->standardIcon(QStyle::SP_DriveHDIcon);
+    case ProjectIcon:
+        return style->standardIcon(QStyle::SP_DirIcon);
+    case DetailsIcon:
+        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case UnitsIcon:
+        return style->standardIcon(QStyle::SP_FileDialogListView);
+    default:
+        return style->standardIcon(QStyle::SP_FileIcon);
+    }
+}
+
+std::string KeyOf(const QTreeWidgetItem* node) {
+    return node->data(0, KeyRole).toString().toStdString();
+}
+
+std::string TrimmedText(const QTreeWidgetItem* node) {
+    return rt::Trim(node->text(0).toStdString());
+}
+
+// The hourglass pointer while a click opens a window.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+frmMenu::frmMenu(AppState& state, frmMain& main, QWidget* parent)
+    : QWidget(parent), state_(state), main_(main) {
+    setObjectName(QStringLiteral("frmMenu"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* Frame3 = new QGroupBox(QStringLiteral("       Project Explorer"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    layout->addWidget(Frame3);
+    auto* frameLayout = new QVBoxLayout(Frame3);
+    auto* Picture1 = new QWidget(Frame3);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    QPalette grey = Picture1->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    Picture1->setPalette(grey);
+    frameLayout->addWidget(Picture1);
+    auto* pictureLayout = new QVBoxLayout(Picture1);
+    pictureLayout->setContentsMargins(2, 2, 2, 2);
+    tvExplorer_ = new QTreeWidget(Picture1);
+    tvExplorer_->setObjectName(QStringLiteral("tvExplorer"));
+    tvExplorer_->setHeaderHidden(true);
+    pictureLayout->addWidget(tvExplorer_);
+
+    connect(tvExplorer_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        desktop::GuardEvent(this, [this, node] { tvExplorer_NodeClick(node); });
+    });
+
+    RefreshFileList();
+    fillTreeView(tvExplorer_);
+}
+
+void frmMenu::RefreshFileList() {
+    filProject_ = ListProjects(engine::ProjectsFolder(state_.ProgramFolder));
+}
+
+QTreeWidgetItem* frmMenu::AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text,
+                                  int icon) {
+    auto* node = new QTreeWidgetItem(parent);
+    node->setData(0, KeyRole, QString::fromStdString(key));
+    node->setText(0, text);
+    node->setIcon(0, IconOf(style(), icon));
+    return node;
+}
+
+void frmMenu::fillTreeView(QTreeWidget* sTV) {
+    sTV->clear();
+    auto* root = new QTreeWidgetItem(sTV);
+    root->setData(0, KeyRole, QString::fromLatin1(kRootKey.data(), kRootKey.size()));
+    root->setText(0, QStringLiteral("FCU Projects"));
+    root->setIcon(0, IconOf(style(), RootIcon));
+    if (filProject_.empty()) {
+        return;
+    }
+    for (std::size_t index = 0; index < filProject_.size(); ++index) {
+        const std::string key = ProjectKey(static_cast<int>(index));
+        QTreeWidgetItem* project = AddNode(root, key, Text(filProject_[index]), ProjectIcon);
+        AddNode(project, ProjectDetailsKey(key), QStringLiteral("Project Details"), DetailsIcon);
+        AddNode(project, UnitsSelectionKey(key), QStringLiteral("Units Selection"), UnitsIcon);
+    }
+    root->setExpanded(true);
+}
+
+bool frmMenu::IsKeyUsed(const std::string& key) const {
+    const QString wanted = QString::fromStdString(key);
+    for (QTreeWidgetItemIterator it(tvExplorer_); *it != nullptr; ++it) {
+        if ((*it)->data(0, KeyRole).toString() == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmMenu::AddProjectBranch(const std::string& projectName) {
+    QTreeWidgetItem* root = tvExplorer_->topLevelItem(0);
+    const std::string key =
+        FreeProjectKey(static_cast<int>(filProject_.size()),
+                       [this](const std::string& candidate) { return IsKeyUsed(candidate); });
+    QTreeWidgetItem* project = AddNode(root, key, Text(rt::Trim(projectName)), ProjectIcon);
+    AddNode(project, ProjectDetailsKey(key), QStringLiteral("Project Details"), DetailsIcon);
+    AddNode(project, UnitsSelectionKey(key), QStringLiteral("Units Selection"), UnitsIcon);
+    root->setExpanded(true);
+}
+
+void frmMenu::RemoveItem(const std::string& projectName) {
+    QTreeWidgetItem* root = tvExplorer_->topLevelItem(0);
+    const QString name = Text(rt::Trim(projectName));
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->text(0) == name) {
+            delete root->takeChild(i);
+            return;
+        }
+    }
+}
+
+void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
+    if (state_.EditMode == "Add") {
+        Message(this, QStringLiteral("Please cancel the Add Mode to proceed"), QMessageBox::Information);
+        return;
+    }
+    if (state_.EditMode == "Edit") {
+        Message(this, QStringLiteral("Please cancel the Edit Mode to proceed"), QMessageBox::Information);
+        return;
+    }
+    switch (KindOfKey(KeyOf(node))) {
+    case NodeKind::ProjectDetails:
+        OpenProjectDetails(TrimmedText(node->parent()));
+        break;
+    case NodeKind::UnitsSelection:
+        OpenUnitsSelection(node);
+        break;
+    case NodeKind::Unit:
+        OpenUnit(node);
+        break;
+    case NodeKind::Other:
+        break;
+    }
+}
+
+void frmMenu::OpenProjectDetails(const std::string& projectName) {
+    WaitCursor wait;
+    state_.ProjectName = projectName;
+    if (state_.Windows.UnloadUnitWindow) {
+        state_.Windows.UnloadUnitWindow();
+    }
+    if (frmProject* window = main_.ProjectWindow()) {
+        window->GetData();
+    } else {
+        main_.ShowProjectWindow();
+    }
+}
+
+void frmMenu::SwitchToProject(const std::string& projectName) {
+    state_.ProjectName = projectName;
+    if (state_.Windows.UnloadUnitWindow) {
+        state_.Windows.UnloadUnitWindow();
+    }
+    main_.UnloadProjectWindow();
+}
+
+void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
+    WaitCursor wait;
+    SwitchToProject(TrimmedText(node->parent()));
+    ListUnits(node);
+    if (state_.Windows.ShowUnitWindow) {
+        state_.Windows.ShowUnitWindow(*this, node->childCount() == 0);
+    }
+}
+
+// The units are listed anew from the unit file on every click, so units saved or deleted since the last
+// listing show as they are stored.
+void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
+    const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::UnitFileContents contents = engine::ReadUnitFile(files);
+    qDeleteAll(unitsSelection->takeChildren());
+    const std::string key = KeyOf(unitsSelection);
+    int ordinal = 0;
+    for (const std::string& tag : ListedUnitTags(contents.records)) {
+        QTreeWidgetItem* unit =
+            AddNode(unitsSelection, UnitKey(key, ordinal++), Text(engine::TextUpToZeroByte(tag)), UnitIcon);
+        unit->setData(0, StoredTagRole, QByteArray::fromStdString(tag));
+    }
+    unitsSelection->setExpanded(true);
+    if (!contents.damagedTailMessage.empty()) {
+        Message(this, Text(contents.damagedTailMessage), QMessageBox::Warning);
+    }
+}
+
+void frmMenu::OpenUnit(QTreeWidgetItem* node) {
+    const std::string projectName = TrimmedText(node->parent()->parent());
+    if (projectName != rt::Trim(state_.ProjectName)) {
+        WaitCursor wait;
+        SwitchToProject(projectName);
+    }
+    if (state_.Windows.LoadUnitData) {
+        state_.Windows.LoadUnitData(*this, node->data(0, StoredTagRole).toByteArray().toStdString());
+    }
+}
+
+} // namespace selvane::project

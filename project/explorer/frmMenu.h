@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::project {
+
+class frmMain;
+
+// The project explorer "Project Explorer" in the main window's side bar: a tree with the root
+// "FCU Projects", one branch per project of the projects folder ("Project Details", "Units Selection" and
+// the project's selected units under it). A click opens the project window, the unit selection window or
+// a unit; while EditMode is "Add" or "Edit" every click is refused.
+class frmMenu : public QWidget {
+    Q_OBJECT
+
+public:
+    frmMenu(AppState& state, frmMain& main, QWidget* parent = nullptr);
+
+    QTreeWidget* tvExplorer() const { return tvExplorer_; }
+
+    // Builds the whole tree from the file list.
+    void fillTreeView(QTreeWidget* sTV);
+    // Reads the projects folder again into the file list (the tree keeps its nodes).
+    void RefreshFileList();
+    // Adds the branch of a project saved for the first time, with a key of its own.
+    void AddProjectBranch(const std::string& projectName);
+    // Removes the branch of a deleted project (its project node and everything below it).
+    void RemoveItem(const std::string& projectName);
+
+private:
+    void tvExplorer_NodeClick(QTreeWidgetItem* node);
+    void OpenProjectDetails(const std::string& projectName);
+    void OpenUnitsSelection(QTreeWidgetItem* node);
+    void OpenUnit(QTreeWidgetItem* node);
+    // ProjectName names the project and the project window is closed, as Units Selection leaves them.
+    void SwitchToProject(const std::string& projectName);
+    void ListUnits(QTreeWidgetItem* unitsSelection);
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text, int icon);
+    bool IsKeyUsed(const std::string& key) const;
+
+    AppState& state_;
+    frmMain& main_;
+    QTreeWidget* tvExplorer_;
+    std::vector<std::string> filProject_; // the project names of the projects folder
+};
+
+} // namespace selvane::project

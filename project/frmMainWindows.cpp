@@ -1,0 +1,87 @@
+// The main window's project explorer, project window, New Project and Data Export menu.
+#include "app/state/AppState.h"
+#include "project/explorer/frmMenu.h"
+#include "project/frmMain.h"
+#include "project/window/frmProject.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace selvane::project {
+
+frmMenu& frmMain::Explorer() {
+    if (explorer_.isNull()) {
+        QWidget* place = sidebar_->widget();
+        explorer_ = new frmMenu(state_, *this, place);
+        place->layout()->addWidget(explorer_);
+        explorer_->show();
+    }
+    return *explorer_;
+}
+
+frmProject* frmMain::ProjectWindow() const {
+    return projectWindow_.isNull() ? nullptr : qobject_cast<frmProject*>(projectWindow_->widget());
+}
+
+frmProject& frmMain::ShowProjectWindow() {
+    if (frmProject* loaded = ProjectWindow()) {
+        projectWindow_->show();
+        return *loaded;
+    }
+    auto* window = new frmProject(state_, *this);
+    projectWindow_ = mdiArea_->addSubWindow(window);
+    projectWindow_->setObjectName(QStringLiteral("frmProjectFrame"));
+    projectWindow_->move(0, 0);
+    projectWindow_->show();
+    return *window;
+}
+
+void frmMain::UnloadProjectWindow() {
+    if (!projectWindow_.isNull()) {
+        QMdiSubWindow* window = projectWindow_;
+        projectWindow_ = nullptr;
+        window->close();
+    }
+}
+
+void frmMain::NewProject() {
+    state_.EditMode = "Add";
+    UnloadProjectWindow();
+    ShowProjectWindow().SelectTab(0);
+}
+
+void frmMain::SetNewProjectEnabled(bool enabled) {
+    mnuCu_->setEnabled(enabled);
+}
+
+void frmMain::ShowDataExportMenu() {
+    mnuExport_->menuAction()->setVisible(true);
+    mnuExport_->menuAction()->setEnabled(true);
+}
+
+void frmMain::SubWindowActivated(QMdiSubWindow* window) {
+    mnuExport_->menuAction()->setEnabled(window != nullptr && window == projectWindow_);
+}
+
+// A Data Export item: ReportName, then the report chooser, which works on the current project. The
+// project window is shown again when the chooser has closed.
+void frmMain::ExportReport(const char* reportName, bool hideProjectWindow) {
+    QPointer<QMdiSubWindow> project = projectWindow_;
+    const bool hidden = hideProjectWindow && !project.isNull() && project->isVisible();
+    if (hidden) {
+        project->hide();
+    }
+    state_.ReportName = reportName;
+    if (state_.Windows.ShowReportChooser) {
+        state_.Windows.ShowReportChooser(*this);
+    }
+    if (hidden && !project.isNull() && project == projectWindow_) {
+        project->show();
+    }
+}
+
+} // namespace selvane::project

@@ -1,0 +1,63 @@
+#include "project/window/ProjectDeletion.h"
+
+#include <algorithm>
+
+namespace selvane::project {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> FilesOfProject(const fs::path& folder, std::string_view name) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        std::error_code typeError;
+        if (path.stem() == name && path.has_extension() && !entry->is_directory(typeError)) {
+            files.push_back(path);
+        }
+    }
+    // The header last.
+    std::stable_partition(files.begin(), files.end(),
+                          [](const fs::path& p) { return p.extension() != ".prj"; });
+    return files;
+}
+
+void RemoveFile(const fs::path& path) {
+    std::error_code error;
+    if (!fs::remove(path, error) && error) {
+        throw fs::filesystem_error("Cannot delete the file", path, error);
+    }
+}
+
+} // namespace
+
+ProjectDeletion DeleteProjectFiles(const fs::path& projectsFolder, std::string_view name,
+                                   const FileRemover& remove) {
+    ProjectDeletion deletion;
+    for (const fs::path& file : FilesOfProject(projectsFolder, name)) {
+        if (file.extension() == ".prj" && !deletion.Complete()) {
+            break;
+        }
+        try {
+            remove ? remove(file) : RemoveFile(file);
+            deletion.removed.push_back(file);
+        } catch (const fs::filesystem_error& error) {
+            deletion.failures.push_back(file.filename().string() + ": " + error.code().message());
+        }
+    }
+    return deletion;
+}
+
+std::string DeletionFailureMessage(std::string_view name, const ProjectDeletion& deletion) {
+    std::string text = "The project " + std::string(name) +
+                       " was not deleted completely. These files could "
+                       "not be deleted:";
+    for (const std::string& failure : deletion.failures) {
+        text += "\n" + failure;
+    }
+    return text;
+}
+
+} // namespace selvane::project

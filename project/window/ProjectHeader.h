@@ -1,0 +1,69 @@
+#pragma once
+// The project header as the header boxes of the project window show it, and its reading and saving.
+
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectFiles.h"
+#include "engine/records/ProjectRecord.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvane::project {
+
+// The texts of the header boxes of tab 0.
+struct HeaderBoxes {
+    std::string txtProj;     // Name, trimmed
+    std::string txtLoc;      // Location
+    std::string txtEngr;     // Consultant
+    std::string txtContract; // Contractor
+    std::string txtSold;     // SoldTo
+    std::string txtStatus;   // Status
+    std::string txtCPO;      // PONo
+    std::string txtYCN;      // ContractNo
+    std::string txtDate;     // Dated, "dd/mm/yy"
+    std::string txtRDate;    // RevisionDate, "dd/mm/yy"
+    std::string txtRem;      // Remarks behind one blank
+
+    friend bool operator==(const HeaderBoxes&, const HeaderBoxes&) = default;
+};
+
+// A date as the header shows it: "dd/mm/yy"; a date never set (0) shows nothing.
+std::string HeaderDateText(double date);
+
+// What the boxes show of a header (ShowProjectRecord): each text up to its first zero byte (a text never
+// written shows nothing).
+HeaderBoxes ShowProjectRecord(const engine::ProjectRecord& record);
+
+// Empty boxes with today's date in both date boxes (ClearProjectFields).
+HeaderBoxes ClearedHeaderBoxes(double today);
+
+// The boxes back into the header (ReadProjectFields): the name trimmed, the other texts as they stand,
+// the remarks without the one blank they are shown behind. A box that still shows what the header holds
+// leaves that member as stored (zero bytes of a text never written stay). Dates and version are not taken
+// from boxes.
+void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record);
+
+// Stamps a header before it is written: a new project gets today as Dated and RevisionDate and the
+// program's version digits; a saved one today as RevisionDate.
+void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today, std::string_view version);
+
+// Record 1 of a project's header file as the window shows it: a missing or empty file, or one whose name
+// is blank, gives an empty header with the project's name. A file shorter than a record is read with the
+// bytes it has (a legacy header of 446 bytes is whole); `damage` tells about any other short file. Reading
+// creates no file. Throws engine::RecordFileError when the file cannot be read.
+engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::ProjectFiles& project);
+
+// Why a name typed for a new project is refused, with the title of its message box ("" for the
+// application title); nothing when the project can be created.
+struct NameRefusal {
+    std::string text;
+    std::string title;
+
+    friend bool operator==(const NameRefusal&, const NameRefusal&) = default;
+};
+std::optional<NameRefusal> NewProjectNameRefusal(std::string_view nameBox,
+                                                 const std::filesystem::path& projectsFolder);
+
+} // namespace selvane::project

@@ -1,0 +1,350 @@
+#include "project/window/frmProject.h"
+
+#include "app/state/AppState.h"
+#include "app/state/ProgramVersion.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/desktop/EventGuard.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Text.h"
+#include "project/Messages.h"
+#include "project/explorer/frmMenu.h"
+#include "project/frmMain.h"
+#include "project/window/ProjectDeletion.h"
+#include "ui_frmProject.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace selvane::project {
+
+namespace {
+
+constexpr int kDetailsTab = 0;
+constexpr int kDefaultsTab = 1;
+
+QString BoxText(const QLineEdit* box) {
+    return box->text();
+}
+
+} // namespace
+
+frmProject::frmProject(AppState& state, frmMain& main, QWidget* parent)
+    : QWidget(parent), state_(state), main_(main), ui_(std::make_unique<Ui::frmProject>()) {
+    ui_->setupUi(this);
+    const struct {
+        QToolButton* button;
+        QStyle::StandardPixmap icon;
+    } pictures[] = {
+        {ui_->cmdExport, QStyle::SP_DialogSaveButton},
+        {ui_->cmdCalculate, QStyle::SP_DirIcon},
+        {ui_->cmdOptions, QStyle::SP_ComputerIcon},
+        {ui_->Command3, QStyle::SP_DialogOpenButton},
+        {ui_->cmdEdit, QStyle::SP_FileDialogDetailedView},
+        {ui_->cmdPrint, QStyle::SP_FileIcon},
+        {ui_->cmdDelete, QStyle::SP_TrashIcon},
+        {ui_->cmdClose, QStyle::SP_DialogCloseButton},
+        {ui_->cmdUpdate, QStyle::SP_DialogApplyButton},
+        {ui_->cmdClear, QStyle::SP_DialogResetButton},
+        {ui_->cmdCancel, QStyle::SP_DialogCancelButton},
+    };
+    for (const auto& picture : pictures) {
+        picture.button->setIcon(style()->standardIcon(picture.icon));
+    }
+    Connect();
+
+    // Load, in this order. The window's place beside the explorer is the main window's.
+    SetProjectBrowseMode(true);
+    ui_->fraOthers->setVisible(true);
+    if (!rt::Trim(state_.ProjectName).empty() && state_.EditMode != "Add") {
+        desktop::GuardEvent(this, [this] { GetData(); });
+    }
+    if (state_.EditMode == "Add") {
+        ownsEditMode_ = true;
+        ui_->Command3->hide();
+        ui_->Label6->hide();
+        ClearProjectFields();
+        SetProjectBrowseMode(false);
+    }
+    PrepareCommands();
+    UpdateCommandState();
+}
+
+frmProject::~frmProject() = default;
+
+void frmProject::OnClick(QWidget* button, void (frmProject::*handler)()) {
+    connect(static_cast<QToolButton*>(button), &QToolButton::clicked, this,
+            [this, handler] { desktop::GuardEvent(this, [this, handler] { (this->*handler)(); }); });
+}
+
+void frmProject::Connect() {
+    OnClick(ui_->cmdUpdate, &frmProject::cmdUpdate_Click);
+    OnClick(ui_->cmdEdit, &frmProject::cmdEdit_Click);
+    OnClick(ui_->cmdCancel, &frmProject::cmdCancel_Click);
+    OnClick(ui_->cmdClear, &frmProject::cmdClear_Click);
+    OnClick(ui_->cmdDelete, &frmProject::cmdDelete_Click);
+    OnClick(ui_->cmdClose, &frmProject::Unload);
+    OnClick(ui_->cmdExport, &frmProject::cmdExport_Click);
+    OnClick(ui_->cmdCalculate, &frmProject::cmdCalculate_Click);
+    OnClick(ui_->cmdOptions, &frmProject::cmdOptions_Click);
+    OnClick(ui_->cmdPrint, &frmProject::cmdPrint_Click);
+    OnClick(ui_->Command3, &frmProject::Command3_Click);
+    connect(ui_->lstExport, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        desktop::GuardEvent(this, [this, item] { lstExport_Click(item); });
+    });
+    connect(ui_->sstProject, &QTabWidget::currentChanged, this,
+            [this](int index) { desktop::GuardEvent(this, [this, index] { sstProject_Click(index); }); });
+    // Enter in a header box acts as Update, the default button of the editing layout.
+    for (QLineEdit* box : ui_->fraProject->findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (!browse_) {
+                desktop::GuardEvent(this, [this] { cmdUpdate_Click(); });
+            }
+        });
+    }
+}
+
+HeaderBoxes frmProject::Boxes() const {
+    HeaderBoxes boxes;
+    boxes.txtProj = BoxText(ui_->txtProj).toStdString();
+    boxes.txtLoc = BoxText(ui_->txtLoc).toStdString();
+    boxes.txtEngr = BoxText(ui_->txtEngr).toStdString();
+    boxes.txtContract = BoxText(ui_->txtContract).toStdString();
+    boxes.txtSold = BoxText(ui_->txtSold).toStdString();
+    boxes.txtStatus = BoxText(ui_->txtStatus).toStdString();
+    boxes.txtCPO = BoxText(ui_->txtCPO).toStdString();
+    boxes.txtYCN = BoxText(ui_->txtYCN).toStdString();
+    boxes.txtDate = BoxText(ui_->txtDate).toStdString();
+    boxes.txtRDate = BoxText(ui_->txtRDate).toStdString();
+    boxes.txtRem = BoxText(ui_->txtRem).toStdString();
+    return boxes;
+}
+
+void frmProject::PutBoxes(const HeaderBoxes& boxes) {
+    ui_->txtProj->setText(Text(boxes.txtProj));
+    ui_->txtLoc->setText(Text(boxes.txtLoc));
+    ui_->txtEngr->setText(Text(boxes.txtEngr));
+    ui_->txtContract->setText(Text(boxes.txtContract));
+    ui_->txtSold->setText(Text(boxes.txtSold));
+    ui_->txtStatus->setText(Text(boxes.txtStatus));
+    ui_->txtCPO->setText(Text(boxes.txtCPO));
+    ui_->txtYCN->setText(Text(boxes.txtYCN));
+    ui_->txtDate->setText(Text(boxes.txtDate));
+    ui_->txtRDate->setText(Text(boxes.txtRDate));
+    ui_->txtRem->setText(Text(boxes.txtRem));
+}
+
+void frmProject::ShowProjectRecord() {
+    PutBoxes(selvane::project::ShowProjectRecord(record_));
+}
+
+void frmProject::ClearProjectFields() {
+    PutBoxes(ClearedHeaderBoxes(rt::Today()));
+}
+
+void frmProject::GetData() {
+    const std::string name = rt::Trim(state_.ProjectName);
+    if (name.empty()) {
+        Message(this, QStringLiteral("Please select a project from Project Explorer"),
+                QMessageBox::Information);
+        return;
+    }
+    const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder), name);
+    const engine::RecordRead<engine::ProjectRecord> header = ReadProjectHeader(files);
+    ShowProject(name, header.record);
+    if (!header.damage.empty()) {
+        Message(this, Text(header.damage), QMessageBox::Warning);
+    }
+}
+
+void frmProject::ShowProject(const std::string& name, const engine::ProjectRecord& record) {
+    record_ = record;
+    shownProject_ = name;
+    ShowProjectRecord();
+    UpdateCommandState();
+}
+
+void frmProject::SetProjectBrowseMode(bool browse) {
+    browse_ = browse;
+    ui_->fraMain->setVisible(browse);
+    ui_->fraProject->setEnabled(!browse);
+    ui_->fraSub->setVisible(!browse);
+    main_.Explorer().tvExplorer()->setEnabled(browse);
+    main_.SetNewProjectEnabled(browse);
+    ui_->fraOthers->setVisible(browse);
+    ui_->cmdExport->setVisible(browse);
+    ui_->lblPrint->setVisible(browse);
+    UpdateCommandState();
+}
+
+// The commands work on the project shown: without one (a new project not yet saved) they stay disabled,
+// and so does choosing the defaults tab. The editing layout blocks choosing the defaults tab too; code may
+// still select it.
+void frmProject::UpdateCommandState() {
+    const bool shows = !shownProject_.empty();
+    for (QWidget* command : {static_cast<QWidget*>(ui_->cmdEdit), static_cast<QWidget*>(ui_->cmdPrint),
+                             static_cast<QWidget*>(ui_->cmdDelete), static_cast<QWidget*>(ui_->cmdExport),
+                             static_cast<QWidget*>(ui_->cmdCalculate), static_cast<QWidget*>(ui_->cmdOptions),
+                             static_cast<QWidget*>(ui_->Command3)}) {
+        command->setEnabled(shows);
+    }
+    ui_->txtProj->setEnabled(!shows);
+    const bool defaultsChoosable = browse_ && shows;
+    ui_->sstProject->tabBar()->setTabTextColor(
+        kDefaultsTab, defaultsChoosable ? palette().color(QPalette::Active, QPalette::WindowText)
+                                        : palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
+void frmProject::SelectTab(int index) {
+    selectingTabByCode_ = true;
+    ui_->sstProject->setCurrentIndex(index);
+    selectingTabByCode_ = false;
+}
+
+void frmProject::sstProject_Click(int index) {
+    const bool defaultsChoosable = browse_ && !shownProject_.empty();
+    if (index == kDefaultsTab && !defaultsChoosable && !selectingTabByCode_) {
+        const QSignalBlocker blocker(ui_->sstProject);
+        ui_->sstProject->setCurrentIndex(shownTab_);
+        return;
+    }
+    shownTab_ = index;
+}
+
+void frmProject::cmdUpdate_Click() {
+    const bool adding = state_.EditMode == "Add";
+    const std::filesystem::path folder = engine::ProjectsFolder(state_.ProgramFolder);
+    std::string name = shownProject_;
+    if (adding) {
+        if (const auto refusal = NewProjectNameRefusal(ui_->txtProj->text().toStdString(), folder)) {
+            Message(this, Text(refusal->text), QMessageBox::Information, Text(refusal->title));
+            ui_->txtProj->setFocus();
+            return;
+        }
+        name = rt::Trim(ui_->txtProj->text().toStdString());
+    } else if (name.empty()) {
+        return;
+    }
+
+    engine::ProjectRecord record = record_;
+    ReadProjectFields(Boxes(), record);
+    StampProjectRecord(record, adding, rt::Today(), VersionDigits(CurrentVersion()));
+    try {
+        engine::WriteProjectRecord(engine::ProjectFiles(folder, name), record);
+    } catch (const engine::RecordFileError& error) {
+        Message(this, QStringLiteral("The project header was not saved. %1").arg(Text(error.what())),
+                QMessageBox::Warning);
+        return;
+    }
+    shownProject_ = name;
+    record_ = record;
+    frmMenu& explorer = main_.Explorer();
+    if (adding) {
+        state_.ProjectName = name;
+        explorer.AddProjectBranch(name);
+    }
+    explorer.RefreshFileList();
+    UpdateCommandState();
+
+    if (adding) {
+        ui_->Command3->show();
+        ui_->Label6->show();
+        Message(this, QStringLiteral("Please proceed to Project Defaults Selection Tab"));
+        SelectTab(kDefaultsTab);
+    }
+    ui_->fraOthers->setVisible(true);
+    state_.EditMode.clear();
+    ownsEditMode_ = false;
+}
+
+void frmProject::cmdEdit_Click() {
+    if (shownProject_.empty()) {
+        return;
+    }
+    state_.EditMode = "Edit";
+    ownsEditMode_ = true;
+    SetProjectBrowseMode(false);
+    ui_->txtLoc->setFocus();
+}
+
+void frmProject::cmdCancel_Click() {
+    ui_->Command3->hide();
+    ui_->Label6->hide();
+    ShowProjectRecord();
+    SetProjectBrowseMode(true);
+    state_.EditMode.clear();
+    ownsEditMode_ = false;
+}
+
+void frmProject::cmdClear_Click() {
+    HeaderBoxes boxes = ClearedHeaderBoxes(rt::Today());
+    boxes.txtProj = record_.Name;
+    boxes.txtDate = HeaderDateText(record_.Dated);
+    PutBoxes(boxes);
+}
+
+void frmProject::cmdDelete_Click() {
+    if (shownProject_.empty()) {
+        return;
+    }
+    const QString question =
+        QStringLiteral("Are you sure you want to delete the project ") +
+        Text(shownProject_).leftJustified(static_cast<int>(engine::ProjectFiles::kMaxNameLength));
+    if (Message(this, question, QMessageBox::Information, QStringLiteral("FCU Selection"),
+                QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        return;
+    }
+    const ProjectDeletion deletion =
+        DeleteProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), shownProject_);
+    if (!deletion.Complete()) {
+        Message(this, Text(DeletionFailureMessage(shownProject_, deletion)), QMessageBox::Warning);
+        return;
+    }
+    main_.Explorer().RemoveItem(shownProject_);
+    Unload();
+}
+
+QWidget* frmProject::Frame() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame != nullptr ? static_cast<QWidget*>(frame) : this;
+}
+
+void frmProject::HideWindow() {
+    Frame()->hide();
+}
+
+void frmProject::ShowWindowAgain() {
+    if (!closing_) {
+        Frame()->show();
+    }
+}
+
+void frmProject::Unload() {
+    if (main_.ProjectWindow() == this) {
+        main_.UnloadProjectWindow();
+    } else {
+        Frame()->close();
+    }
+}
+
+// Closing the window ends the Add or Edit it began and gives the explorer and New Project back.
+void frmProject::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        if (ownsEditMode_ && (state_.EditMode == "Add" || state_.EditMode == "Edit")) {
+            state_.EditMode.clear();
+        }
+        if (!browse_) {
+            main_.Explorer().tvExplorer()->setEnabled(true);
+            main_.SetNewProjectEnabled(true);
+        }
+    }
+    event->accept();
+}
+
+} // namespace selvane::project

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/records/ProjectRecord.h"
+#include "project/window/ProjectHeader.h"
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QListWidgetItem;
+
+namespace Ui {
+class frmProject;
+}
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::project {
+
+class frmMain;
+
+// The project window: tab 0 "Project Details" (the project header and the commands on the whole project),
+// tab 1 "Project Default Settings". It opens in the browse layout on the project named by ProjectName, or
+// in the editing layout for a new project when EditMode is "Add". It acts only on the project it shows:
+// ProjectName changes when a new project's name has been accepted and saved, never before.
+class frmProject : public QWidget {
+    Q_OBJECT
+
+public:
+    frmProject(AppState& state, frmMain& main, QWidget* parent = nullptr);
+    ~frmProject() override;
+
+    // Reads the project named by ProjectName and shows it.
+    void GetData();
+    // Browse layout (True) or editing layout (False).
+    void SetProjectBrowseMode(bool browse);
+    // Selects a tab from code (a new project's Update selects the defaults tab in the editing layout).
+    void SelectTab(int index);
+
+    // The project the window shows; "" when it shows none (a new project not yet saved).
+    const std::string& ShownProject() const { return shownProject_; }
+    const engine::ProjectRecord& Record() const { return record_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Header (tab 0).
+    HeaderBoxes Boxes() const;
+    void PutBoxes(const HeaderBoxes& boxes);
+    void ShowProjectRecord();
+    void ClearProjectFields();
+    void ShowProject(const std::string& name, const engine::ProjectRecord& record);
+    void UpdateCommandState();
+    void cmdUpdate_Click();
+    void cmdEdit_Click();
+    void cmdCancel_Click();
+    void cmdClear_Click();
+    void cmdDelete_Click();
+    void sstProject_Click(int index);
+
+    // Commands on the whole project (frmProjectCommands.cpp).
+    void PrepareCommands();
+    void cmdExport_Click();
+    void lstExport_Click(QListWidgetItem* item);
+    void cmdCalculate_Click();
+    void cmdOptions_Click();
+    void cmdPrint_Click();
+    void Command3_Click();
+    std::string SeriesText() const;
+    // The window as the main window holds it (its frame in the multiple-document area).
+    QWidget* Frame();
+    void HideWindow();
+    // Shows the window again after a modal window of another part closed, unless it was closed meanwhile.
+    void ShowWindowAgain();
+    void Unload();
+
+    void Connect();
+    void OnClick(QWidget* button, void (frmProject::*handler)());
+
+    AppState& state_;
+    frmMain& main_;
+    std::unique_ptr<Ui::frmProject> ui_;
+    engine::ProjectRecord record_;
+    std::string shownProject_;
+    bool browse_ = true;
+    bool closing_ = false;
+    bool selectingTabByCode_ = false;
+    int shownTab_ = 0;
+    // Add or Edit entered by this window, so that closing the window ends it.
+    bool ownsEditMode_ = false;
+};
+
+} // namespace selvane::project

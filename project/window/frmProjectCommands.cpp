@@ -1,0 +1,150 @@
+// The commands of the project window on the whole project: the export list, Container, Controls, printing
+// every performance sheet and the automated selection ("Import"). Each prepares the program-wide state and
+// opens the window or report of another part through its hook.
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Text.h"
+#include "project/Messages.h"
+#include "project/frmMain.h"
+#include "project/window/ProjectCommands.h"
+#include "project/window/frmProject.h"
+#include "ui_frmProject.h"
+
+#include <QFileDialog>
+
+namespace selvane::project {
+
+namespace {
+
+// The place of the CE mark option in the QDRU option list.
+constexpr int kCeMarkIndex = 3;
+
+template <typename Hook, typename... Args> void Call(const Hook& hook, Args&&... args) {
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+    }
+}
+
+} // namespace
+
+void frmProject::PrepareCommands() {
+    ui_->lblPrint->setText(QStringLiteral("Export"));
+    main_.ShowDataExportMenu();
+    ui_->lstExport->clear();
+    for (const std::string_view item : kExportItems) {
+        ui_->lstExport->addItem(Text(item));
+    }
+    if (state_.RegionCode == "E") {
+        ui_->cmdOptions->hide();
+        ui_->Label15->hide();
+    }
+}
+
+std::string frmProject::SeriesText() const {
+    return ui_->cboSeries->currentText().toStdString();
+}
+
+// The list opens right of the export button, over Container and Controls.
+void frmProject::cmdExport_Click() {
+    QListWidget* list = ui_->lstExport;
+    const QPoint place = ui_->fraOthers->mapTo(list->parentWidget(), QPoint(0, 0));
+    const int height = list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth();
+    list->setGeometry(place.x(), place.y() + ui_->fraOthers->height() - height, list->sizeHint().width(),
+                      height);
+    list->show();
+    list->raise();
+}
+
+void frmProject::lstExport_Click(QListWidgetItem* item) {
+    const int choice = ui_->lstExport->row(item);
+    ui_->lstExport->hide();
+    HideWindow();
+    switch (choice) {
+    case 0: // Schedule Sheet
+        Call(state_.Windows.ShowScheduleExport, *this);
+        break;
+    case 1: // Price Summary
+        Call(state_.Windows.WriteProjectReport, *this, ProjectReport::PriceForm);
+        break;
+    case 2: // Price Break-Up
+        Call(state_.Windows.WriteProjectReport, *this,
+             PriceBreakUpProcedure(state_.RegionCode, SeriesText()));
+        break;
+    case 3: // Order Form
+        state_.ReportName = "OrderForm";
+        Call(state_.Windows.ShowReportChooser, *this);
+        break;
+    default: // Exit
+        break;
+    }
+    ShowWindowAgain();
+}
+
+// Container: the project window closes; a QBRA project opens the containerisation window.
+void frmProject::cmdCalculate_Click() {
+    const std::string series = SeriesText();
+    Unload();
+    if (OpensSideTools(series)) {
+        Call(state_.Windows.ShowContainer, main_);
+    }
+}
+
+// Controls: the same with the controls and valves window.
+void frmProject::cmdOptions_Click() {
+    const std::string series = SeriesText();
+    Unload();
+    if (OpensSideTools(series)) {
+        Call(state_.Windows.ShowControls, main_);
+    }
+}
+
+void frmProject::cmdPrint_Click() {
+    if (Message(this,
+                QStringLiteral(
+                    "This will print All Performance Sheets in this project, Do you want to continue?"),
+                QMessageBox::Information, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    state_.PrintMode = "Project";
+    Call(state_.Windows.ShowPrinterSetUp, *this);
+}
+
+// Import: the automated selection of units from an Excel input sheet.
+void frmProject::Command3_Click() {
+    const std::string series = SeriesText();
+    if (!OffersAutomatedSelection(series)) {
+        return;
+    }
+    if (rt::Trim(series) == "QDRU") {
+        const QListWidgetItem* ceMark = ui_->lstOption->item(kCeMarkIndex);
+        if (ceMark == nullptr || ceMark->checkState() != Qt::Checked) {
+            Message(this, QStringLiteral("CE Mark is not selected for this project"));
+        }
+    }
+    Message(this, QStringLiteral("Selection will be made for %1 Series").arg(Text(series)),
+            QMessageBox::Information, QStringLiteral("Message"));
+
+    QFileDialog CD(this, QString(), QString(), QStringLiteral("Excel sheets (*.xls *.xlsx);;All files (*)"));
+    CD.setObjectName(QStringLiteral("CD"));
+    CD.setOption(QFileDialog::DontUseNativeDialog);
+    CD.setFileMode(QFileDialog::ExistingFile);
+    const QString chosen = CD.exec() == QDialog::Accepted ? CD.selectedFiles().value(0) : QString();
+    state_.InputSheetPath = chosen.toStdString();
+    if (rt::Trim(state_.InputSheetPath).empty()) {
+        Message(this, QStringLiteral("Please select an Excel sheet to proceed"), QMessageBox::Information);
+        return;
+    }
+
+    const engine::RecordRead<engine::DefaultsRecord> defaults = engine::ReadDefaultsRecord(
+        engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), shownProject_));
+    if (!defaults.damage.empty()) {
+        Message(this, Text(defaults.damage), QMessageBox::Warning);
+    }
+    state_.ProjectTempUnit = engine::TextUpToZeroByte(defaults.record.unit.Temp);
+    state_.ProjectEspUnit = engine::TextUpToZeroByte(defaults.record.unit.esp);
+    HideWindow();
+    Call(state_.Windows.ShowInputSheetCheck, *this);
+    ShowWindowAgain();
+}
+
+} // namespace selvane::project

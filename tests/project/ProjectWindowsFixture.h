@@ -1,0 +1,183 @@
+#pragma once
+// A program folder of its own (projects/, settings, optionally the demo databases), the main window on it,
+// and an answerer for the message boxes and file dialogs the windows open.
+
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "project/explorer/frmMenu.h"
+#include "project/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+
+// Answers the modal windows that a test provokes: each message box is recorded (text, title, icon) and
+// answered with the next queued button, or OK (Yes where there is no OK); a file dialog takes the next
+// queued file, or is cancelled.
+class ModalAnswerer : public QObject {
+public:
+    struct Seen {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+    };
+
+    ModalAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Answer);
+        timer_.start();
+    }
+
+    void Reply(QMessageBox::StandardButton button) { replies_.push_back(button); }
+    void ChooseFile(const QString& path) { files_.push_back(path); }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const Seen& message : seen) {
+            texts << message.text;
+        }
+        return texts;
+    }
+    void Clear() { seen.clear(); }
+
+    QList<Seen> seen;
+    int fileDialogs = 0;
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.append({box->text(), box->windowTitle(), box->icon()});
+            QMessageBox::StandardButton wanted = QMessageBox::NoButton;
+            if (!replies_.empty()) {
+                wanted = replies_.front();
+                replies_.pop_front();
+            } else {
+                wanted = box->button(QMessageBox::Ok) != nullptr ? QMessageBox::Ok : QMessageBox::Yes;
+            }
+            box->button(wanted)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++fileDialogs;
+            if (files_.empty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(files_.front());
+                files_.pop_front();
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        }
+    }
+
+    QTimer timer_;
+    std::deque<QMessageBox::StandardButton> replies_;
+    std::deque<QString> files_;
+};
+
+class ProjectWindowsFixture {
+public:
+    explicit ProjectWindowsFixture(std::string regionCode = "U", bool withDatabases = false) {
+        QDir(dir_.path()).mkpath(QStringLiteral("program/projects"));
+        state_.ProgramFolder = (dir_.path() + QStringLiteral("/program")).toStdString();
+        state_.SettingsFile =
+            (dir_.path() + QStringLiteral("/config/Selvane/Settings/Settings.bin")).toStdString();
+        state_.RegionCode = std::move(regionCode);
+        if (withDatabases) {
+            for (const char* file : {"FCU.dat", "FCU.dta"}) {
+                std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
+                                           state_.ProgramFolder / file);
+            }
+        }
+    }
+    ~ProjectWindowsFixture() {
+        if (!main_.isNull()) {
+            main_->close();
+            QTRY_VERIFY(main_.isNull());
+        }
+    }
+    ProjectWindowsFixture(const ProjectWindowsFixture&) = delete;
+    ProjectWindowsFixture& operator=(const ProjectWindowsFixture&) = delete;
+
+    selvane::AppState& State() { return state_; }
+    ModalAnswerer& Answers() { return answers_; }
+    std::filesystem::path ProjectsFolder() const { return state_.ProgramFolder / "projects"; }
+    std::filesystem::path ProjectFile(const std::string& name, const std::string& extension) const {
+        return ProjectsFolder() / (name + extension);
+    }
+    selvane::engine::ProjectFiles Files(const std::string& name) const {
+        return selvane::engine::ProjectFiles(ProjectsFolder(), name);
+    }
+
+    QByteArray Bytes(const std::filesystem::path& path) const {
+        QFile file(QString::fromStdString(path.string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) const {
+        QFile file(QString::fromStdString(path.string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A project written by the record layer.
+    void WriteProject(const std::string& name, selvane::engine::ProjectRecord record = {}) const {
+        if (record.Name.empty()) {
+            record.Name = name;
+        }
+        selvane::engine::WriteProjectRecord(Files(name), record);
+    }
+    std::vector<std::string> FilesOfFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(ProjectsFolder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The main window, loaded on first use (its side bar shows the explorer).
+    selvane::project::frmMain& Main() {
+        if (main_.isNull()) {
+            main_ = new selvane::project::frmMain(state_);
+        }
+        return *main_;
+    }
+    QTreeWidget* Tree() { return Main().Explorer().tvExplorer(); }
+
+    // The node reached from the root by texts ("Alpha", "Units Selection", ...), or nullptr.
+    QTreeWidgetItem* Node(const QStringList& path) {
+        QTreeWidgetItem* node = Tree()->topLevelItem(0);
+        for (const QString& text : path) {
+            QTreeWidgetItem* next = nullptr;
+            for (int i = 0; node != nullptr && i < node->childCount(); ++i) {
+                if (node->child(i)->text(0).trimmed() == text) {
+                    next = node->child(i);
+                    break;
+                }
+            }
+            node = next;
+        }
+        return node;
+    }
+    // A click with the mouse on a node, as the engineer gives it.
+    void Click(const QStringList& path) {
+        QTreeWidgetItem* node = Node(path);
+        QVERIFY2(node != nullptr, qPrintable(path.join(QLatin1Char('/'))));
+        QTreeWidget* tree = Tree();
+        tree->scrollToItem(node);
+        const QPoint place = tree->visualItemRect(node).center();
+        QVERIFY(tree->isVisible() && tree->viewport()->rect().contains(place));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place);
+    }
+
+private:
+    QTemporaryDir dir_;
+    selvane::AppState state_;
+    ModalAnswerer answers_;
+    QPointer<selvane::project::frmMain> main_;
+};

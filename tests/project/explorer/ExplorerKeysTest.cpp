@@ -1,0 +1,52 @@
+#include "project/explorer/ExplorerKeys.h"
+#include "project/explorer/UnitNodes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace selvane;
+using namespace selvane::project;
+
+TEST(ExplorerKeys, NodesAreToldApartByTheirKeysEnding) {
+    const std::string project = ProjectKey(12);
+    EXPECT_EQ(project, "prj12");
+    EXPECT_EQ(KindOfKey(ProjectDetailsKey(project)), NodeKind::ProjectDetails);
+    EXPECT_EQ(KindOfKey(UnitsSelectionKey(project)), NodeKind::UnitsSelection);
+    EXPECT_EQ(UnitKey(UnitsSelectionKey(project), 3), "prj12sl13uts");
+    EXPECT_EQ(KindOfKey(UnitKey(UnitsSelectionKey(project), 3)), NodeKind::Unit);
+    EXPECT_EQ(KindOfKey(project), NodeKind::Other);
+    EXPECT_EQ(KindOfKey(kRootKey), NodeKind::Other);
+}
+
+// A new project's key is the file count, or the next number no node uses: adding, deleting and adding
+// twice more never repeats a key.
+TEST(ExplorerKeys, ProjectKeysStayUnique) {
+    std::set<std::string> used = {"prj0", "prj1", "prj2"};
+    const auto isUsed = [&used](const std::string& key) { return used.count(key) > 0; };
+    int files = 3;
+    used.insert(FreeProjectKey(files++, isUsed)); // prj3
+    used.erase("prj1");                           // deleted; the file list is not read again
+    const std::string second = FreeProjectKey(files++, isUsed);
+    used.insert(second);
+    const std::string third = FreeProjectKey(files++, isUsed);
+    EXPECT_EQ(second, "prj4");
+    EXPECT_EQ(third, "prj5");
+    EXPECT_EQ(FreeProjectKey(1, isUsed), "prj1");
+}
+
+// Units listed: records holding a unit (tag and series) that are marked as selected, in file order.
+TEST(UnitNodes, SelectedUnitsInFileOrder) {
+    const auto unit = [](std::string tag, std::string series, bool selected) {
+        engine::UnitRecord record;
+        record.unitTag = std::move(tag);
+        record.series = std::move(series);
+        record.Selected = selected;
+        return record;
+    };
+    const std::vector<engine::UnitRecord> records = {
+        unit("FCU-1", "QBRA", true), unit("FCU-2", "QBRA", false),
+        unit("", "", false),         unit(std::string(1, '\0') + "X", "QBRA", true),
+        unit("FCU-4", "", true),     unit("FCU-3", "QBRA", true)};
+    EXPECT_EQ(ListedUnitTags(records), (std::vector<std::string>{"FCU-1", "FCU-3"}));
+}

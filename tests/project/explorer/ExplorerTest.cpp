@@ -1,0 +1,243 @@
+#include "tests/project/ProjectWindowsFixture.h"
+
+#include "engine/records/UnitFileOperations.h"
+#include "project/window/frmProject.h"
+
+#include <QDockWidget>
+#include <QLineEdit>
+#include <set>
+
+using namespace selvane;
+
+namespace {
+
+engine::UnitRecord Unit(const std::string& tag, bool selected) {
+    engine::UnitRecord unit;
+    unit.unitTag = tag;
+    unit.series = "QBRA";
+    unit.Selected = selected;
+    return unit;
+}
+
+QStringList ChildTexts(const QTreeWidgetItem* node) {
+    QStringList texts;
+    for (int i = 0; node != nullptr && i < node->childCount(); ++i) {
+        texts << node->child(i)->text(0);
+    }
+    return texts;
+}
+
+QStringList AllKeys(QTreeWidget* tree) {
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        keys << (*it)->data(0, Qt::UserRole).toString();
+    }
+    return keys;
+}
+
+// Records what the explorer asks of the unit selection window.
+struct UnitWindowCalls {
+    int unloads = 0;
+    QList<bool> shown; // noUnitsListed of each ShowUnitWindow
+    QStringList loaded;
+
+    void Install(AppState& state) {
+        state.Windows.UnloadUnitWindow = [this] { ++unloads; };
+        state.Windows.ShowUnitWindow = [this](QWidget&, bool noUnits) { shown << noUnits; };
+        state.Windows.LoadUnitData = [this](QWidget&, const std::string& tag) {
+            loaded << QString::fromStdString(tag);
+        };
+    }
+};
+
+} // namespace
+
+class ExplorerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void emptyFolderShowsTheCollapsedRoot();
+    void projectsListedInOrder();
+    void keysStayUniqueAndRemovalTakesOneBranch();
+    void projectDetailsOpensTheProjectWindow();
+    void unitsListedAnewOnEveryClick();
+    void projectWithoutUnitsCreatesNoFile();
+    void unitNodeSwitchesToItsProject();
+    void clicksRefusedWhileAddingOrEditing_data();
+    void clicksRefusedWhileAddingOrEditing();
+};
+
+void ExplorerTest::emptyFolderShowsTheCollapsedRoot() {
+    ProjectWindowsFixture fixture;
+    QTreeWidget* tree = fixture.Tree();
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("FCU Projects"));
+    QCOMPARE(root->childCount(), 0);
+    QVERIFY(!root->isExpanded());
+    QVERIFY(fixture.Main().SidebarDock()->isVisible());
+}
+
+void ExplorerTest::projectsListedInOrder() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("B");
+    fixture.WriteProject("a");
+    fixture.WriteBytes(fixture.ProjectFile("notes", ".txt"), "x");
+    QTreeWidgetItem* root = fixture.Tree()->topLevelItem(0);
+    QVERIFY(root->isExpanded());
+    QCOMPARE(ChildTexts(root), (QStringList{"a", "B"}));
+    QCOMPARE(ChildTexts(root->child(0)), (QStringList{"Project Details", "Units Selection"}));
+    QCOMPARE(AllKeys(fixture.Tree()),
+             (QStringList{"p1", "prj0", "prj0pj1", "prj0sl1", "prj1", "prj1pj1", "prj1sl1"}));
+}
+
+// Add, delete, add, add: every node keeps a key of its own. A project named like the root takes only its
+// own branch with it.
+void ExplorerTest::keysStayUniqueAndRemovalTakesOneBranch() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("a");
+    fixture.WriteProject("b");
+    project::frmMenu& explorer = fixture.Main().Explorer();
+    explorer.AddProjectBranch("FCU Projects");
+    explorer.RemoveItem("a");
+    explorer.AddProjectBranch("c");
+    explorer.AddProjectBranch("d");
+    const QStringList keys = AllKeys(fixture.Tree());
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    QCOMPARE(ChildTexts(fixture.Tree()->topLevelItem(0)), (QStringList{"b", "FCU Projects", "c", "d"}));
+    explorer.RemoveItem("FCU Projects");
+    QCOMPARE(fixture.Tree()->topLevelItemCount(), 1);
+    QCOMPARE(ChildTexts(fixture.Tree()->topLevelItem(0)), (QStringList{"b", "c", "d"}));
+}
+
+void ExplorerTest::projectDetailsOpensTheProjectWindow() {
+    ProjectWindowsFixture fixture;
+    engine::ProjectRecord alpha;
+    alpha.Location = "Dubai Marina";
+    fixture.WriteProject("Alpha", alpha);
+    fixture.WriteProject("Beta");
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+
+    fixture.Click({"Alpha", "Project Details"});
+    project::frmProject* window = fixture.Main().ProjectWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(fixture.State().ProjectName, std::string("Alpha"));
+    QCOMPARE(window->findChild<QLineEdit*>("txtLoc")->text(), QStringLiteral("Dubai Marina"));
+    QCOMPARE(calls.unloads, 1);
+
+    fixture.Click({"Beta", "Project Details"});
+    QCOMPARE(fixture.Main().ProjectWindow(), window);
+    QCOMPARE(window->ShownProject(), std::string("Beta"));
+    QCOMPARE(window->findChild<QLineEdit*>("txtLoc")->text(), QString());
+    QVERIFY(fixture.Answers().seen.isEmpty());
+}
+
+// The units under "Units Selection" are those of the unit file as it is at each click: selected units in
+// file order, none twice, none missing.
+void ExplorerTest::unitsListedAnewOnEveryClick() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    const engine::ProjectFiles files = fixture.Files("Alpha");
+    engine::AppendUnitRecord(files, Unit("FCU-1", true));
+    engine::AppendUnitRecord(files, Unit("FCU-2", false));
+    engine::AppendUnitRecord(files, engine::UnitRecord{});
+    engine::AppendUnitRecord(files, Unit("FCU-3", true));
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Project Details"});
+    QVERIFY(fixture.Main().ProjectWindow() != nullptr);
+
+    fixture.Click({"Alpha", "Units Selection"});
+    QTreeWidgetItem* units = fixture.Node({"Alpha", "Units Selection"});
+    QCOMPARE(ChildTexts(units), (QStringList{"FCU-1", "FCU-3"}));
+    QCOMPARE(calls.shown, QList<bool>{false});
+    QCOMPARE(fixture.State().ProjectName, std::string("Alpha"));
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+
+    engine::AppendUnitRecord(files, Unit("FCU-4", true));
+    fixture.Click({"Alpha", "Units Selection"});
+    QCOMPARE(ChildTexts(units), (QStringList{"FCU-1", "FCU-3", "FCU-4"}));
+
+    engine::CopyUnitsExceptCurrent(files, Unit("FCU-1", true));
+    fixture.Click({"Alpha", "Units Selection"});
+    QCOMPARE(ChildTexts(units), (QStringList{"FCU-3", "FCU-4"}));
+    const QStringList keys = AllKeys(fixture.Tree());
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void ExplorerTest::projectWithoutUnitsCreatesNoFile() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Units Selection"});
+    QCOMPARE(calls.shown, QList<bool>{true});
+    QCOMPARE(fixture.Node({"Alpha", "Units Selection"})->childCount(), 0);
+    QCOMPARE(fixture.FilesOfFolder(), std::vector<std::string>{"Alpha.prj"});
+}
+
+void ExplorerTest::unitNodeSwitchesToItsProject() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    fixture.WriteProject("Beta");
+    engine::AppendUnitRecord(fixture.Files("Alpha"), Unit("FCU-1", true));
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Units Selection"});
+    fixture.Click({"Beta", "Project Details"});
+    QCOMPARE(fixture.State().ProjectName, std::string("Beta"));
+    const int unloadsBefore = calls.unloads;
+
+    fixture.Click({"Alpha", "Units Selection", "FCU-1"});
+    QCOMPARE(fixture.State().ProjectName, std::string("Alpha"));
+    QCOMPARE(calls.unloads, unloadsBefore + 1);
+    QCOMPARE(calls.loaded, QStringList{"FCU-1"});
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+
+    // A unit of the current project is loaded without switching.
+    fixture.Click({"Alpha", "Units Selection", "FCU-1"});
+    QCOMPARE(calls.unloads, unloadsBefore + 1);
+    QCOMPARE(calls.loaded, (QStringList{"FCU-1", "FCU-1"}));
+}
+
+void ExplorerTest::clicksRefusedWhileAddingOrEditing_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Add") << "Add"
+                         << "Please cancel the Add Mode to proceed";
+    QTest::newRow("Edit") << "Edit"
+                          << "Please cancel the Edit Mode to proceed";
+}
+
+// A unit window in Add or Edit mode: every click shows the refusal and changes nothing.
+void ExplorerTest::clicksRefusedWhileAddingOrEditing() {
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    engine::AppendUnitRecord(fixture.Files("Alpha"), Unit("FCU-1", true));
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Units Selection"});
+    fixture.State().ProjectName = "Other";
+    fixture.State().EditMode = mode.toStdString();
+    calls = {};
+    calls.Install(fixture.State());
+
+    for (const QStringList& node :
+         {QStringList{"Alpha", "Project Details"}, QStringList{"Alpha", "Units Selection"},
+          QStringList{"Alpha", "Units Selection", "FCU-1"}, QStringList{"Alpha"}}) {
+        fixture.Answers().Clear();
+        fixture.Click(node);
+        QCOMPARE(fixture.Answers().Texts(), QStringList{message});
+        QCOMPARE(fixture.Answers().seen.first().icon, QMessageBox::Information);
+    }
+    QCOMPARE(fixture.State().ProjectName, std::string("Other"));
+    QVERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QCOMPARE(calls.unloads + calls.shown.size() + calls.loaded.size(), 0);
+}
+
+QTEST_MAIN(ExplorerTest)
+#include "ExplorerTest.moc"

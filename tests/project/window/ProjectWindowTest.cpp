@@ -1,0 +1,600 @@
+#include "tests/project/ProjectWindowsFixture.h"
+#include "tests/project/window/SampleHeader.h"
+
+#include "platform/runtime/Dates.h"
+#include "project/window/frmProject.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <cstring>
+
+using namespace selvane;
+using selvane::project::frmProject;
+
+namespace {
+
+const char* const kHeaderBoxes[] = {"txtProj",   "txtLoc", "txtEngr", "txtContract", "txtSold",
+                                    "txtStatus", "txtCPO", "txtYCN",  "txtRem"};
+
+QByteArray Padded(const QByteArray& text, int width) {
+    return text.leftJustified(width, ' ', true);
+}
+
+QByteArray DateBytes(double date) {
+    QByteArray bytes(8, '\0');
+    std::memcpy(bytes.data(), &date, 8);
+    return bytes;
+}
+
+// The window and its controls as the engineer reaches them.
+class WindowDriver {
+public:
+    explicit WindowDriver(ProjectWindowsFixture& fixture) : fixture_(fixture) {}
+
+    frmProject* Window() { return fixture_.Main().ProjectWindow(); }
+    template <typename T> T* Get(const char* name) {
+        T* control = Window()->findChild<T*>(QLatin1String(name));
+        if (control == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return control;
+    }
+    QLineEdit* Box(const char* name) { return Get<QLineEdit>(name); }
+    void Type(const char* box, const QString& text) {
+        Box(box)->clear();
+        Box(box)->insert(text);
+    }
+    void Press(const char* button) { Get<QToolButton>(button)->click(); }
+    QWidget* Frame() { return Window()->parentWidget(); }
+    void NewProject() { fixture_.Main().findChild<QAction*>(QStringLiteral("mnuCu"))->trigger(); }
+    QTabWidget* Tabs() { return Get<QTabWidget>("sstProject"); }
+    // The series the defaults tab shows.
+    void SetSeries(const QString& series) {
+        auto* box = Get<QComboBox>("cboSeries");
+        box->addItem(series);
+        box->setCurrentText(series);
+    }
+
+private:
+    ProjectWindowsFixture& fixture_;
+};
+
+} // namespace
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void newProjectWritesItsHeader();
+    void editKeepsDatedAndVersion();
+    void legacyHeaderKeepsItsFields();
+    void failedWriteKeepsTheOldHeader();
+    void refusedNamesTouchNoProject_data();
+    void refusedNamesTouchNoProject();
+    void deleteTakesOnlyTheProjectsFiles();
+    void closingWhileEditingGivesTheExplorerBack();
+    void dataExportFollowsTheActiveWindow();
+    void controlsHiddenForRegionE_data();
+    void controlsHiddenForRegionE();
+    void exportListCallsItsReport_data();
+    void exportListCallsItsReport();
+    void sideToolsCloseTheWindow_data();
+    void sideToolsCloseTheWindow();
+    void printAsksFirst();
+    void importGuards();
+};
+
+// New Project, then Update: the header of 451 bytes with every member at its offset; the branch is added
+// and the engineer is sent to the defaults tab.
+void ProjectWindowTest::newProjectWritesItsHeader() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    window.NewProject();
+    const QString today = QString::fromStdString(rt::FormatDate(rt::Today(), "dd/mm/yy"));
+    QCOMPARE(fixture.State().EditMode, std::string("Add"));
+    QCOMPARE(window.Box("txtDate")->text(), today);
+    QCOMPARE(window.Box("txtRDate")->text(), today);
+    QVERIFY(window.Get<QWidget>("fraSub")->isVisible());
+    QVERIFY(!window.Get<QWidget>("fraMain")->isVisible());
+    QVERIFY(!window.Get<QWidget>("Command3")->isVisible());
+    QVERIFY(!fixture.Tree()->isEnabled());
+    QVERIFY(!fixture.Main().findChild<QAction*>(QStringLiteral("mnuCu"))->isEnabled());
+    QCOMPARE(window.Box("txtProj")->maxLength(), 30);
+
+    window.Type("txtProj", QStringLiteral(" Alpha "));
+    window.Type("txtLoc", QStringLiteral("Dubai Marina"));
+    window.Type("txtEngr", QStringLiteral("Hart & Partners"));
+    window.Type("txtContract", QStringLiteral("Gulf Build"));
+    window.Type("txtSold", QStringLiteral("Marina Towers LLC"));
+    window.Type("txtStatus", QStringLiteral("Tender"));
+    window.Type("txtCPO", QStringLiteral("PO-1187"));
+    window.Type("txtYCN", QStringLiteral("VX-2207"));
+    window.Type("txtRem", QStringLiteral(" Podium floors"));
+    QTest::keyClick(window.Box("txtStatus"), Qt::Key_Return);
+
+    const QByteArray bytes = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
+    QCOMPARE(bytes.size(), 451);
+    const double date = rt::Today();
+    QCOMPARE(bytes.mid(0, 30), Padded("Alpha", 30));
+    QCOMPARE(bytes.mid(30, 30), Padded("Dubai Marina", 30));
+    QCOMPARE(bytes.mid(60, 20), Padded("Hart & Partners", 20));
+    QCOMPARE(bytes.mid(80, 25), Padded("Gulf Build", 25));
+    QCOMPARE(bytes.mid(105, 25), Padded("Marina Towers LLC", 25));
+    QCOMPARE(bytes.mid(130, 20), Padded("Tender", 20));
+    QCOMPARE(bytes.mid(150, 15), Padded("PO-1187", 15));
+    QCOMPARE(bytes.mid(165, 15), Padded("VX-2207", 15));
+    QCOMPARE(bytes.mid(180, 8), DateBytes(date));
+    QCOMPARE(bytes.mid(188, 8), DateBytes(date));
+    QCOMPARE(bytes.mid(196, 250), Padded("Podium floors", 250));
+    QCOMPARE(bytes.mid(446, 5), QByteArray("300  "));
+
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Please proceed to Project Defaults Selection Tab"});
+    QCOMPARE(fixture.Answers().seen.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(fixture.State().ProjectName, std::string("Alpha"));
+    QCOMPARE(fixture.State().EditMode, std::string());
+    QCOMPARE(window.Tabs()->currentIndex(), 1);
+    QVERIFY(window.Get<QWidget>("tabDefaults")->isEnabled());
+    QVERIFY(!window.Get<QWidget>("Command3")->isHidden());
+    QVERIFY(!window.Box("txtProj")->isEnabled());
+    QVERIFY(fixture.Node({"Alpha", "Project Details"}) != nullptr);
+
+    // A second Update (the editing layout is still shown) writes again and adds no second branch.
+    window.Press("cmdUpdate");
+    QCOMPARE(fixture.Tree()->topLevelItem(0)->childCount(), 1);
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")).mid(446, 5), QByteArray("300  "));
+    window.Press("cmdCancel");
+    QVERIFY(fixture.Tree()->isEnabled());
+}
+
+// Edit, Update: every box is stored as typed, Dated and Version stay, the revision date is today; a remark
+// of 250 characters survives two saves whole.
+void ProjectWindowTest::editKeepsDatedAndVersion() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.Click({"Alpha", "Project Details"});
+    QCOMPARE(window.Box("txtRem")->text(), QStringLiteral(" Podium floors"));
+    QCOMPARE(window.Box("txtDate")->text(), QStringLiteral("05/03/24"));
+    QVERIFY(!window.Get<QWidget>("fraProject")->isEnabled());
+
+    window.Press("cmdEdit");
+    QCOMPARE(fixture.State().EditMode, std::string("Edit"));
+    QVERIFY(!window.Box("txtProj")->isEnabled());
+    const QString remark = QString(249, QLatin1Char('r')) + QLatin1Char('!');
+    const QStringList typed = {"Abu Dhabi", "Stone Consult", "Desert Works", "Corniche Holdings",
+                               "Ordered",   "PO-2",          "VX-3"};
+    const char* const boxes[] = {"txtLoc",    "txtEngr", "txtContract", "txtSold",
+                                 "txtStatus", "txtCPO",  "txtYCN"};
+    for (int i = 0; i < typed.size(); ++i) {
+        window.Type(boxes[i], typed[i]);
+    }
+    window.Type("txtRem", QLatin1Char(' ') + remark);
+    window.Press("cmdUpdate");
+    window.Press("cmdUpdate");
+
+    const engine::ProjectRecord saved = engine::ReadProjectRecord(fixture.Files("Alpha")).record;
+    engine::ProjectRecord expected = SampleHeader();
+    expected.Location = "Abu Dhabi";
+    expected.Consultant = "Stone Consult";
+    expected.Contractor = "Desert Works";
+    expected.SoldTo = "Corniche Holdings";
+    expected.Status = "Ordered";
+    expected.PONo = "PO-2";
+    expected.ContractNo = "VX-3";
+    expected.Remarks = remark.toStdString();
+    expected.RevisionDate = rt::Today();
+    QCOMPARE(saved, expected);
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    QCOMPARE(fixture.Tree()->topLevelItem(0)->childCount(), 1);
+    window.Press("cmdCancel");
+    QCOMPARE(window.Box("txtRem")->text(), QLatin1Char(' ') + remark);
+    QVERIFY(window.Get<QWidget>("fraMain")->isVisible());
+}
+
+// A header of 446 bytes, as legacy projects have: its fields show and an edit keeps them.
+void ProjectWindowTest::legacyHeaderKeepsItsFields() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    const engine::ProjectRecord stored = SampleHeader();
+    fixture.WriteBytes(fixture.ProjectFile("Alpha", ".prj"),
+                       QByteArray::fromStdString(engine::EncodeRecord(stored)).left(446));
+    fixture.Click({"Alpha", "Project Details"});
+    QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("Dubai Marina"));
+    QCOMPARE(window.Box("txtYCN")->text(), QStringLiteral("VX-2207"));
+    window.Press("cmdEdit");
+    window.Press("cmdUpdate");
+    const QByteArray bytes = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
+    QCOMPARE(bytes.size(), 451);
+    QCOMPARE(bytes.mid(446), QByteArray(5, '\0'));
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    const engine::ProjectRecord saved = engine::ReadProjectRecord(fixture.Files("Alpha")).record;
+    QCOMPARE(saved.Location, stored.Location);
+    QCOMPARE(saved.Remarks, stored.Remarks);
+    QCOMPARE(saved.Dated, stored.Dated);
+}
+
+// A header that cannot be written is reported; the old file stays and the window stays in Edit mode.
+void ProjectWindowTest::failedWriteKeepsTheOldHeader() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
+    std::filesystem::create_directory(fixture.ProjectFile("Alpha", ".prj.tmp"));
+    fixture.Click({"Alpha", "Project Details"});
+    window.Press("cmdEdit");
+    window.Type("txtLoc", QStringLiteral("Elsewhere"));
+    window.Press("cmdUpdate");
+    QCOMPARE(fixture.Answers().seen.size(), 1);
+    QVERIFY(
+        fixture.Answers().seen.first().text.startsWith(QStringLiteral("The project header was not saved.")));
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")), before);
+    QCOMPARE(fixture.State().EditMode, std::string("Edit"));
+    window.Press("cmdCancel");
+    QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("Dubai Marina"));
+}
+
+void ProjectWindowTest::refusedNamesTouchNoProject_data() {
+    QTest::addColumn<QString>("current"); // ProjectName before New Project
+    QTest::addColumn<bool>("update");     // Update is tried with the name
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "Beta" << true << ""
+                           << "Project Name can not be an empty field";
+    QTest::newRow("blanks") << "Beta" << true << "   "
+                            << "Project Name can not be an empty field";
+    QTest::newRow("separator")
+        << "Beta" << true << "a/b"
+        << "The project name \"a/b\" holds the character /, which a file name cannot hold.";
+    QTest::newRow("wildcard")
+        << "Beta" << true << "a*b"
+        << "The project name \"a*b\" holds the character *, which a file name cannot hold.";
+    QTest::newRow("parent folder")
+        << "Beta" << true << ".."
+        << "The project name \"..\" holds \"..\", which would lead out of the projects "
+           "folder.";
+    QTest::newRow("duplicate")
+        << "Beta" << true << "Alpha"
+        << "Project name exists in the collection. Please provide a uniique project name to proceed";
+    QTest::newRow("cancelled while Alpha is current") << "Alpha" << false << ""
+                                                      << "";
+}
+
+// A refused name changes nothing; after Cancel the window shows no project, so Edit, Update and Delete
+// reach no project's files.
+void ProjectWindowTest::refusedNamesTouchNoProject() {
+    QFETCH(QString, current);
+    QFETCH(bool, update);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.WriteProject("Beta");
+    const QByteArray alpha = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
+    const std::vector<std::string> files = fixture.FilesOfFolder();
+    fixture.Click({current, "Project Details"});
+
+    window.NewProject();
+    if (update) {
+        window.Type("txtProj", name);
+        window.Press("cmdUpdate");
+        QCOMPARE(fixture.Answers().Texts(), QStringList{message});
+        QCOMPARE(fixture.Answers().seen.first().title, name.trimmed().isEmpty()
+                                                           ? QStringLiteral("Vexa - FCU Selection")
+                                                           : QStringLiteral("Selvane"));
+        QCOMPARE(fixture.State().ProjectName, current.toStdString());
+        QCOMPARE(fixture.State().EditMode, std::string("Add"));
+    }
+    window.Press("cmdCancel");
+    QCOMPARE(window.Window()->ShownProject(), std::string());
+    QCOMPARE(window.Box("txtProj")->text(), QString());
+    for (const char* command :
+         {"cmdEdit", "cmdDelete", "cmdPrint", "cmdExport", "cmdCalculate", "Command3"}) {
+        QVERIFY2(!window.Get<QWidget>(command)->isEnabled(), command);
+    }
+    window.Tabs()->setCurrentIndex(1);
+    QCOMPARE(window.Tabs()->currentIndex(), 0);
+
+    fixture.Answers().Clear();
+    window.Press("cmdEdit");
+    window.Press("cmdUpdate");
+    window.Press("cmdDelete");
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    QCOMPARE(fixture.State().EditMode, std::string());
+    QCOMPARE(fixture.State().ProjectName, current.toStdString());
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")), alpha);
+    QCOMPARE(fixture.FilesOfFolder(), files);
+}
+
+void ProjectWindowTest::deleteTakesOnlyTheProjectsFiles() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    for (const char* extension : {".def", ".fcu", ".ctl", ".val"}) {
+        fixture.WriteBytes(fixture.ProjectFile("Alpha", extension), "x");
+    }
+    for (const char* other : {"Alpha.v2", "Alpha2", "alpha"}) {
+        fixture.WriteProject(other);
+    }
+    fixture.WriteBytes(fixture.ProjectFile("AlphaTP", ".fcu"), "x");
+    fixture.Click({"Alpha", "Project Details"});
+
+    fixture.Answers().Reply(QMessageBox::Cancel);
+    window.Press("cmdDelete");
+    QCOMPARE(fixture.FilesOfFolder().size(), 9u);
+    QCOMPARE(fixture.Answers().seen.first().text,
+             QStringLiteral("Are you sure you want to delete the project Alpha                         "));
+    QCOMPARE(fixture.Answers().seen.first().title, QStringLiteral("FCU Selection"));
+    QCOMPARE(fixture.Answers().seen.first().icon, QMessageBox::Information);
+
+    window.Press("cmdDelete");
+    QCOMPARE(fixture.FilesOfFolder(),
+             (std::vector<std::string>{"Alpha.v2.prj", "Alpha2.prj", "AlphaTP.fcu", "alpha.prj"}));
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QCOMPARE(fixture.Tree()->topLevelItem(0)->childCount(), 3);
+    QVERIFY(fixture.Node({"Alpha"}) == nullptr);
+}
+
+// Closing the window in the editing layout ends its Add and gives back the explorer and New Project.
+void ProjectWindowTest::closingWhileEditingGivesTheExplorerBack() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    window.NewProject();
+    QVERIFY(!fixture.Tree()->isEnabled());
+    window.Frame()->close();
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QCOMPARE(fixture.State().EditMode, std::string());
+    QVERIFY(fixture.Tree()->isEnabled());
+    QVERIFY(fixture.Main().findChild<QAction*>(QStringLiteral("mnuCu"))->isEnabled());
+}
+
+void ProjectWindowTest::dataExportFollowsTheActiveWindow() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    QAction* mnuExport = fixture.Main().findChild<QMenu*>(QStringLiteral("mnuExport"))->menuAction();
+    QVERIFY(!mnuExport->isVisible());
+    fixture.Click({"Alpha", "Project Details"});
+    QMdiArea* area = fixture.Main().ChildArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.Frame()));
+    QVERIFY(mnuExport->isVisible());
+    QVERIFY(mnuExport->isEnabled());
+
+    auto* other = area->addSubWindow(new QWidget);
+    other->show();
+    area->setActiveSubWindow(other);
+    QVERIFY(!mnuExport->isEnabled());
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.Frame()));
+    QVERIFY(mnuExport->isEnabled());
+
+    QStringList reports;
+    fixture.State().Windows.ShowReportChooser = [&](QWidget&) {
+        reports << QString::fromStdString(fixture.State().ReportName) +
+                       (window.Frame()->isVisible() ? "" : " hidden");
+    };
+    for (const char* item : {"mnuSchedule", "mnuPrice", "mnuPriceBreak", "mnuOrder"}) {
+        fixture.Main().findChild<QAction*>(QLatin1String(item))->trigger();
+    }
+    QCOMPARE(reports, (QStringList{"Export hidden", "PriceForm", "PriceBreakUpME", "OrderForm"}));
+    QVERIFY(window.Frame()->isVisible());
+
+    window.Press("cmdClose");
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QVERIFY(!mnuExport->isEnabled());
+    QVERIFY(mnuExport->isVisible());
+}
+
+void ProjectWindowTest::controlsHiddenForRegionE_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("controls");
+    QTest::newRow("E") << "E" << false;
+    QTest::newRow("U") << "U" << true;
+    QTest::newRow("none") << "" << true;
+}
+
+void ProjectWindowTest::controlsHiddenForRegionE() {
+    QFETCH(QString, region);
+    QFETCH(bool, controls);
+    ProjectWindowsFixture fixture(region.toStdString());
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    QCOMPARE(window.Get<QWidget>("cmdOptions")->isVisible(), controls);
+    QCOMPARE(window.Get<QWidget>("Label15")->isVisible(), controls);
+    QVERIFY(window.Get<QWidget>("cmdCalculate")->isVisible());
+    QCOMPARE(window.Get<QLabel>("lblPrint")->text(), QStringLiteral("Export"));
+}
+
+void ProjectWindowTest::exportListCallsItsReport_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("called");
+    QTest::newRow("schedule") << "U"
+                              << "QBRA"
+                              << "Schedule Sheet"
+                              << "schedule";
+    QTest::newRow("summary") << "U"
+                             << "QBRA"
+                             << "Price Summary"
+                             << "report 0";
+    QTest::newRow("break-up KRVE") << "U"
+                                   << "KRVE"
+                                   << "Price Break-Up"
+                                   << "report 3";
+    QTest::newRow("break-up QDRU") << "U"
+                                   << "QDRU"
+                                   << "Price Break-Up"
+                                   << "report 2";
+    QTest::newRow("break-up ZOLT") << "U"
+                                   << "ZOLT"
+                                   << "Price Break-Up"
+                                   << "report 1";
+    QTest::newRow("break-up Europe") << "E"
+                                     << "KRVE"
+                                     << "Price Break-Up"
+                                     << "report 4";
+    QTest::newRow("order form") << "U"
+                                << "QBRA"
+                                << "Order Form"
+                                << "chooser OrderForm";
+    QTest::newRow("exit") << "U"
+                          << "QBRA"
+                          << "Exit"
+                          << "";
+}
+
+// Each item hides the window, calls its report with the window hidden, and shows the window again.
+void ProjectWindowTest::exportListCallsItsReport() {
+    QFETCH(QString, region);
+    QFETCH(QString, series);
+    QFETCH(QString, item);
+    QFETCH(QString, called);
+    ProjectWindowsFixture fixture(region.toStdString());
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    window.SetSeries(series);
+    QStringList calls;
+    const auto note = [&](const QString& call) {
+        calls << call + (window.Frame()->isVisible() ? " shown" : "");
+    };
+    WindowHooks& hooks = fixture.State().Windows;
+    hooks.ShowScheduleExport = [&](QWidget&) { note(QStringLiteral("schedule")); };
+    hooks.WriteProjectReport = [&](QWidget&, ProjectReport report) {
+        note(QStringLiteral("report %1").arg(static_cast<int>(report)));
+    };
+    hooks.ShowReportChooser = [&](QWidget&) {
+        note(QStringLiteral("chooser ") + QString::fromStdString(fixture.State().ReportName));
+    };
+
+    auto* list = window.Get<QListWidget>("lstExport");
+    QVERIFY(!list->isVisible());
+    window.Press("cmdExport");
+    QVERIFY(list->isVisible());
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->item(i)->text();
+    }
+    QCOMPARE(items, (QStringList{"Schedule Sheet", "Price Summary", "Price Break-Up", "Order Form", "Exit"}));
+    QListWidgetItem* chosen = list->findItems(item, Qt::MatchExactly).first();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chosen).center());
+    QCOMPARE(calls, called.isEmpty() ? QStringList() : QStringList{called});
+    QVERIFY(!list->isVisible());
+    QVERIFY(window.Frame()->isVisible());
+}
+
+void ProjectWindowTest::sideToolsCloseTheWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Container QBRA") << "cmdCalculate"
+                                    << "QBRA"
+                                    << "container";
+    QTest::newRow("Container QDRU") << "cmdCalculate"
+                                    << "QDRU"
+                                    << "";
+    QTest::newRow("Controls QBRA") << "cmdOptions"
+                                   << "QBRA"
+                                   << "controls";
+    QTest::newRow("Controls KRVE") << "cmdOptions"
+                                   << "KRVE"
+                                   << "";
+}
+
+void ProjectWindowTest::sideToolsCloseTheWindow() {
+    QFETCH(QString, button);
+    QFETCH(QString, series);
+    QFETCH(QString, opened);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    window.SetSeries(series);
+    QStringList calls;
+    fixture.State().Windows.ShowContainer = [&](QWidget&) { calls << "container"; };
+    fixture.State().Windows.ShowControls = [&](QWidget&) { calls << "controls"; };
+    window.Press(button.toLatin1().constData());
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void ProjectWindowTest::printAsksFirst() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    int dialogs = 0;
+    fixture.State().Windows.ShowPrinterSetUp = [&](QWidget&) { ++dialogs; };
+    fixture.Answers().Reply(QMessageBox::No);
+    window.Press("cmdPrint");
+    QCOMPARE(fixture.Answers().Texts(),
+             QStringList{"This will print All Performance Sheets in this project, Do you want to continue?"});
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(fixture.State().PrintMode, std::string());
+    window.Press("cmdPrint");
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(fixture.State().PrintMode, std::string("Project"));
+}
+
+// Import: ZOLT does nothing; a cancelled dialog stops with its message; a chosen sheet takes the project's
+// temperature and ESP captions from its defaults and opens the sheet check with the window hidden.
+void ProjectWindowTest::importGuards() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    engine::DefaultsRecord defaults;
+    defaults.series = "QDRU";
+    defaults.unit.Temp = "°C";
+    defaults.unit.esp = "Pa";
+    engine::WriteDefaultsRecord(fixture.Files("Alpha"), defaults);
+    fixture.Click({"Alpha", "Project Details"});
+    QStringList checks;
+    fixture.State().Windows.ShowInputSheetCheck = [&](QWidget&) {
+        checks << QString::fromStdString(fixture.State().InputSheetPath) +
+                      (window.Frame()->isVisible() ? " shown" : " hidden");
+    };
+
+    window.SetSeries(QStringLiteral("ZOLT"));
+    window.Press("Command3");
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    QCOMPARE(fixture.Answers().fileDialogs, 0);
+
+    window.SetSeries(QStringLiteral("QBRA"));
+    window.Press("Command3");
+    QCOMPARE(fixture.Answers().Texts(), (QStringList{"Selection will be made for QBRA Series",
+                                                     "Please select an Excel sheet to proceed"}));
+    QCOMPARE(fixture.Answers().seen.first().title, QStringLiteral("Message"));
+    QCOMPARE(fixture.Answers().fileDialogs, 1);
+    QVERIFY(checks.isEmpty());
+
+    fixture.Answers().Clear();
+    window.SetSeries(QStringLiteral("QDRU"));
+    auto* options = window.Get<QListWidget>("lstOption");
+    for (const char* option :
+         {"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"}) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(option), options);
+        item->setCheckState(Qt::Unchecked);
+    }
+    const QString sheet = QString::fromStdString((fixture.ProjectsFolder() / "sheet.xlsx").string());
+    fixture.WriteBytes(sheet.toStdString(), "x");
+    fixture.Answers().ChooseFile(sheet);
+    window.Press("Command3");
+    QCOMPARE(fixture.Answers().Texts(), (QStringList{"CE Mark is not selected for this project",
+                                                     "Selection will be made for QDRU Series"}));
+    QCOMPARE(checks, QStringList{sheet + " hidden"});
+    QCOMPARE(fixture.State().ProjectTempUnit, std::string("°C"));
+    QCOMPARE(fixture.State().ProjectEspUnit, std::string("Pa"));
+    QVERIFY(window.Frame()->isVisible());
+}
+
+QTEST_MAIN(ProjectWindowTest)
+#include "ProjectWindowTest.moc"
