@@ -3,6 +3,7 @@
 // " x ", from the dimension tables of the product database (with the net weight for QBRA).
 
 #include "engine/conversion/UnitConversion.h"
+#include "engine/dimensions/DimensionRows.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,16 +11,6 @@
 #include <string_view>
 
 namespace selvane::engine {
-
-// The QBRA flags that choose the dimension row and widen a CB unit.
-struct QbraDimensionFlags {
-    bool extendedDrainPan = false;          // Opt1
-    bool filterRail = false;                // Opt3, 27 mm filter rail
-    bool aluminiumFilter = false;           // Opt4, 25 mm aluminium filter with rail
-    bool inletDuctFlange = false;           // sq5
-    bool extraTerminalBox = false;          // sq14
-    bool extendedStainlessDrainPan = false; // sq17
-};
 
 struct QbraDimensions {
     std::string text; // millimetres, whatever the unit system of the unit
@@ -32,14 +23,6 @@ std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& pr
                                                  std::string_view range, std::string_view size,
                                                  std::string_view coilType, int rows,
                                                  const QbraDimensionFlags& flags);
-
-// The QDRU flags that choose the dimension row.
-struct QdruDimensionFlags {
-    bool extendedDrainPan = false;  // Opt1
-    bool heater50Hz = false;        // sq4, heater element 220 V 50 Hz with terminal box
-    bool heater60Hz = false;        // sq5, heater element 220 V 60 Hz with terminal box
-    bool stainlessDrainPan = false; // sq7
-};
 
 // The QDRU dimension text of the unit type and size: inches as stored, or for the unit system
 // "International" each dimension converted to whole millimetres. No value when the table has no row, or

@@ -40,15 +40,11 @@ struct SheetContext {
     // and the dimensional data heading move it further (see MoveBlocksUp).
     float YOffset = 0.0F;
 
-    // Look-ups of the blocks on the product database.
-    db::Connection ConnTemp;
+    // The product database, opened by the dimensional data and water content blocks and read through by
+    // the dimension block: one handle serves the pass (look-ups keep their recordsets to themselves).
     db::Connection SheetConnection;
-    db::Recordset SheetRecordset;
-    db::Recordset DimensionRecordset;
-    std::string WorkText;    // scratch text: water content text, drawing key under construction
-    std::string DrawingKey;  // key of the QDRU dimension layout
-    float PackWeight = 0.0F; // kg, set by the dimension block
-    float UnitWeight = 0.0F; // kg
+    // Key of the QDRU dimension layout, left by the dimensional data block for the dimension block.
+    std::string DrawingKey;
 
     // The y of a row that stands at `fixedY` when nothing is left out.
     float RowY(double fixedY) const { return static_cast<float>(fixedY - YOffset); }
