@@ -1,5 +1,6 @@
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/KeyText.h"
+#include "platform/db/StatementText.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +8,6 @@
 #include <cctype>
 #include <map>
 #include <mutex>
-#include <regex>
 
 namespace selvane::db {
 
@@ -42,25 +42,25 @@ fs::path ResolveCaseInsensitive(const fs::path& path) {
     throw DbError("Database file not found: " + path.string());
 }
 
-struct CachedHandle {
-    std::shared_ptr<sqlite3> handle;
+struct CachedDatabase {
+    std::shared_ptr<SharedDatabase> database;
     dev_t device = 0;
     ino_t inode = 0;
 };
 
 // One SQLite handle per database file for the whole process; a file replaced on disk (another inode)
 // gets a fresh handle.
-std::shared_ptr<sqlite3> SharedHandle(const fs::path& file) {
+std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     static std::mutex mutex;
-    static std::map<std::string, CachedHandle> cache;
+    static std::map<std::string, CachedDatabase> cache;
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0)
         throw DbError("Database file not found: " + file.string());
     const std::string key = fs::absolute(file).lexically_normal().string();
     std::lock_guard lock(mutex);
     auto& cached = cache[key];
-    if (cached.handle && cached.device == info.st_dev && cached.inode == info.st_ino)
-        return cached.handle;
+    if (cached.database && cached.device == info.st_dev && cached.inode == info.st_ino)
+        return cached.database;
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const std::string message = raw ? sqlite3_errmsg(raw) : "out of memory";
@@ -69,29 +69,105 @@ std::shared_ptr<sqlite3> SharedHandle(const fs::path& file) {
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, KeyCollation, nullptr);
     sqlite3_busy_timeout(raw, 2000);
-    cached = {std::shared_ptr<sqlite3>(raw, sqlite3_close), info.st_dev, info.st_ino};
-    return cached.handle;
+    cached = {std::make_shared<SharedDatabase>(raw), info.st_dev, info.st_ino};
+    return cached.database;
 }
 
-// Jet spells a whole-table delete "Delete * from t"; SQLite wants "Delete from t".
-std::string TranslateStatement(std::string_view statement) {
-    static const std::regex deleteStar(R"(^\s*delete\s+\*\s+from\s)", std::regex::icase);
-    return std::regex_replace(std::string(statement), deleteStar, "Delete from ",
-                              std::regex_constants::format_first_only);
-}
+// Statement texts cached per database file at most; texts beyond are prepared for each run.
+constexpr std::size_t kMaxCachedTexts = 512;
 
 } // namespace
 
-Statement::Statement(const Connection::Impl& connection, std::string_view text,
-                     const std::vector<Value>& params)
-    : connection_(connection) {
-    const std::string sql = TranslateStatement(text);
-    if (sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
-        throw Fail(sql);
-    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(statement_)) != params.size())
-        throw DbError(connection.Name() + ": statement expects " +
-                      std::to_string(sqlite3_bind_parameter_count(statement_)) + " values, got " +
-                      std::to_string(params.size()) + ": " + sql);
+SharedDatabase::~SharedDatabase() {
+    for (auto& [text, statements] : idle_) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
+    if (inReadTransaction_)
+        Run("COMMIT");
+    sqlite3_close_v2(handle_);
+}
+
+sqlite3_stmt* SharedDatabase::Acquire(const std::string& sql) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = idle_.find(sql);
+        if (found != idle_.end() && !found->second.empty()) {
+            sqlite3_stmt* statement = found->second.back();
+            found->second.pop_back();
+            return statement;
+        }
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle_, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+void SharedDatabase::Release(const std::string& sql, sqlite3_stmt* statement) {
+    if (!statement)
+        return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    std::lock_guard lock(mutex_);
+    const auto found = idle_.find(sql);
+    if (found != idle_.end()) {
+        found->second.push_back(statement);
+    } else if (idle_.size() < kMaxCachedTexts) {
+        idle_[sql].push_back(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
+}
+
+bool SharedDatabase::Run(const char* sql) {
+    return sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SharedDatabase::PrepareToRun(sqlite3_stmt* statement) {
+    std::lock_guard lock(mutex_);
+    const bool reads = sqlite3_stmt_readonly(statement) != 0;
+    if (!reads && inReadTransaction_) {
+        inReadTransaction_ = false; // the write commits on its own, as outside a scope
+        return Run("COMMIT");
+    }
+    if (reads && readScopes_ > 0 && !inReadTransaction_ && sqlite3_get_autocommit(handle_)) {
+        if (!Run("BEGIN"))
+            return false;
+        inReadTransaction_ = true;
+    }
+    return true;
+}
+
+void SharedDatabase::EnterReadScope() {
+    std::lock_guard lock(mutex_);
+    ++readScopes_;
+}
+
+void SharedDatabase::LeaveReadScope() {
+    std::lock_guard lock(mutex_);
+    if (--readScopes_ > 0 || !inReadTransaction_)
+        return;
+    inReadTransaction_ = false;
+    if (!Run("COMMIT"))
+        Run("ROLLBACK"); // nothing was written in it
+}
+
+Statement::Statement(const Connection::Impl& connection, std::string text, const std::vector<Value>& params)
+    : connection_(connection), text_(std::move(text)) {
+    statement_ = connection.database->Acquire(text_);
+    if (!statement_)
+        throw Fail();
+    const int expected = sqlite3_bind_parameter_count(statement_);
+    if (static_cast<std::size_t>(expected) != params.size()) {
+        connection.database->Release(text_, statement_);
+        statement_ = nullptr;
+        throw DbError(connection.Name() + ": statement expects " + std::to_string(expected) +
+                      " values, got " + std::to_string(params.size()) + ": " + text_);
+    }
     // In a query, a text key with trailing blanks finds the same rows as the trimmed key.
     const bool query = sqlite3_stmt_readonly(statement_) != 0;
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -114,16 +190,21 @@ Statement::Statement(const Connection::Impl& connection, std::string_view text,
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(statement_);
+    connection_.database->Release(text_, statement_);
 }
 
 bool Statement::Step() {
+    if (!started_) {
+        started_ = true;
+        if (!connection_.database->PrepareToRun(statement_))
+            throw Fail();
+    }
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
         return true;
     if (result == SQLITE_DONE)
         return false;
-    throw Fail(sqlite3_sql(statement_));
+    throw Fail();
 }
 
 Value Statement::Column(int index) const {
@@ -149,9 +230,9 @@ std::string Statement::ColumnName(int index) const {
     return sqlite3_column_name(statement_, index);
 }
 
-DbError Statement::Fail(std::string_view sql) const {
-    return DbError(connection_.Name() + ": " + sqlite3_errmsg(connection_.handle.get()) + " in \"" +
-                   std::string(sql) + "\"");
+DbError Statement::Fail() const {
+    return DbError(connection_.Name() + ": " + sqlite3_errmsg(connection_.Handle()) + " in \"" + text_ +
+                   "\"");
 }
 
 std::string Connection::Impl::Name() const {
@@ -166,7 +247,7 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 void Connection::Open(const fs::path& path) {
     const fs::path file = ResolveCaseInsensitive(path);
     auto impl = std::make_unique<Impl>();
-    impl->handle = SharedHandle(file);
+    impl->database = SharedHandle(file);
     impl->path = file;
     impl_ = std::move(impl);
 }
@@ -190,9 +271,17 @@ Connection::Impl& Connection::Require() const {
 }
 
 void Connection::Execute(std::string_view statement, const std::vector<Value>& params) {
-    Statement run(Require(), statement, params);
+    Statement run(Require(), TranslateStatement(statement), params);
     while (run.Step()) {
     }
+}
+
+ReadTransaction::ReadTransaction(Connection& connection) : database_(connection.Require().database) {
+    database_->EnterReadScope();
+}
+
+ReadTransaction::~ReadTransaction() {
+    database_->LeaveReadScope();
 }
 
 } // namespace selvane::db

@@ -1,22 +1,64 @@
 #pragma once
-// Internals shared by the connection and the recordset: the open SQLite handle and a prepared statement.
+// Internals shared by the connection and the recordset: the open SQLite handle of a file with its cache of
+// prepared statements, and a prepared statement borrowed from that cache.
 
 #include "platform/db/Database.h"
 
 #include <sqlite3.h>
 
+#include <mutex>
+#include <unordered_map>
+
 namespace selvane::db {
 
+// One open database file, shared by every connection to it in the process. Prepared statements are kept
+// per statement text and reused: a statement is reset before it goes back to the cache, so its next run
+// reads the file as it is then. While read transactions are held (ReadTransaction), look-ups run inside
+// one SQLite read transaction; a statement that writes ends it first, so the write commits at once.
+class SharedDatabase {
+public:
+    explicit SharedDatabase(sqlite3* handle) : handle_(handle) {}
+    ~SharedDatabase();
+    SharedDatabase(const SharedDatabase&) = delete;
+    SharedDatabase& operator=(const SharedDatabase&) = delete;
+
+    sqlite3* Handle() const { return handle_; }
+
+    // A prepared statement for `sql`: an idle one from the cache, else a new one; nullptr when SQLite
+    // cannot prepare it (the handle's error message says why).
+    sqlite3_stmt* Acquire(const std::string& sql);
+    // Resets the statement, clears its values and keeps it for the next run of the same text.
+    void Release(const std::string& sql, sqlite3_stmt* statement);
+
+    // Brings the transaction state in line with the statement about to run: a read transaction while
+    // scopes are held and the statement only reads, none while it writes. Returns false when SQLite
+    // refuses to begin or end it.
+    bool PrepareToRun(sqlite3_stmt* statement);
+
+    void EnterReadScope();
+    void LeaveReadScope();
+
+private:
+    bool Run(const char* sql);
+
+    sqlite3* handle_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    int readScopes_ = 0;
+    bool inReadTransaction_ = false; // a transaction begun here, not by a statement of the caller
+};
+
 struct Connection::Impl {
-    std::shared_ptr<sqlite3> handle;
+    std::shared_ptr<SharedDatabase> database;
     std::filesystem::path path;
     std::string Name() const;
+    sqlite3* Handle() const { return database->Handle(); }
 };
 
 // A prepared statement with its values bound; errors name the database file and the statement.
 class Statement {
 public:
-    Statement(const Connection::Impl& connection, std::string_view text, const std::vector<Value>& params);
+    Statement(const Connection::Impl& connection, std::string text, const std::vector<Value>& params);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -27,9 +69,11 @@ public:
     std::string ColumnName(int index) const;
 
 private:
-    DbError Fail(std::string_view sql) const;
+    DbError Fail() const;
     const Connection::Impl& connection_;
+    std::string text_;
     sqlite3_stmt* statement_ = nullptr;
+    bool started_ = false;
 };
 
 } // namespace selvane::db

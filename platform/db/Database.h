@@ -50,7 +50,8 @@ private:
     std::variant<std::monostate, std::int64_t, double, std::string> data_;
 };
 
-// An open database file. One SQLite handle per file is shared inside the process.
+// An open database file. One SQLite handle per file is shared inside the process, with the statements
+// prepared on it: a statement text run again is not parsed again.
 class Connection {
 public:
     Connection();
@@ -74,6 +75,24 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+};
+
+class SharedDatabase;
+
+// Holds one read transaction on the database file of `connection` while it lives, so that the look-ups of
+// one search or one rating take the file's read lock once instead of once per statement. The reads see the
+// file as it was when the first of them ran, together with whatever this process writes to it meanwhile.
+// Scopes on the same file nest; the last to end ends the transaction. A statement that writes ends the
+// transaction first and commits on its own, as it would outside a scope; the next read begins it again.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    std::shared_ptr<SharedDatabase> database_;
 };
 
 // A statement's whole result held on the client. Positioning, filtering and finding work on the

@@ -1,38 +1,16 @@
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/KeyText.h"
+#include "platform/db/StatementText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <optional>
 
 namespace selvane::db {
 
 namespace {
-
-constexpr const char* kRowidColumn = "selvane_rowid";
-
-// "Select * From <table> [Where ...]" reads one table whole: its rows can be written back by rowid.
-// Returns the table name, or "" for any other statement.
-std::string SingleTableOf(std::string_view statement) {
-    static const std::regex pattern(
-        R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*)\s*(?:$|;|\s+(?:where|order)\b))",
-        std::regex::icase);
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(statement.begin(), statement.end(), match, pattern))
-        return {};
-    std::string table = match[1].str();
-    if (table.front() == '[')
-        table = table.substr(1, table.size() - 2);
-    return table;
-}
-
-std::string WithRowid(std::string_view statement) {
-    static const std::regex star(R"(^\s*select\s+\*)", std::regex::icase);
-    return std::regex_replace(std::string(statement), star,
-                              std::string("Select rowid AS ") + kRowidColumn + ", *",
-                              std::regex_constants::format_first_only);
-}
 
 // The whole text (trailing blanks aside) as a number, with "." as the decimal point whatever the locale.
 bool ParseNumber(const std::string& text, double& number) {
@@ -66,9 +44,11 @@ std::string Bracketed(std::string_view name) {
 struct Recordset::Impl {
     Connection::Impl connection;
     std::string statement;
+    std::string query; // the statement as run: translated, and reading the rowid of a single table
     std::vector<Value> params;
     std::string table; // "" when the rows cannot be written back
     std::vector<std::string> columns;
+    std::vector<std::size_t> columnKeyLengths; // column names without trailing blanks
     std::vector<std::vector<Value>> rows;
     std::vector<std::int64_t> rowids;
     std::vector<bool> deleted;
@@ -80,20 +60,24 @@ struct Recordset::Impl {
 
     void Load() {
         columns.clear();
+        columnKeyLengths.clear();
         rows.clear();
         rowids.clear();
         deleted.clear();
-        Statement query(connection, table.empty() ? statement : WithRowid(statement), params);
+        Statement run(connection, query, params);
         const int first = table.empty() ? 0 : 1;
-        for (int i = first; i < query.ColumnCount(); ++i)
-            columns.push_back(query.ColumnName(i));
-        while (query.Step()) {
+        const int count = run.ColumnCount();
+        for (int i = first; i < count; ++i) {
+            columns.push_back(run.ColumnName(i));
+            columnKeyLengths.push_back(TrimTrailingBlanks(columns.back()).size());
+        }
+        while (run.Step()) {
             std::vector<Value> row;
             row.reserve(columns.size());
-            for (int i = first; i < query.ColumnCount(); ++i)
-                row.push_back(query.Column(i));
+            for (int i = first; i < count; ++i)
+                row.push_back(run.Column(i));
             rows.push_back(std::move(row));
-            rowids.push_back(table.empty() ? 0 : query.Column(0).AsInt());
+            rowids.push_back(table.empty() ? 0 : run.Column(0).AsInt());
             deleted.push_back(false);
         }
         ApplyFilter();
@@ -114,8 +98,9 @@ struct Recordset::Impl {
     }
 
     int ColumnIndex(std::string_view name) const {
+        const std::size_t length = TrimTrailingBlanks(name).size();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (KeyTextEqual(columns[i], name))
+            if (columnKeyLengths[i] == length && KeyTextEqual(columns[i], name))
                 return static_cast<int>(i);
         }
         throw DbError(connection.Name() + ": no column " + std::string(name) + " in \"" + statement + "\"");
@@ -158,6 +143,7 @@ void Recordset::Open(Connection& connection, std::string_view statement, const s
     impl->statement = std::string(statement);
     impl->params = params;
     impl->table = SingleTableOf(statement);
+    impl->query = impl->table.empty() ? TranslateStatement(statement) : WithRowid(statement);
     impl->Load();
     impl_ = std::move(impl);
 }
@@ -302,7 +288,7 @@ void Recordset::Update() {
                 : "Insert Into " + Bracketed(impl.table) + " (" + names + ") Values (" + marks + ")";
         Statement insert(impl.connection, sql, values);
         insert.Step();
-        const std::int64_t rowid = sqlite3_last_insert_rowid(impl.connection.handle.get());
+        const std::int64_t rowid = sqlite3_last_insert_rowid(impl.connection.Handle());
         impl.rows.push_back(impl.FetchRow(rowid));
         impl.rowids.push_back(rowid);
         impl.deleted.push_back(false);

@@ -97,6 +97,7 @@ void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed s
 
 RatingReport RateFromCatalogue(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                                const RatingConditions& conditions, const KrveCatalogueOptions& options) {
+    const RatingDataReads reads(data);
     RatingContext r{data, notifier, unit, conditions, {}};
     unit.FanPowerHigh = 0;
     unit.Fan.kW = 0;

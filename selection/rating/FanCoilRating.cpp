@@ -259,6 +259,7 @@ private:
 
 RatingReport Rate(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                   const RatingConditions& conditions, bool ducted, const FanCoilWindowOptions& window) {
+    const RatingDataReads reads(data);
     RatingContext context{data, notifier, unit, conditions, {}};
     FanCoilRating(context, ducted, window).Run();
     return std::move(context.report);

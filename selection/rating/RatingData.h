@@ -31,6 +31,13 @@ struct RatingData {
     db::Connection product;                              // FCU.dat
 };
 
+// One read transaction on each of the two databases for the look-ups of one search or rating.
+struct RatingDataReads {
+    explicit RatingDataReads(RatingData& data) : engineering(data.engineering), product(data.product) {}
+    db::ReadTransaction engineering;
+    db::ReadTransaction product;
+};
+
 // Reads `enthalphy` of the product database whole, in table order.
 std::vector<CatalogueEnthalpyRow> LoadCatalogueEnthalpy(db::Connection& product);
 

@@ -90,6 +90,7 @@ void RateSize(SearchRun& run, engine::Notifier& notifier, PassOutcome& outcome) 
 
 SearchResult SearchCatalogueModels(RatingData& data, engine::Notifier& notifier,
                                    const SearchRequest& request) {
+    const RatingDataReads reads(data);
     SearchRun run(data, notifier, request);
     if (!run.BandUsable())
         return run.Finish();

@@ -96,6 +96,7 @@ void RatePass(SearchRun& run, engine::Notifier& notifier, Series series, const C
 } // namespace
 
 SearchResult SearchModels(RatingData& data, engine::Notifier& notifier, const SearchRequest& request) {
+    const RatingDataReads reads(data);
     SearchRun run(data, notifier, request);
     if (!run.BandUsable())
         return run.Finish();

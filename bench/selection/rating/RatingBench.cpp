@@ -20,11 +20,22 @@ public:
     void Inform(std::string_view) override {}
 };
 
-// The fixture databases in a temporary program folder, built once for the whole benchmark run.
+// A temporary folder removed when the benchmark program ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// The fixture databases in a temporary program folder, built once for the whole benchmark run. The folder
+// is made first, so it outlives the data read from it.
 RatingData& BenchData() {
+    static const TemporaryFolder bench{std::filesystem::temp_directory_path() /
+                                       ("selvane_rating_bench_" + std::to_string(::getpid()))};
     static RatingData data = [] {
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("selvane_rating_bench_" + std::to_string(::getpid()));
+        const std::filesystem::path& folder = bench.path;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string error = fixtures::WriteRatingFixture(folder);

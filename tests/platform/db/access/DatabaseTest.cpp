@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -15,9 +16,12 @@ namespace {
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("selvane_db_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a "/": the folder takes it as "_", so that it is one folder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder_ =
+            fs::temp_directory_path() /
+            ("selvane_db_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         Build(folder_ / "FCU.dat", R"(
@@ -233,6 +237,104 @@ TEST_F(DatabaseTest, NumericKeysMatchTheirText) {
     Recordset rs;
     OpenRecordset(rs, connection, "Select * From SOUNDPresQBRA Where esp = ? And size = ?", {30, 8});
     EXPECT_EQ(rs.RecordCount(), 1u);
+}
+
+// Rows of "Select * From <table>" with or without a condition or an order can be written back; other
+// statements are read-only.
+struct WriteBackCase {
+    const char* name;
+    const char* statement;
+    bool writable;
+};
+
+class WriteBackCases : public DatabaseTest, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(WriteBackCases, OnlyWholeRowsOfOneTableAreWrittenBack) {
+    const auto& c = GetParam();
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, c.statement);
+    ASSERT_FALSE(rs.IsEOF());
+    if (!c.writable) {
+        EXPECT_THROW(rs.AddNew(), DbError);
+        return;
+    }
+    rs.SetField("qty", 7);
+    rs.Update();
+    Recordset check;
+    OpenRecordset(check, connection, "Select qty From tblConsolidate");
+    EXPECT_EQ(check.Field("qty").AsInt(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, WriteBackCases,
+    ::testing::Values(WriteBackCase{"Plain", "Select * From tblConsolidate", true},
+                      WriteBackCase{"Bracketed", "select  *  from [tblConsolidate] ", true},
+                      WriteBackCase{"WithCondition", "SELECT * FROM tblConsolidate\tWHERE qty = 1", true},
+                      WriteBackCase{"Ordered", " Select * From tblConsolidate Order By noman", true},
+                      WriteBackCase{"Semicolon", "Select * From tblConsolidate;", true},
+                      WriteBackCase{"SomeColumns", "Select qty, noman From tblConsolidate", false},
+                      WriteBackCase{"TwoTables", "Select * From tblConsolidate, sqs", false},
+                      WriteBackCase{"Join", "Select * From tblConsolidate Join sqs", false},
+                      WriteBackCase{"WordAfterWhere", "Select * From tblConsolidate Wherever", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, StatementRunAgainSeesWhatWasWrittenMeanwhile) {
+    Connection connection = Open();
+    const char* query = "Select * From sqs Where SQ = ?";
+    Recordset rs;
+    OpenRecordset(rs, connection, query, {"4"});
+    EXPECT_EQ(rs.RecordCount(), 2u);
+    connection.Execute("Insert Into sqs Values ('4', 'Red', '04')");
+    OpenRecordset(rs, connection, query, {"4"});
+    EXPECT_EQ(rs.RecordCount(), 3u) << "a write through the layer";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "FCU.dat").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM sqs WHERE Rem = 'Red'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 2u) << "a write by another handle";
+}
+
+TEST_F(DatabaseTest, WriteInsideReadTransactionIsCommittedAtOnce) {
+    Connection connection = Open();
+    ReadTransaction reads(connection);
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From sqs");
+    EXPECT_EQ(rs.RecordCount(), 4u);
+    {
+        ReadTransaction nested(connection);
+        connection.Execute("Delete * from sqs Where Size = ?", {"03"});
+    }
+    // Another handle sees the delete while the scopes still hold: it was not kept in the read transaction.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "FCU.dat").c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT count(*) FROM sqs", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 3);
+    sqlite3_finalize(count);
+    sqlite3_close(other);
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 3u);
+}
+
+TEST_F(DatabaseTest, DatabaseFileReplacedOnDiskIsReopened) {
+    Connection connection = Open();
+    Recordset rs;
+    OpenRecordset(rs, connection, "Select * From opt Where series = ?", {"QBRA"});
+    EXPECT_EQ(rs.RecordCount(), 3u);
+
+    Build(folder_ / "FCU.new", R"(
+        CREATE TABLE opt (Opt TEXT COLLATE NOCASE, series TEXT COLLATE NOCASE, P02 REAL, P03 REAL);
+        INSERT INTO opt VALUES ('Z', 'QBRA', 1, 2);
+    )");
+    fs::rename(folder_ / "FCU.new", folder_ / "FCU.dat");
+    Connection reopened = Open();
+    OpenRecordset(rs, reopened, "Select * From opt Where series = ?", {"QBRA"});
+    ASSERT_EQ(rs.RecordCount(), 1u);
+    EXPECT_EQ(rs.Field("Opt").AsText(), "Z");
 }
 
 TEST(ValueTest, ReadsNumbersAndTextLikeTheOriginalCells) {
