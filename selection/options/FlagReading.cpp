@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Text.h"
 
+#include <map>
+
 namespace selvane::selection {
 
 namespace {
@@ -9,22 +11,28 @@ namespace {
 constexpr int kOptionsCleared = 12;
 constexpr int kUnitSqsCleared = 17;
 
+// A flag found in the list is set when any of its items is ticked (QBRA Opt5 stands for two items, and an
+// item may be listed twice), and cleared when none is.
 void ReadList(const CheckList& list, const std::vector<FlagRow>& rows, OptionFlags& flags) {
+    std::map<std::pair<FlagKind, int>, bool> ticked;
     for (std::size_t i = 0; i < list.Count(); ++i) {
         const std::string text = rt::Trim(list.Text(i));
         for (const FlagRow& row : rows) {
             if (row.text == text) {
-                flags.Flag(row.kind, row.slot) = list.IsChecked(i);
+                ticked[{row.kind, row.slot}] |= list.IsChecked(i);
                 break;
             }
         }
+    }
+    for (const auto& [flag, isTicked] : ticked) {
+        flags.Flag(flag.first, flag.second) = isTicked;
     }
 }
 
 } // namespace
 
 void ReadFlagsFromLists(const CheckList& options, const CheckList& specialRequests, std::string_view series,
-                     std::string_view range, FlagLayout layout, OptionFlags& flags) {
+                        std::string_view range, FlagLayout layout, OptionFlags& flags) {
     for (int slot = 1; slot <= kOptionsCleared; ++slot) {
         flags.Opt(slot) = false;
     }

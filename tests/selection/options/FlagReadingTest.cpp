@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <vector>
 
 using namespace selvane::selection;
@@ -128,15 +130,29 @@ TEST_P(ItemFlagCases, TickedItemSetsItsFlag) {
 INSTANTIATE_TEST_SUITE_P(FlagTable, ItemFlagCases, ::testing::ValuesIn(kItemFlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadFlagsFromLists, LaterItemOfTheSameFlagDecides) {
-    const CheckList options = CheckListOf(TickedItems{{"IP20 50 Hz.", true}, {"IP23 50 Hz.", false}});
-    OptionFlags flags;
-    ReadFlagsFromLists(options, CheckList(), "QBRA", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Opt(5), false);
+// QBRA Opt5 stands for "IP20 50 Hz." and "IP23 50 Hz.": either ticked sets it, in both windows, whatever
+// their order; an item listed twice counts when either is ticked.
+TEST(ReadFlagsFromLists, EitherItemOfTheSameFlagSetsIt) {
+    for (const FlagLayout layout : {FlagLayout::UnitRecord, FlagLayout::DefaultsRecord}) {
+        for (const auto& [ip20, ip23, set] :
+             {std::tuple{true, false, true}, std::tuple{false, true, true}, std::tuple{true, true, true},
+              std::tuple{false, false, false}}) {
+            for (const bool ip20First : {true, false}) {
+                const TickedItems items = ip20First
+                                              ? TickedItems{{"IP20 50 Hz.", ip20}, {"IP23 50 Hz.", ip23}}
+                                              : TickedItems{{"IP23 50 Hz.", ip23}, {"IP20 50 Hz.", ip20}};
+                OptionFlags flags;
+                flags.Opt(5) = true;
+                ReadFlagsFromLists(CheckListOf(items), CheckList(), "QBRA", "CB", layout, flags);
+                EXPECT_EQ(static_cast<bool>(flags.Opt(5)), set) << ip20 << ip23 << ip20First;
+            }
+        }
+    }
 
-    const CheckList twice = CheckListOf(TickedItems{{"Blue Fin", false}, {"Blue Fin", true}});
+    OptionFlags flags;
+    const CheckList twice = CheckListOf(TickedItems{{"Blue Fin", true}, {"Blue Fin", false}});
     ReadFlagsFromLists(CheckList(), twice, "QBRA", "CB", FlagLayout::UnitRecord, flags);
-    EXPECT_EQ(flags.Sq(1), true);
+    EXPECT_TRUE(flags.Sq(1));
 }
 
 TEST(ReadFlagsFromLists, UnticksClearEarlierValues) {
