@@ -1,5 +1,6 @@
 #include "app/state/AppState.h"
 #include "engine/settings/UserSettings.h"
+#include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
 
 #include <QApplication>
@@ -17,6 +18,10 @@ int main(int argc, char* argv[]) {
     state.SettingsFile = selvane::engine::SettingsFilePath(
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+
+    state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
+        selvane::printing::ShowPrinterSetUp(state, &caller);
+    };
 
     (new selvane::project::frmSplash(state))->show();
     return QApplication::exec();

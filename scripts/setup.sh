@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,8 +17,14 @@ struct SheetContext;
 // here; no window is needed. Throws PrintFailure naming what failed.
 void PrintPerformance(const AppState& state, const PrintDevices& devices);
 
-// One drawing pass of the sheet: logo, project header, frame, title, summary row, the blocks (SheetBlocks.h)
-// and the footer.
+// One drawing pass of the sheet: DrawSheetHead, the blocks after the Input Data block (SheetBlocks.h) in
+// page order, DrawSheetFoot.
 void DrawPerformanceSheet(SheetContext& sheet);
+
+// Logo, project header, page frame, title, summary row; then, with PrintInputData, the Input Data block and
+// YOffset 0, else YOffset 1.47 (the blocks below close up by the height of the missing block).
+void DrawSheetHead(SheetContext& sheet);
+// Mark picture, printed date, configuration note, page number, version and the closing note.
+void DrawSheetFoot(SheetContext& sheet);
 
 } // namespace selvane::printing

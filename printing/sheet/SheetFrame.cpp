@@ -1,8 +1,8 @@
 // The frame of the performance data sheet: logo, project header, page frame, title, summary row, the
 // running offset of the blocks, and the footer.
 #include "printing/content/PrintText.h"
-#include "printing/content/SheetUnit.h"
 #include "printing/content/SheetFrameContent.h"
+#include "printing/content/SheetUnit.h"
 #include "printing/header/ProjectHeader.h"
 #include "printing/printclass/clsPrintPreview.h"
 #include "printing/sheet/PrintPerformance.h"
@@ -112,7 +112,9 @@ void PrintSummaryRow(SheetContext& sheet) {
     PrintJob.pLine(0.2F, 7.7F, 2);
 }
 
-void PrintFooter(SheetContext& sheet) {
+} // namespace
+
+void DrawSheetFoot(SheetContext& sheet) {
     clsPrintPreview& PrintJob = sheet.PrintJob;
     const engine::UnitRecord& unit = sheet.CurrentUnit;
     if (const auto mark = FooterMark(unit)) {
@@ -137,9 +139,7 @@ void PrintFooter(SheetContext& sheet) {
         "  Note : Following continuous improvement,data is subjected to change without prior notice ", 1.8F);
 }
 
-} // namespace
-
-void DrawPerformanceSheet(SheetContext& sheet) {
+void DrawSheetHead(SheetContext& sheet) {
     PrintLogoHeaderAndTitle(sheet);
     PrintSummaryRow(sheet);
     if (sheet.PrintInputData) {
@@ -148,13 +148,17 @@ void DrawPerformanceSheet(SheetContext& sheet) {
     } else {
         sheet.YOffset = static_cast<float>(kInputDataHeight);
     }
+}
+
+void DrawPerformanceSheet(SheetContext& sheet) {
+    DrawSheetHead(sheet);
     PrintUnitDataBlock(sheet);
     PrintOptionsBlock(sheet);
     PrintOutputDataBlock(sheet);
     PrintSoundAndElectricalBlocks(sheet);
     PrintDimensionalDataBlock(sheet);
     PrintWaterContentBlock(sheet);
-    PrintFooter(sheet);
+    DrawSheetFoot(sheet);
 }
 
 } // namespace selvane::printing

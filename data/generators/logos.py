@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The pictures of the printed sheets' heads and feet, made in plain Python (imagefiles.py) so that they can
+be made again anywhere. They are ours: a wordmark with a fan for the logo, plain lettered badges for the
+marks; no real mark is drawn. Each has an aspect ratio of its own, so a test sees which box it was put in.
+
+  RuviDIR.uro  colour logo (a PNG under the name the sheets look for), 3 : 1
+  VexaBnW.bmp  the same logo in black and white, 3 : 1
+  euro.jpg     "RATED" badge of the performance data sheet's head, 6 : 7
+  eu1.bmp      "CE" badge of the sheet's foot, 9 : 8
+  eu.bmp       small "CE" badge, 3 : 2
+  CE.JPG       "CE" badge of the electrical data block, 1 : 1
+
+Run:  python3 data/generators/logos.py   (writes data/Pictures/; the build copies them to the program folder)"""
+
+import math
+import os
+
+from common import DATA_DIR
+from imagefiles import BLACK, Canvas, write_bmp, write_jpeg, write_png
+
+PICTURES = os.path.join(DATA_DIR, "Pictures")
+NAVY = (0, 40, 140)
+RED = (200, 30, 30)
+
+
+def fan(c, cx, cy, r, colour, hub_colour):
+    """A fan seen from the front: its ring, five curved blades and the hub."""
+    c.circle(cx, cy, r, colour, 3)
+    for blade in range(5):
+        start = 2 * math.pi * blade / 5
+        for step in range(12):
+            a = start + step * 0.06
+            inner, outer = r * 0.25, r * (0.3 + 0.055 * step)
+            c.line(cx + inner * math.cos(a), cy + inner * math.sin(a),
+                   cx + outer * math.cos(a + 0.35), cy + outer * math.sin(a + 0.35), colour, 2)
+    c.circle(cx, cy, r * 0.18, hub_colour, 4)
+
+
+def logo(ink, accent):
+    c = Canvas(360, 120)
+    fan(c, 60, 60, 48, accent, ink)
+    c.text(125, 30, "VEXA", ink, scale=8)
+    c.line(125, 96, 345, 96, accent, 4)
+    return c
+
+
+def badge(width, height, letters, scale, colour=BLACK):
+    c = Canvas(width, height)
+    c.rect(3, 3, width - 7, height - 7, colour, 3)
+    text_width = (len(letters) * 6 - 1) * scale
+    c.text((width - text_width) / 2, (height - 7 * scale) / 2, letters, colour, scale)
+    return c
+
+
+def main():
+    os.makedirs(PICTURES, exist_ok=True)
+    j = os.path.join
+    write_png(j(PICTURES, "RuviDIR.uro"), logo(NAVY, RED))
+    write_bmp(j(PICTURES, "VexaBnW.bmp"), logo(BLACK, BLACK))
+    write_jpeg(j(PICTURES, "euro.jpg"), badge(120, 140, "RATED", 4))
+    write_bmp(j(PICTURES, "eu1.bmp"), badge(144, 128, "CE", 10))
+    write_bmp(j(PICTURES, "eu.bmp"), badge(96, 64, "CE", 6))
+    write_jpeg(j(PICTURES, "CE.JPG"), badge(100, 100, "CE", 8))
+
+
+if __name__ == "__main__":
+    main()

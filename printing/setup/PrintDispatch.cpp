@@ -1,0 +1,99 @@
+#include "printing/setup/PrintDispatch.h"
+
+#include "printing/content/ReportFile.h"
+#include "printing/controls/PrintControlsPriceSheet.h"
+#include "printing/printclass/PrintFailure.h"
+#include "printing/sheet/PrintPerformance.h"
+
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Text.h"
+
+#include <vector>
+
+namespace selvane::printing {
+
+namespace {
+
+std::int16_t Flag(bool set) {
+    return set ? std::int16_t{-1} : std::int16_t{0};
+}
+
+DispatchOutcome Failed(const std::string& message) {
+    return {.ran = true, .failed = true, .message = message};
+}
+
+// The performance data sheet of every stored unit of the project, as one batch of the printer.
+DispatchOutcome PrintProject(AppState& state, const PrintDevices& devices) {
+    std::vector<engine::UnitRecord> units;
+    try {
+        const engine::ProjectFiles project(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName);
+        for (engine::UnitRecord& unit : engine::ReadUnitFile(project).records) {
+            if (!unit.IsEmpty()) {
+                units.push_back(std::move(unit));
+            }
+        }
+    } catch (const std::exception& error) {
+        return Failed(std::string("The units of the project could not be read: ") + error.what());
+    }
+    if (units.empty()) {
+        return {.ran = true, .failed = false, .message = NoUnitsMessage(state.ProjectName)};
+    }
+    const engine::UnitRecord shown = state.CurrentUnit;
+    devices.printer.BeginBatch(
+        {state.ProjectName, "Performance Data Sheets", "", ReportsFolder(state.ProgramFolder)});
+    for (const engine::UnitRecord& unit : units) {
+        state.CurrentUnit = unit;
+        try {
+            PrintPerformance(state, devices);
+        } catch (const PrintFailure& failure) {
+            devices.printer.AbandonBatch();
+            state.CurrentUnit = shown;
+            return Failed("The performance data sheet of unit " + rt::Trim(unit.unitTag) +
+                          " could not be printed. " + failure.what());
+        }
+    }
+    state.CurrentUnit = shown;
+    try {
+        devices.printer.EndBatch();
+    } catch (const PrintFailure& failure) {
+        return Failed(failure.what());
+    }
+    return {.ran = true, .failed = false, .message = "Printing Completed"};
+}
+
+} // namespace
+
+std::string NoUnitsMessage(const std::string& projectName) {
+    return "The project " + rt::Trim(projectName) + " has no units to print.";
+}
+
+DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
+                                 bool printInputData) {
+    const std::string mode = rt::Trim(state.PrintMode);
+    DispatchOutcome outcome;
+    if (mode == "Performance" || mode == "Project") {
+        state.PrintMLP = Flag(printMLP);
+        state.PrintInputData = Flag(printInputData);
+    }
+    if (mode == "Performance" || mode == "Controls") {
+        outcome.ran = true;
+        try {
+            if (mode == "Performance") {
+                PrintPerformance(state, devices);
+            } else {
+                PrintControlsPriceSheet(state, devices);
+            }
+        } catch (const PrintFailure& failure) {
+            outcome = Failed(failure.what());
+        }
+    } else if (mode == "Project") {
+        outcome = PrintProject(state, devices);
+    } else {
+        return outcome;
+    }
+    state.PrintMode.clear();
+    return outcome;
+}
+
+} // namespace selvane::printing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/printclass/RunPrintJob.h"
+
+#include <cstdint>
+#include <string>
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::printing {
+
+// What the printer set-up dialog's "Preview" did.
+struct DispatchOutcome {
+    bool ran = false;    // false: PrintMode names no job; nothing happened and PrintMode keeps its value
+    bool failed = false; // the job stopped; `message` says what failed
+    std::string message; // "" or the message for the engineer ("Printing Completed", a failure)
+};
+
+// Runs the job named by the trimmed state.PrintMode:
+//  - "Performance": PrintMLP and PrintInputData take the dialog's check boxes, then the performance data
+//    sheet of CurrentUnit;
+//  - "Controls": the controls price sheet of ProjectName;
+//  - "Project": the flags as for "Performance", then the sheet of every stored unit of the project's unit
+//    file in file order, each as CurrentUnit (the preview prints each at once; to a PDF they make one file,
+//    a page per unit). "Printing Completed" follows the last sheet; a project without units says so
+//    instead; a failed sheet stops the run and names its unit. CurrentUnit is set back afterwards.
+// After a job PrintMode is emptied. Reading the unit file never creates it.
+DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
+                                 bool printInputData);
+
+// The message of a project without units to print.
+std::string NoUnitsMessage(const std::string& projectName);
+
+} // namespace selvane::printing
