@@ -6,7 +6,7 @@ marks; no real mark is drawn. Each has an aspect ratio of its own, so a test see
   RuviDIR.uro  colour logo (a PNG under the name the sheets look for), 3 : 1
   VexaBnW.bmp  the same logo in black and white, 3 : 1
   euro.jpg     "RATED" badge of the performance data sheet's head, 6 : 7
-  eu1.bmp      "CE" badge of the sheet's foot, 9 : 8
+  eu1.bmp      "CE" badge of the sheet's foot, 9 : 8 (the badge in its upper half)
   eu.bmp       small "CE" badge, 3 : 2
   CE.JPG       "CE" badge of the electrical data block, 1 : 1
 
@@ -44,11 +44,13 @@ def logo(ink, accent):
     return c
 
 
-def badge(width, height, letters, scale, colour=BLACK):
+def badge(width, height, letters, scale, colour=BLACK, used_height=None):
+    """A framed badge; with `used_height` it fills only the top of the picture and leaves the rest white."""
     c = Canvas(width, height)
-    c.rect(3, 3, width - 7, height - 7, colour, 3)
+    h = used_height or height
+    c.rect(3, 3, width - 7, h - 7, colour, 3)
     text_width = (len(letters) * 6 - 1) * scale
-    c.text((width - text_width) / 2, (height - 7 * scale) / 2, letters, colour, scale)
+    c.text((width - text_width) / 2, (h - 7 * scale) / 2, letters, colour, scale)
     return c
 
 
@@ -58,7 +60,9 @@ def main():
     write_png(j(PICTURES, "RuviDIR.uro"), logo(NAVY, RED))
     write_bmp(j(PICTURES, "VexaBnW.bmp"), logo(BLACK, BLACK))
     write_jpeg(j(PICTURES, "euro.jpg"), badge(120, 140, "RATED", 4))
-    write_bmp(j(PICTURES, "eu1.bmp"), badge(144, 128, "CE", 10))
+    # The sheet's foot prints "Page 1 of 1" over the lower part of this picture's box: the badge keeps to
+    # the top.
+    write_bmp(j(PICTURES, "eu1.bmp"), badge(144, 128, "CE", 6, used_height=70))
     write_bmp(j(PICTURES, "eu.bmp"), badge(96, 64, "CE", 6))
     write_jpeg(j(PICTURES, "CE.JPG"), badge(100, 100, "CE", 8))
 

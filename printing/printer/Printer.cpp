@@ -249,10 +249,16 @@ int Printer::PageNumber() const {
 }
 
 void Printer::SetOrientation(int orientation) {
+    if (d_->painter.isActive()) {
+        return; // the document being printed keeps its settings
+    }
     d_->device->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void Printer::SetCopies(int copies) {
+    if (d_->painter.isActive()) {
+        return; // the document being printed keeps its settings
+    }
     d_->device->setCopyCount(std::max(1, copies));
 }
 
@@ -261,6 +267,9 @@ int Printer::Copies() const {
 }
 
 void Printer::SetColorMode(int colorMode) {
+    if (d_->painter.isActive()) {
+        return; // the document being printed keeps its settings
+    }
     d_->device->setColorMode(colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
 }
 

@@ -1,0 +1,183 @@
+// The performance data sheet and the controls price sheet written as PDF files by the program's printer,
+// read back with pdftotext and pdfinfo.
+#include "PreviewStandIn.h"
+#include "SheetProgramFolder.h"
+
+#include "printing/controls/PrintControlsPriceSheet.h"
+#include "printing/printer/Printer.h"
+#include "printing/setup/PrintDispatch.h"
+#include "printing/sheet/PrintPerformance.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace selvane;
+using namespace selvane::testing;
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Text(const std::filesystem::path& pdf) {
+    return Run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+}
+
+int Pages(const std::filesystem::path& pdf) {
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}))
+        .captured(1)
+        .toInt();
+}
+
+std::vector<std::filesystem::path> Pdfs(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+class PdfOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sheetBecomesOnePdfPageWithTitleTagAndPageNumber() {
+        PreviewFolderGuard pages("pdf_sheet");
+        SheetProgramFolder folder("pdf_sheet");
+        folder.WriteProject(DemoProjectRecord());
+        folder.State().CurrentUnit = FrameUnit();
+        printing::Printer printer;
+        QVERIFY(printer.Select(printing::Printer::kPdfFile));
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        printing::PrintPerformance(folder.State(), {printer, preview});
+
+        const auto files = Pdfs(folder.ReportsFolder());
+        QCOMPARE(files.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(files[0].filename().string()),
+                 QStringLiteral("Tower A Performance Data Sheet FCU-07.pdf"));
+        QCOMPARE(printer.LastPdf(), files[0]);
+        QCOMPARE(Pages(files[0]), 1);
+        const QString text = Text(files[0]);
+        QVERIFY2(text.contains(QStringLiteral("PERFORMANCE DATA SHEET")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("FCU-07")));
+        QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+        QVERIFY(pages.PageFiles().empty());
+
+        // The title's left edge: 0.3 in right of the printable area, whose left margin the page rect gives.
+        const double margin = 72.0 * (8.2677 - printer.PrintableInches().width()) / 2.0;
+        const QString boxes =
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QString::fromStdString(files[0].string()), QStringLiteral("-")});
+        const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>PERFORMANCE</word>"));
+        const QRegularExpressionMatch match = word.match(boxes);
+        QVERIFY2(match.hasMatch(), qPrintable(boxes.left(2000)));
+        QVERIFY2(std::abs(match.captured(1).toDouble() - (margin + 72.0 * 0.3)) < 0.5,
+                 qPrintable(match.captured(0)));
+    }
+
+    void aSecondSheetOfTheSameUnitGetsANameOfItsOwn() {
+        PreviewFolderGuard pages("pdf_twice");
+        SheetProgramFolder folder("pdf_twice");
+        folder.State().CurrentUnit = FrameUnit();
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        printing::PrintPerformance(folder.State(), {printer, preview});
+        const auto first = Pdfs(folder.ReportsFolder());
+        const auto firstBytes = QFile(QString::fromStdString(first.at(0).string())).size();
+        printing::PrintPerformance(folder.State(), {printer, preview});
+        const auto files = Pdfs(folder.ReportsFolder());
+        QCOMPARE(files.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(files[1].filename().string()),
+                 QStringLiteral("Tower A Performance Data Sheet FCU-07.pdf"));
+        QCOMPARE(QString::fromStdString(files[0].filename().string()),
+                 QStringLiteral("Tower A Performance Data Sheet FCU-07 (2).pdf"));
+        QCOMPARE(QFile(QString::fromStdString(files[1].string())).size(), firstBytes);
+    }
+
+    void closingThePreviewWritesNoPdf() {
+        PreviewFolderGuard pages("pdf_close");
+        SheetProgramFolder folder("pdf_close");
+        folder.State().CurrentUnit = FrameUnit();
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Close);
+        printing::PrintPerformance(folder.State(), {printer, preview});
+        QVERIFY(Pdfs(folder.ReportsFolder()).empty());
+    }
+
+    void wholeProjectIsOnePdfWithAPagePerStoredUnit() {
+        PreviewFolderGuard pages("pdf_project");
+        SheetProgramFolder folder("pdf_project");
+        folder.WriteProject(DemoProjectRecord());
+        std::vector<engine::UnitRecord> units;
+        for (const char* tag : {"FCU-01", "", "FCU-02", "FCU-03"}) {
+            engine::UnitRecord unit = FrameUnit();
+            unit.unitTag = *tag ? tag : std::string(12, '\0'); // an empty record between stored units
+            units.push_back(unit);
+        }
+        folder.WriteUnits(units);
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        state.CurrentUnit = FrameUnit();
+        state.CurrentUnit.unitTag = "SHOWN";
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const printing::DispatchOutcome outcome =
+            printing::DispatchPrintJob(state, {printer, preview}, false, true);
+        QVERIFY(outcome.ran && !outcome.failed);
+        QCOMPARE(outcome.message, std::string("Printing Completed"));
+        const auto files = Pdfs(folder.ReportsFolder());
+        QCOMPARE(files.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(files[0].filename().string()),
+                 QStringLiteral("Tower A Performance Data Sheets.pdf"));
+        QCOMPARE(Pages(files[0]), 3);
+        const QString text = Text(files[0]);
+        QVERIFY(text.indexOf(QStringLiteral("FCU-01")) < text.indexOf(QStringLiteral("FCU-02")));
+        QVERIFY(text.indexOf(QStringLiteral("FCU-02")) < text.indexOf(QStringLiteral("FCU-03")));
+        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
+        if (qEnvironmentVariableIsSet("SELVANE_KEEP_PDF")) {
+            std::filesystem::copy_file(files[0], qgetenv("SELVANE_KEEP_PDF").toStdString());
+        }
+        QVERIFY(state.PrintMode.empty());
+    }
+
+    void unwritableReportsFolderStopsTheJobAndSaysSo() {
+        PreviewFolderGuard pages("pdf_unwritable");
+        SheetProgramFolder folder("pdf_unwritable");
+        folder.State().CurrentUnit = FrameUnit();
+        // A file where the Reports folder should be: nothing can be written there.
+        QFile blocker(QString::fromStdString(folder.ReportsFolder().string()));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        folder.State().PrintMode = "Performance";
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const printing::DispatchOutcome outcome =
+            printing::DispatchPrintJob(folder.State(), {printer, preview}, false, true);
+        QVERIFY(outcome.ran && outcome.failed);
+        QVERIFY2(QString::fromStdString(outcome.message).contains(QStringLiteral("Reports")),
+                 outcome.message.c_str());
+        QVERIFY(pages.PageFiles().empty());
+    }
+};
+
+QTEST_MAIN(PdfOutputTest)
+#include "PdfOutputTest.moc"
