@@ -2,6 +2,8 @@
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
+#include "selection/unitwindow/UnitWindowHooks.h"
+#include "selection/unitwindow/WindowMessages.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
     state.SettingsFile = selvane::engine::SettingsFilePath(
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    selvane::selection::BoxMessages unitWindowMessages;
+    selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
 
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);

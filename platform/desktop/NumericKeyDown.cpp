@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 
@@ -21,8 +22,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            NumericKeyDown(DesktopKeyCode(*static_cast<QKeyEvent*>(event)), allowDot_) == 0) {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const int code = NumericKeyDown(DesktopKeyCode(*static_cast<QKeyEvent*>(event)), allowDot_);
+        if (code == 0) {
+            return true;
+        }
+        // The keypad's decimal key types the point the boxes are read with, whatever the keyboard layout
+        // puts on it (a comma on many).
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && code == KeyPadDecimal) {
+            box->insert(QStringLiteral("."));
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -95,6 +105,8 @@ int DesktopKeyCode(const QKeyEvent& event) {
         return KeyDelete;
     case Qt::Key_Period:
         return keypad ? KeyPadDecimal : KeyFullStop;
+    case Qt::Key_Comma:
+        return keypad ? KeyPadDecimal : 0;
     case Qt::Key_Minus:
         return keypad ? KeyPadMinus : KeyMinus;
     default:

@@ -11,11 +11,13 @@ namespace selvane::desktop {
 // decimal point 110; the full stop 190 only when allowDot is set. Signs and every other key give 0.
 int NumericKeyDown(int keyCode, bool allowDot);
 
-// The desktop key code of a key event (digits of the keypad 96 to 105, its decimal point 110, the full
-// stop 190, the minus keys 109 and 189, ...); 0 for a key that has none of the codes above.
+// The desktop key code of a key event (digits of the keypad 96 to 105, its decimal key 110 whether it
+// gives a point or a comma, the full stop 190, the minus keys 109 and 189, ...); 0 for a key that has none
+// of the codes above.
 int DesktopKeyCode(const QKeyEvent& event);
 
-// Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it.
+// Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it. The
+// keypad's decimal key (a point or, on some layouts, a comma) types "." into a line edit.
 void InstallNumericKeyFilter(QWidget* box, bool allowDot);
 
 } // namespace selvane::desktop

@@ -1,26 +1,13 @@
 #include "selection/panel/ExecuteQuestions.h"
 
-#include "platform/runtime/NumberText.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
 
 #include <array>
 #include <utility>
 
 namespace selvane::selection {
-
-namespace {
-
-bool LeftOut(std::string_view text) {
-    try {
-        return rt::Val(text) <= 0;
-    } catch (const rt::OverflowError&) {
-        return rt::Trim(text).starts_with('-');
-    }
-}
-
-} // namespace
 
 std::optional<std::string> MissingValuesQuestion(const PanelSnapshot& panel) {
     const std::array<std::pair<const std::string*, const char*>, 7> boxes{{
@@ -34,7 +21,7 @@ std::optional<std::string> MissingValuesQuestion(const PanelSnapshot& panel) {
     }};
     std::string list;
     for (const auto& [text, name] : boxes) {
-        if (LeftOut(*text)) {
+        if (BoxNumber(*text) <= 0) {
             list += name;
         }
     }

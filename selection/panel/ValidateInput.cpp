@@ -4,8 +4,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Rounding.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
 
 #include <cfloat>
@@ -17,17 +17,6 @@ namespace selvane::selection {
 namespace {
 
 constexpr double kSuggestedHumidityPct = 50;
-
-// A box's number by the leading-number rule; a number beyond the double range reads as infinite, so it
-// fails every limit instead of raising.
-double NumberOf(std::string_view text) {
-    try {
-        return rt::Val(text);
-    } catch (const rt::OverflowError&) {
-        return rt::Trim(text).starts_with('-') ? -std::numeric_limits<double>::infinity()
-                                               : std::numeric_limits<double>::infinity();
-    }
-}
 
 // The value in single precision, as the limit test compares it.
 float AsSingle(double value) {
@@ -93,24 +82,24 @@ private:
     }
 
     bool EnteringAirImproper() {
-        return NumberOf(panel_.cooling.EWB) >= NumberOf(panel_.cooling.EDB) &&
+        return BoxNumber(panel_.cooling.EWB) >= BoxNumber(panel_.cooling.EDB) &&
                Fail("Please provide proper Entering Air Tempuratures");
     }
 
     bool WaterTemperaturesImproper() {
         return panel_.coolingSide == WaterSide::LeavingWater &&
-               NumberOf(panel_.cooling.LWT) <= NumberOf(panel_.cooling.EWT) &&
+               BoxNumber(panel_.cooling.LWT) <= BoxNumber(panel_.cooling.EWT) &&
                Fail("Please provide proper Water Tempuratures");
     }
 
     void FillPressureDrop() {
-        if (NumberOf(panel_.cooling.WPD) <= 0 && limits_.wpd) {
+        if (BoxNumber(panel_.cooling.WPD) <= 0 && limits_.wpd) {
             SetText("txtWPD", rt::CStr(limits_.wpd->maximum), panel_.cooling.WPD);
         }
     }
 
     bool BasisValueMissing() {
-        const auto missing = [](const std::string& text) { return NumberOf(text) <= 0; };
+        const auto missing = [](const std::string& text) { return BoxNumber(text) <= 0; };
         if (panel_.basis == SelectionBasis::AirFlow && missing(panel_.airFlow)) {
             return Fail("Please provide Air Flow Rate as your choice is to execute on AFR basis", "txtAFR");
         }
@@ -135,7 +124,7 @@ private:
     // A limit test of a box; a pair the series lacks is not tested.
     bool LimitFails(std::string_view text, const std::optional<LimitPair>& pair, std::string_view lead,
                     std::string_view caption) {
-        if (!pair || !Outside(NumberOf(text), *pair)) {
+        if (!pair || !Outside(BoxNumber(text), *pair)) {
             return false;
         }
         Plain(LimitMessage(lead, caption, pair->minimum, pair->maximum));
@@ -171,7 +160,7 @@ private:
         static constexpr std::string_view kLead =
             "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ ";
         const std::string caption = rt::Trim(panel_.captions.temperature);
-        const double wetBulb = NumberOf(panel_.cooling.EWB);
+        const double wetBulb = BoxNumber(panel_.cooling.EWB);
         if (panel_.series == "KRVE" && krveRow_) {
             // The KRVE catalogue spans a wet-bulb range of its own, held in °F and shown in the window's
             // caption.
@@ -188,9 +177,9 @@ private:
         }
         Plain(LimitMessage(kLead, panel_.captions.temperature, limits_.ewbt->minimum, limits_.ewbt->maximum) +
               "\r\nValue at 50% Relative Humidity is move to the input box");
-        const double dryBulbF = engine::UnitConvert(table_, NumberOf(panel_.cooling.EDB), caption, "°F");
+        const double dryBulbF = engine::UnitConvert(table_, BoxNumber(panel_.cooling.EDB), caption, "°F");
         const double altitudeFt =
-            engine::UnitConvert(table_, NumberOf(panel_.altitude), rt::Trim(panel_.captions.altitude), "ft");
+            engine::UnitConvert(table_, BoxNumber(panel_.altitude), rt::Trim(panel_.captions.altitude), "ft");
         const double suggestionF = engine::WetBulbTemperature(dryBulbF, kSuggestedHumidityPct, altitudeFt);
         SetText("txtEWB", rt::Format(engine::UnitConvert(table_, suggestionF, "°F", caption), "#0.0"),
                 panel_.cooling.EWB);
@@ -202,16 +191,16 @@ private:
             return false;
         }
         const CoilBoxes& heating = panel_.heating;
-        if (NumberOf(heating.EDB) <= 0) {
+        if (BoxNumber(heating.EDB) <= 0) {
             return Fail("Please provide Entering Dry Bulb Temp.for Heating Coil");
         }
-        if (NumberOf(heating.EWB) >= NumberOf(heating.EDB)) {
+        if (BoxNumber(heating.EWB) >= BoxNumber(heating.EDB)) {
             return Fail("Please provide proper Entering Air Temp. for Heating Coil");
         }
-        if (NumberOf(heating.EWT) <= 0) {
+        if (BoxNumber(heating.EWT) <= 0) {
             return Fail("Please provide Entering Water Temp. for Heating Coil");
         }
-        if (panel_.heatingSide == WaterSide::LeavingWater && NumberOf(heating.LWT) <= 0) {
+        if (panel_.heatingSide == WaterSide::LeavingWater && BoxNumber(heating.LWT) <= 0) {
             return Fail("Please provide Leaving Water Temp. for Heating Coil");
         }
         return LimitFails(heating.WPD, limits_.hwpd,
@@ -225,7 +214,7 @@ private:
             return LimitFails(panel_.esp, limits_.esp, "External Static Pressure is outside the limits : [ ",
                               panel_.captions.esp);
         }
-        if (NumberOf(panel_.esp) != 0) {
+        if (BoxNumber(panel_.esp) != 0) {
             Inform("For " + range + " Range ESP is to be 0 " + panel_.captions.esp);
             SetText("txtESP", "0", panel_.esp);
         }
@@ -234,7 +223,7 @@ private:
 
     // A quantity the record's Integer cannot hold is refused before anything is copied.
     bool QuantityImproper() {
-        const double quantity = rt::RoundHalfEven(NumberOf(panel_.quantity));
+        const double quantity = rt::RoundHalfEven(BoxNumber(panel_.quantity));
         if (quantity >= -32768 && quantity <= 32767) {
             return false;
         }
@@ -254,16 +243,16 @@ std::string Cut(std::string_view text, std::size_t width) {
 }
 
 void CopyCoil(const CoilBoxes& boxes, WaterSide side, engine::CoilConditions& coil) {
-    coil.EDB = NumberOf(boxes.EDB);
-    coil.EWB = NumberOf(boxes.EWB);
-    coil.ldb = NumberOf(boxes.LDB);
-    coil.lwb = NumberOf(boxes.LWB);
-    coil.TotCap = NumberOf(boxes.TotCap);
-    coil.SenCap = NumberOf(boxes.SenCap);
-    coil.EWT = NumberOf(boxes.EWT);
-    coil.LWT = NumberOf(boxes.LWT);
-    coil.wfr = NumberOf(boxes.WFR);
-    coil.wpd = NumberOf(boxes.WPD);
+    coil.EDB = BoxNumber(boxes.EDB);
+    coil.EWB = BoxNumber(boxes.EWB);
+    coil.ldb = BoxNumber(boxes.LDB);
+    coil.lwb = BoxNumber(boxes.LWB);
+    coil.TotCap = BoxNumber(boxes.TotCap);
+    coil.SenCap = BoxNumber(boxes.SenCap);
+    coil.EWT = BoxNumber(boxes.EWT);
+    coil.LWT = BoxNumber(boxes.LWT);
+    coil.wfr = BoxNumber(boxes.WFR);
+    coil.wpd = BoxNumber(boxes.WPD);
     coil.totcapopt = side == WaterSide::WaterFlow ? "WFR" : "LWT";
 }
 
@@ -277,17 +266,17 @@ ValidationOutcome ValidateInput(const PanelSnapshot& panel, const WindowLimits& 
 
 void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit) {
     unit.unitTag = Cut(panel.unitTag, 12);
-    unit.qty = rt::CInt(NumberOf(panel.quantity));
+    unit.qty = rt::CInt(BoxNumber(panel.quantity));
     unit.Loc = Cut(panel.location, 20);
     unit.series = Cut(panel.series, 5);
     unit.range = RangeCode(panel.range);
     unit.Type = rt::Trim(panel.unitType) == kStandardType ? "Std" : "DC";
     unit.ps = Cut(panel.powerSupply, 15);
-    unit.AFR = NumberOf(panel.airFlow);
-    unit.ALT = NumberOf(panel.altitude);
+    unit.AFR = BoxNumber(panel.airFlow);
+    unit.ALT = BoxNumber(panel.altitude);
     unit.Inlet = Cut(panel.inlet, 5);
     unit.Speed = Cut(panel.speed, 6);
-    unit.esp = NumberOf(panel.esp);
+    unit.esp = BoxNumber(panel.esp);
     unit.CoilType = rt::Trim(panel.coil) == kCoolingOnly ? "CC" : "HC";
     unit.rows = 0;
     switch (panel.basis) {

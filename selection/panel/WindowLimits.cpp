@@ -1,8 +1,8 @@
 #include "selection/panel/WindowLimits.h"
 
 #include "engine/conversion/LimitsTip.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
 
 #include <array>
@@ -62,8 +62,8 @@ bool StartsWithNumber(std::string_view text) {
 
 LimitPair WetBulbBandOfBoxes(const engine::ConversionTable& table, const PanelCaptions& captions,
                              std::string_view dryBulbText, std::string_view altitudeText) {
-    return WetBulbLimits(table, rt::Val(dryBulbText), rt::Trim(captions.temperature), rt::Val(altitudeText),
-                         rt::Trim(captions.altitude));
+    return WetBulbLimits(table, BoxNumber(dryBulbText), rt::Trim(captions.temperature),
+                         BoxNumber(altitudeText), rt::Trim(captions.altitude));
 }
 
 std::optional<std::string> LimitsTipFor(TipBox box, const WindowLimits& limits, const PanelSnapshot& panel) {

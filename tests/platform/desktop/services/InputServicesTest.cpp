@@ -1,6 +1,7 @@
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/desktop/NumericKeyDown.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -78,6 +79,8 @@ void InputServicesTest::desktopKeyCode_data() {
     QTest::newRow("keypad 7") << int(Qt::Key_7) << true << 103;
     QTest::newRow("full stop") << int(Qt::Key_Period) << false << 190;
     QTest::newRow("keypad point") << int(Qt::Key_Period) << true << 110;
+    QTest::newRow("keypad comma") << int(Qt::Key_Comma) << true << 110;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << false << 0;
     QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 109;
     QTest::newRow("return") << int(Qt::Key_Return) << false << 13;
@@ -122,6 +125,10 @@ void InputServicesTest::keyFilter() {
     QCOMPARE(box.text(), shown + ".");
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.text(), shown);
+    // A layout whose decimal key gives a comma still types the point the boxes are read with.
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(&box, &comma);
+    QCOMPARE(box.text(), shown + ".");
 }
 
 void InputServicesTest::highlightNearestRow_data() {

@@ -1,0 +1,357 @@
+#include "selection/unitwindow/UnitWindow.h"
+
+#include "app/state/AppState.h"
+#include "engine/data/EngineeringDatabase.h"
+#include "platform/desktop/NumericKeyDown.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/search/SearchTypes.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/QtTexts.h"
+#include "selection/unitwindow/WindowMessages.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+// The window's light yellow back colour (&H00C0FFFF).
+const QColor kWindowBack(255, 255, 192);
+const QColor kWhite(255, 255, 255);
+
+// Rows 0 and 1 of a grid hold headings and captions: shown as fixed rows, not chosen with the candidates.
+void MarkFixedRow(QTableWidget* grid, int row) {
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        QTableWidgetItem* item = grid->item(row, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            grid->setItem(row, column, item);
+        }
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QColor(224, 224, 224));
+    }
+}
+
+} // namespace
+
+UnitWindow::UnitWindow(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
+                       QWidget* parent)
+    : QWidget(parent), state_(state), variant_(variant), messages_(messages), ui_(new Ui::frmFCUSelect),
+      events_(nullptr), basisButtons_(nullptr), coolingSideButtons_(nullptr), heatingSideButtons_(nullptr) {
+    ui_->setupUi(this);
+    setObjectName(QString::fromUtf8(variant_.formName));
+    events_ = new ControlEvents(this);
+    SetUpControls();
+    ConnectInputEvents();
+    ConnectChoiceEvents();
+    ConnectCoilTabEvents();
+    ConnectButtons();
+}
+
+UnitWindow::~UnitWindow() = default;
+
+void UnitWindow::SetUpControls() {
+    setWindowTitle(variant_.hasEditorButtons ? tr("Unit Selection") : tr("Automated Unit Selection"));
+    setFixedSize(12225 / kTwipsPerPixel, (variant_.hasEditorButtons ? 9990 : 9960) / kTwipsPerPixel);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, kWindowBack);
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    // The basis buttons lie in two frames; the groups keep one button of each group chosen.
+    basisButtons_ = new QButtonGroup(this);
+    basisButtons_->addButton(ui_->optAFR);
+    basisButtons_->addButton(ui_->optTotal);
+    basisButtons_->addButton(ui_->optSensible);
+    coolingSideButtons_ = new QButtonGroup(this);
+    coolingSideButtons_->addButton(ui_->optWFR);
+    coolingSideButtons_->addButton(ui_->optLWT);
+    heatingSideButtons_ = new QButtonGroup(this);
+    heatingSideButtons_->addButton(ui_->optHWFR);
+    heatingSideButtons_->addButton(ui_->optHLWT);
+
+    const QStyle* look = style();
+    ui_->cmdOptions->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui_->cmdCalculate->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
+    ui_->cmdDefault->setIcon(look->standardIcon(QStyle::SP_BrowserReload));
+    ui_->cmdAdd->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    ui_->cmdEdit->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->cmdDelete->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    ui_->cmdPrint->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->cmdClose->setIcon(look->standardIcon(QStyle::SP_DialogCloseButton));
+    ui_->cmdUpdate->setIcon(look->standardIcon(QStyle::SP_DialogApplyButton));
+    ui_->cmdClear->setIcon(look->standardIcon(QStyle::SP_DialogResetButton));
+    ui_->cmdCancel->setIcon(look->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->Command2->setIcon(look->standardIcon(QStyle::SP_DialogOkButton));
+    ui_->Command1->setIcon(look->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->Command1->hide();
+    ui_->Command3->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
+
+    // The numeric boxes take digits, the point and the editing keys; the quantity no point; the altitude all.
+    for (QLineEdit* box :
+         {ui_->txtAFR, ui_->txtEDB, ui_->txtEWB, ui_->txtESP, ui_->txtEWT, ui_->txtLWT, ui_->txtWFR,
+          ui_->txtTotCap, ui_->txtSenCap, ui_->txtWPD, ui_->txtHEDB, ui_->txtLDB, ui_->txtLWB, ui_->txtHEWB,
+          ui_->txtHLDB, ui_->txtHLWB, ui_->txtTol1, ui_->txtTol2}) {
+        desktop::InstallNumericKeyFilter(box, true);
+    }
+    if (variant_.heatingWaterFlowEvents) {
+        desktop::InstallNumericKeyFilter(ui_->txtHWFR, true);
+    }
+    desktop::InstallNumericKeyFilter(ui_->txtQty, false);
+
+    // What the variant has and lacks.
+    if (variant_.hasQuickSelection) {
+        delete ui_->cmdNextRow;
+        ui_->cmdNextRow = nullptr;
+    } else {
+        delete ui_->fraQuick;
+        ui_->fraQuick = nullptr;
+        ui_->Command3 = nullptr;
+        ui_->cmdNextRow->setObjectName(QStringLiteral("Command3"));
+        ui_->fgSelect->setGeometry(5, 5, 795, 628);
+        ui_->txtUnitLoc->move(790, ui_->txtUnitLoc->y());
+    }
+    ui_->fraOthers->setVisible(variant_.hasEditorButtons);
+    ui_->fraSub->hide();
+    for (QWidget* button : {ui_->cmdAdd, ui_->cmdEdit, ui_->cmdDelete, ui_->cmdPrint}) {
+        button->setVisible(variant_.hasEditorButtons);
+    }
+    ui_->cmdCalculate->hide();
+    ui_->cmdDefault->hide();
+    LayOutCandidateGrid();
+    LayOutUnitList();
+}
+
+void UnitWindow::LayOutCandidateGrid() {
+    QTableWidget* grid = ui_->fgModel;
+    static constexpr std::array<int, kGridColumns> kWidthsTwips{500, 600, 600, 900, 950, 950, 950,
+                                                                950, 775, 775, 950, 950, 950, 0};
+    grid->setColumnCount(static_cast<int>(kGridColumns));
+    grid->setRowCount(3);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        grid->setColumnWidth(column, kWidthsTwips[column] / kTwipsPerPixel);
+        SetGridText(0, column, QString::fromStdString(kGridHeadings[column]));
+    }
+    grid->setColumnHidden(13, true);
+    for (int row = 1; row < 3; ++row) {
+        for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+            SetGridText(row, column, {});
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            grid->item(row, column)->setTextAlignment(Qt::AlignCenter);
+        }
+    }
+    MarkFixedRow(grid, 0);
+    MarkFixedRow(grid, 1);
+}
+
+void UnitWindow::LayOutUnitList() {
+    QTableWidget* grid = ui_->fgSelect;
+    static constexpr std::array<int, 11> kWidthsTwips{400,  1250, 2150, 650, 600, 600,
+                                                      1250, 1650, 800,  750, 800};
+    static const std::array<const char*, 11> kHeadings{"S.No.", "Unit Tag", "Location", "Series",
+                                                       "Range", "Size.",    "Type",     "Coil",
+                                                       "AFR",   "Qty",      "Tot. MLP"};
+    grid->setColumnCount(11);
+    grid->setRowCount(40);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int column = 0; column < 11; ++column) {
+        grid->setColumnWidth(column, kWidthsTwips[column] / kTwipsPerPixel);
+        grid->setItem(0, column, new QTableWidgetItem(QString::fromUtf8(kHeadings[column])));
+    }
+    for (int column : {0, 3, 9}) {
+        grid->item(0, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+    MarkFixedRow(grid, 0);
+}
+
+void UnitWindow::SetGridText(int row, int column, const QString& text) {
+    QTableWidget* grid = ui_->fgModel;
+    if (QTableWidgetItem* item = grid->item(row, column)) {
+        item->setText(text);
+        return;
+    }
+    grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void UnitWindow::FillFixedLists() {
+    ui_->cboCoil->ClearItems();
+    ui_->cboCoil->AddItems(
+        {QString::fromUtf8(kCoolingOnly.data()), QString::fromUtf8(kCoolingAndHeating.data())});
+    ui_->cboHand->ClearItems();
+    ui_->cboHand->AddItems({QStringLiteral("Left"), QStringLiteral("Right")});
+    ui_->cboPS->ClearItems();
+    ui_->cboPS->AddItems(ToQt(PowerSupplyItems("QBRA", state_.RegionCode)));
+    ui_->cboSeries->ClearItems();
+    ui_->cboSeries->AddItems(variant_.seriesFromDefaultsFile ? QStringList{QStringLiteral("QBRA")}
+                                                             : ToQt(MultiUnitSeriesItems()));
+    ui_->cboRange->ClearItems();
+    ui_->cboRange->AddItems(ToQt(*RangeItems("QBRA", variant_)));
+    ui_->cboSpeed->ClearItems();
+    ui_->cboSpeed->AddItems({QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low")});
+    ui_->cboUnitType->ClearItems();
+    ui_->cboUnitType->AddItems(
+        {QString::fromUtf8(kStandardType.data()), QString::fromUtf8(kDistrictCoolingType.data())});
+}
+
+bool UnitWindow::Load() {
+    db::Connection engineering = engine::OpenEngineeringDatabase(state_.ProgramFolder);
+    conversions_ = engine::LoadConversionTable(engineering);
+    move(2900 / kTwipsPerPixel, 0);
+    ui_->fraOption->hide();
+    FillFixedLists();
+    if (variant_.seriesFromDefaultsFile) {
+        if (!LoadSeriesList()) {
+            Inform(tr("Please select series in the Project Defaults screen in order to proceed"));
+            return false;
+        }
+        ui_->cboSeries->SetEntry(0);
+        const QString series = ui_->cboSeries->Value();
+        if (!series.isEmpty()) {
+            LoadPowerSupplyList(series.trimmed());
+        }
+        LoadRange(ui_->cboSeries->Value());
+        if (variant_.showsProjectName) {
+            ui_->lblProject->setText(QString::fromStdString(state_.ProjectName));
+        }
+    }
+    LoadProjectDefaults();
+    LoadLimits();
+    EnableCoilInputs(false);
+    if (variant_.locksCoolingTabAtLoad) {
+        ui_->SSTab1->setTabEnabled(0, false);
+    }
+    ui_->sstFCU->setCurrentIndex(variant_.opensOnUnitList ? 0 : 1);
+    return true;
+}
+
+void UnitWindow::EnableCoilInputs(bool enabled) {
+    ui_->fraCW->setEnabled(enabled);
+    ui_->fraHW->setEnabled(enabled);
+    ui_->fraCoilHead->setEnabled(enabled);
+    ui_->chkCoilChange->setEnabled(enabled);
+    if (variant_.coilInputsIncludeFilter) {
+        ui_->chkFilter->setEnabled(enabled);
+    }
+}
+
+void UnitWindow::SetEditMode(bool editing) {
+    ui_->sstFCU->setTabEnabled(0, !editing);
+    EnableCoilInputs(editing);
+    ui_->fraUI->setEnabled(editing);
+    ui_->chkFilter->setEnabled(editing);
+    ui_->fraData->setEnabled(editing);
+    ui_->fraMain->setVisible(!editing);
+    ui_->fraSub->setVisible(editing);
+    ui_->cmdCalculate->setVisible(editing);
+    ui_->cmdDefault->setVisible(editing);
+}
+
+void UnitWindow::EnableTolerance(bool enabled) {
+    const std::array<QWidget*, 7> tolerance{
+        ui_->lblTolerance,      ui_->lblTolPlus, ui_->lblTolPercent, ui_->lblBelowSpecified,
+        ui_->lblAboveSpecified, ui_->txtTol1,    ui_->txtTol2};
+    for (QWidget* control : tolerance) {
+        control->setEnabled(enabled);
+    }
+}
+
+void UnitWindow::SetHeatingTab(bool enabled) {
+    ui_->SSTab1->setTabEnabled(1, enabled);
+}
+
+void UnitWindow::ClearModelGrid() {
+    QTableWidget* grid = ui_->fgModel;
+    for (int row = 2; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+            SetGridText(row, column, {});
+        }
+    }
+    const int current = grid->currentRow();
+    if (current >= 2) {
+        for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+            grid->item(current, column)->setBackground(kWhite);
+        }
+    }
+}
+
+void UnitWindow::CutGridToThreeRows() {
+    ui_->fgModel->setRowCount(3);
+}
+
+void UnitWindow::ConnectButtons() {
+    events_->OnClick(ui_->cmdAdd, [this] { AddNew(); });
+    events_->OnClick(ui_->cmdCalculate, [this] { Execute(); });
+    events_->OnClick(ui_->cmdCancel, [this] { Cancel(); });
+    events_->OnClick(ui_->cmdDefault, [this] { Defaults(); });
+    events_->OnClick(ui_->cmdPrint, [this] { Print(); });
+    events_->OnClick(ui_->cmdOptions, [this] { OpenOptions(); });
+    events_->OnClick(ui_->Command2, [this] { ConfirmOptions(); });
+    events_->OnClick(ui_->cmdClose, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            frame->close();
+        } else {
+            close();
+        }
+    });
+    connect(ui_->fgSelect, &QTableWidget::cellClicked, this, [this](int row, int) {
+        const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
+        chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
+    });
+}
+
+void UnitWindow::Cancel() {
+    state_.EditMode.clear();
+    ui_->txtUnitTag->setReadOnly(false);
+    LoadProjectDefaults();
+    editingUnit_ = false;
+    if (variant_.switchesEditMode) {
+        SetEditMode(false);
+    }
+    CutGridToThreeRows();
+}
+
+void UnitWindow::Defaults() {
+    LoadProjectDefaults();
+    CutGridToThreeRows();
+}
+
+void UnitWindow::Print() {
+    state_.PrintMode = "Performance";
+    if (!state_.CurrentUnit.IsRatedAsStored()) {
+        Inform(tr("Please select a unit to print"));
+        return;
+    }
+    if (state_.Windows.ShowPrinterSetUp) {
+        state_.Windows.ShowPrinterSetUp(*this);
+    }
+}
+
+bool UnitWindow::Ask(const QString& text) {
+    return messages_.Show(this, {text, WindowMessage::Icon::Information, {}, WindowMessage::Buttons::YesNo});
+}
+
+void UnitWindow::Inform(const QString& text, const QString& title) {
+    messages_.Show(this, {text, WindowMessage::Icon::Information, title, WindowMessage::Buttons::Ok});
+}
+
+void UnitWindow::Say(const QString& text) {
+    messages_.Show(this, {text, WindowMessage::Icon::None, {}, WindowMessage::Buttons::Ok});
+}
+
+} // namespace selvane::selection

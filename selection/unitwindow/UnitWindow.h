@@ -1,0 +1,166 @@
+#pragma once
+// The unit selection window: frmFCUSelect, where the engineer selects, lists, shows, edits and deletes the
+// units of the current project, and frmFCUMulti, which proposes a unit for each row of an input sheet. One
+// class serves both; UnitWindowVariant names every difference. The controls carry their names as object
+// names; the decisions (lists, limits, checks, copies) come from the input panel core.
+
+#include "engine/conversion/UnitConversion.h"
+#include "engine/records/DefaultsRecord.h"
+#include "platform/db/Database.h"
+#include "selection/panel/PanelSnapshot.h"
+#include "selection/panel/UnitWindowVariant.h"
+#include "selection/panel/WindowLimits.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QButtonGroup;
+class QLineEdit;
+
+namespace Ui {
+class frmFCUSelect;
+}
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::selection {
+
+class CheckList;
+class ControlEvents;
+class WindowMessages;
+struct PanelAssignment;
+
+class UnitWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    UnitWindow(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
+               QWidget* parent = nullptr);
+    ~UnitWindow() override;
+
+    const UnitWindowVariant& Variant() const { return variant_; }
+
+    // The window's load on the current project. False when it refuses to open: the single-unit window for a
+    // project whose defaults name no series (its message has been shown).
+    bool Load();
+
+    // Record 1 of the project's defaults into the panel; with `fillInputs` false (the multi-unit window's
+    // row import) only the unit system, flags, ticks, price labels and grid rows are renewed.
+    void LoadProjectDefaults(bool fillInputs = true);
+
+    // The buttons.
+    void AddNew();
+    void Execute();
+    void Cancel();
+    void Defaults();
+    void Print();
+    void OpenOptions();
+    // The options frame's O.K.; false when the KRVE valve check refused.
+    bool ConfirmOptions();
+
+    // Window state the other parts of the program read.
+    bool EditingUnit() const { return editingUnit_; }
+    bool InputsChanged() const { return inputsChanged_; }
+    const std::string& ChosenTag() const { return chosenTag_; }
+    const WindowLimits& Limits() const { return limits_; }
+    bool AluminumFilterTicked() const { return aluminumFilterTicked_; }
+    bool NylonFilterTicked() const { return nylonFilterTicked_; }
+    bool SqPriceWarned() const { return sqPriceWarned_; }
+    const engine::DefaultsRecord& WindowDefaults() const { return windowDefaults_; }
+
+    // The panel as plain values.
+    PanelSnapshot Snapshot() const;
+    // Empties the candidate rows of fgModel and takes the highlight away (ClearModelGrid).
+    void ClearModelGrid();
+
+private:
+    void SetUpControls();
+    void ConnectInputEvents();
+    void ConnectChoiceEvents();
+    void ConnectCoilTabEvents();
+    void ConnectButtons();
+
+    // Set-up and modes.
+    void LayOutCandidateGrid();
+    void LayOutUnitList();
+    void FillFixedLists();
+    bool LoadSeriesList();
+    void LoadLimits();
+    void EnableCoilInputs(bool enabled);
+    void SetEditMode(bool editing);
+    void EnableTolerance(bool enabled);
+    void SetHeatingTab(bool enabled);
+    void CutGridToThreeRows();
+    void SetGridText(int row, int column, const QString& text);
+
+    // Input boxes.
+    bool Editing() const;
+    void MarkInputsChanged();
+    void ClearGridIfInputsChanged();
+    void RecomputeWetBulbBand();
+    void ShowLimitsTip(QLineEdit* box, TipBox tip);
+
+    // Choices.
+    void LoadRange(const QString& series);
+    void LoadPowerSupplyList(const QString& series);
+    void ReloadOptionLists();
+    void FillOptionLists();
+    void OnPowerSupplyChange();
+    void OnRangeChange();
+    void OnSeriesChange();
+    void OnUnitTypeChange();
+    void OnUnitTypeClick();
+    void OnUnitTypeValidate();
+    void OnCoilTypeChange();
+    void OnChangeOverClick();
+
+    // Coil tabs, basis buttons and the options frame.
+    void OnCoilTabClick(int previousTab);
+    void ShowSpeedPerformance(bool heating);
+    void ChooseOption(const QString& button);
+    void ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others);
+    void OnWaterFlowBasisClick();
+    void OnOptionTick(int position);
+    void OnSpecialRequestTick(int position);
+    void SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack);
+
+    // Defaults and messages.
+    void ApplyAssignment(const PanelAssignment& assignment);
+    void ApplyCaptions(const PanelCaptions& captions);
+    bool Ask(const QString& text);
+    void Inform(const QString& text, const QString& title = {});
+    void Say(const QString& text); // a plain box: no icon
+    std::optional<engine::DefaultsRecord> ReadDefaults() const;
+
+    AppState& state_;
+    const UnitWindowVariant& variant_;
+    WindowMessages& messages_;
+    std::unique_ptr<Ui::frmFCUSelect> ui_;
+    ControlEvents* events_;
+    QButtonGroup* basisButtons_;
+    QButtonGroup* coolingSideButtons_;
+    QButtonGroup* heatingSideButtons_;
+
+    engine::ConversionTable conversions_;
+    db::Connection connTemp_;
+    WindowLimits limits_;
+    engine::DefaultsRecord windowDefaults_;
+    bool editingUnit_ = false;
+    bool inputsChanged_ = false;
+    // An input changed since the candidates in the grid were listed: leaving a box then clears them.
+    bool changedSinceListing_ = false;
+    std::string chosenTag_;
+    bool aluminumFilterTicked_ = false;
+    bool nylonFilterTicked_ = false;
+    double optionTotal_ = 0;
+    double sqTotal_ = 0;
+    bool sqPriceWarned_ = false;
+};
+
+} // namespace selvane::selection

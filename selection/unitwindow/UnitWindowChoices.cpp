@@ -1,0 +1,231 @@
+// The choice boxes of the unit windows: series, range, unit type, power supply, coil type, speed and the
+// coil change-over, with the lists and the heating tab they reload or reset.
+#include "selection/unitwindow/UnitWindow.h"
+
+#include "app/state/AppState.h"
+#include "selection/options/OptionLists.h"
+#include "selection/options/PowerSupply.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/QtTexts.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QCheckBox>
+
+namespace selvane::selection {
+
+namespace {
+
+bool SameList(const CheckList& a, const CheckList& b) {
+    if (a.Count() != b.Count() || a.IsEnabled() != b.IsEnabled()) {
+        return false;
+    }
+    for (std::size_t position = 0; position < a.Count(); ++position) {
+        if (a.Text(position) != b.Text(position) || a.IsChecked(position) != b.IsChecked(position)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A fill that the list procedures declined (no range, series or frequency) leaves the list on screen as it
+// is.
+void ShowFill(CheckListBox* box, const CheckList& filled) {
+    if (!SameList(box->Content(), filled)) {
+        box->Refill(filled);
+    }
+}
+
+} // namespace
+
+void UnitWindow::ConnectChoiceEvents() {
+    events_->OnChange(ui_->cboPS, [this] { OnPowerSupplyChange(); });
+    events_->OnChange(ui_->cboRange, [this] { OnRangeChange(); });
+    events_->OnChange(ui_->cboSeries, [this] { OnSeriesChange(); });
+    events_->OnChange(ui_->cboUnitType, [this] { OnUnitTypeChange(); });
+    events_->OnClick(ui_->cboUnitType, [this] { OnUnitTypeClick(); });
+    events_->OnValidate(ui_->cboUnitType, [this] { OnUnitTypeValidate(); });
+    events_->OnChange(ui_->cboCoil, [this] { OnCoilTypeChange(); });
+    events_->OnClick(ui_->chkCoilChange, [this] { OnChangeOverClick(); });
+    events_->OnChange(ui_->cboSpeed, [this] {
+        if (Editing()) {
+            MarkInputsChanged();
+        }
+    });
+    for (QWidget* box : {ui_->cboCoil, ui_->cboRange, ui_->cboSpeed}) {
+        events_->OnLostFocus(box, [this] { ClearGridIfInputsChanged(); });
+    }
+}
+
+void UnitWindow::LoadRange(const QString& series) {
+    const auto ranges = RangeItems(series.toStdString(), variant_);
+    if (!ranges) {
+        return;
+    }
+    ui_->cboRange->ClearItems();
+    ui_->cboRange->AddItems(ToQt(*ranges));
+    ui_->cboRange->SetEntry(0);
+    if (variant_.krveRangeRefillsSupplies && series == QStringLiteral("KRVE")) {
+        ui_->cboPS->ClearItems();
+        ui_->cboPS->AddItems(ToQt(PowerSupplyItems("KRVE", state_.RegionCode)));
+    }
+}
+
+void UnitWindow::LoadPowerSupplyList(const QString& series) {
+    ui_->cboPS->ClearItems();
+    ui_->cboPS->AddItems(ToQt(PowerSupplyItems(series.toStdString(), state_.RegionCode)));
+}
+
+void UnitWindow::FillOptionLists() {
+    const OptionListContext context{state_.ProgramFolder, state_.RegionCode, state_.EditMode};
+    const std::string range = RangeCode(ui_->cboRange->Value().toStdString());
+    const int hz = SupplyFrequencyHz(ui_->cboPS->Value().toStdString());
+    const std::string series = ui_->cboSeries->Value().toStdString();
+    CheckList options = ui_->lstOption->Content();
+    LoadOptionList(options, range, hz, series, context);
+    CheckList specialRequests = ui_->lstSQ->Content();
+    LoadSQList(specialRequests, range, hz, series, context);
+    ShowFill(ui_->lstOption, options);
+    ShowFill(ui_->lstSQ, specialRequests);
+}
+
+void UnitWindow::ReloadOptionLists() {
+    FillOptionLists();
+    CheckList options = ui_->lstOption->Content();
+    state_.NotApplicableOptions = ReapplyUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstOption->ApplyTicks(options);
+    CheckList specialRequests = ui_->lstSQ->Content();
+    state_.NotApplicableSQs = ReapplyUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstSQ->ApplyTicks(specialRequests);
+}
+
+// A supply that gives no frequency (an empty box, a text without one) leaves the lists as they are.
+void UnitWindow::OnPowerSupplyChange() {
+    if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) == 0) {
+        return;
+    }
+    ReloadOptionLists();
+}
+
+void UnitWindow::OnRangeChange() {
+    if (ui_->cboPS->Value().trimmed().isEmpty()) {
+        return;
+    }
+    ReloadOptionLists();
+    if (!Editing()) {
+        return;
+    }
+    MarkInputsChanged();
+    const std::string range = RangeCode(ui_->cboRange->Value().trimmed().toStdString());
+    if (range == "CE" || range == "VE" || range == "VC") {
+        if (variant_.rangeTicksFilter) {
+            ui_->chkFilter->setChecked(true);
+        }
+        ui_->chkFilter->setEnabled(false);
+    } else if (range == "CB") {
+        ui_->chkFilter->setEnabled(true);
+    }
+}
+
+void UnitWindow::OnSeriesChange() {
+    const QString series = ui_->cboSeries->Value();
+    if (!variant_.seriesChangeReloadsDefaults) {
+        LoadRange(series);
+        return;
+    }
+    if (!Editing()) {
+        return;
+    }
+    LoadPowerSupplyList(series);
+    LoadRange(series);
+    LoadProjectDefaults();
+}
+
+void UnitWindow::OnUnitTypeChange() {
+    const bool standard = ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data());
+    if (standard) {
+        ui_->cboCoil->setEnabled(true);
+        ui_->chkCoilChange->setEnabled(true);
+    } else {
+        ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
+        ui_->chkCoilChange->setEnabled(false);
+        ui_->chkCoilChange->setChecked(false);
+        ui_->cboCoil->SetEntry(0);
+    }
+    if (variant_.districtCoolingLocksCoil) {
+        ui_->chkFilter->setEnabled(standard);
+    }
+    SetHeatingTab(false);
+    if (Editing()) {
+        MarkInputsChanged();
+        ClearModelGrid();
+    }
+}
+
+void UnitWindow::OnUnitTypeClick() {
+    if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
+        ui_->cboCoil->setEnabled(true);
+        SetHeatingTab(ui_->cboCoil->Value().trimmed() != QString::fromUtf8(kCoolingOnly.data()) ||
+                      ui_->chkCoilChange->isChecked());
+        return;
+    }
+    ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
+    ui_->cboCoil->SetEntry(0);
+    SetHeatingTab(false);
+}
+
+// Leaving the unit type settles the coil type as its click does and gives the heating tab back to what the
+// coil type and the change-over allow.
+void UnitWindow::OnUnitTypeValidate() {
+    if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
+        ui_->cboCoil->setEnabled(true);
+    } else {
+        ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
+        ui_->cboCoil->SetEntry(0);
+    }
+    SetHeatingTab(ui_->cboCoil->Value().trimmed() != QString::fromUtf8(kCoolingOnly.data()) ||
+                  ui_->chkCoilChange->isChecked());
+}
+
+void UnitWindow::OnCoilTypeChange() {
+    if (ui_->cboCoil->currentIndex() == 1) {
+        if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+            Inform(tr("Heating Coil Options not available"), tr("Message"));
+            ui_->cboCoil->SetEntry(0);
+            return;
+        }
+        // The change-over is unticked first: its own click would take the heating tab away again.
+        ui_->chkCoilChange->setEnabled(false);
+        ui_->chkCoilChange->setChecked(false);
+        SetHeatingTab(true);
+        if (variant_.coilTypeSetsFilter) {
+            ui_->chkFilter->setEnabled(false);
+        }
+    } else {
+        ui_->chkCoilChange->setEnabled(true);
+        SetHeatingTab(false);
+        if (variant_.coilTypeSetsFilter) {
+            ui_->chkFilter->setEnabled(true);
+        }
+    }
+    if (Editing()) {
+        MarkInputsChanged();
+    }
+}
+
+void UnitWindow::OnChangeOverClick() {
+    const bool ticked = ui_->chkCoilChange->isChecked();
+    if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+        if (ticked) {
+            Say(tr("Not available for KRVE Series"));
+            ui_->chkCoilChange->setChecked(false);
+        }
+        return;
+    }
+    SetHeatingTab(ticked);
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,273 @@
+// The coil tabs, the selection-basis and water-side buttons and the options frame of the unit windows.
+#include "selection/unitwindow/UnitWindow.h"
+
+#include "app/state/AppState.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/options/OptionLists.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/WindowMessages.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace selvane::selection {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kLightGreen(128, 255, 128);
+
+constexpr int kCoolingTab = 0;
+constexpr int kHeatingTab = 1;
+
+// The border colour of the chosen target input: the colour of the active window's caption.
+QColor CaptionColour(const QWidget& window) {
+    return window.palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+void SetBorder(QLineEdit* box, const QColor& colour) {
+    box->setProperty("borderColor", colour);
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(colour.name()));
+}
+
+// A price text as the labels show it: "##,##0.00", or the text itself when it is no number ("SQ").
+QString PriceText(const std::string& price) {
+    const auto number = rt::ParseNumber(price);
+    return QString::fromStdString(number ? rt::Format(*number, "##,##0.00") : rt::Trim(price));
+}
+
+QString PriceText(double total) {
+    return QString::fromStdString(rt::Format(total, "##,##0.00"));
+}
+
+// The speed block of a unit's stored speed: "High"/"high", "Medium"/"mid", "Low"/"low".
+const engine::SpeedPerformance* SpeedBlock(const engine::UnitRecord& unit, bool heating) {
+    const std::string speed = rt::Trim(unit.Speed);
+    if (speed == "High" || speed == "high") {
+        return heating ? &unit.HeatHigh : &unit.CoolHigh;
+    }
+    if (speed == "Medium" || speed == "mid") {
+        return heating ? &unit.HeatMedium : &unit.CoolMedium;
+    }
+    if (speed == "Low" || speed == "low") {
+        return heating ? &unit.HeatLow : &unit.CoolLow;
+    }
+    return nullptr;
+}
+
+QString Plain(double value) {
+    return QString::fromStdString(rt::CStr(value));
+}
+
+bool StartsWithAny(const std::string& text, std::initializer_list<const char*> prefixes) {
+    for (const char* prefix : prefixes) {
+        if (text.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void UnitWindow::ConnectCoilTabEvents() {
+    events_->OnTabClick(ui_->SSTab1, [this](int previous) { OnCoilTabClick(previous); });
+    events_->OnClick(ui_->optAFR, [this] { ColourTargets(ui_->txtAFR, {ui_->txtTotCap, ui_->txtSenCap}); });
+    events_->OnClick(ui_->optTotal, [this] { ColourTargets(ui_->txtTotCap, {ui_->txtAFR, ui_->txtSenCap}); });
+    events_->OnClick(ui_->optSensible, [this] {
+        ColourTargets(ui_->txtSenCap, {ui_->txtAFR, ui_->txtTotCap});
+    });
+    events_->OnClick(ui_->optLWT, [this] { ColourTargets(ui_->txtLWT, {ui_->txtWFR}); });
+    events_->OnClick(ui_->optWFR, [this] { OnWaterFlowBasisClick(); });
+    events_->OnClick(ui_->optHLWT, [this] { ColourTargets(ui_->txtHLWT, {ui_->txtHWFR}); });
+    events_->OnClick(ui_->optHWFR, [this] { ColourTargets(ui_->txtHWFR, {ui_->txtHLWT}); });
+    events_->OnItemCheck(ui_->lstOption, [this](int position) { OnOptionTick(position); });
+    events_->OnItemCheck(ui_->lstSQ, [this](int position) { OnSpecialRequestTick(position); });
+    ChooseOption(QStringLiteral("optAFR"));
+    ChooseOption(QStringLiteral("optLWT"));
+    ChooseOption(QStringLiteral("optHLWT"));
+}
+
+void UnitWindow::ChooseOption(const QString& button) {
+    findChild<QRadioButton*>(button)->setChecked(true);
+}
+
+void UnitWindow::ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others) {
+    SetBorder(chosen, CaptionColour(*this));
+    for (QLineEdit* other : others) {
+        SetBorder(other, kLightGreen);
+    }
+}
+
+void UnitWindow::OnWaterFlowBasisClick() {
+    if (variant_.guardsWaterFlowBasis) {
+        if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+            Inform(tr("This input criteria is not applicable for KRVE Series"), tr("Error"));
+            return;
+        }
+        if (!Editing()) {
+            return;
+        }
+    }
+    ColourTargets(ui_->txtWFR, {ui_->txtLWT});
+    Inform(tr("Please note that there will be a flactuation of 0.2 deg in LWT due to unit conversions"));
+}
+
+void UnitWindow::SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack) {
+    QPalette colours = ui_->fgModel->palette();
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::HighlightedText, selectedText);
+    colours.setColor(QPalette::Highlight, selectionBack);
+    ui_->fgModel->setPalette(colours);
+}
+
+void UnitWindow::OnCoilTabClick(int previousTab) {
+    if (previousTab == kHeatingTab) {
+        SetGridColours(kBlue, kBlue, kWhite);
+        EnableTolerance(true);
+        if (!Editing()) {
+            ShowSpeedPerformance(false);
+        }
+        return;
+    }
+    if (previousTab != kCoolingTab) {
+        return;
+    }
+    EnableTolerance(false);
+    if (!Editing()) {
+        SetGridColours(kRed, kRed, kWhite);
+        ShowSpeedPerformance(true);
+        return;
+    }
+    QPalette colours = ui_->fgModel->palette();
+    colours.setColor(QPalette::Text, kWhite);
+    ui_->fgModel->setPalette(colours);
+    if (ui_->chkCoilChange->isChecked()) {
+        Inform(tr("For 2 Pipe Heating System WFR & LWT are not menditory. Chilled Water WFR will be used"));
+        ChooseOption(QStringLiteral("optHLWT"));
+        SetBorder(ui_->txtHLWT, kLightGreen);
+        ui_->optHLWT->setEnabled(false);
+        ui_->optHWFR->setEnabled(false);
+        return;
+    }
+    ChooseOption(QStringLiteral("optHLWT"));
+    SetBorder(ui_->txtHLWT, CaptionColour(*this));
+    ui_->optHLWT->setEnabled(true);
+    ui_->optHWFR->setEnabled(true);
+    if (variant_.heatingTabTakesUnitBasis && rt::Trim(state_.CurrentUnit.HW.totcapopt) == "WFR") {
+        ChooseOption(QStringLiteral("optHWFR"));
+    }
+}
+
+// Row 2 of the candidate grid shows a stored unit's performance at its speed: the cooling or heating block,
+// the coil's design water temperatures; the heating block has no sensible duty and no leaving wet bulb.
+void UnitWindow::ShowSpeedPerformance(bool heating) {
+    const engine::UnitRecord& unit = state_.CurrentUnit;
+    const engine::SpeedPerformance* block = SpeedBlock(unit, heating);
+    if (block == nullptr) {
+        return;
+    }
+    const engine::CoilConditions& design = heating ? unit.HW : unit.CW;
+    SetGridText(2, 4, Plain(block->TotCap));
+    SetGridText(2, 5, heating ? QStringLiteral("---") : Plain(block->SenCap));
+    SetGridText(2, 6, Plain(block->ldb));
+    SetGridText(2, 7, heating ? QStringLiteral("---") : Plain(block->lwb));
+    SetGridText(2, 8, Plain(design.EWT));
+    SetGridText(2, 9, Plain(design.LWT));
+    SetGridText(2, 10, Plain(block->wfr));
+    SetGridText(2, 11, Plain(block->wpd));
+}
+
+void UnitWindow::OpenOptions() {
+    FillOptionLists();
+    ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
+    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+    ui_->fraOption->show();
+    ui_->fraOption->raise();
+    ui_->lstOption->setEnabled(editingUnit_);
+    ui_->lstSQ->setEnabled(editingUnit_);
+    CheckList options = ui_->lstOption->Content();
+    SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstOption->ApplyTicks(options);
+    CheckList specialRequests = ui_->lstSQ->Content();
+    SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstSQ->ApplyTicks(specialRequests);
+}
+
+bool UnitWindow::ConfirmOptions() {
+    const QString series = ui_->cboSeries->Value();
+    if (variant_.krveValveCheck && series == QStringLiteral("KRVE")) {
+        // The two valve options stand at positions 1 and 2 of the high-wall list, 0 and 1 of the others.
+        const int first = RangeCode(ui_->cboRange->Value().toStdString()) == "HW" ? 1 : 0;
+        if (ui_->lstOption->IsChecked(first) && ui_->lstOption->IsChecked(first + 1)) {
+            Say(tr("PLease select either 2 way valve or 3 way valve"));
+            ui_->lstOption->SetChecked(first + 1, false);
+            return false;
+        }
+    }
+    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(),
+                    state_.CurrentUnit);
+    const ConflictCheck check = CheckOptionConflicts(state_.CurrentUnit, series.toStdString());
+    if (check.notice) {
+        messages_.Show(this, {QString::fromStdString(check.notice->text),
+                              check.notice->icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
+                                                                         : WindowMessage::Icon::Information,
+                              {},
+                              WindowMessage::Buttons::Ok});
+    }
+    const bool conflict = check.notice.has_value();
+    const bool hide =
+        variant_.okHidesFrameOnlyWhenPassed ? check.passed : !(series != QStringLiteral("KRVE") && conflict);
+    if (hide) {
+        ui_->fraOption->hide();
+    }
+    return true;
+}
+
+void UnitWindow::OnOptionTick(int position) {
+    aluminumFilterTicked_ = false;
+    nylonFilterTicked_ = false;
+    if (!editingUnit_) {
+        return;
+    }
+    if (ui_->lstOption->IsChecked(position) && Editing()) {
+        const std::string prefix =
+            rt::Left(rt::Trim(ui_->lstOption->item(position)->text().toStdString()), 7);
+        if (prefix == "6mm Nyl") {
+            MarkInputsChanged();
+            nylonFilterTicked_ = true;
+        } else if (prefix == "25mm Al") {
+            MarkInputsChanged();
+            aluminumFilterTicked_ = true;
+        } else if (variant_.enclosureTicksMarkChange &&
+                   StartsWithAny(prefix, {"IP20 50", "IP23 50", "IP54 50", "IP20 60", "IP54 60"})) {
+            MarkInputsChanged();
+        }
+    }
+    if (variant_.enclosureTicksMarkChange && Editing()) {
+        ui_->lblMLPOption->setText(PriceText(optionTotal_));
+    }
+}
+
+void UnitWindow::OnSpecialRequestTick(int position) {
+    if (!variant_.enclosureTicksMarkChange || !editingUnit_ || !Editing()) {
+        return;
+    }
+    const std::string text = rt::Trim(ui_->lstSQ->item(position)->text().toStdString());
+    if (ui_->lstSQ->IsChecked(position) && StartsWithAny(text, {"Blue Fin", "Gold Fin", "Copper Fin"})) {
+        MarkInputsChanged();
+    }
+    ui_->lblMLPSQ->setText(PriceText(sqTotal_));
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,127 @@
+// Add New and Execute of the unit windows, up to the check of the inputs.
+#include "selection/unitwindow/UnitWindow.h"
+
+#include "app/state/AppState.h"
+#include "selection/ProductDatabase.h"
+#include "selection/limits/SeriesLimits.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/panel/BoxNumber.h"
+#include "selection/panel/DefaultsPanel.h"
+#include "selection/panel/ExecuteQuestions.h"
+#include "selection/panel/ValidateInput.h"
+#include "selection/pricing/TempConnection.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/WindowMessages.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QLineEdit>
+
+namespace selvane::selection {
+
+namespace {
+
+// The CE marking option of the QDRU option list.
+constexpr int kQdruCeMarkPosition = 3;
+// The selection back colour of the candidate grid during a search (&HC0FFFF).
+const QColor kSearchSelectionBack(255, 255, 192);
+
+CheckList Unticked(CheckList list) {
+    for (std::size_t position = 0; position < list.Count(); ++position) {
+        list.SetChecked(position, false);
+    }
+    return list;
+}
+
+} // namespace
+
+void UnitWindow::AddNew() {
+    state_.EditMode = "Add";
+    // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
+    // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
+    if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
+        StoreFlags(state_.CurrentUnit, FlagsOf(*defaults));
+    }
+    ui_->lstOption->ApplyTicks(Unticked(ui_->lstOption->Content()));
+    ui_->lstSQ->ApplyTicks(Unticked(ui_->lstSQ->Content()));
+    LoadProjectDefaults();
+    editingUnit_ = true;
+    if (variant_.switchesEditMode) {
+        SetEditMode(true);
+    }
+    state_.CurrentUnit.UnitMLP = "0";
+    state_.CurrentUnit.OptMLP = "0";
+    state_.CurrentUnit.SQMlp = "0";
+    ui_->lblMLPOption->clear();
+    ui_->lblMLPSQ->clear();
+    if (variant_.addNewAlwaysSetsQuantity || BoxNumber(ui_->txtQty->text().toStdString()) == 0) {
+        ui_->txtQty->setText(QStringLiteral("1"));
+    }
+    if (!variant_.addNewFocusAndMarks) {
+        return;
+    }
+    ui_->txtUnitTag->setFocus();
+    sqPriceWarned_ = false;
+    if (ui_->cboSeries->Value().trimmed() == QStringLiteral("QDRU")) {
+        ui_->lstOption->SetChecked(kQdruCeMarkPosition, true);
+    }
+}
+
+void UnitWindow::Execute() {
+    ui_->SSTab1->setCurrentIndex(0);
+    QPalette colours = ui_->fgModel->palette();
+    colours.setColor(QPalette::Highlight, kSearchSelectionBack);
+    ui_->fgModel->setPalette(colours);
+
+    const PanelSnapshot asked = Snapshot();
+    if (const auto question = MissingValuesQuestion(asked);
+        question && !Ask(QString::fromStdString(*question))) {
+        return;
+    }
+    if (const auto notApplicable =
+            NotApplicableMessage(asked.range, state_.NotApplicableOptions, state_.NotApplicableSQs)) {
+        Inform(QString::fromStdString(*notApplicable));
+    }
+    state_.NotApplicableOptions.clear();
+    state_.NotApplicableSQs.clear();
+    CutGridToThreeRows();
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        SetGridText(2, column, {});
+    }
+    ConfirmOptions();
+
+    std::optional<StoredLimits> krveWetBulbRow;
+    if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+        NewTempConnection(connTemp_, state_.ProgramFolder);
+        const SeriesLimits krve = LoadSeriesLimits(connTemp_, "KRVE");
+        if (const StoredLimits* row = krve.Find("EWBT")) {
+            krveWetBulbRow = *row;
+        }
+        connTemp_.Close();
+    }
+    const ValidationOutcome outcome =
+        ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, state_.CurrentUnit);
+    for (const PanelEffect& effect : outcome.effects) {
+        if (effect.kind == PanelEffect::Kind::Message) {
+            const bool plain = effect.message.icon == NoticeIcon::None;
+            messages_.Show(this, {QString::fromStdString(effect.message.text),
+                                  plain ? WindowMessage::Icon::None : WindowMessage::Icon::Information,
+                                  {},
+                                  WindowMessage::Buttons::Ok});
+        } else {
+            findChild<QLineEdit*>(QString::fromStdString(effect.box))
+                ->setText(QString::fromStdString(effect.text));
+        }
+    }
+    if (!outcome.focus.empty()) {
+        findChild<QWidget*>(QString::fromStdString(outcome.focus))->setFocus();
+    }
+    colours = ui_->fgModel->palette();
+    colours.setColor(QPalette::Text, palette().color(QPalette::Active, QPalette::Highlight));
+    ui_->fgModel->setPalette(colours);
+    if (outcome.passed) {
+        state_.CurrentUnit = outcome.unit;
+    }
+}
+
+} // namespace selvane::selection

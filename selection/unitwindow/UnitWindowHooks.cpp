@@ -1,0 +1,73 @@
+#include "selection/unitwindow/UnitWindowHooks.h"
+
+#include "app/state/AppState.h"
+#include "selection/unitwindow/UnitWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kUnitDetailsTab = 1;
+
+struct UnitWindowHost {
+    AppState& state;
+    WindowMessages& messages;
+    QPointer<UnitWindow> single;
+
+    void Unload() {
+        if (single == nullptr) {
+            return;
+        }
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(single->parentWidget());
+        delete (frame != nullptr ? frame : single.data());
+    }
+
+    void Show(QWidget& caller, bool noUnitsListed) {
+        Unload();
+        auto window = std::make_unique<UnitWindow>(state, kSingleUnitWindow, messages);
+        if (!window->Load()) {
+            return;
+        }
+        single = window.release();
+        single->setAttribute(Qt::WA_DeleteOnClose);
+        if (QMdiArea* area = caller.window()->findChild<QMdiArea*>()) {
+            QMdiSubWindow* frame = area->addSubWindow(single);
+            frame->setAttribute(Qt::WA_DeleteOnClose);
+            // No control box: the window closes through its own Close button.
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            frame->move(single->pos());
+            frame->show();
+        } else {
+            single->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            single->show();
+        }
+        single->findChild<QTabWidget*>(QStringLiteral("sstFCU"))->setCurrentIndex(kUnitDetailsTab);
+        if (noUnitsListed) {
+            single->findChild<QLabel*>(QStringLiteral("lblProject"))
+                ->setText(QString::fromStdString(state.ProjectName));
+            single->findChild<QLineEdit*>(QStringLiteral("txtUnitTag"))->setText(QStringLiteral("FCU-1"));
+            single->findChild<QLabel*>(QStringLiteral("lblMLP"))->setText(QStringLiteral("0.00"));
+        }
+    }
+};
+
+} // namespace
+
+void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
+    auto host = std::make_shared<UnitWindowHost>(UnitWindowHost{state, messages, nullptr});
+    state.Windows.UnloadUnitWindow = [host] { host->Unload(); };
+    state.Windows.ShowUnitWindow = [host](QWidget& caller, bool noUnitsListed) {
+        host->Show(caller, noUnitsListed);
+    };
+}
+
+} // namespace selvane::selection

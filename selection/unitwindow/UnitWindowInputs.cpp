@@ -1,0 +1,146 @@
+// The design-condition boxes of the unit windows: changes, limits tips, the wet-bulb band and the candidate
+// grid that an older input leaves behind.
+#include "selection/unitwindow/UnitWindow.h"
+
+#include "app/state/AppState.h"
+#include "selection/panel/BoxNumber.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QLineEdit>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr double kWetBulbFollowsAltitudeAbove = 16; // a dry bulb of 16 or less waits for the dry bulb box
+
+double NumberIn(const QLineEdit* box) {
+    return BoxNumber(box->text().toStdString());
+}
+
+} // namespace
+
+bool UnitWindow::Editing() const {
+    return state_.EditMode == "Add" || state_.EditMode == "Edit";
+}
+
+void UnitWindow::MarkInputsChanged() {
+    inputsChanged_ = true;
+    changedSinceListing_ = true;
+}
+
+void UnitWindow::ClearGridIfInputsChanged() {
+    if (changedSinceListing_) {
+        ClearModelGrid();
+    }
+}
+
+void UnitWindow::RecomputeWetBulbBand() {
+    const PanelSnapshot panel = Snapshot();
+    if (StartsWithNumber(panel.cooling.EDB) && StartsWithNumber(panel.altitude)) {
+        limits_.ewbt = WetBulbBandOfBoxes(conversions_, panel.captions, panel.cooling.EDB, panel.altitude);
+    }
+}
+
+void UnitWindow::ShowLimitsTip(QLineEdit* box, TipBox tip) {
+    if (const auto text = LimitsTipFor(tip, limits_, Snapshot())) {
+        box->setToolTip(QString::fromStdString(*text));
+    }
+}
+
+void UnitWindow::ConnectInputEvents() {
+    // Boxes whose change counts only under their basis or water side.
+    const auto markWhen = [this](QLineEdit* box, std::function<bool()> chosen) {
+        events_->OnChange(box, [this, chosen = std::move(chosen)] {
+            if (Editing() && chosen()) {
+                MarkInputsChanged();
+            }
+        });
+    };
+    const auto always = [] { return true; };
+    markWhen(ui_->txtAFR, [this] { return ui_->optAFR->isChecked(); });
+    markWhen(ui_->txtEWB, always);
+    markWhen(ui_->txtESP, always);
+    markWhen(ui_->txtEWT, always);
+    markWhen(ui_->txtLWT, [this] { return ui_->optLWT->isChecked(); });
+    markWhen(ui_->txtWFR, [this] { return ui_->optWFR->isChecked(); });
+    markWhen(ui_->txtTotCap, [this] { return ui_->optTotal->isChecked(); });
+    markWhen(ui_->txtSenCap, [this] { return ui_->optSensible->isChecked(); });
+    if (variant_.heatingWaterFlowEvents) {
+        markWhen(ui_->txtHWFR, [this] { return ui_->optHWFR->isChecked(); });
+    }
+
+    events_->OnChange(ui_->txtAlt, [this] {
+        if (!Editing()) {
+            return;
+        }
+        MarkInputsChanged();
+        if (NumberIn(ui_->txtEDB) > kWetBulbFollowsAltitudeAbove) {
+            RecomputeWetBulbBand();
+        }
+    });
+    events_->OnChange(ui_->txtEDB, [this] {
+        if (!Editing()) {
+            return;
+        }
+        if (!variant_.dryBulbChangeRecomputesWetBulb) {
+            MarkInputsChanged();
+            return;
+        }
+        if (NumberIn(ui_->txtEDB) == 0) {
+            return;
+        }
+        RecomputeWetBulbBand();
+        MarkInputsChanged();
+        ClearModelGrid();
+        RecomputeWetBulbBand();
+        ClearGridIfInputsChanged();
+    });
+
+    // The limits tips.
+    const auto tip = [this](QLineEdit* box, TipBox shown) {
+        events_->OnGotFocus(box, [this, box, shown] { ShowLimitsTip(box, shown); });
+    };
+    tip(ui_->txtAFR, TipBox::AirFlow);
+    tip(ui_->txtAlt, TipBox::Altitude);
+    tip(ui_->txtEDB, TipBox::DryBulb);
+    events_->OnGotFocus(ui_->txtEWB, [this] {
+        RecomputeWetBulbBand();
+        ShowLimitsTip(ui_->txtEWB, TipBox::WetBulb);
+    });
+    tip(ui_->txtESP, TipBox::Esp);
+    tip(ui_->txtEWT, TipBox::EnteringWater);
+    tip(ui_->txtLWT, TipBox::LeavingWater);
+    tip(ui_->txtWFR, TipBox::WaterFlow);
+    tip(ui_->txtWPD, TipBox::PressureDrop);
+    tip(ui_->txtHEDB, TipBox::HeatingDryBulb);
+    if (variant_.heatingWaterFlowEvents) {
+        tip(ui_->txtHWFR, TipBox::HeatingWaterFlow);
+    }
+
+    // Leaving a box clears candidates that older inputs produced.
+    for (QLineEdit* box : {ui_->txtAFR, ui_->txtAlt, ui_->txtEWB, ui_->txtESP, ui_->txtEWT, ui_->txtLWT,
+                           ui_->txtWFR, ui_->txtTotCap, ui_->txtSenCap}) {
+        events_->OnLostFocus(box, [this] { ClearGridIfInputsChanged(); });
+    }
+    if (variant_.heatingWaterFlowEvents) {
+        events_->OnLostFocus(ui_->txtHWFR, [this] { ClearGridIfInputsChanged(); });
+    }
+    events_->OnLostFocus(ui_->txtEDB, [this] {
+        RecomputeWetBulbBand();
+        ClearGridIfInputsChanged();
+    });
+
+    if (variant_.refusesKrveEsp) {
+        events_->OnValidate(ui_->txtESP, [this] {
+            if (NumberIn(ui_->txtESP) != 0 && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+                Inform(tr("ESP for KRVE series should be 0"), tr("Message"));
+                ui_->txtESP->setText(QStringLiteral("0"));
+            }
+        });
+    }
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,28 @@
+#include "selection/unitwindow/WindowMessages.h"
+
+#include "platform/desktop/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace selvane::selection {
+
+bool BoxMessages::Show(QWidget* parent, const WindowMessage& message) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (message.icon) {
+    case WindowMessage::Icon::Information:
+        icon = QMessageBox::Information;
+        break;
+    case WindowMessage::Icon::Critical:
+        icon = QMessageBox::Critical;
+        break;
+    case WindowMessage::Icon::None:
+        break;
+    }
+    const bool question = message.buttons == WindowMessage::Buttons::YesNo;
+    QMessageBox box(icon, message.title.isEmpty() ? desktop::ApplicationTitle() : message.title, message.text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    const int answer = box.exec();
+    return !question || answer == QMessageBox::Yes;
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,175 @@
+#pragma once
+// A unit window on a temporary program folder: the demo databases, a projects folder with the fixture
+// projects' defaults files, and a message seam that records every message box and gives its answers.
+
+#include "app/state/AppState.h"
+#include "engine/records/DefaultsRecord.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectFiles.h"
+#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/WindowMessages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace selvane::selection::testing {
+
+class RecordingMessages : public WindowMessages {
+public:
+    bool Show(QWidget*, const WindowMessage& message) override {
+        shown.push_back(message);
+        if (answers.empty()) {
+            return true;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const WindowMessage& message : shown) {
+            texts << message.text;
+        }
+        return texts;
+    }
+
+    std::vector<WindowMessage> shown;
+    std::deque<bool> answers; // Yes (true) when none is left
+};
+
+// The fixture projects' defaults.
+inline engine::DefaultsRecord QbraImperialVc() {
+    engine::DefaultsRecord d;
+    d.Units = "Imperial";
+    d.unitTag = "FCU-1";
+    d.Basis = "AFR";
+    d.series = "QBRA";
+    d.range = "VC";
+    d.Type = "Std";
+    d.ps = "220V/1P/50 Hz.";
+    d.AFR = 400;
+    d.esp = 0;
+    d.ALT = 0;
+    d.Inlet = "Back";
+    d.Speed = "High";
+    d.CoilType = "CC";
+    d.tol1 = 10;
+    d.tol2 = 15;
+    d.Hand = "Left";
+    d.CW = {80, 67, 57, 56, 12000, 9000, "LWT", 45, 55, 2.4, 10};
+    d.HW = {60, 50, 95, 70, 0, 0, "LWT", 180, 160, 1.2, 5};
+    d.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    return d;
+}
+
+inline engine::DefaultsRecord QdruImperial() {
+    engine::DefaultsRecord d = QbraImperialVc();
+    d.series = "QDRU";
+    d.range = "CB";
+    d.AFR = 800;
+    d.esp = 0.3;
+    d.CW.TotCap = 24000;
+    d.CW.SenCap = 18000;
+    return d;
+}
+
+inline engine::DefaultsRecord ZoltImperial() {
+    engine::DefaultsRecord d = QdruImperial();
+    d.series = "ZOLT";
+    return d;
+}
+
+inline engine::DefaultsRecord KrveInternationalCc() {
+    engine::DefaultsRecord d;
+    d.Units = "International";
+    d.unitTag = "K-1";
+    d.Basis = "TC";
+    d.series = "KRVE";
+    d.range = "CC";
+    d.Type = "Std";
+    d.ps = "220/240 50 Hz.";
+    d.AFR = 200;
+    d.esp = 0;
+    d.ALT = 0;
+    d.Speed = "High";
+    d.CoilType = "CC";
+    d.tol1 = 10;
+    d.tol2 = 10;
+    d.Hand = "Right";
+    d.CW = {26.7, 19.4, 14, 13, 3.5, 2.6, "LWT", 7, 12, 0.15, 30};
+    d.HW = {20, 15, 35, 25, 0, 0, "LWT", 80, 70, 0.1, 20};
+    d.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    return d;
+}
+
+class UnitWindowTestBed {
+public:
+    UnitWindowTestBed() {
+        const std::filesystem::path program = folder_.path().toStdString();
+        for (const char* database : {"FCU.dat", "FCU.dta"}) {
+            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / database,
+                                            program / database);
+        }
+        std::filesystem::create_directories(program / "projects");
+        state.ProgramFolder = program;
+        state.RegionCode = "U";
+    }
+
+    engine::ProjectFiles Project(const std::string& name) const {
+        return engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), name);
+    }
+
+    void WriteProject(const std::string& name, const engine::DefaultsRecord& defaults) {
+        engine::WriteDefaultsRecord(Project(name), defaults);
+    }
+
+    // The window loaded on a project (nullptr when its load refused).
+    std::unique_ptr<UnitWindow> Open(const std::string& project,
+                                     const UnitWindowVariant& variant = kSingleUnitWindow) {
+        state.ProjectName = project;
+        auto window = std::make_unique<UnitWindow>(state, variant, messages);
+        if (!window->Load()) {
+            return nullptr;
+        }
+        return window;
+    }
+
+    AppState state;
+    RecordingMessages messages;
+
+private:
+    QTemporaryDir folder_;
+};
+
+template <typename Control> Control* Find(QWidget* window, const char* name) {
+    auto* control = window->findChild<Control*>(QString::fromUtf8(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+inline QString GridText(QWidget* window, int row, int column) {
+    const QTableWidgetItem* item = Find<QTableWidget>(window, "fgModel")->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+// Shows the window and makes it active, so that focus moves raise their events.
+inline void Activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace selvane::selection::testing
