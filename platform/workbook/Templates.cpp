@@ -1,0 +1,29 @@
+#include "platform/workbook/Templates.h"
+
+#include "platform/runtime/Text.h"
+#include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/WorkbookReader.h"
+
+namespace selvane::workbook {
+
+namespace fs = std::filesystem;
+
+fs::path TemplateFile(const fs::path& programFolder, std::string_view templateName) {
+    const std::string wanted = rt::LCase(fs::path(templateName).stem().string() + ".xlsx");
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(programFolder, error)) {
+        if (entry.is_regular_file() && rt::LCase(entry.path().filename().string()) == wanted) {
+            return entry.path();
+        }
+    }
+    throw WorkbookError("The template \"" + std::string(templateName) +
+                        "\" is missing from the program folder \"" + programFolder.string() + "\".");
+}
+
+Workbook OpenTemplate(const fs::path& programFolder, std::string_view templateName) {
+    Workbook workbook = ReadXlsx(TemplateFile(programFolder, templateName));
+    workbook.SetOrigin("");
+    return workbook;
+}
+
+} // namespace selvane::workbook

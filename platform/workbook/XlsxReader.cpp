@@ -1,0 +1,463 @@
+#include "platform/workbook/WorkbookReader.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/workbook/Formula.h"
+#include "platform/workbook/Geometry.h"
+#include "platform/workbook/ImageInfo.h"
+#include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/XlsxStyles.h"
+#include "platform/workbook/XmlParts.h"
+#include "platform/workbook/ZipPackage.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace selvane::workbook {
+
+namespace fs = std::filesystem;
+using xml::Attribute;
+using xml::Child;
+using xml::LocalName;
+
+namespace {
+
+// Beyond this many cells a sheet is no input sheet and no template of ours.
+constexpr std::size_t kMaxCells = 500'000;
+
+constexpr double kEmuPerPoint = 12700;
+
+class XlsxReader {
+public:
+    explicit XlsxReader(const fs::path& file) : file_(file.string()), package_(file, false) {}
+
+    Workbook Read() {
+        workbook_.SetOrigin(file_);
+        const std::string workbookPart = OfficeDocumentPart();
+        std::string data = package_.Read(workbookPart);
+        pugi::xml_document document;
+        xml::Parse(document, data, file_, workbookPart);
+        const pugi::xml_node root = Child(document, "workbook");
+
+        const std::string folder = xml::FolderOf(workbookPart);
+        const std::string relsPart = xml::RelationshipsPartOf(workbookPart);
+        const auto rels = package_.Has(relsPart)
+                              ? xml::Relationships(package_.Read(relsPart), folder, file_, relsPart)
+                              : std::map<std::string, std::string>{};
+        sharedStrings_ =
+            ReadSharedStrings(PartOfType(relsPart, "sharedStrings", folder + "sharedStrings.xml"));
+        styles_.emplace(package_, PartOfType(relsPart, "styles", folder + "styles.xml"),
+                        PartOfType(relsPart, "theme", folder + "theme/theme1.xml"), file_);
+
+        for (pugi::xml_node sheet = Child(root, "sheets").first_child(); sheet;
+             sheet = sheet.next_sibling()) {
+            if (LocalName(sheet.name()) != "sheet") {
+                continue;
+            }
+            const auto target = rels.find(Attribute(sheet, "id").value());
+            if (target == rels.end()) {
+                throw WorkbookError(Describe() + " is damaged: the sheet \"" +
+                                    sheet.attribute("name").value() + "\" has no part.");
+            }
+            Sheet& added = workbook_.AddSheet(sheet.attribute("name").value());
+            ReadSheet(added, target->second);
+        }
+        if (workbook_.SheetCount() == 0) {
+            throw WorkbookError(Describe() + " holds no sheet.");
+        }
+        const std::size_t active =
+            Child(Child(root, "bookViews"), "workbookView").attribute("activeTab").as_uint(0);
+        workbook_.Activate(active < workbook_.SheetCount() ? active : 0);
+        ReadPrintAreas(Child(root, "definedNames"));
+        return std::move(workbook_);
+    }
+
+private:
+    std::string Describe() const { return "The workbook \"" + file_ + "\""; }
+
+    // The workbook part named by the package relationships (normally "xl/workbook.xml").
+    std::string OfficeDocumentPart() {
+        if (package_.Has("_rels/.rels")) {
+            std::string data = package_.Read("_rels/.rels");
+            pugi::xml_document document;
+            xml::Parse(document, data, file_, "_rels/.rels");
+            for (pugi::xml_node rel = Child(document, "Relationships").first_child(); rel;
+                 rel = rel.next_sibling()) {
+                const std::string_view type = rel.attribute("Type").value();
+                if (type.ends_with("/officeDocument")) {
+                    return xml::ResolvePart("", rel.attribute("Target").value());
+                }
+            }
+        }
+        if (!package_.Has("xl/workbook.xml")) {
+            throw WorkbookError(Describe() +
+                                " is damaged or is no .xlsx workbook: it holds no workbook part.");
+        }
+        return "xl/workbook.xml";
+    }
+
+    // The part of a relationship type of the workbook part, or the usual name when none is listed.
+    std::string PartOfType(const std::string& relsPart, std::string_view type, std::string fallback) {
+        if (!package_.Has(relsPart)) {
+            return fallback;
+        }
+        std::string data = package_.Read(relsPart);
+        pugi::xml_document document;
+        xml::Parse(document, data, file_, relsPart);
+        for (pugi::xml_node rel = Child(document, "Relationships").first_child(); rel;
+             rel = rel.next_sibling()) {
+            const std::string_view relType = rel.attribute("Type").value();
+            if (relType.ends_with("/" + std::string(type))) {
+                return xml::ResolvePart(xml::FolderOf(relsPart.substr(0, relsPart.find("_rels/"))),
+                                        rel.attribute("Target").value());
+            }
+        }
+        return fallback;
+    }
+
+    // The text of a string item: its <t>, or the <t> of each of its runs (phonetic runs left out).
+    static std::string StringItemText(pugi::xml_node item) {
+        if (const pugi::xml_node text = Child(item, "t")) {
+            return text.text().get();
+        }
+        std::string joined;
+        for (pugi::xml_node run = item.first_child(); run; run = run.next_sibling()) {
+            if (LocalName(run.name()) == "r") {
+                joined += Child(run, "t").text().get();
+            }
+        }
+        return joined;
+    }
+
+    std::vector<std::string> ReadSharedStrings(const std::string& part) {
+        std::vector<std::string> strings;
+        if (!package_.Has(part)) {
+            return strings;
+        }
+        std::string data = package_.Read(part);
+        pugi::xml_document document;
+        xml::Parse(document, data, file_, part);
+        for (pugi::xml_node item = Child(document, "sst").first_child(); item; item = item.next_sibling()) {
+            if (LocalName(item.name()) == "si") {
+                strings.push_back(UnescapeControls(StringItemText(item)));
+            }
+        }
+        return strings;
+    }
+
+    // The file writes control characters as "_xHHHH_".
+    static std::string UnescapeControls(std::string text) {
+        std::size_t at = 0;
+        while ((at = text.find("_x", at)) != std::string::npos) {
+            if (at + 7 <= text.size() && text[at + 6] == '_') {
+                unsigned code = 0;
+                const auto [end, error] =
+                    std::from_chars(text.data() + at + 2, text.data() + at + 6, code, 16);
+                if (error == std::errc() && end == text.data() + at + 6 && code < 0x80) {
+                    text.replace(at, 7, 1, static_cast<char>(code));
+                    ++at;
+                    continue;
+                }
+            }
+            at += 2;
+        }
+        return text;
+    }
+
+    static double Number(const char* text) {
+        double number = 0;
+        const std::string_view view(text);
+        std::from_chars(view.data(), view.data() + view.size(), number);
+        return number;
+    }
+
+    // A value of the form "2025-03-12T08:30:00" as its day number.
+    static Value IsoDate(std::string_view text) {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        double second = 0;
+        if (std::sscanf(std::string(text).c_str(), "%d-%d-%dT%d:%d:%lf", &year, &month, &day, &hour, &minute,
+                        &second) < 3) {
+            return Value::Text(std::string(text));
+        }
+        return Value::Number(rt::DateSerial(year, month, day) +
+                             (hour * 3600 + minute * 60 + second) / 86400.0);
+    }
+
+    void ReadSheet(Sheet& sheet, const std::string& part) {
+        std::string data = package_.Read(part);
+        pugi::xml_document document;
+        xml::Parse(document, data, file_, part);
+        const pugi::xml_node root = Child(document, "worksheet");
+
+        sheet.SetShowGridlines(
+            xml::Flag(Child(Child(root, "sheetViews"), "sheetView"), "showGridLines", true));
+        ReadColumns(sheet, Child(root, "cols"));
+        ReadCells(sheet, Child(root, "sheetData"), part);
+        for (pugi::xml_node merge = Child(root, "mergeCells").first_child(); merge;
+             merge = merge.next_sibling()) {
+            sheet.Merge(ParseRange(merge.attribute("ref").value()));
+        }
+        ReadPage(sheet, root);
+        const pugi::xml_node protection = Child(root, "sheetProtection");
+        if (protection && xml::Flag(protection, "sheet", false)) {
+            SheetProtection read;
+            read.enabled = true;
+            read.passwordHash = static_cast<std::uint16_t>(
+                std::strtoul(protection.attribute("password").value(), nullptr, 16));
+            read.objects = xml::Flag(protection, "objects", false);
+            read.scenarios = xml::Flag(protection, "scenarios", false);
+            sheet.SetProtection(read);
+        }
+        if (const pugi::xml_node drawing = Child(root, "drawing")) {
+            ReadDrawing(sheet, part, Attribute(drawing, "id").value());
+        }
+    }
+
+    void ReadColumns(Sheet& sheet, pugi::xml_node cols) {
+        for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
+            const std::uint32_t first = std::max(col.attribute("min").as_uint(1), 1u);
+            const std::uint32_t last = std::min(col.attribute("max").as_uint(first), kMaxColumns);
+            const bool hidden = xml::Flag(col, "hidden", false);
+            const bool customWidth = xml::Flag(col, "customWidth", false);
+            const std::size_t style = col.attribute("style").as_uint(0);
+            if (!hidden && !customWidth && style == 0) {
+                continue; // the default width and format, restated
+            }
+            for (std::uint32_t c = first; c <= last; ++c) {
+                if (hidden || customWidth) {
+                    sheet.SetColumnWidth(ColumnSpan{c, c},
+                                         hidden ? 0
+                                                : ColumnWidthFromFile(col.attribute("width").as_double()));
+                }
+                if (style != 0) {
+                    sheet.SetColumnFormat(c, styles_->Format(style));
+                }
+            }
+        }
+    }
+
+    void ReadCells(Sheet& sheet, pugi::xml_node sheetData, const std::string& part) {
+        struct SharedFormula {
+            CellAddress origin;
+            std::string text;
+        };
+        std::map<std::string, SharedFormula> shared;
+        std::uint32_t rowNumber = 0;
+        std::size_t count = 0;
+        for (pugi::xml_node row = sheetData.first_child(); row; row = row.next_sibling()) {
+            if (LocalName(row.name()) != "row") {
+                continue;
+            }
+            rowNumber = row.attribute("r").as_uint(rowNumber + 1);
+            if (rowNumber < 1 || rowNumber > kMaxRows) {
+                throw WorkbookError(Describe() + " is damaged: the sheet \"" + sheet.Name() +
+                                    "\" has a row " + std::to_string(rowNumber) + ".");
+            }
+            if (xml::Flag(row, "hidden", false)) {
+                sheet.SetRowHeight(rowNumber, 0);
+            } else if (xml::Flag(row, "customHeight", false) && row.attribute("ht")) {
+                sheet.SetRowHeight(rowNumber, std::clamp(row.attribute("ht").as_double(), 0.0, 409.0));
+            }
+            std::uint32_t column = 0;
+            for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
+                if (LocalName(c.name()) != "c") {
+                    continue;
+                }
+                CellAddress address{rowNumber, column + 1};
+                if (const pugi::xml_attribute reference = c.attribute("r")) {
+                    address = ParseAddress(reference.value());
+                    if (address.row != rowNumber) {
+                        throw WorkbookError(Describe() + " is damaged: the cell " + reference.value() +
+                                            " stands in row " + std::to_string(rowNumber) + " of sheet \"" +
+                                            sheet.Name() + "\".");
+                    }
+                }
+                column = address.column;
+                if (++count > kMaxCells) {
+                    throw WorkbookError(Describe() + " is too large to read: its sheet \"" + sheet.Name() +
+                                        "\" holds more than " + std::to_string(kMaxCells) + " cells.");
+                }
+                Cell& cell = sheet.At(address);
+                cell.format = styles_->Format(c.attribute("s").as_uint(0));
+                cell.value = CellValueOf(c, sheet, address, part);
+                if (const pugi::xml_node formula = Child(c, "f")) {
+                    const std::string text = formula.text().get();
+                    if (std::string_view(formula.attribute("t").value()) == "shared") {
+                        const std::string index = formula.attribute("si").value();
+                        if (!text.empty()) {
+                            shared[index] = SharedFormula{address, text};
+                            cell.formula = NormaliseFormula(text);
+                        } else if (const auto master = shared.find(index); master != shared.end()) {
+                            cell.formula = NormaliseFormula(ShiftFormula(
+                                master->second.text,
+                                static_cast<int>(address.row) - static_cast<int>(master->second.origin.row),
+                                static_cast<int>(address.column) -
+                                    static_cast<int>(master->second.origin.column)));
+                        }
+                    } else if (!text.empty()) {
+                        cell.formula = NormaliseFormula(text);
+                    }
+                }
+            }
+        }
+    }
+
+    Value CellValueOf(pugi::xml_node c, const Sheet& sheet, CellAddress address,
+                      const std::string& part) const {
+        const std::string_view type = c.attribute("t").value();
+        const pugi::xml_node v = Child(c, "v");
+        if (type == "inlineStr") {
+            return Value::Text(UnescapeControls(StringItemText(Child(c, "is"))));
+        }
+        if (!v) {
+            return Value();
+        }
+        const char* text = v.text().get();
+        if (type == "s") {
+            const std::size_t index = v.text().as_uint();
+            if (index >= sharedStrings_.size()) {
+                throw WorkbookError(Describe() + " is damaged: the cell " + FormatAddress(address) +
+                                    " of sheet \"" + sheet.Name() + "\" (part " + part +
+                                    ") refers to a text it does not hold.");
+            }
+            return Value::Text(sharedStrings_[index]);
+        }
+        if (type == "str") {
+            return Value::Text(UnescapeControls(text));
+        }
+        if (type == "b") {
+            return Value::Boolean(std::string_view(text) == "1" || std::string_view(text) == "true");
+        }
+        if (type == "e") {
+            return Value::Error(text);
+        }
+        if (type == "d") {
+            return IsoDate(text);
+        }
+        return Value::Number(Number(text));
+    }
+
+    void ReadPage(Sheet& sheet, pugi::xml_node root) {
+        PageSetup& page = sheet.Page();
+        if (const pugi::xml_node margins = Child(root, "pageMargins")) {
+            page.leftMargin = margins.attribute("left").as_double(page.leftMargin);
+            page.rightMargin = margins.attribute("right").as_double(page.rightMargin);
+            page.topMargin = margins.attribute("top").as_double(page.topMargin);
+            page.bottomMargin = margins.attribute("bottom").as_double(page.bottomMargin);
+            page.headerMargin = margins.attribute("header").as_double(page.headerMargin);
+            page.footerMargin = margins.attribute("footer").as_double(page.footerMargin);
+        }
+        if (const pugi::xml_node setup = Child(root, "pageSetup")) {
+            page.landscape = std::string_view(setup.attribute("orientation").value()) == "landscape";
+            page.paperSize = setup.attribute("paperSize").as_int(0);
+            page.scale = setup.attribute("scale").as_int(100);
+            page.fitToPagesWide = setup.attribute("fitToWidth").as_int(1);
+            page.fitToPagesTall = setup.attribute("fitToHeight").as_int(1);
+        }
+        page.fitToPages = xml::Flag(Child(Child(root, "sheetPr"), "pageSetUpPr"), "fitToPage", false);
+        page.printGridlines = xml::Flag(Child(root, "printOptions"), "gridLines", false);
+        const pugi::xml_node headerFooter = Child(root, "headerFooter");
+        page.header = Child(headerFooter, "oddHeader").text().get();
+        page.footer = Child(headerFooter, "oddFooter").text().get();
+    }
+
+    void ReadPrintAreas(pugi::xml_node definedNames) {
+        for (pugi::xml_node name = definedNames.first_child(); name; name = name.next_sibling()) {
+            if (std::string_view(name.attribute("name").value()) != "_xlnm.Print_Area" ||
+                !name.attribute("localSheetId")) {
+                continue;
+            }
+            const std::size_t index = name.attribute("localSheetId").as_uint();
+            std::string area = name.text().get();
+            area = area.substr(area.rfind('!') + 1);
+            area = area.substr(0, area.find(','));
+            if (index < workbook_.SheetCount()) {
+                try {
+                    workbook_.SheetAt(index).Page().printArea = ParseRange(area);
+                } catch (const WorkbookError&) {
+                    // a print area of whole rows or columns is left to the printer
+                }
+            }
+        }
+    }
+
+    void ReadDrawing(Sheet& sheet, const std::string& sheetPart, const std::string& id) {
+        const std::string sheetRels = xml::RelationshipsPartOf(sheetPart);
+        if (!package_.Has(sheetRels)) {
+            return;
+        }
+        const auto rels =
+            xml::Relationships(package_.Read(sheetRels), xml::FolderOf(sheetPart), file_, sheetRels);
+        const auto drawingPart = rels.find(id);
+        if (drawingPart == rels.end() || !package_.Has(drawingPart->second)) {
+            return;
+        }
+        const std::string drawingRels = xml::RelationshipsPartOf(drawingPart->second);
+        const auto media = package_.Has(drawingRels)
+                               ? xml::Relationships(package_.Read(drawingRels),
+                                                    xml::FolderOf(drawingPart->second), file_, drawingRels)
+                               : std::map<std::string, std::string>{};
+        std::string data = package_.Read(drawingPart->second);
+        pugi::xml_document document;
+        xml::Parse(document, data, file_, drawingPart->second);
+        for (pugi::xml_node anchor = Child(document, "wsDr").first_child(); anchor;
+             anchor = anchor.next_sibling()) {
+            ReadPicture(sheet, anchor, media);
+        }
+    }
+
+    void ReadPicture(Sheet& sheet, pugi::xml_node anchor, const std::map<std::string, std::string>& media) {
+        const pugi::xml_node pic = Child(anchor, "pic");
+        if (!pic) {
+            return; // shapes, charts and groups are not pictures of ours
+        }
+        const auto image = media.find(Attribute(Child(Child(pic, "blipFill"), "blip"), "embed").value());
+        if (image == media.end() || !package_.Has(image->second)) {
+            return;
+        }
+        Picture picture;
+        picture.data.clear();
+        const std::string bytes = package_.Read(image->second);
+        picture.data.assign(bytes.begin(), bytes.end());
+        const pugi::xml_node properties = Child(Child(pic, "nvPicPr"), "cNvPr");
+        picture.fileName = properties.attribute("descr").value();
+        if (picture.fileName.empty()) {
+            picture.fileName = properties.attribute("name").value();
+        }
+        const pugi::xml_node from = Child(anchor, "from");
+        const pugi::xml_node transform = Child(Child(pic, "spPr"), "xfrm");
+        if (from) {
+            picture.anchor =
+                MakeAddress(Child(from, "row").text().as_uint() + 1, Child(from, "col").text().as_uint() + 1);
+            picture.offsetX = Child(from, "colOff").text().as_double() / kEmuPerPoint;
+            picture.offsetY = Child(from, "rowOff").text().as_double() / kEmuPerPoint;
+        } else {
+            const pugi::xml_node position = Child(anchor, "pos");
+            picture.offsetX = position.attribute("x").as_double() / kEmuPerPoint;
+            picture.offsetY = position.attribute("y").as_double() / kEmuPerPoint;
+        }
+        pugi::xml_node extent = Child(transform, "ext");
+        if (!extent) {
+            extent = Child(anchor, "ext");
+        }
+        picture.width = extent.attribute("cx").as_double() / kEmuPerPoint;
+        picture.height = extent.attribute("cy").as_double() / kEmuPerPoint;
+        if (!ReadImageInfo(picture.data) || picture.width <= 0 || picture.height <= 0) {
+            return; // a picture of a type a workbook of ours cannot hold again
+        }
+        sheet.AddPicture(std::move(picture));
+    }
+
+    std::string file_;
+    ZipPackage package_;
+    Workbook workbook_;
+    std::vector<std::string> sharedStrings_;
+    std::optional<XlsxStyles> styles_;
+};
+
+} // namespace
+
+Workbook ReadXlsx(const fs::path& file) {
+    return XlsxReader(file).Read();
+}
+
+} // namespace selvane::workbook

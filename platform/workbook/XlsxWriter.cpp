@@ -1,0 +1,434 @@
+#include "platform/workbook/XlsxWriter.h"
+
+#include "platform/workbook/Geometry.h"
+#include "platform/workbook/ImageInfo.h"
+#include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/ZipPackage.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <optional>
+#include <unistd.h>
+
+namespace selvane::workbook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The writer library reads a colour of 0 as "no colour"; black has a value of its own there.
+lxw_color_t ColorValue(const Color& color) {
+    return color.ToRgb() == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : color.ToRgb();
+}
+
+// The writer library's reason for an error, without its closing full stop.
+std::string Reason(lxw_error error) {
+    std::string reason = lxw_strerror(error);
+    if (!reason.empty() && reason.back() == '.') {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// One libxlsxwriter workbook being written; closes (and so writes) the file once.
+class XlsxSession {
+public:
+    explicit XlsxSession(const fs::path& file) : file_(file) {
+        book_ = workbook_new(file.c_str());
+        if (book_ == nullptr) {
+            throw WorkbookError("The workbook " + Quoted(file) + " cannot be started.");
+        }
+    }
+    ~XlsxSession() {
+        if (book_ != nullptr) {
+            workbook_close(book_);
+        }
+    }
+    XlsxSession(const XlsxSession&) = delete;
+    XlsxSession& operator=(const XlsxSession&) = delete;
+
+    void Write(const Workbook& workbook) {
+        std::vector<lxw_worksheet*> sheets;
+        for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
+            Sheet sheet = workbook.SheetAt(i); // a copy whose formulas get their values
+            sheet.Recalculate();
+            lxw_worksheet* target = workbook_add_worksheet(book_, sheet.Name().c_str());
+            if (target == nullptr) {
+                throw WorkbookError("The workbook " + Quoted(file_) + " could not be written: the sheet \"" +
+                                    sheet.Name() + "\" is refused.");
+            }
+            WriteSheet(sheet, target);
+            sheets.push_back(target);
+        }
+        if (!sheets.empty()) {
+            worksheet_activate(sheets[workbook.ActiveIndex()]);
+        }
+    }
+
+    void Close() {
+        const lxw_error error = workbook_close(book_);
+        book_ = nullptr;
+        if (error != LXW_NO_ERROR) {
+            throw WorkbookError("The workbook " + Quoted(file_) + " could not be written: " + Reason(error) +
+                                ".");
+        }
+    }
+
+private:
+    void Check(lxw_error error, const Sheet& sheet, std::string_view what) const {
+        if (error != LXW_NO_ERROR) {
+            throw WorkbookError("The workbook " + Quoted(file_) + " could not be written: the " +
+                                std::string(what) + " of sheet \"" + sheet.Name() + "\" is refused (" +
+                                Reason(error) + ").");
+        }
+    }
+
+    lxw_format* FormatFor(const CellFormat& wanted) {
+        if (wanted == CellFormat{}) {
+            return nullptr;
+        }
+        if (const auto it = formats_.find(wanted); it != formats_.end()) {
+            return it->second;
+        }
+        lxw_format* format = workbook_add_format(book_);
+        if (wanted.numberFormat != "General") {
+            format_set_num_format(format, wanted.numberFormat.c_str());
+        }
+        const Font& font = wanted.font;
+        if (font.name != Font{}.name) {
+            format_set_font_name(format, font.name.c_str());
+        }
+        if (font.size != Font{}.size) {
+            format_set_font_size(format, font.size);
+        }
+        if (font.bold) {
+            format_set_bold(format);
+        }
+        if (font.italic) {
+            format_set_italic(format);
+        }
+        if (font.underline) {
+            format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        }
+        if (!font.color.IsAutomatic()) {
+            format_set_font_color(format, ColorValue(font.color));
+        }
+        if (!wanted.fill.IsAutomatic()) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, ColorValue(wanted.fill));
+        }
+        SetBorder(format, wanted.borders.left, format_set_left, format_set_left_color);
+        SetBorder(format, wanted.borders.top, format_set_top, format_set_top_color);
+        SetBorder(format, wanted.borders.right, format_set_right, format_set_right_color);
+        SetBorder(format, wanted.borders.bottom, format_set_bottom, format_set_bottom_color);
+        const Alignment& alignment = wanted.alignment;
+        if (alignment.horizontal != HorizontalAlignment::General) {
+            format_set_align(format,
+                             static_cast<std::uint8_t>(alignment.horizontal)); // same order as LXW_ALIGN_*
+        }
+        if (alignment.vertical != VerticalAlignment::Bottom) {
+            static constexpr std::uint8_t kVertical[] = {
+                LXW_ALIGN_VERTICAL_BOTTOM, LXW_ALIGN_VERTICAL_TOP, LXW_ALIGN_VERTICAL_CENTER,
+                LXW_ALIGN_VERTICAL_JUSTIFY, LXW_ALIGN_VERTICAL_DISTRIBUTED};
+            format_set_align(format, kVertical[static_cast<std::size_t>(alignment.vertical)]);
+        }
+        if (alignment.wrap) {
+            format_set_text_wrap(format);
+        }
+        if (alignment.indent > 0) {
+            format_set_indent(format, alignment.indent);
+        }
+        if (!wanted.locked) {
+            format_set_unlocked(format);
+        }
+        formats_.emplace(wanted, format);
+        return format;
+    }
+
+    static void SetBorder(lxw_format* format, const Border& border, void (*setStyle)(lxw_format*, uint8_t),
+                          void (*setColor)(lxw_format*, lxw_color_t)) {
+        if (border.style == BorderStyle::None) {
+            return;
+        }
+        setStyle(format, static_cast<std::uint8_t>(border.style)); // same order as LXW_BORDER_*
+        if (!border.color.IsAutomatic()) {
+            setColor(format, ColorValue(border.color));
+        }
+    }
+
+    void WriteSheet(const Sheet& sheet, lxw_worksheet* target) {
+        for (const auto& [column, info] : sheet.Columns()) {
+            const double width = info.width.value_or(kDefaultColumnWidth);
+            lxw_row_col_options options{};
+            options.hidden = width == 0 ? 1 : 0;
+            Check(worksheet_set_column_opt(target, static_cast<lxw_col_t>(column - 1),
+                                           static_cast<lxw_col_t>(column - 1), width,
+                                           info.format ? FormatFor(*info.format) : nullptr, &options),
+                  sheet, "column " + ColumnLetters(column));
+        }
+        for (const auto& [row, height] : sheet.RowHeights()) {
+            Check(worksheet_set_row(target, row - 1, height, nullptr), sheet, "row " + std::to_string(row));
+        }
+        for (const CellRange& merged : sheet.Merges()) {
+            Check(worksheet_merge_range(target, merged.first.row - 1,
+                                        static_cast<lxw_col_t>(merged.first.column - 1), merged.last.row - 1,
+                                        static_cast<lxw_col_t>(merged.last.column - 1), "",
+                                        FormatFor(sheet.FormatAt(merged.first))),
+                  sheet, "merged area " + FormatRange(merged));
+        }
+        for (const auto& [address, cell] : sheet.Cells()) {
+            WriteCell(sheet, target, address, cell);
+        }
+        for (const Picture& picture : sheet.Pictures()) {
+            WritePicture(sheet, target, picture);
+        }
+        WritePage(sheet, target);
+        worksheet_gridlines(
+            target, static_cast<std::uint8_t>((sheet.ShowGridlines() ? LXW_SHOW_SCREEN_GRIDLINES : 0) |
+                                              (sheet.Page().printGridlines ? LXW_SHOW_PRINT_GRIDLINES : 0)));
+        const SheetProtection& protection = sheet.Protection();
+        if (protection.enabled) {
+            // The writer library's flags allow changes: clear, they protect pictures and scenarios.
+            lxw_protection options{};
+            options.objects = protection.objects ? 0 : 1;
+            options.scenarios = protection.scenarios ? 0 : 1;
+            const std::string password = PasswordWithHash(protection.passwordHash);
+            worksheet_protect(target, password.empty() ? nullptr : password.c_str(), &options);
+        }
+    }
+
+    void WriteCell(const Sheet& sheet, lxw_worksheet* target, CellAddress address, const Cell& cell) {
+        const lxw_row_t row = address.row - 1;
+        const auto column = static_cast<lxw_col_t>(address.column - 1);
+        lxw_format* format = FormatFor(cell.format);
+        const std::string where = "cell " + FormatAddress(address);
+        if (cell.IsFormula()) {
+            const std::string formula = "=" + cell.formula;
+            if (const std::optional<double> number = cell.value.Number()) {
+                Check(worksheet_write_formula_num(target, row, column, formula.c_str(), format, *number),
+                      sheet, where);
+            } else {
+                Check(worksheet_write_formula_str(target, row, column, formula.c_str(), format,
+                                                  cell.value.ToText().c_str()),
+                      sheet, where);
+            }
+            return;
+        }
+        switch (cell.value.Kind()) {
+        case ValueKind::Number:
+            Check(worksheet_write_number(target, row, column, *cell.value.Number(), format), sheet, where);
+            break;
+        case ValueKind::Boolean:
+            Check(worksheet_write_boolean(target, row, column, cell.value.Boolean() ? 1 : 0, format), sheet,
+                  where);
+            break;
+        case ValueKind::Text:
+        case ValueKind::Error: // an error value read from a file is saved as its text
+            Check(worksheet_write_string(target, row, column, cell.value.Text().c_str(), format), sheet,
+                  where);
+            break;
+        case ValueKind::Empty:
+            if (format != nullptr || sheet.MergedAreaOf(address)) {
+                Check(worksheet_write_blank(target, row, column, format), sheet, where);
+            }
+            break;
+        }
+    }
+
+    void WritePicture(const Sheet& sheet, lxw_worksheet* target, const Picture& picture) {
+        const std::optional<ImageInfo> info = ReadImageInfo(picture.data);
+        if (!info) {
+            throw WorkbookError("The picture \"" + picture.fileName + "\" of sheet \"" + sheet.Name() +
+                                "\" is no picture a workbook can hold.");
+        }
+        // The file holds the size at the screen's 96 dpi: the scales bring the picture's own size there.
+        const double naturalWidth = info->widthPixels * 96.0 / info->dpiX;
+        const double naturalHeight = info->heightPixels * 96.0 / info->dpiY;
+        lxw_image_options options{};
+        options.x_offset = static_cast<std::int32_t>(std::lround(picture.offsetX / 0.75));
+        options.y_offset = static_cast<std::int32_t>(std::lround(picture.offsetY / 0.75));
+        options.x_scale = std::round(picture.width / 0.75) / naturalWidth;
+        options.y_scale = std::round(picture.height / 0.75) / naturalHeight;
+        std::string description = picture.fileName;
+        options.description = description.data();
+        Check(worksheet_insert_image_buffer_opt(target, picture.anchor.row - 1,
+                                                static_cast<lxw_col_t>(picture.anchor.column - 1),
+                                                picture.data.data(), picture.data.size(), &options),
+              sheet, "picture \"" + picture.fileName + "\"");
+    }
+
+    void WritePage(const Sheet& sheet, lxw_worksheet* target) {
+        const PageSetup& page = sheet.Page();
+        if (page.landscape) {
+            worksheet_set_landscape(target);
+        }
+        if (page.paperSize > 0) {
+            worksheet_set_paper(target, static_cast<std::uint8_t>(page.paperSize));
+        }
+        worksheet_set_margins(target, page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin);
+        const PageSetup defaults;
+        // The writer library keeps a header or footer margin only when it is above 0; a margin of 0 is
+        // put into the finished file afterwards (ZeroMargins).
+        if (!page.header.empty() || page.headerMargin != defaults.headerMargin) {
+            lxw_header_footer_options options{};
+            options.margin = page.headerMargin > 0 ? page.headerMargin : defaults.headerMargin;
+            Check(worksheet_set_header_opt(target, page.header.c_str(), &options), sheet, "page header");
+        }
+        if (!page.footer.empty() || page.footerMargin != defaults.footerMargin) {
+            lxw_header_footer_options options{};
+            options.margin = page.footerMargin > 0 ? page.footerMargin : defaults.footerMargin;
+            Check(worksheet_set_footer_opt(target, page.footer.c_str(), &options), sheet, "page footer");
+        }
+        if (page.fitToPages) {
+            worksheet_fit_to_pages(target, static_cast<std::uint16_t>(page.fitToPagesWide),
+                                   static_cast<std::uint16_t>(page.fitToPagesTall));
+        } else if (page.scale != 100) {
+            worksheet_set_print_scale(target, static_cast<std::uint16_t>(page.scale));
+        }
+        if (page.printArea) {
+            const CellRange& area = *page.printArea;
+            Check(worksheet_print_area(target, area.first.row - 1,
+                                       static_cast<lxw_col_t>(area.first.column - 1), area.last.row - 1,
+                                       static_cast<lxw_col_t>(area.last.column - 1)),
+                  sheet, "print area");
+        }
+    }
+
+    fs::path file_;
+    lxw_workbook* book_ = nullptr;
+    std::map<CellFormat, lxw_format*> formats_;
+};
+
+// Sets the header and footer margins that are 0 in the sheets' page set-up, which the writer library
+// cannot write, in the finished file. Sheet n of the workbook is the part "xl/worksheets/sheet<n>.xml".
+void ZeroMargins(const Workbook& workbook, const fs::path& file) {
+    std::optional<ZipPackage> package;
+    for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
+        const PageSetup& page = workbook.SheetAt(i).Page();
+        if (page.headerMargin != 0 && page.footerMargin != 0) {
+            continue;
+        }
+        if (!package) {
+            package.emplace(file, true);
+        }
+        const std::string part = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
+        std::string xml = package->Read(part);
+        const std::size_t element = xml.find("<pageMargins ");
+        const std::size_t end = xml.find("/>", element);
+        for (const char* attribute : {" header=\"", " footer=\""}) {
+            if ((attribute[1] == 'h' ? page.headerMargin : page.footerMargin) != 0 ||
+                element == std::string::npos) {
+                continue;
+            }
+            const std::size_t at = xml.find(attribute, element);
+            if (at != std::string::npos && at < end) {
+                const std::size_t valueStart = at + std::strlen(attribute);
+                xml.replace(valueStart, xml.find('"', valueStart) - valueStart, "0");
+            }
+        }
+        package->Replace(part, std::move(xml));
+    }
+    if (package) {
+        package->Commit();
+    }
+}
+
+// A name in `folder` for the file being written, beside the final one so that renaming is atomic.
+fs::path TemporaryPath(const fs::path& folder, std::string_view stem) {
+    static unsigned counter = 0;
+    return folder / ("." + std::string(stem) + "." + std::to_string(::getpid()) + "." +
+                     std::to_string(++counter) + ".tmp.xlsx");
+}
+
+// Writes the whole workbook to `temporary`; on any failure removes it and throws.
+void WriteTemporary(const Workbook& workbook, const fs::path& temporary, const fs::path& target) {
+    std::error_code ignored;
+    if (!fs::is_directory(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ignored)) {
+        throw WorkbookError("The workbook " + Quoted(target) + " cannot be written: the folder " +
+                            Quoted(target.parent_path()) + " does not exist.");
+    }
+    try {
+        XlsxSession session(temporary);
+        session.Write(workbook);
+        session.Close();
+        ZeroMargins(workbook, temporary);
+    } catch (const WorkbookError& error) {
+        fs::remove(temporary, ignored);
+        std::string message = error.what();
+        // The message names the temporary file; the engineer knows the final one.
+        for (std::size_t at; (at = message.find(Quoted(temporary))) != std::string::npos;) {
+            message.replace(at, Quoted(temporary).size(), Quoted(target));
+        }
+        throw WorkbookError(message);
+    }
+}
+
+} // namespace
+
+void SaveXlsx(const Workbook& workbook, const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const fs::path temporary = TemporaryPath(folder, file.stem().string());
+    WriteTemporary(workbook, temporary, file);
+    std::error_code error;
+    fs::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw WorkbookError("The workbook " + Quoted(file) + " could not be written: " + error.message() +
+                            ".");
+    }
+}
+
+fs::path SaveXlsxAsNew(const Workbook& workbook, const fs::path& folder, std::string_view stem) {
+    const fs::path temporary = TemporaryPath(folder, stem);
+    const fs::path first = folder / (std::string(stem) + ".xlsx");
+    WriteTemporary(workbook, temporary, first);
+    std::error_code ignored;
+    constexpr int kMaxNumber = 9999;
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        const fs::path candidate =
+            number == 1 ? first : folder / (std::string(stem) + " (" + std::to_string(number) + ").xlsx");
+        // A hard link takes the name only when no file has it; the temporary name then goes.
+        if (::link(temporary.c_str(), candidate.c_str()) == 0) {
+            fs::remove(temporary, ignored);
+            return candidate;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        // A file system without hard links: claim the name with an empty file, then move the file onto it.
+        const int claim = errno;
+        if (claim == EPERM || claim == ENOTSUP || claim == EOPNOTSUPP || claim == EMLINK || claim == EXDEV) {
+            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0 && errno == EEXIST) {
+                continue;
+            }
+            if (fd >= 0) {
+                ::close(fd);
+                std::error_code error;
+                fs::rename(temporary, candidate, error);
+                if (!error) {
+                    return candidate;
+                }
+                fs::remove(candidate, ignored);
+            }
+        }
+        fs::remove(temporary, ignored);
+        throw WorkbookError("The workbook " + Quoted(candidate) +
+                            " could not be written: " + std::strerror(claim) + ".");
+    }
+    fs::remove(temporary, ignored);
+    throw WorkbookError("The folder " + Quoted(folder) + " holds too many workbooks named \"" +
+                        std::string(stem) + "\" already.");
+}
+
+} // namespace selvane::workbook

@@ -1,0 +1,109 @@
+#include "platform/workbook/XmlParts.h"
+
+#include "platform/workbook/WorkbookError.h"
+
+#include <cstring>
+#include <vector>
+
+namespace selvane::workbook::xml {
+
+std::string_view LocalName(const char* name) {
+    const char* colon = std::strrchr(name, ':');
+    return colon != nullptr ? std::string_view(colon + 1) : std::string_view(name);
+}
+
+pugi::xml_node Child(pugi::xml_node node, std::string_view localName) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && LocalName(child.name()) == localName) {
+            return child;
+        }
+    }
+    return {};
+}
+
+pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view localName) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        if (LocalName(attribute.name()) == localName) {
+            return attribute;
+        }
+    }
+    return {};
+}
+
+bool Flag(pugi::xml_node node, std::string_view localName, bool missing) {
+    const pugi::xml_attribute attribute = Attribute(node, localName);
+    if (!attribute) {
+        return missing;
+    }
+    const std::string_view value = attribute.value();
+    return value == "1" || value == "true";
+}
+
+void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part) {
+    const pugi::xml_parse_result result = document.load_buffer_inplace(
+        data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result) {
+        throw WorkbookError("The workbook \"" + std::string(file) + "\" is damaged: its part \"" +
+                            std::string(part) + "\" is no readable XML (" + result.description() + ").");
+    }
+}
+
+std::string FolderOf(std::string_view part) {
+    const std::size_t slash = part.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(part.substr(0, slash + 1));
+}
+
+std::string RelationshipsPartOf(std::string_view part) {
+    const std::size_t slash = part.rfind('/');
+    const std::string_view folder =
+        slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
+    const std::string_view name = slash == std::string_view::npos ? part : part.substr(slash + 1);
+    return std::string(folder) + "_rels/" + std::string(name) + ".rels";
+}
+
+std::string ResolvePart(std::string_view folder, std::string_view target) {
+    std::string path = !target.empty() && target.front() == '/' ? std::string(target.substr(1))
+                                                                : std::string(folder) + std::string(target);
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        if (segment == "..") {
+            if (!segments.empty()) {
+                segments.pop_back();
+            }
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        start = end + 1;
+    }
+    std::string resolved;
+    for (const std::string& segment : segments) {
+        resolved += (resolved.empty() ? "" : "/") + segment;
+    }
+    return resolved;
+}
+
+std::map<std::string, std::string> Relationships(const std::string& data, std::string_view ownerFolder,
+                                                 std::string_view file, std::string_view part) {
+    std::string copy = data;
+    pugi::xml_document document;
+    Parse(document, copy, file, part);
+    std::map<std::string, std::string> targets;
+    const pugi::xml_node root = Child(document, "Relationships");
+    for (pugi::xml_node rel = root.first_child(); rel; rel = rel.next_sibling()) {
+        if (LocalName(rel.name()) != "Relationship" ||
+            std::string_view(rel.attribute("TargetMode").value()) == "External") {
+            continue;
+        }
+        targets[rel.attribute("Id").value()] = ResolvePart(ownerFolder, rel.attribute("Target").value());
+    }
+    return targets;
+}
+
+} // namespace selvane::workbook::xml

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers over the XML parts of an .xlsx file, which writers prefix with namespaces of their own
+// choice ("x:row", "r:id"): elements and attributes are found by their local names.
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace selvane::workbook::xml {
+
+std::string_view LocalName(const char* name);
+
+// The first child element of that local name (an empty node when there is none).
+pugi::xml_node Child(pugi::xml_node node, std::string_view localName);
+
+// The attribute of that local name, whatever its prefix.
+pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view localName);
+
+// "1" and "true" are true; a missing attribute is `missing`.
+bool Flag(pugi::xml_node node, std::string_view localName, bool missing);
+
+// Parses a part; throws WorkbookError naming the file and the part when it is no well-formed XML.
+void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part);
+
+// The relationships of a part ("xl/_rels/workbook.xml.rels"): id → full part name of the target,
+// resolved against the folder of the part they belong to.
+std::map<std::string, std::string> Relationships(const std::string& data, std::string_view ownerFolder,
+                                                 std::string_view file, std::string_view part);
+
+// "xl/worksheets/" + "../media/image1.png" → "xl/media/image1.png"; "/xl/x.xml" → "xl/x.xml".
+std::string ResolvePart(std::string_view folder, std::string_view target);
+
+// The folder of a part, with its trailing "/" ("xl/worksheets/sheet1.xml" → "xl/worksheets/").
+std::string FolderOf(std::string_view part);
+
+// The relationships part of a part ("xl/worksheets/sheet1.xml" → "xl/worksheets/_rels/sheet1.xml.rels").
+std::string RelationshipsPartOf(std::string_view part);
+
+} // namespace selvane::workbook::xml
