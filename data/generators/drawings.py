@@ -52,24 +52,26 @@ def caption(c, title, unit):
     c.text(12, c.height - 24, "DIMENSIONS IN " + unit, BLUE, 2)
 
 
+# The QBRA pictures are wide strips: fitted into the sheet's boxes (as wide as the box allows, the aspect
+# ratio kept) they end above the dimension band at y 10.4 in every layout of the sheet.
 def cb_picture(flange, box, imperial, filters):
-    c = Canvas(670, 400)
+    c = Canvas(670, 186)
     extras = ([duct_flange] if flange else []) + ([terminal_box] if box else []) + ([filter_rail] if filters else [])
-    unit_views(c, 90, 70, 380, 220, 90, 90, 2, extras)
+    unit_views(c, 90, 34, 380, 96, 90, 70, 2, extras)
     caption(c, "CB CEILING CONCEALED", "INCH" if imperial else "MM")
     return c
 
 
 def ce_picture(imperial):
-    c = Canvas(730, 470)
-    unit_views(c, 90, 90, 420, 250, 110, 90, 2)
+    c = Canvas(730, 250)
+    unit_views(c, 90, 40, 420, 150, 110, 70, 2)
     caption(c, "CE CEILING EXPOSED", "INCH" if imperial else "MM")
     return c
 
 
 def vc_picture(imperial):
-    c = Canvas(450, 400)
-    unit_views(c, 60, 70, 220, 240, 60, 240, 1)
+    c = Canvas(450, 250)
+    unit_views(c, 80, 36, 220, 150, 60, 150, 1)
     caption(c, "VC VERTICAL", "INCH" if imperial else "MM")
     return c
 

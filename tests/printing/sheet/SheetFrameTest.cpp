@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace selvane;
 using namespace selvane::testing;
 using printing::clsPrintPreview;
@@ -270,7 +272,13 @@ private slots:
             QVERIFY(Near(foot->rect.width(), footBox.width(), 0.002) &&
                     Near(foot->rect.height(), footBox.height(), 0.002));
         }
-        QCOMPARE(r.images.size(), std::size_t{1} + (headMark ? 1 : 0) + (footBox.isValid() ? 1 : 0));
+        // The frame's own pictures stand at the head and the foot; the unit's drawings lie between.
+        const auto framePictures =
+            std::count_if(r.images.begin(), r.images.end(), [](const RecordedImage& image) {
+                return image.rect.top() < 1.0 || image.rect.top() > 10.5;
+            });
+        QCOMPARE(static_cast<std::size_t>(framePictures),
+                 std::size_t{1} + (headMark ? 1 : 0) + (footBox.isValid() ? 1 : 0));
     }
 
     void configurationNoteFollowsRangeFilterAndFilterPressure_data() {

@@ -1,0 +1,125 @@
+// A project of 100 units of every series sent to one PDF file: both passes of every sheet (the preview
+// page and the PDF page), with the drawings, the water content and the dimension block of each unit.
+
+#include "app/state/AppState.h"
+#include "printing/printclass/PreviewHost.h"
+#include "printing/printclass/RunPrintJob.h"
+#include "printing/printer/Printer.h"
+#include "printing/sheet/PrintPerformance.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace selvane;
+using namespace selvane::printing;
+
+namespace {
+
+constexpr int kProjectUnits = 100;
+
+// The preview of the print mode "Project": every sheet goes to the printer the moment it is shown.
+class PrintAtOnce : public PreviewHost {
+public:
+    bool ShowPreview(const fs::path& pageFolder, int, int, QWidget*) override {
+        DeletePreviewPages(pageFolder);
+        return true;
+    }
+};
+
+// A program folder on the demo databases and drawings, with a projects folder; TEMP points into it.
+fs::path BenchProgramFolder() {
+    const fs::path folder = fs::temp_directory_path() / "selvane_project_pdf_bench";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "projects");
+    fs::create_directories(folder / "temp");
+    const fs::path demo = SELVANE_PROGRAM_DIR;
+    for (const char* file : {"FCU.dat", "FCU.dta", "Valve.mdb"}) {
+        fs::create_symlink(demo / file, folder / file);
+    }
+    fs::create_directory_symlink(demo / "Drawings", folder / "Drawings");
+    setenv("TEMP", (folder / "temp").c_str(), 1);
+    return folder;
+}
+
+engine::UnitRecord Unit(const char* series, const char* range, const std::string& model, int index) {
+    engine::UnitRecord unit;
+    unit.unitTag = "FCU-" + std::to_string(index + 1);
+    unit.series = series;
+    unit.range = range;
+    unit.model = model;
+    unit.Units = index % 2 == 0 ? "Imperial" : "International";
+    unit.Type = index % 3 == 0 ? "DC" : "Std";
+    unit.CoilType = index % 4 == 0 ? "HC" : "CC";
+    unit.rows = static_cast<std::int16_t>(index % 5 == 0 ? 4 : 3);
+    unit.Speed = "High";
+    unit.qty = 1;
+    unit.Opt[3] = index % 7 == 0;
+    return unit;
+}
+
+// 100 units over the three series with a dimension block, their ranges, sizes and both unit systems.
+std::vector<engine::UnitRecord> ProjectUnits() {
+    struct Kind {
+        const char* series;
+        const char* range;
+        std::vector<std::string> sizes;
+    };
+    const std::vector<Kind> kinds = {
+        {"QBRA", "CB", {"02", "03", "04", "05", "06", "07", "08", "10", "12", "14"}},
+        {"QBRA", "CE", {"02", "04", "06", "08", "12"}},
+        {"QBRA", "VC", {"03", "05", "07", "10"}},
+        {"QBRA", "VE", {"04", "08"}},
+        {"QDRU", "CB", {"08", "10", "12", "14", "16", "18", "20"}},
+        {"KRVE", "CC", {"09", "12", "18", "24", "30"}},
+        {"KRVE", "HW", {"03", "04", "06", "08"}},
+        {"KRVE", "FM", {"12", "18", "24", "30", "36"}},
+    };
+    std::vector<engine::UnitRecord> units;
+    for (int i = 0; static_cast<int>(units.size()) < kProjectUnits; ++i) {
+        const Kind& kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        const std::string& size = kind.sizes[static_cast<std::size_t>(i / kinds.size()) % kind.sizes.size()];
+        units.push_back(Unit(kind.series, kind.range, size, i));
+    }
+    return units;
+}
+
+void BM_ProjectToOnePdf(benchmark::State& benchState) {
+    setenv("SELVANE_NO_OPEN", "1", 1);
+    AppState state;
+    state.ProgramFolder = BenchProgramFolder();
+    state.ProjectName = "Bench";
+    const std::vector<engine::UnitRecord> units = ProjectUnits();
+    Printer printer;
+    printer.Select(Printer::kPdfFile);
+    PrintAtOnce preview;
+    const PrintDevices devices{printer, preview};
+    for (auto _ : benchState) {
+        printer.BeginBatch(
+            {state.ProjectName, "Performance Data Sheet", "", state.ProgramFolder / "Reports"});
+        for (const engine::UnitRecord& unit : units) {
+            state.CurrentUnit = unit;
+            PrintPerformance(state, devices);
+        }
+        printer.EndBatch();
+    }
+    benchState.counters["sheets"] = kProjectUnits;
+    fs::remove_all(state.ProgramFolder);
+}
+BENCHMARK(BM_ProjectToOnePdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
