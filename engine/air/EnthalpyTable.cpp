@@ -53,13 +53,9 @@ double EnthalpyColumnAtAltitude(double w, double e, double altitudeFt) {
     return LinearInterp(values, altitudes, altitudeFt);
 }
 
-} // namespace
-
-double EnthalpyAtAltitude(const EnthalpyTable& table, double wetBulbF, double altitudeFt) {
-    if (altitudeFt >= kHighestFitFt) {
-        return UpperFitAtAltitude(wetBulbF, altitudeFt);
-    }
-    const double seaLevel = LinearInterp(table.enthalpyBtuPerLb, table.wetBulbF, wetBulbF);
+// The enthalpy at an altitude below 5000 ft of a wet bulb whose enthalpy at sea level is `seaLevel`: linear
+// between the table and the fits.
+double EnthalpyFromSeaLevel(double seaLevel, double wetBulbF, double altitudeFt) {
     if (altitudeFt == 0.0) {
         return seaLevel;
     }
@@ -68,6 +64,28 @@ double EnthalpyAtAltitude(const EnthalpyTable& table, double wetBulbF, double al
         values[i + 1] = kFits[i](wetBulbF);
     }
     return LinearInterp(values, kFitAltitudesFt, altitudeFt);
+}
+
+} // namespace
+
+double EnthalpyAtAltitude(const EnthalpyTable& table, double wetBulbF, double altitudeFt) {
+    if (altitudeFt >= kHighestFitFt) {
+        return UpperFitAtAltitude(wetBulbF, altitudeFt);
+    }
+    return EnthalpyFromSeaLevel(LinearInterp(table.enthalpyBtuPerLb, table.wetBulbF, wetBulbF), wetBulbF,
+                                altitudeFt);
+}
+
+EnthalpyLookup::EnthalpyLookup(const EnthalpyTable& table)
+    : table_(table), rising_(StrictlyRising(table.wetBulbF)) {}
+
+double EnthalpyLookup::EnthalpyAt(double wetBulbF, double altitudeFt) const {
+    if (altitudeFt >= kHighestFitFt) {
+        return UpperFitAtAltitude(wetBulbF, altitudeFt);
+    }
+    const double seaLevel = rising_ ? LinearInterpRising(table_.enthalpyBtuPerLb, table_.wetBulbF, wetBulbF)
+                                    : LinearInterp(table_.enthalpyBtuPerLb, table_.wetBulbF, wetBulbF);
+    return EnthalpyFromSeaLevel(seaLevel, wetBulbF, altitudeFt);
 }
 
 double WetBulbFromEnthalpy(const EnthalpyTable& table, double enthalpyBtuPerLb, double altitudeFt) {

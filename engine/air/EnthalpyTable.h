@@ -28,6 +28,18 @@ EnthalpyTable LoadEnthalpyTable(db::Connection& engineeringDb);
 // A wet bulb outside the table gives 0 at sea level; a negative altitude gives 0.
 double EnthalpyAtAltitude(const EnthalpyTable& table, double wetBulbF, double altitudeFt);
 
+// The table with the order of its wet bulbs checked once, for a calculation that looks enthalpies up many
+// times (the capacity iterations of the coils): EnthalpyAt gives what EnthalpyAtAltitude gives.
+class EnthalpyLookup {
+public:
+    explicit EnthalpyLookup(const EnthalpyTable& table);
+    double EnthalpyAt(double wetBulbF, double altitudeFt) const;
+
+private:
+    const EnthalpyTable& table_;
+    bool rising_;
+};
+
 // Wet bulb (°F) of air with enthalpy h (Btu/lb) at an altitude (ft): the table's enthalpy column is
 // moved to the altitude (in a local copy) and inverted by linear interpolation. An enthalpy outside
 // the column, or a negative altitude, gives 0.

@@ -2,7 +2,9 @@
 
 #include "engine/air/Psychrometrics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace selvane::engine {
 
@@ -17,7 +19,8 @@ constexpr double kHumidityTolerance = 0.0005; // lb/lb above saturation still ac
 constexpr double kRhSearchStartStepF = 20.0;  // first step of the relative-humidity search
 constexpr double kRhTolerancePct = 0.0005;    // relative humidity the search must meet
 // Bounds on the searches. The relative-humidity search meets its tolerance within about fifty trials
-// for any dry bulb of the program's range; the humidity search steps 0.1 °F from the dry bulb to 0 °F.
+// for any dry bulb of the program's range; the humidity search's 0.1 °F steps run from the dry bulb down
+// to 0 °F.
 constexpr int kMaxRhTrials = 1000;
 constexpr int kMaxHumidityTrials = 20000;
 
@@ -76,6 +79,68 @@ AirStateError SearchWetBulbForRH(AirState& state) {
     return kAirNoSolution;
 }
 
+// The humidity search: the first of DB, DB − 0.1, DB − 0.2, ... °F, down to 0 °F, whose humidity ratio
+// does not exceed w. The ratio rises with the wet bulb, so that step is bracketed between one whose ratio
+// lies above w and one whose does not, and the bracket is narrowed by interpolation (the Illinois rule,
+// bisection when a step gains too little) until the two are neighbours: a few trials instead of one per
+// step. Returns the step's wet bulb and trial, or none when no step down to 0 °F holds little enough.
+struct HumidityStep {
+    double wb = 0;
+    WetBulbHumidity trial;
+};
+
+std::optional<HumidityStep> FirstStepNotAbove(double db, double w, double p) {
+    const auto wetBulbOf = [db](long step) { return db - kHumidityStepF * static_cast<double>(step); };
+    const WetBulbHumidity first = HumidityRatioFromWetBulb(db, db, p);
+    if (!(first.w > w)) {
+        return HumidityStep{db, first};
+    }
+    long hi = std::min(static_cast<long>(std::floor(db / kHumidityStepF)) + 1,
+                       static_cast<long>(kMaxHumidityTrials) - 1);
+    while (hi > 0 && wetBulbOf(hi) < 0.0) {
+        --hi;
+    }
+    if (hi <= 0) {
+        return std::nullopt;
+    }
+    WetBulbHumidity high = HumidityRatioFromWetBulb(db, wetBulbOf(hi), p);
+    if (high.w > w) {
+        return std::nullopt;
+    }
+    long lo = 0;
+    double excessLo = first.w - w; // > 0
+    double excessHi = high.w - w;  // <= 0
+    int lastSide = 0;
+    bool bisect = false;
+    while (hi - lo > 1) {
+        const long width = hi - lo;
+        long step = lo + width / 2;
+        if (!bisect && excessLo - excessHi > 0.0) {
+            step = lo + std::lround(static_cast<double>(width) * excessLo / (excessLo - excessHi));
+        }
+        step = std::clamp(step, lo + 1, hi - 1);
+        const WetBulbHumidity trial = HumidityRatioFromWetBulb(db, wetBulbOf(step), p);
+        if (trial.w > w) {
+            lo = step;
+            excessLo = trial.w - w;
+            if (lastSide < 0) {
+                excessHi /= 2; // Illinois: the end kept twice weighs less
+            }
+            lastSide = -1;
+        } else {
+            hi = step;
+            high = trial;
+            excessHi = trial.w - w;
+            if (lastSide > 0) {
+                excessLo /= 2;
+            }
+            lastSide = 1;
+        }
+        bisect = !bisect && 2 * (hi - lo) > width;
+    }
+    return HumidityStep{wetBulbOf(hi), high};
+}
+
 bool AllFinite(const AirState& s) {
     for (double v : {s.Error, s.Altitude, s.DB, s.WB, s.DewPoint, s.Grains, s.RH, s.Enthalpy,
                      s.SpecificVolume, s.Pressure}) {
@@ -111,19 +176,14 @@ void StateFromWetBulb(const EnthalpyTable& table, AirState& state) {
 void StateFromHumidity(const EnthalpyTable& table, AirState& state) {
     const double w = state.Grains;
     state.SpecificVolume = SpecificVolume(state.DB, w, state.Pressure);
-    double wb = state.DB;
-    if (wb < 0.0) {
+    if (state.DB < 0.0) {
         return Fail(state, kAirHumidityUnmatched);
     }
-    WetBulbHumidity trial = HumidityRatioFromWetBulb(state.DB, wb, state.Pressure);
-    int trials = 1;
-    while (trial.w > w) {
-        wb -= kHumidityStepF;
-        if (wb < 0.0 || ++trials > kMaxHumidityTrials) {
-            return Fail(state, kAirHumidityUnmatched);
-        }
-        trial = HumidityRatioFromWetBulb(state.DB, wb, state.Pressure);
+    const std::optional<HumidityStep> found = FirstStepNotAbove(state.DB, w, state.Pressure);
+    if (!found) {
+        return Fail(state, kAirHumidityUnmatched);
     }
+    const auto& [wb, trial] = *found;
     if (!std::isfinite(trial.w)) {
         return Fail(state, kAirNoSolution);
     }

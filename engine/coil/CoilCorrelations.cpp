@@ -114,22 +114,36 @@ const BypassFits* FindBypassFits(const std::string& tube, int fpi) {
 
 } // namespace
 
-double HeatingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube) {
-    static constexpr std::array<double, 9> multipliers = {1.4, 1.22, 1.06, 0.985, 0.96, 0.97, 0.98, 0.99, 1};
+namespace {
+
+constexpr std::array<double, 9> kHeatingMultipliers = {1.4, 1.22, 1.06, 0.985, 0.96, 0.97, 0.98, 0.99, 1};
+constexpr std::array<double, 14> kCoolingWaterVelocities = {0.1, 0.5, 1, 1.5, 2, 2.5, 3,
+                                                            3.5, 4,   5, 6,   8, 11,  15};
+constexpr std::array<double, 14> kCoolingMultipliers = {0.5,   1.8,  0.84, 0.86, 0.86, 0.91, 0.95,
+                                                        0.965, 0.98, 1.01, 1.05, 0.98, 0.9,  0.85};
+
+} // namespace
+
+HeatingUCurve::HeatingUCurve(double faceVelocity, int fpi, const std::string& tube)
+    : fpiFactor_(FpiFactor(tube == "5/8" ? kHeatingFiveEighths : kHeatingThreeEighths, fpi)) {
     const auto f = BaseFits(faceVelocity);
-    std::array<double, 9> u{};
-    for (std::size_t i = 0; i < u.size(); ++i)
-        u[i] = f[i] * multipliers[i];
-    const double u0 = LinearInterp(u, kWaterVelocities, waterVelocity);
-    return u0 * FpiFactor(tube == "5/8" ? kHeatingFiveEighths : kHeatingThreeEighths, fpi);
+    for (std::size_t i = 0; i < u_.size(); ++i)
+        u_[i] = f[i] * kHeatingMultipliers[i];
 }
 
-double CoolingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube,
-                      const std::string& series) {
-    static constexpr std::array<double, 14> waterVelocities = {0.1, 0.5, 1, 1.5, 2, 2.5, 3,
-                                                               3.5, 4,   5, 6,   8, 11,  15};
-    static constexpr std::array<double, 14> multipliers = {0.5,   1.8,  0.84, 0.86, 0.86, 0.91, 0.95,
-                                                           0.965, 0.98, 1.01, 1.05, 0.98, 0.9,  0.85};
+double HeatingUCurve::At(double waterVelocity) const {
+    return LinearInterp(u_, kWaterVelocities, waterVelocity) * fpiFactor_;
+}
+
+double HeatingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube) {
+    return HeatingUCurve(faceVelocity, fpi, tube).At(waterVelocity);
+}
+
+CoolingUCurve::CoolingUCurve(double faceVelocity, int fpi, const std::string& tube, const std::string& series)
+    : fpiFactor_(FpiFactor(rt::Trim(series) == "QDRU" ? kCoolingQdru
+                           : tube == "5/8"            ? kCoolingFiveEighths
+                                                      : kCoolingThreeEighths,
+                           fpi)) {
     const auto f = BaseFits(faceVelocity);
     // F(0.1) F(1) F(2) F(3) F(4) F(6) F(8) F(11) F(15) are f[0..8]; the half steps are means.
     const std::array<double, 14> base = {f[0], f[0] / 2,
@@ -139,14 +153,17 @@ double CoolingUFactor(double faceVelocity, double waterVelocity, int fpi, const 
                                          f[4], (f[4] + f[5]) / 2,
                                          f[5], f[6],
                                          f[7], f[8]};
-    std::array<double, 14> u{};
-    for (std::size_t i = 0; i < u.size(); ++i)
-        u[i] = base[i] * multipliers[i];
-    const double u0 = LinearInterp(u, waterVelocities, waterVelocity);
-    const FpiFactors& factors = rt::Trim(series) == "QDRU" ? kCoolingQdru
-                                : tube == "5/8"            ? kCoolingFiveEighths
-                                                           : kCoolingThreeEighths;
-    return u0 * FpiFactor(factors, fpi);
+    for (std::size_t i = 0; i < u_.size(); ++i)
+        u_[i] = base[i] * kCoolingMultipliers[i];
+}
+
+double CoolingUCurve::At(double waterVelocity) const {
+    return LinearInterp(u_, kCoolingWaterVelocities, waterVelocity) * fpiFactor_;
+}
+
+double CoolingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube,
+                      const std::string& series) {
+    return CoolingUCurve(faceVelocity, fpi, tube, series).At(waterVelocity);
 }
 
 double WetCoilFactor(double enteringDewPoint, double enteringDryBulb, double enteringWater) {

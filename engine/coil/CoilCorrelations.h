@@ -2,9 +2,33 @@
 // Empirical heat-transfer correlations of the coils: cubic fits in the air face velocity at fixed water
 // velocities, tabulated and interpolated, then scaled by tube size, fins per inch, series and fin type.
 
+#include <array>
 #include <string>
 
 namespace selvane::engine {
+
+// U against the water velocity of one coil at one face velocity, as the U factor functions below give it:
+// the fits in the face velocity are evaluated once, for the capacity iterations that vary only the water
+// velocity (ft/s).
+class HeatingUCurve {
+public:
+    HeatingUCurve(double faceVelocity, int fpi, const std::string& tube);
+    double At(double waterVelocity) const;
+
+private:
+    std::array<double, 9> u_{};
+    double fpiFactor_;
+};
+
+class CoolingUCurve {
+public:
+    CoolingUCurve(double faceVelocity, int fpi, const std::string& tube, const std::string& series);
+    double At(double waterVelocity) const;
+
+private:
+    std::array<double, 14> u_{};
+    double fpiFactor_;
+};
 
 // Heat transferred in heating per row, per ft² of face area and per °F of LMTD, Btu/h.
 // faceVelocity ft/min, waterVelocity ft/s; 0 for an FPI the tube has no factor for.

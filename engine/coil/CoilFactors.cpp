@@ -8,14 +8,20 @@ namespace selvane::engine {
 
 namespace {
 
-std::string Key(std::string_view series, std::string_view range, std::string_view model,
-                std::string_view speed) {
-    std::string key;
+// Writes the key into `key`: texts trimmed of blanks at both ends and in lower case, each ended by a line
+// break. The look-ups reuse one buffer and allocate nothing once it has grown.
+void Key(std::string& key, std::string_view series, std::string_view range, std::string_view model,
+         std::string_view speed) {
+    key.clear();
     for (std::string_view part : {series, range, model, speed}) {
-        key += rt::LCase(rt::Trim(part));
+        const std::size_t first = part.find_first_not_of(' ');
+        const std::size_t last = part.find_last_not_of(' ');
+        if (first != std::string_view::npos) {
+            for (const char c : part.substr(first, last - first + 1))
+                key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
         key += '\n';
     }
-    return key;
 }
 
 // The look-ups' rewrite of their key, which the callers of the coil calculations rely on.
@@ -36,13 +42,18 @@ const FactorsRow& Row(const FactorsTable& factors, const CoilInput& in) {
 } // namespace
 
 FactorsTable::FactorsTable(std::vector<FactorsRow> rows) : rows_(std::move(rows)) {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        index_.emplace(Key(rows_[i].series, rows_[i].range, rows_[i].model, rows_[i].speed), i);
+    std::string key;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Key(key, rows_[i].series, rows_[i].range, rows_[i].model, rows_[i].speed);
+        index_.emplace(key, i);
+    }
 }
 
 const FactorsRow* FactorsTable::Find(std::string_view series, std::string_view range, std::string_view model,
                                      std::string_view speed) const {
-    const auto found = index_.find(Key(series, range, model, speed));
+    thread_local std::string key;
+    Key(key, series, range, model, speed);
+    const auto found = index_.find(key);
     return found == index_.end() ? nullptr : &rows_[found->second];
 }
 

@@ -37,12 +37,24 @@ double WaterFlow(double capacity, double difference, double velocity, double cir
     return 0;
 }
 
-double WaterVelocity(double waterFlow, double circuits, const std::string& tube) {
+double WaterFlow(double capacity, double difference) {
+    return capacity != 0 ? Divide(capacity / 500, difference) : 0;
+}
+
+double VelocityPerGpm(const std::string& tube) {
     if (tube == "3/8")
-        return Divide(waterFlow * kThreeEighthsVelocityPerGpm, circuits);
+        return kThreeEighthsVelocityPerGpm;
     if (tube == "5/8")
-        return Divide(waterFlow * kFiveEighthsVelocityPerGpm, circuits);
+        return kFiveEighthsVelocityPerGpm;
     return 0;
+}
+
+double WaterVelocity(double waterFlow, double circuits, double velocityPerGpm) {
+    return velocityPerGpm != 0 ? Divide(waterFlow * velocityPerGpm, circuits) : 0;
+}
+
+double WaterVelocity(double waterFlow, double circuits, const std::string& tube) {
+    return WaterVelocity(waterFlow, circuits, VelocityPerGpm(tube));
 }
 
 double LogMeanTempDiff(double a, double b, double c, double d) {

@@ -21,13 +21,16 @@ double WaterTempDiff(double capacity, double waterFlow);
 // `velocity` (ft/s) in `circuits` tubes ("3/8": / 3.394, "5/8": / 1.162, other tubes 0).
 double WaterFlow(double capacity, double difference, double velocity, double circuits,
                  const std::string& tube);
-inline double WaterFlow(double capacity, double difference) {
-    return WaterFlow(capacity, difference, 0, 0, "");
-}
+// The same for a nonzero capacity; 0 for a zero capacity.
+double WaterFlow(double capacity, double difference);
 
 // Water velocity in the tubes, ft/s: flow x 3.394 / circuits ("3/8"), x 1.162 / circuits ("5/8"), 0 for
 // other tubes.
 double WaterVelocity(double waterFlow, double circuits, const std::string& tube);
+// The factor of the tube (3.394, 1.162 or 0), and the water velocity with it, for the iterations that
+// leave the tube text out of their passes.
+double VelocityPerGpm(const std::string& tube);
+double WaterVelocity(double waterFlow, double circuits, double velocityPerGpm);
 
 // Log-mean temperature difference ((a - d) - (b - c)) / ln((a - d) / (b - c)), °F.
 double LogMeanTempDiff(double a, double b, double c, double d);

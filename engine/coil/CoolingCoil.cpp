@@ -13,6 +13,11 @@ namespace selvane::engine {
 
 namespace {
 
+// No target is set: CoolingInit rates the coil at its own capacity.
+bool RatesOwnCapacity(const CoilInput& in) {
+    return in.TargetCapacity == 0 && in.TargetLWB == 0 && in.TargetSensible == 0;
+}
+
 bool TakesCatalogueFactors(const CoilInput& in) {
     const std::string series = rt::Trim(in.Series);
     return series == "QBRA" || series == "QDRU";
@@ -47,12 +52,16 @@ double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResu
     // The bypass and wet-coil factors do not depend on the trial temperature.
     const double bf = CoilBypassFactor(out.Rows, out.FPI, out.FaceVelocity, out.Tube, out.Fin);
     const double wetCoil = WetCoilFactor(out.AirIn.DewPoint, edb, out.EWT);
+    // Nor does U but through the water velocity: the passes do no text work.
+    const CoolingUCurve uCurve(out.FaceVelocity, out.FPI, out.Tube, in.Series);
+    const double velocityPerGpm = VelocityPerGpm(out.Tube);
+    const EnthalpyLookup enthalpy(env.enthalpy);
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t += step;
         const double lwb = LeavingWetBulb(env.enthalpy, 0, out.AirFlow, out.AirIn.Enthalpy, edb, out.AirIn.WB,
                                           t, bf, out.DensityFactor, out.Altitude);
-        const double hOut = EnthalpyAtAltitude(env.enthalpy, lwb, out.Altitude);
+        const double hOut = enthalpy.EnthalpyAt(lwb, out.Altitude);
         qt = TotalHeat(out.AirFlow, out.AirIn.Enthalpy, hOut, out.DensityFactor);
         const double qs = SensibleHeat(edb, t, out.AirFlow, out.DensityFactor);
         double wet = wetCoil;
@@ -73,8 +82,7 @@ double CoolingCapacity(const CoilEnvironment& env, CoilInput& in, const CoilResu
             flow = in.FlowRate;
             lwt = in.EWT + WaterTempDiff(qt, flow);
         }
-        const double velocity = WaterVelocity(flow, out.Circuits, out.Tube);
-        const double u = CoolingUFactor(out.FaceVelocity, velocity, out.FPI, out.Tube, in.Series);
+        const double u = uCurve.At(WaterVelocity(flow, out.Circuits, velocityPerGpm));
         if (lwt + 2 > edb) // the water may not leave warmer than 2 °F below the entering air
             lwt = edb - 2;
         if (Divide(edb - lwt, t - out.EWT) != 1)
@@ -145,7 +153,10 @@ void CoolingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
     out.Error = kCoilOk;
     try {
         CoolingInit(env, in, out);
-        out.Capacity = CoolingCapacity(env, in, out);
+        // The coil's own capacity sees the same inputs at every step of the core: evaluated once (by
+        // CoolingInit when it rates the coil), it serves here and in the capacity check at the end.
+        const double capacity = RatesOwnCapacity(in) ? out.Capacity : CoolingCapacity(env, in, out);
+        out.Capacity = capacity;
         if (out.AirOut.WB == 0)
             throw CoilFailure(kCoilNoLeavingState);
 
@@ -224,7 +235,7 @@ void CoolingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
         in.HumidityIn = win;
         in.HumidityOut = wout;
 
-        out.Capacity = CoolingCapacity(env, in, out);
+        out.Capacity = capacity;
         if (out.TotCap > out.Capacity)
             throw CoilFailure(kCoilCapacityExceeded);
         out.AirPD = CoilAirPressureDrop(out.Rows, out.FPI, out.FaceVelocity, out.Tube);

@@ -49,12 +49,6 @@ WaterSide WaterSideForHeat(const CoilInput& in, const CoilResult& out, double he
     return water;
 }
 
-// The heat-transfer coefficient with the water side of `water`.
-double UFactorFor(const CoilResult& out, const WaterSide& water) {
-    return HeatingUFactor(out.FaceVelocity, WaterVelocity(water.flow, out.Circuits, out.Tube), out.FPI,
-                          out.Tube);
-}
-
 // Rows the heat `heat` (Btu/h, before the row and coating factors) needs: Int(heat / (face area x U x
 // LMTD)) with the air leaving and the water side at that heat, the balance the capacity iteration solves
 // for. The rated capacity is the iteration's heat derated by those factors; testing it against U and LMTD
@@ -63,7 +57,9 @@ double UFactorFor(const CoilResult& out, const WaterSide& water) {
 double RowsForHeat(const CoilInput& in, const CoilResult& out, double heat) {
     const WaterSide water = WaterSideForHeat(in, out, heat);
     const double lmtd = LogMeanTempDiff(water.lwt, out.EWT, LeavingDryBulbForHeat(out, heat), out.AirIn.DB);
-    return std::floor(Divide(heat, out.FaceArea * UFactorFor(out, water) * lmtd));
+    const double u = HeatingUFactor(out.FaceVelocity, WaterVelocity(water.flow, out.Circuits, out.Tube),
+                                    out.FPI, out.Tube);
+    return std::floor(Divide(heat, out.FaceArea * u * lmtd));
 }
 
 } // namespace
@@ -75,12 +71,15 @@ double HeatingCapacity(const CoilInput& in, const CoilResult& out) {
     double step = 5;
     double qa = 0; // air-side heat, Btu/h
     double qc = 0; // heat the coil transfers, Btu/h
+    // U varies only through the water velocity: the passes do no text work.
+    const HeatingUCurve uCurve(out.FaceVelocity, out.FPI, out.Tube);
+    const double velocityPerGpm = VelocityPerGpm(out.Tube);
     bool converged = false;
     for (int pass = 0; pass < kMaxPasses && !converged; ++pass) {
         t -= step;
         qa = SensibleHeat(t, edb, out.AirFlow, out.DensityFactor);
         const WaterSide water = WaterSideForHeat(in, out, qa);
-        const double u = UFactorFor(out, water);
+        const double u = uCurve.At(WaterVelocity(water.flow, out.Circuits, velocityPerGpm));
         // A ratio of 1, or one that is not positive (the leaving water at or below the entering air), has
         // no logarithmic mean: the pass keeps the coil heat of the previous pass.
         const double r = Divide(water.lwt - edb, out.EWT - t);
@@ -110,7 +109,10 @@ void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
     out.Error = kCoilOk;
     try {
         HeatingInit(in, out);
-        out.Capacity = HeatingCapacity(in, out);
+        // The coil's own capacity sees the same inputs at every step of the core: evaluated once (by
+        // HeatingInit when no target is set), it serves here and in the capacity check below.
+        const double capacity = in.TargetCapacity != 0 ? HeatingCapacity(in, out) : out.TotCap;
+        out.Capacity = capacity;
         if (out.AirOut.DB == 0)
             throw CoilFailure(kCoilNoLeavingState);
 
@@ -147,7 +149,7 @@ void HeatingCoilCore(const CoilEnvironment& env, CoilInput& in, CoilResult& out)
         if (std::fabs(RowsForHeat(in, out, heat) - out.Rows) >= 2)
             throw CoilFailure(kCoilRows);
 
-        out.Capacity = HeatingCapacity(in, out);
+        out.Capacity = capacity;
         if (out.TotCap > out.Capacity)
             throw CoilFailure(kCoilCapacityExceeded);
         out.AirPD = CoilAirPressureDrop(out.Rows, out.FPI, out.FaceVelocity, out.Tube);

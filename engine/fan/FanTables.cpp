@@ -1,16 +1,18 @@
 #include "engine/fan/FanTables.h"
 
-#include "platform/runtime/Text.h"
-
 #include <cstring>
 
 namespace selvane::engine {
 
 namespace {
 
-// Text keys compare without regard to ASCII letter case and trailing blanks.
+// Text keys compare without regard to ASCII letter case and trailing blanks. The key is built in place: a
+// look-up makes no copies of its texts.
 void AppendText(std::string& key, std::string_view text) {
-    key += rt::UCase(rt::RTrim(text));
+    const std::size_t last = text.find_last_not_of(' ');
+    text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    for (const char c : text)
+        key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     key += '\x1f';
 }
 
@@ -23,24 +25,29 @@ void AppendNumber(std::string& key, double value) {
     key.append(bytes, sizeof bytes);
 }
 
-std::string FandataKey(std::string_view series, std::string_view size, std::string_view speed,
-                       std::int64_t rows, std::string_view unitType, double espPa) {
-    std::string key;
+// Writes the key into `key`: the look-ups reuse one buffer and allocate nothing once it has grown.
+void FandataKey(std::string& key, std::string_view series, std::string_view size, std::string_view speed,
+                std::int64_t rows, std::string_view unitType, double espPa) {
+    key.clear();
     AppendText(key, series);
     AppendText(key, size);
     AppendText(key, speed);
     AppendNumber(key, static_cast<double>(rows));
     AppendText(key, unitType);
     AppendNumber(key, espPa);
-    return key;
 }
 
-std::string KDataKey(std::string_view range, std::string_view size, std::string_view speed,
-                     std::string_view type) {
-    std::string key;
+void KDataKey(std::string& key, std::string_view range, std::string_view size, std::string_view speed,
+              std::string_view type) {
+    key.clear();
     for (std::string_view part : {range, size, speed, type}) {
         AppendText(key, part);
     }
+}
+
+// The key buffer of the look-ups of this thread.
+std::string& LookupKey() {
+    thread_local std::string key;
     return key;
 }
 
@@ -48,26 +55,33 @@ std::string KDataKey(std::string_view range, std::string_view size, std::string_
 
 FanTables::FanTables(std::vector<FandataRow> fandata, std::vector<KDataRow> kdata)
     : fandata_(std::move(fandata)), kdata_(std::move(kdata)) {
+    std::string key;
     for (std::size_t i = 0; i < fandata_.size(); ++i) {
         const FandataRow& r = fandata_[i];
-        fandataIndex_.try_emplace(FandataKey(r.series, r.size, r.speed, r.rows, r.unitType, r.espPa), i);
+        FandataKey(key, r.series, r.size, r.speed, r.rows, r.unitType, r.espPa);
+        fandataIndex_.try_emplace(key, i);
     }
     for (std::size_t i = 0; i < kdata_.size(); ++i) {
         const KDataRow& r = kdata_[i];
-        kdataIndex_.try_emplace(KDataKey(r.range, r.size, r.speed, r.type), i);
+        KDataKey(key, r.range, r.size, r.speed, r.type);
+        kdataIndex_.try_emplace(key, i);
     }
 }
 
 const FandataRow* FanTables::FindFandata(std::string_view series, std::string_view size,
                                          std::string_view speed, std::int64_t rows, std::string_view unitType,
                                          double espPa) const {
-    const auto found = fandataIndex_.find(FandataKey(series, size, speed, rows, unitType, espPa));
+    std::string& key = LookupKey();
+    FandataKey(key, series, size, speed, rows, unitType, espPa);
+    const auto found = fandataIndex_.find(key);
     return found == fandataIndex_.end() ? nullptr : &fandata_[found->second];
 }
 
 const KDataRow* FanTables::FindKData(std::string_view range, std::string_view size, std::string_view speed,
                                      std::string_view type) const {
-    const auto found = kdataIndex_.find(KDataKey(range, size, speed, type));
+    std::string& key = LookupKey();
+    KDataKey(key, range, size, speed, type);
+    const auto found = kdataIndex_.find(key);
     return found == kdataIndex_.end() ? nullptr : &kdata_[found->second];
 }
 

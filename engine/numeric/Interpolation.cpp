@@ -1,5 +1,6 @@
 #include "engine/numeric/Interpolation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace selvane::engine {
@@ -26,11 +27,57 @@ std::array<double, N> LagrangeWeights(const std::array<double, N>& values, const
     return k;
 }
 
+// Tables from this many points on are searched by bisection when their abscissae rise throughout; the
+// check costs less than the scan it saves. Smaller tables are scanned.
+constexpr std::size_t kBisectFromPoints = 16;
+
+// The value at x on segment i, from point i to point i + 1.
+double Segment(std::span<const double> values, std::span<const double> abscissae, std::size_t i, double x) {
+    const double a = abscissae[i];
+    const double b = abscissae[i + 1];
+    return (x - a) / (b - a) * (values[i + 1] - values[i]) + values[i];
+}
+
 } // namespace
+
+bool StrictlyRising(std::span<const double> abscissae) {
+    bool rising = true;
+    for (std::size_t i = 0; i + 1 < abscissae.size(); ++i) {
+        rising &= abscissae[i] < abscissae[i + 1];
+    }
+    return rising;
+}
+
+double LinearInterpRising(std::span<const double> values, std::span<const double> abscissae, double x) {
+    if (values.size() != abscissae.size()) {
+        throw std::invalid_argument("LinearInterp: values and abscissae differ in length");
+    }
+    const std::size_t n = abscissae.size();
+    // One segment holds x, or two that meet at x, of which the later wins: the segment starting at the last
+    // abscissa not above x.
+    if (n < 2 || !(x >= abscissae[0] && x <= abscissae[n - 1])) {
+        return 0.0;
+    }
+    const auto last = std::upper_bound(abscissae.begin(), abscissae.end() - 1, x);
+    return Segment(values, abscissae, static_cast<std::size_t>(last - abscissae.begin()) - 1, x);
+}
 
 double LinearInterp(std::span<const double> values, std::span<const double> abscissae, double x) {
     if (values.size() != abscissae.size()) {
         throw std::invalid_argument("LinearInterp: values and abscissae differ in length");
+    }
+    const std::size_t n = abscissae.size();
+    if (n >= kBisectFromPoints && StrictlyRising(abscissae)) {
+        // One segment holds x, or two that meet at x, of which the later wins: the segment starting at the
+        // last abscissa not above x.
+        if (!(x >= abscissae[0] && x <= abscissae[n - 1])) {
+            return 0.0;
+        }
+        const std::size_t i =
+            static_cast<std::size_t>(std::upper_bound(abscissae.begin(), abscissae.end() - 1, x) -
+                                     abscissae.begin()) -
+            1;
+        return Segment(values, abscissae, i, x);
     }
     double result = 0.0;
     for (std::size_t i = 0; i + 1 < abscissae.size(); ++i) {
@@ -40,7 +87,7 @@ double LinearInterp(std::span<const double> values, std::span<const double> absc
             if (a == b) {
                 throw std::domain_error("LinearInterp: a table segment has two equal abscissae");
             }
-            result = (x - a) / (b - a) * (values[i + 1] - values[i]) + values[i];
+            result = Segment(values, abscissae, i, x);
         }
     }
     return result;

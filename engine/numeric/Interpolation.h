@@ -15,6 +15,13 @@ namespace selvane::engine {
 // std::invalid_argument when the two arrays differ in length.
 double LinearInterp(std::span<const double> values, std::span<const double> abscissae, double x);
 
+// Whether the abscissae rise strictly from each point to the next.
+bool StrictlyRising(std::span<const double> abscissae);
+
+// LinearInterp for abscissae that rise strictly (checked by the caller with StrictlyRising), with the same
+// result, found by bisection.
+double LinearInterpRising(std::span<const double> values, std::span<const double> abscissae, double x);
+
 // The quadratic through three points, evaluated (or extrapolated) at x.
 // Throws std::domain_error when two abscissae are equal.
 double Lagrange3(const std::array<double, 3>& values, const std::array<double, 3>& abscissae, double x);

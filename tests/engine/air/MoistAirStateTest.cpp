@@ -189,3 +189,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// The humidity search's answer is the first of DB, DB − 0.1, DB − 0.2, ... whose humidity ratio does not
+// exceed the given one: the step above it holds more. Checked over a grid of dry bulbs, humidities and
+// altitudes, where a bracketing search that stopped one step early or late would show.
+TEST(StateFromHumidity, IsTheFirstTenthDegreeStepNotAboveTheHumidity) {
+    int states = 0;
+    for (double db : {35.0, 52.5, 70.0, 88.8, 104.3, 130.0}) {
+        for (double grains : {8.0, 35.0, 61.0, 99.0, 140.0}) {
+            for (double altitude : {0.0, 2000.0, 6000.0}) {
+                const AirState state = PsychroState(kTable, db, 0, 0, grains, altitude);
+                if (state.Error != 0)
+                    continue;
+                ++states;
+                const double w = grains / kGrainsPerPound;
+                const double steps = (db - state.WB) / 0.1;
+                EXPECT_NEAR(steps, std::round(steps), 1e-6) << db << " F, " << grains << " gr, " << altitude;
+                EXPECT_LE(HumidityRatioFromWetBulb(db, state.WB, state.Pressure).w, w);
+                if (state.WB < db) {
+                    EXPECT_GT(HumidityRatioFromWetBulb(db, state.WB + 0.1, state.Pressure).w, w)
+                        << db << " F, " << grains << " gr, " << altitude;
+                }
+            }
+        }
+    }
+    EXPECT_GT(states, 40);
+}
+
+} // namespace
