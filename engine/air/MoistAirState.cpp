@@ -16,12 +16,18 @@ constexpr double kIcePsychrometerCoefficient = 0.0005704 / 1.8;
 
 constexpr double kHumidityStepF = 0.1;        // resolution of the humidity search
 constexpr double kHumidityTolerance = 0.0005; // lb/lb above saturation still accepted
-constexpr double kRhSearchStartStepF = 20.0;  // first step of the relative-humidity search
+constexpr double kRhSearchStartStepF = 20.0;  // the relative-humidity search starts at DB + 20 − 20 °F
 constexpr double kRhTolerancePct = 0.0005;    // relative humidity the search must meet
-// Bounds on the searches. The relative-humidity search meets its tolerance within about fifty trials
-// for any dry bulb of the program's range; the humidity search's 0.1 °F steps run from the dry bulb down
-// to 0 °F.
-constexpr int kMaxRhTrials = 1000;
+// The relative-humidity search reaches no higher than 60 °F above its first trial (its upward steps of 20,
+// 10, 5, ... °F add up to that) and no lower than 0 °F.
+constexpr double kRhSearchReachF = 60.0;
+// The wet bulb found is the root of the relative humidity to within this (°F), or where the relative
+// humidity meets the wanted one to within this (%): far inside the search's tolerance.
+constexpr double kRhRootWidthF = 1e-9;
+constexpr double kRhRootResidualPct = 1e-9;
+// Bounds on the searches: Newton's method meets the root within a few trials and bisection halves the
+// bracket at worst; the humidity search's 0.1 °F steps run from the dry bulb down to 0 °F.
+constexpr int kMaxRhTrials = 200;
 constexpr int kMaxHumidityTrials = 20000;
 
 // Vapour pressure (psia) of air of known dry bulb, wet bulb and humidity ratio.
@@ -39,44 +45,141 @@ void Fail(AirState& state, AirStateError code) {
     state.Error = code;
 }
 
-// The relative-humidity search: steps the wet bulb down from the dry bulb, going back and halving the
-// step each time a trial falls below the wanted relative humidity, until the trial's relative humidity
-// meets it. Leaves WB and W (in Grains) of the last trial. Returns the error code.
-AirStateError SearchWetBulbForRH(AirState& state) {
+// One trial of the relative-humidity search at wet bulb wb: its humidity ratio and relative humidity (%),
+// and the slope of the relative humidity against the wet bulb (% per °F) for Newton's method.
+struct RhTrial {
+    double wb = 0;
+    double w = 0;
+    double rh = 0;
+    double slope = 0;
+};
+
+class RhSearch {
+public:
+    RhSearch(double dryBulbF, double pPsia) : db_(dryBulbF), p_(pPsia) {}
+
+    RhTrial At(double wb) {
+        ++evaluations_;
+        const auto [pws, dPws] = SatPressureWithSlope(wb);
+        if (!dryBulbKnown_) {
+            dryBulbKnown_ = true;
+            if (wb == db_) {
+                pwsAtDryBulb_ = pws; // the same evaluation serves both
+            } else {
+                ++evaluations_;
+                pwsAtDryBulb_ = SatPressure(db_);
+            }
+        }
+        const double w = HumidityRatioFromWetBulb(db_, wb, p_, pws).w;
+        // Below freezing the vapour pressure follows from the depression, otherwise from W; the slope is
+        // the derivative of the same expressions.
+        double pw = 0;
+        double dPw = 0;
+        if (db_ < 32.0) {
+            pw = pws - (db_ - wb) * p_ * kIcePsychrometerCoefficient;
+            dPw = dPws + p_ * kIcePsychrometerCoefficient;
+        } else {
+            pw = p_ * w / (w + kMolarMassRatioWaterAir);
+            dPw = p_ * kMolarMassRatioWaterAir /
+                  ((w + kMolarMassRatioWaterAir) * (w + kMolarMassRatioWaterAir)) *
+                  HumidityRatioSlope(wb, w, pws, dPws);
+        }
+        return {wb, w, 100.0 * pw / pwsAtDryBulb_, 100.0 * dPw / pwsAtDryBulb_};
+    }
+
+    int Evaluations() const { return evaluations_; }
+
+private:
+    // dW/dWB of the wet-bulb equation at wet bulb wb (HumidityRatioFromWetBulb).
+    double HumidityRatioSlope(double wb, double w, double pws, double dPws) const {
+        const double dWs = kMolarMassRatioWaterAir * p_ / ((p_ - pws) * (p_ - pws)) * dPws;
+        if (!(db_ > wb)) {
+            return dWs;
+        }
+        const double ws = kMolarMassRatioWaterAir * pws / (p_ - pws);
+        const double denominator = 1093.0 + 0.444 * db_ - wb;
+        const double dNumerator = -0.556 * ws + (1093.0 - 0.556 * wb) * dWs + 0.24;
+        return (dNumerator + w) / denominator; // (N' D + N) / D², with N = W D
+    }
+
+    double db_;
+    double p_;
+    double pwsAtDryBulb_ = 0;
+    bool dryBulbKnown_ = false;
+    int evaluations_ = 0;
+};
+
+// The relative-humidity search: the wet bulb at which the relative humidity of air at the dry bulb is the
+// wanted one. Its first trial is the dry bulb (or 0 °F); when that trial misses, the root is found by
+// Newton's method kept inside the bracket from 0 °F to the trial, or from the trial to 60 °F above it,
+// falling back to bisection; the search's tolerance is met when the root lies in that reach, as the
+// search by halving steps met it, and not otherwise. Leaves WB and W (in Grains) of the last trial; returns
+// the error code and counts the saturation-pressure evaluations in `evaluations`.
+AirStateError SearchWetBulbForRH(AirState& state, int& evaluations) {
+    evaluations = 0;
     if (state.RH < 0.0) {
         return kAirNoSolution; // the search would end on a negative humidity ratio
     }
-    const double db = state.DB;
-    const double p = state.Pressure;
-    const double pwsAtDryBulb = SatPressure(db);
-    double wb = db + kRhSearchStartStepF;
-    double step = kRhSearchStartStepF;
-    for (int trial = 0; trial < kMaxRhTrials; ++trial) {
-        wb -= step;
-        if (wb < 0.0) {
-            wb = 0.0;
-        }
-        const auto [w, pws] = HumidityRatioFromWetBulb(db, wb, p);
-        state.WB = wb;
-        state.Grains = w;
-        const double pw = db < 32.0 ? pws - (db - wb) * p * kIcePsychrometerCoefficient
-                                    : p * w / (w + kMolarMassRatioWaterAir);
-        const double rh = 100.0 * pw / pwsAtDryBulb;
-        if (!std::isfinite(rh)) {
+    RhSearch search(state.DB, state.Pressure);
+    const auto finish = [&](const RhTrial& trial) {
+        state.WB = trial.wb;
+        state.Grains = trial.w;
+        evaluations = search.Evaluations();
+        if (!std::isfinite(trial.rh)) {
             return kAirNoSolution;
         }
-        if (std::fabs(rh - state.RH) <= kRhTolerancePct) {
-            if (wb > db) {
-                return kAirAboveSaturation;
-            }
-            return w < 0.0 ? kAirNoSolution : kAirStateOk;
+        if (!(std::fabs(trial.rh - state.RH) <= kRhTolerancePct)) {
+            return kAirNoSolution; // the root lies outside the reach of the search
         }
-        if (rh < state.RH) {
-            wb += 2.0 * step;
-            step /= 2.0;
+        if (trial.wb > state.DB) {
+            return kAirAboveSaturation;
         }
+        return trial.w < 0.0 ? kAirNoSolution : kAirStateOk;
+    };
+
+    double first = state.DB + kRhSearchStartStepF;
+    first -= kRhSearchStartStepF;
+    first = std::max(first, 0.0);
+    RhTrial x = search.At(first);
+    if (!std::isfinite(x.rh) || std::fabs(x.rh - state.RH) <= kRhTolerancePct) {
+        return finish(x);
     }
-    return kAirNoSolution;
+    // The bracket: the relative humidity rises with the wet bulb. The end away from the first trial is
+    // evaluated only when a step would leave the bracket.
+    const bool below = x.rh > state.RH;
+    double lo = below ? 0.0 : first;
+    double hi = below ? first : first + kRhSearchReachF;
+    bool farEndKnown = false;
+    for (int trial = 0; trial < kMaxRhTrials; ++trial) {
+        const double residual = x.rh - state.RH;
+        if (std::fabs(residual) <= kRhRootResidualPct || hi - lo <= kRhRootWidthF) {
+            break;
+        }
+        double next = x.wb - residual / x.slope;
+        if (!(next > lo && next < hi)) {
+            next = farEndKnown ? 0.5 * (lo + hi) : (below ? lo : hi);
+        }
+        const RhTrial y = search.At(next);
+        if (!std::isfinite(y.rh)) {
+            return finish(y);
+        }
+        if (next == (below ? lo : hi)) {
+            farEndKnown = true;
+            // The root lies beyond the reach: the search ends at the end of its reach, unmatched.
+            if (below ? y.rh > state.RH : y.rh < state.RH) {
+                return finish(y);
+            }
+        }
+        if (y.rh > state.RH) {
+            hi = next;
+            farEndKnown = farEndKnown || !below;
+        } else {
+            lo = next;
+            farEndKnown = farEndKnown || below;
+        }
+        x = y;
+    }
+    return finish(x);
 }
 
 // The humidity search: the first of DB, DB − 0.1, DB − 0.2, ... °F, down to 0 °F, whose humidity ratio
@@ -200,7 +303,8 @@ void StateFromRH(const EnthalpyTable& table, AirState& state) {
     if (state.DB == 0.0) {
         return;
     }
-    if (const AirStateError error = SearchWetBulbForRH(state); error != kAirStateOk) {
+    int evaluations = 0;
+    if (const AirStateError error = SearchWetBulbForRH(state, evaluations); error != kAirStateOk) {
         return Fail(state, error);
     }
     state.Enthalpy = EnthalpyAtAltitude(table, state.WB, state.Altitude);
@@ -241,17 +345,23 @@ AirState PsychroState(const EnthalpyTable& table, double dryBulbF, double wetBul
     return result;
 }
 
-double WetBulbTemperature(double dryBulbF, double relativeHumidityPct, double altitudeFt) {
+WetBulbSearch SearchWetBulbFromRH(double dryBulbF, double relativeHumidityPct, double altitudeFt) {
     AirState work;
     work.DB = dryBulbF;
     work.RH = relativeHumidityPct;
     work.Altitude = altitudeFt;
     work.Pressure = BarometricPressure(altitudeFt);
     if (!AllFinite(work) || !(work.Pressure > 0.0) || dryBulbF == 0.0) {
-        return 0.0;
+        return {};
     }
-    SearchWetBulbForRH(work);
-    return work.WB;
+    WetBulbSearch search;
+    SearchWetBulbForRH(work, search.satPressureEvaluations);
+    search.wetBulbF = work.WB;
+    return search;
+}
+
+double WetBulbTemperature(double dryBulbF, double relativeHumidityPct, double altitudeFt) {
+    return SearchWetBulbFromRH(dryBulbF, relativeHumidityPct, altitudeFt).wetBulbF;
 }
 
 } // namespace selvane::engine

@@ -17,6 +17,14 @@ AirState PsychroState(const EnthalpyTable& table, double dryBulbF, double wetBul
 // dry bulb of 0, a negative relative humidity or an input that is not a finite number.
 double WetBulbTemperature(double dryBulbF, double relativeHumidityPct, double altitudeFt);
 
+// WetBulbTemperature with the number of saturation-pressure evaluations its search made (the figure the
+// benchmark holds the search to).
+struct WetBulbSearch {
+    double wetBulbF = 0;
+    int satPressureEvaluations = 0;
+};
+WetBulbSearch SearchWetBulbFromRH(double dryBulbF, double relativeHumidityPct, double altitudeFt);
+
 // The three routines that complete a working state in place. Each expects Altitude, DB and Pressure set,
 // and WB, Grains (as W in lb/lb) or RH respectively; each sets Error on failure.
 void StateFromWetBulb(const EnthalpyTable& table, AirState& state);

@@ -48,18 +48,29 @@ constexpr std::array<DewPointCurve, 10> kDewPointCurves = {{
     {-0.0004000012, 0.1380004, -15.94004, 706.8015},
 }};
 
+// ln pws of the relation over ice (below 32 °F) or over water, T = t + 459.67 °R.
+double LnSatPressure(double tF, double t) {
+    if (tF < 32.0) {
+        return kC1 / t + kC2 + kC3 * t + kC4 * t * t + kC5 * t * t * t + kC6 * t * t * t * t +
+               kC7 * std::log(t);
+    }
+    return kC8 / t + kC9 + kC10 * t + kC11 * t * t + kC12 * t * t * t + kC13 * std::log(t);
+}
+
 } // namespace
 
 double SatPressure(double tF) {
+    return std::exp(LnSatPressure(tF, tF + kRankineOffset));
+}
+
+SatPressureSlope SatPressureWithSlope(double tF) {
     const double t = tF + kRankineOffset;
-    double lnPws;
-    if (tF < 32.0) {
-        lnPws =
-            kC1 / t + kC2 + kC3 * t + kC4 * t * t + kC5 * t * t * t + kC6 * t * t * t * t + kC7 * std::log(t);
-    } else {
-        lnPws = kC8 / t + kC9 + kC10 * t + kC11 * t * t + kC12 * t * t * t + kC13 * std::log(t);
-    }
-    return std::exp(lnPws);
+    const double pws = std::exp(LnSatPressure(tF, t));
+    // d(ln pws)/dT of the same polynomial in T, T in °R (a step of 1 °R is a step of 1 °F).
+    const double dLn =
+        tF < 32.0 ? -kC1 / (t * t) + kC3 + 2 * kC4 * t + 3 * kC5 * t * t + 4 * kC6 * t * t * t + kC7 / t
+                  : -kC8 / (t * t) + kC10 + 2 * kC11 * t + 3 * kC12 * t * t + kC13 / t;
+    return {pws, pws * dLn};
 }
 
 double BarometricPressure(double altitudeFt) {
@@ -81,7 +92,10 @@ double DewPoint(double dryBulbF, double wetBulbF) {
 }
 
 WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia) {
-    const double pws = SatPressure(wetBulbF);
+    return HumidityRatioFromWetBulb(dryBulbF, wetBulbF, pPsia, SatPressure(wetBulbF));
+}
+
+WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia, double pws) {
     const double ws = kMolarMassRatioWaterAir * pws / (pPsia - pws);
     double w = ws;
     if (dryBulbF > wetBulbF) {

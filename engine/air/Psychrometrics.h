@@ -11,6 +11,14 @@ inline constexpr double kRankineOffset = 459.67; // °F to °R
 // 32 °F on (ASHRAE Fundamentals ch. 1, eqs. 5 and 6 in inch-pound units).
 double SatPressure(double tF);
 
+// The same saturation pressure with its slope d pws / dt (psia per °F), the derivative of the same relation,
+// for the searches that step by Newton's method.
+struct SatPressureSlope {
+    double pws = 0;
+    double slope = 0;
+};
+SatPressureSlope SatPressureWithSlope(double tF);
+
 // Barometric pressure of the standard atmosphere, psia, at an altitude in ft.
 double BarometricPressure(double altitudeFt);
 
@@ -31,5 +39,7 @@ struct WetBulbHumidity {
     double satPressureAtWetBulb = 0;
 };
 WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia);
+// The same with the saturation pressure at the wet bulb already known.
+WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia, double pwsAtWetBulb);
 
 } // namespace selvane::engine

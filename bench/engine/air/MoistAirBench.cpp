@@ -2,14 +2,40 @@
 
 #include "engine/air/MoistAirState.h"
 #include "tests/engine/fixtures/EnthalpyTableFixture.h"
+#include "tests/engine/fixtures/WetBulbStates.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 using namespace selvane::engine;
 
 namespace {
 
 const EnthalpyTable kTable = fixtures::SeaLevelEnthalpyTable();
+
+// Wet bulb from dry bulb and relative humidity over the 1000 states of WetBulbStates.h; the counter is the
+// number of saturation-pressure evaluations the search makes per state, the measure that holds on any
+// machine.
+void BM_WetBulbFromRH(benchmark::State& state) {
+    const auto& states = fixtures::WetBulbStates();
+    std::int64_t evaluations = 0;
+    for (auto _ : state) {
+        evaluations = 0;
+        for (const fixtures::DryBulbAndRh& s : states) {
+            const WetBulbSearch search = SearchWetBulbFromRH(s.dryBulbF, s.rhPct, s.altitudeFt);
+            evaluations += search.satPressureEvaluations;
+            benchmark::DoNotOptimize(search.wetBulbF);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(states.size()));
+    state.counters["sat_pressure_evals_per_state"] =
+        static_cast<double>(evaluations) / static_cast<double>(states.size());
+    state.counters["ns_per_state"] =
+        benchmark::Counter(static_cast<double>(states.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WetBulbFromRH)->Unit(benchmark::kMicrosecond);
 
 void BM_PsychroStateFromWetBulb(benchmark::State& state) {
     const double altitude = static_cast<double>(state.range(0));

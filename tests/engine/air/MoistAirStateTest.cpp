@@ -2,6 +2,7 @@
 
 #include "engine/air/Psychrometrics.h"
 #include "tests/engine/fixtures/EnthalpyTableFixture.h"
+#include "tests/engine/fixtures/WetBulbStates.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,26 @@ TEST(StateFromHumidity, IsTheFirstTenthDegreeStepNotAboveTheHumidity) {
         }
     }
     EXPECT_GT(states, 40);
+}
+
+} // namespace
+
+namespace {
+
+// The wet bulb found for a relative humidity is its root, not just a point within the search's tolerance,
+// and it is found with few saturation-pressure evaluations: no more than 15 a state on average over the
+// measured states (a count, which holds on any machine).
+TEST(WetBulbTemperature, MeetsTheRelativeHumidityWithFewEvaluations) {
+    int evaluations = 0;
+    for (const fixtures::DryBulbAndRh& s : fixtures::WetBulbStates()) {
+        const WetBulbSearch search = SearchWetBulbFromRH(s.dryBulbF, s.rhPct, s.altitudeFt);
+        evaluations += search.satPressureEvaluations;
+        const AirState state = PsychroState(kTable, s.dryBulbF, search.wetBulbF, 0, 0, s.altitudeFt);
+        ASSERT_EQ(state.Error, 0) << s.dryBulbF << " F, " << s.rhPct << " %, " << s.altitudeFt << " ft";
+        EXPECT_NEAR(state.RH, s.rhPct, 1e-6)
+            << s.dryBulbF << " F, " << s.rhPct << " %, " << s.altitudeFt << " ft";
+    }
+    EXPECT_LE(evaluations, 15 * static_cast<int>(fixtures::WetBulbStates().size()));
 }
 
 } // namespace

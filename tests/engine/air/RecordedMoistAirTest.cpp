@@ -1,5 +1,8 @@
 // The moist-air states of the recorded grid (tests/fixtures/RecordedMoistAir.csv) come out as recorded:
-// the same error codes, every wet bulb within 0.001 °F and the other properties within 0.01 %.
+// the same error codes, every wet bulb within 0.001 °F and the other properties within 0.01 %; the humidity
+// and dew point of a state from its relative humidity follow the wet bulb found, and are held to what a wet
+// bulb 0.001 °F away gives them (up to 3 grains per °F of wet bulb at 9000 ft; the dew-point curves, far
+// outside their range, up to 20 °F per °F): at 1 % relative humidity 0.01 % of the humidity is less.
 
 #include "tests/engine/fixtures/RecordedAirCase.h"
 
@@ -7,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace selvane::engine {
 namespace {
@@ -17,6 +22,7 @@ const std::filesystem::path kFixtures = std::filesystem::path(SELVANE_SOURCE_DIR
 constexpr double kWetBulbToleranceF = 0.001;
 constexpr double kRelativeTolerance = 1e-4;
 constexpr double kAbsoluteFloor = 1e-9;
+const std::map<std::string, double> kWetBulbFollowers = {{"RhGrains", 0.005}, {"RhDewPoint", 0.02}};
 
 bool WetBulbWithinTolerance(double recorded, double now) {
     return std::fabs(now - recorded) <= kWetBulbToleranceF;
@@ -39,8 +45,14 @@ TEST(RecordedMoistAir, EveryRecordedStateComesOutAsRecorded) {
         for (const std::string& column : AirCaseWetBulbColumns())
             EXPECT_PRED2(WetBulbWithinTolerance, Number(row, column), Number(now, column))
                 << name << ": " << column;
-        for (const std::string& column : AirCaseNumberColumns())
-            EXPECT_PRED2(WithinTolerance, Number(row, column), Number(now, column)) << name << ": " << column;
+        for (const std::string& column : AirCaseNumberColumns()) {
+            const double recorded = Number(row, column);
+            const double value = Number(now, column);
+            const auto follower = kWetBulbFollowers.find(column);
+            if (follower != kWetBulbFollowers.end() && std::fabs(value - recorded) <= follower->second)
+                continue;
+            EXPECT_PRED2(WithinTolerance, recorded, value) << name << ": " << column;
+        }
     }
 }
 
