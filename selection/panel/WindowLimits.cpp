@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 
 namespace selvane::selection {
 
@@ -17,6 +18,19 @@ constexpr std::array<std::string_view, 11> kWindowCodes{"AFR",  "ALT",  "EDBT", 
                                                         "HWFR", "HWPD", "LWT",  "WFR", "WPD"};
 
 const LimitRounding kWaterFlowRounding = LimitRounding::Pattern("##0.00##");
+
+bool StartsWithNumber(std::string_view text) {
+    const std::string trimmed = rt::Trim(text);
+    std::size_t at = 0;
+    if (at < trimmed.size() && (trimmed[at] == '+' || trimmed[at] == '-')) {
+        ++at;
+    }
+    if (at < trimmed.size() && trimmed[at] == '.') {
+        ++at;
+    }
+    return at < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[at])) != 0 &&
+           std::isfinite(BoxNumber(trimmed));
+}
 
 std::string TipOf(const std::optional<LimitPair>& pair, std::string_view caption) {
     return pair ? engine::LimitsTipText(pair->minimum, pair->maximum, caption) : std::string();
@@ -48,22 +62,19 @@ LoadedWindowLimits LoadWindowLimits(const SeriesLimits& rows, const engine::Conv
     return loaded;
 }
 
-bool StartsWithNumber(std::string_view text) {
-    const std::string trimmed = rt::Trim(text);
-    std::size_t at = 0;
-    if (at < trimmed.size() && (trimmed[at] == '+' || trimmed[at] == '-')) {
-        ++at;
-    }
-    if (at < trimmed.size() && trimmed[at] == '.') {
-        ++at;
-    }
-    return at < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[at])) != 0;
-}
-
 LimitPair WetBulbBandOfBoxes(const engine::ConversionTable& table, const PanelCaptions& captions,
                              std::string_view dryBulbText, std::string_view altitudeText) {
     return WetBulbLimits(table, BoxNumber(dryBulbText), rt::Trim(captions.temperature),
                          BoxNumber(altitudeText), rt::Trim(captions.altitude));
+}
+
+std::optional<LimitPair> WetBulbBandOfEvent(const engine::ConversionTable& table,
+                                            const PanelCaptions& captions, std::string_view dryBulbText,
+                                            std::string_view altitudeText) {
+    if (!StartsWithNumber(dryBulbText) || !StartsWithNumber(altitudeText)) {
+        return std::nullopt;
+    }
+    return WetBulbBandOfBoxes(table, captions, dryBulbText, altitudeText);
 }
 
 std::optional<std::string> LimitsTipFor(TipBox box, const WindowLimits& limits, const PanelSnapshot& panel) {

@@ -34,13 +34,15 @@ LoadedWindowLimits LoadWindowLimits(const SeriesLimits& rows, const engine::Conv
                                     const PanelCaptions& captions, std::string_view dryBulbText,
                                     std::string_view altitudeText);
 
-// True when the text starts with a number (blanks skipped): the wet-bulb band of an event waits until the
-// dry bulb and altitude boxes both do, so an emptied or lettered box keeps the band it had.
-bool StartsWithNumber(std::string_view text);
-
 // The wet-bulb band of the dry bulb and altitude boxes, each read by its leading number.
 LimitPair WetBulbBandOfBoxes(const engine::ConversionTable& table, const PanelCaptions& captions,
                              std::string_view dryBulbText, std::string_view altitudeText);
+
+// The band as an event of the boxes recomputes it: nothing until both boxes start with a number within range
+// (blanks skipped), so an emptied or lettered box keeps the band it had.
+std::optional<LimitPair> WetBulbBandOfEvent(const engine::ConversionTable& table,
+                                            const PanelCaptions& captions, std::string_view dryBulbText,
+                                            std::string_view altitudeText);
 
 // The boxes that show a limits tip when they get the focus.
 enum class TipBox {

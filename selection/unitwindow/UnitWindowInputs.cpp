@@ -39,8 +39,8 @@ void UnitWindow::ClearGridIfInputsChanged() {
 
 void UnitWindow::RecomputeWetBulbBand() {
     const PanelSnapshot panel = Snapshot();
-    if (StartsWithNumber(panel.cooling.EDB) && StartsWithNumber(panel.altitude)) {
-        limits_.ewbt = WetBulbBandOfBoxes(conversions_, panel.captions, panel.cooling.EDB, panel.altitude);
+    if (const auto band = WetBulbBandOfEvent(conversions_, panel.captions, panel.cooling.EDB, panel.altitude)) {
+        limits_.ewbt = band;
     }
 }
 

@@ -114,13 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Limits [ °F ] :  35  to  60"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WetBulbBandTest, BoxesWithoutNumbersAreNoNumbers) {
-    EXPECT_TRUE(StartsWithNumber("24.5"));
-    EXPECT_TRUE(StartsWithNumber(" .5"));
-    EXPECT_TRUE(StartsWithNumber("12abc"));
-    EXPECT_FALSE(StartsWithNumber(""));
-    EXPECT_FALSE(StartsWithNumber("abc"));
-    EXPECT_FALSE(StartsWithNumber("-"));
+TEST(WetBulbBandTest, EventWaitsUntilBothBoxesStartWithANumber) {
+    const PanelCaptions captions = ImperialCaptions();
+    const LimitPair band = WetBulbBandOfBoxes(kConversions, captions, "80", "0");
+    EXPECT_EQ(WetBulbBandOfEvent(kConversions, captions, "80", "0"), band);
+    EXPECT_EQ(WetBulbBandOfEvent(kConversions, captions, " 80", " .0"), band);
+    EXPECT_EQ(WetBulbBandOfEvent(kConversions, captions, "80", "0ft"), band);
+    for (const char* altitude : {"", "abc", "-", "1e999"}) {
+        EXPECT_FALSE(WetBulbBandOfEvent(kConversions, captions, "80", altitude).has_value()) << altitude;
+        EXPECT_FALSE(WetBulbBandOfEvent(kConversions, captions, altitude, "0").has_value()) << altitude;
+    }
 }
 
 TEST(WetBulbBandTest, AltitudeInMetresGivesTheBandOfItsFeet) {

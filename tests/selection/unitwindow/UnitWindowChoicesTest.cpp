@@ -1,0 +1,266 @@
+// The choice boxes: KRVE refusals, the heating tab, the filter box, supplies by region, the option lists'
+// ticks and the options frame's O.K.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+
+#include <QRadioButton>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitWindowChoicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void krveRefusesHeatingAndChangeOver();
+    void heatingTab_data();
+    void heatingTab();
+    void heatingCoilAfterChangeOverKeepsItsTab();
+    void suppliesByRegion_data();
+    void suppliesByRegion();
+    void rangeSetsTheFilterBoxWhileEditing();
+    void filterOptionTicks();
+    void krveValves_data();
+    void krveValves();
+    void conflictKeepsTheFrameOpen();
+    void browseModeShowsTheUnitsTicksReadOnly();
+};
+
+namespace {
+
+std::unique_ptr<UnitWindow> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    bed.messages.shown.clear();
+    return window;
+}
+
+bool HeatingTab(QWidget* window) {
+    return Find<QTabWidget>(window, "SSTab1")->isTabEnabled(1);
+}
+
+QStringList Ticked(CheckListBox* list) {
+    QStringList ticked;
+    for (int position = 0; position < list->count(); ++position) {
+        if (list->IsChecked(position)) {
+            ticked << list->item(position)->text();
+        }
+    }
+    return ticked;
+}
+
+int Position(CheckListBox* list, const QString& text) {
+    for (int position = 0; position < list->count(); ++position) {
+        if (list->item(position)->text() == text) {
+            return position;
+        }
+    }
+    qFatal("no item %s", qPrintable(text));
+}
+
+} // namespace
+
+void UnitWindowChoicesTest::krveRefusesHeatingAndChangeOver() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, KrveInternationalCc());
+    QWidget* w = window.get();
+    Find<ChoiceBox>(w, "cboCoil")->SetEntry(1);
+    QCOMPARE(bed.messages.Texts(), QStringList{"Heating Coil Options not available"});
+    QCOMPARE(bed.messages.shown[0].title, QString("Message"));
+    QCOMPARE(Find<ChoiceBox>(w, "cboCoil")->currentIndex(), 0);
+    QVERIFY(!HeatingTab(w));
+    QVERIFY(Find<QCheckBox>(w, "chkCoilChange")->isEnabled());
+    QVERIFY(window->InputsChanged());
+
+    bed.messages.shown.clear();
+    Find<QCheckBox>(w, "chkCoilChange")->setChecked(true);
+    QCOMPARE(bed.messages.Texts(), QStringList{"Not available for KRVE Series"});
+    QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::None);
+    QVERIFY(!Find<QCheckBox>(w, "chkCoilChange")->isChecked());
+    QVERIFY(!HeatingTab(w));
+}
+
+void UnitWindowChoicesTest::heatingTab_data() {
+    QTest::addColumn<int>("type"); // 0 Standard, 1 District Cooling
+    QTest::addColumn<int>("coil"); // 0 Cooling, 1 Cooling+Heating
+    QTest::addColumn<bool>("changeOver");
+    QTest::addColumn<bool>("afterClick");
+    QTest::addColumn<bool>("afterLeaving");
+    QTest::newRow("StandardCooling") << 0 << 0 << false << false << false;
+    QTest::newRow("StandardCoolingWithChangeOver") << 0 << 0 << true << true << true;
+    QTest::newRow("StandardHeating") << 0 << 1 << false << true << true;
+    QTest::newRow("DistrictCoolingTakesCoolingOnly") << 1 << 1 << true << false << false;
+}
+
+// The coil type and change-over are set first, then the unit type is chosen and left.
+void UnitWindowChoicesTest::heatingTab() {
+    QFETCH(int, type);
+    QFETCH(int, coil);
+    QFETCH(bool, changeOver);
+    QFETCH(bool, afterClick);
+    QFETCH(bool, afterLeaving);
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    QWidget* w = window.get();
+    Activate(w);
+    Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
+    auto* unitType = Find<ChoiceBox>(w, "cboUnitType");
+    unitType->SetEntry(1 - type); // another type first, so that choosing `type` is a change
+    Find<ChoiceBox>(w, "cboCoil")->SetEntry(coil);
+    Find<QCheckBox>(w, "chkCoilChange")->setChecked(changeOver);
+    unitType->setFocus(Qt::TabFocusReason);
+    unitType->SetEntry(type);
+    QCOMPARE(HeatingTab(w), afterClick);
+    Find<QLineEdit>(w, "txtUnitTag")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(HeatingTab(w), afterLeaving);
+    if (type == 1) {
+        QCOMPARE(Find<ChoiceBox>(w, "cboCoil")->currentIndex(), 0);
+        QVERIFY(Find<ChoiceBox>(w, "cboCoil")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(w, "chkCoilChange")->isChecked());
+    }
+}
+
+void UnitWindowChoicesTest::heatingCoilAfterChangeOverKeepsItsTab() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    Find<QCheckBox>(window.get(), "chkCoilChange")->setChecked(true);
+    QVERIFY(HeatingTab(window.get()));
+    Find<ChoiceBox>(window.get(), "cboCoil")->SetEntry(1);
+    QVERIFY(!Find<QCheckBox>(window.get(), "chkCoilChange")->isChecked());
+    QVERIFY(!Find<QCheckBox>(window.get(), "chkCoilChange")->isEnabled());
+    QVERIFY(HeatingTab(window.get()));
+}
+
+void UnitWindowChoicesTest::suppliesByRegion_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QStringList>("supplies");
+    const QStringList krve{"220/240 50 Hz.", "208/230 60 Hz."};
+    QTest::newRow("QbraU") << "U" << 0 << QStringList{"220V/1P/50 Hz.", "220V/1P/60 Hz."};
+    QTest::newRow("QbraR") << "R" << 0 << QStringList{"220V/1P/50 Hz.", "220V/1P/60 Hz."};
+    QTest::newRow("QbraE") << "E" << 0 << QStringList{"220V/1P/50 Hz."};
+    QTest::newRow("QbraG") << "G" << 0 << QStringList{"220V/1P/50 Hz."};
+    QTest::newRow("QdruU") << "U" << 1 << QStringList{"220V/1P/50 Hz."};
+    QTest::newRow("KrveE") << "E" << 3 << krve;
+    QTest::newRow("KrveU") << "U" << 3 << krve;
+}
+
+void UnitWindowChoicesTest::suppliesByRegion() {
+    QFETCH(QString, region);
+    QFETCH(int, fixture);
+    QFETCH(QStringList, supplies);
+    const engine::DefaultsRecord defaults[] = {QbraImperialVc(), QdruImperial(), ZoltImperial(),
+                                               KrveInternationalCc()};
+    UnitWindowTestBed bed;
+    bed.state.RegionCode = region.toStdString();
+    bed.WriteProject("Tower", defaults[fixture]);
+    auto window = bed.Open("Tower");
+    QCOMPARE(Find<ChoiceBox>(window.get(), "cboPS")->Items(), supplies);
+}
+
+void UnitWindowChoicesTest::rangeSetsTheFilterBoxWhileEditing() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    auto window = bed.Open("Tower");
+    auto* range = Find<ChoiceBox>(window.get(), "cboRange");
+    auto* filter = Find<QCheckBox>(window.get(), "chkFilter");
+    range->SetEntry(1); // browse mode: nothing but the lists
+    QVERIFY(!window->InputsChanged());
+    window->AddNew();
+    range->SetEntry(0);
+    QVERIFY(filter->isEnabled());
+    range->SetEntry(1);
+    QVERIFY(!filter->isEnabled());
+    QVERIFY(filter->isChecked()); // the single-unit window never changes its tick
+    QVERIFY(window->InputsChanged());
+}
+
+void UnitWindowChoicesTest::filterOptionTicks() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    QVERIFY(options->count() > 0);
+    QVERIFY(!window->InputsChanged());
+    options->SetChecked(Position(options, "6mm Nylon Filter media with Rail"), true);
+    QVERIFY(window->NylonFilterTicked());
+    QVERIFY(window->InputsChanged());
+    options->SetChecked(Position(options, "Extended Drain Pan"), true);
+    QVERIFY(!window->NylonFilterTicked());
+    options->SetChecked(Position(options, "25mm Al Filter media with Rail"), true);
+    QVERIFY(window->AluminumFilterTicked());
+}
+
+void UnitWindowChoicesTest::krveValves_data() {
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("first");
+    QTest::newRow("Cassette") << "CC" << 0;
+    QTest::newRow("HighWall") << "HW" << 1;
+    QTest::newRow("FloorMounted") << "FM" << 0;
+}
+
+void UnitWindowChoicesTest::krveValves() {
+    QFETCH(QString, range);
+    QFETCH(int, first);
+    engine::DefaultsRecord defaults = KrveInternationalCc();
+    defaults.range = range.toStdString();
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, defaults);
+    QCOMPARE(Find<ChoiceBox>(window.get(), "cboRange")->Value().left(2), range);
+    window->OpenOptions();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    QCOMPARE(options->item(first)->text(), QString("2 Way Valve"));
+    QCOMPARE(options->item(first + 1)->text(), QString("3 Way Valve"));
+    options->SetChecked(first, true);
+    options->SetChecked(first + 1, true);
+    QVERIFY(!window->ConfirmOptions());
+    QCOMPARE(bed.messages.Texts(), QStringList{"PLease select either 2 way valve or 3 way valve"});
+    QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::None);
+    QVERIFY(options->IsChecked(first));
+    QVERIFY(!options->IsChecked(first + 1));
+    QVERIFY(!Find<QWidget>(window.get(), "fraOption")->isHidden());
+    QVERIFY(window->ConfirmOptions()); // one valve: the frame closes although KRVE has no rules
+    QVERIFY(Find<QWidget>(window.get(), "fraOption")->isHidden());
+}
+
+void UnitWindowChoicesTest::conflictKeepsTheFrameOpen() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    window->OpenOptions();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    options->SetChecked(Position(options, "6mm Nylon Filter media with Rail"), true);
+    options->SetChecked(Position(options, "27mm Filter Rail"), true);
+    bed.messages.shown.clear();
+    QVERIFY(window->ConfirmOptions());
+    QCOMPARE(bed.messages.Texts(), QStringList{"Conflict : Please check Filter & Filter Rail Options"});
+    QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::Critical);
+    QVERIFY(!Find<QWidget>(window.get(), "fraOption")->isHidden());
+    QVERIFY(bed.state.CurrentUnit.Opt[1]); // the flags already hold the ticks
+    QVERIFY(bed.state.CurrentUnit.Opt[2]);
+}
+
+void UnitWindowChoicesTest::browseModeShowsTheUnitsTicksReadOnly() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    auto window = bed.Open("Tower");
+    bed.state.CurrentUnit.series = "QBRA";
+    bed.state.CurrentUnit.range = "VC";
+    bed.state.CurrentUnit.Opt[0] = true; // Extended Drain Pan
+    bed.state.CurrentUnit.OptMLP = "1250.5";
+    bed.state.CurrentUnit.SQMlp = "SQ";
+    window->OpenOptions();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    QCOMPARE(Ticked(options), QStringList{"Extended Drain Pan"});
+    QVERIFY(!options->isEnabled());
+    QVERIFY(!Find<CheckListBox>(window.get(), "lstSQ")->isEnabled());
+    QCOMPARE(Find<QLabel>(window.get(), "lblMLPOption")->text(), QString("1,250.50"));
+    QCOMPARE(Find<QLabel>(window.get(), "lblMLPSQ")->text(), QString("SQ"));
+    QVERIFY(window->ConfirmOptions());
+    QVERIFY(Find<QWidget>(window.get(), "fraOption")->isHidden());
+}
+
+QTEST_MAIN(UnitWindowChoicesTest)
+#include "UnitWindowChoicesTest.moc"

@@ -1,0 +1,248 @@
+// The design-condition boxes: which change marks the inputs as changed, when leaving a box clears the
+// candidates, the key filter, the wet-bulb band and the KRVE ESP.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "selection/unitwindow/ChoiceBox.h"
+
+#include <QRadioButton>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitWindowEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void changeMarksTheInputs_data();
+    void changeMarksTheInputs();
+    void leavingABoxClearsOnlyCandidatesOfOlderInputs();
+    void keys_data();
+    void keys();
+    void wetBulbBandFollowsDryBulbAndAltitude();
+    void emptyOrLetteredBoxesKeepTheBand();
+    void krveEspIsSetToZero_data();
+    void krveEspIsSetToZero();
+};
+
+namespace {
+
+std::unique_ptr<UnitWindow> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    Activate(window.get());
+    Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
+    window->AddNew();
+    return window;
+}
+
+// Moves the focus into a box and out of it again, as the engineer tabbing through it.
+void TabThrough(QWidget* window, const char* box) {
+    Find<QWidget>(window, box)->setFocus(Qt::TabFocusReason);
+    Find<QWidget>(window, "txtUnitTag")->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
+void UnitWindowEventsTest::changeMarksTheInputs_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button"); // chosen before the change; "" keeps the defaults' buttons
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("AirFlowOnItsBasis") << "txtAFR"
+                                       << "optAFR" << true << true;
+    QTest::newRow("AirFlowOnTheTotalDutyBasis") << "txtAFR"
+                                                << "optTotal" << true << false;
+    QTest::newRow("AirFlowInBrowseMode") << "txtAFR"
+                                         << "optAFR" << false << false;
+    QTest::newRow("TotalDutyOnItsBasis") << "txtTotCap"
+                                         << "optTotal" << true << true;
+    QTest::newRow("SensibleDutyOnTheTotalDutyBasis") << "txtSenCap"
+                                                     << "optTotal" << true << false;
+    QTest::newRow("SensibleDutyOnItsBasis") << "txtSenCap"
+                                            << "optSensible" << true << true;
+    QTest::newRow("LeavingWaterOnItsSide") << "txtLWT"
+                                           << "optLWT" << true << true;
+    QTest::newRow("LeavingWaterOnTheWaterFlowSide") << "txtLWT"
+                                                    << "optWFR" << true << false;
+    QTest::newRow("WaterFlowOnItsSide") << "txtWFR"
+                                        << "optWFR" << true << true;
+    QTest::newRow("WaterFlowOnTheLeavingWaterSide") << "txtWFR"
+                                                    << "optLWT" << true << false;
+    QTest::newRow("HeatingWaterFlowOnItsSide") << "txtHWFR"
+                                               << "optHWFR" << true << true;
+    QTest::newRow("HeatingWaterFlowOnTheLeavingWaterSide") << "txtHWFR"
+                                                           << "optHLWT" << true << false;
+    QTest::newRow("DryBulb") << "txtEDB"
+                             << "" << true << true;
+    QTest::newRow("WetBulb") << "txtEWB"
+                             << "" << true << true;
+    QTest::newRow("Altitude") << "txtAlt"
+                              << "" << true << true;
+    QTest::newRow("AltitudeInBrowseMode") << "txtAlt"
+                                          << "" << false << false;
+    QTest::newRow("Esp") << "txtESP"
+                         << "" << true << true;
+    QTest::newRow("EnteringWater") << "txtEWT"
+                                   << "" << true << true;
+    QTest::newRow("PressureDropMarksNothing") << "txtWPD"
+                                              << "" << true << false;
+    QTest::newRow("LeavingDryBulbMarksNothing") << "txtLDB"
+                                                << "" << true << false;
+    QTest::newRow("ToleranceMarksNothing") << "txtTol1"
+                                           << "" << true << false;
+}
+
+void UnitWindowEventsTest::changeMarksTheInputs() {
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(bool, adding);
+    QFETCH(bool, marked);
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    auto window = bed.Open("Tower");
+    if (adding) {
+        window->AddNew();
+    }
+    if (!button.isEmpty()) {
+        window->findChild<QRadioButton*>(button)->setChecked(true);
+    }
+    QVERIFY(!window->InputsChanged());
+    window->findChild<QLineEdit*>(box)->setText("71");
+    QCOMPARE(window->InputsChanged(), marked);
+}
+
+void UnitWindowEventsTest::leavingABoxClearsOnlyCandidatesOfOlderInputs() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    auto* grid = Find<QTableWidget>(window.get(), "fgModel");
+    const auto list = [&] {
+        grid->setRowCount(4);
+        grid->setItem(2, 1, new QTableWidgetItem("04"));
+        grid->setItem(3, 1, new QTableWidgetItem("06"));
+    };
+    list();
+    for (const char* box :
+         {"txtAFR", "txtEDB", "txtEWB", "txtAlt", "txtESP", "txtLWT", "cboSpeed", "cboCoil"}) {
+        TabThrough(window.get(), box);
+        QCOMPARE(GridText(window.get(), 2, 1), QString("04")); // nothing changed since the listing
+    }
+    Find<QLineEdit>(window.get(), "txtEWT")->setText("44");
+    TabThrough(window.get(), "txtAFR");
+    QCOMPARE(GridText(window.get(), 2, 1), QString());
+    QCOMPARE(GridText(window.get(), 3, 1), QString());
+    QCOMPARE(grid->rowCount(), 4);
+}
+
+void UnitWindowEventsTest::keys_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("QuantitySwallowsTheFullStop") << "txtQty" << int(Qt::Key_Period) << false << "1";
+    QTest::newRow("QuantityTakesTheKeypadPoint") << "txtQty" << int(Qt::Key_Period) << true << "1.";
+    QTest::newRow("AirFlowTakesTheFullStop") << "txtAFR" << int(Qt::Key_Period) << false << "400.";
+    QTest::newRow("AirFlowSwallowsLetters") << "txtAFR" << int(Qt::Key_A) << false << "400";
+    QTest::newRow("AirFlowSwallowsTheMinus") << "txtAFR" << int(Qt::Key_Minus) << false << "400";
+    QTest::newRow("AltitudeTakesLetters") << "txtAlt" << int(Qt::Key_A) << false << "0a";
+    QTest::newRow("ToleranceTakesThePoint") << "txtTol1" << int(Qt::Key_Period) << false << "10.";
+    QTest::newRow("KeypadCommaTypesThePoint") << "txtEDB" << int(Qt::Key_Comma) << true << "80.";
+}
+
+void UnitWindowEventsTest::keys() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    auto* edit = window->findChild<QLineEdit*>(box);
+    edit->setFocus();
+    edit->end(false);
+    const QString text = key == Qt::Key_Comma   ? QStringLiteral(",")
+                         : key == Qt::Key_A     ? QStringLiteral("a")
+                         : key == Qt::Key_Minus ? QStringLiteral("-")
+                                                : QStringLiteral(".");
+    QKeyEvent press(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &press);
+    QCOMPARE(edit->text(), typed);
+}
+
+void UnitWindowEventsTest::wetBulbBandFollowsDryBulbAndAltitude() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    const LimitPair atLoad = *window->Limits().ewbt;
+    QVERIFY(atLoad.minimum > 60 && atLoad.maximum < 72);
+
+    // The altitude moves the band at once while the dry bulb is above 16.
+    Find<QLineEdit>(window.get(), "txtAlt")->setText("5000");
+    const LimitPair high = *window->Limits().ewbt;
+    QVERIFY(high.minimum < atLoad.minimum);
+
+    // A new dry bulb waits until the box is left.
+    Find<QLineEdit>(window.get(), "txtEDB")->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>(window.get(), "txtEDB")->setText("90");
+    QCOMPARE(*window->Limits().ewbt, high);
+    Find<QLineEdit>(window.get(), "txtUnitTag")->setFocus(Qt::TabFocusReason);
+    QVERIFY(window->Limits().ewbt->minimum > high.minimum);
+
+    // A dry bulb of 16 or less: the altitude no longer moves it; the wet-bulb box's focus does.
+    Find<QLineEdit>(window.get(), "txtEDB")->setText("15");
+    const LimitPair waiting = *window->Limits().ewbt;
+    Find<QLineEdit>(window.get(), "txtAlt")->setText("0");
+    QCOMPARE(*window->Limits().ewbt, waiting);
+    Find<QLineEdit>(window.get(), "txtEWB")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!(*window->Limits().ewbt == waiting));
+    QVERIFY(Find<QLineEdit>(window.get(), "txtEWB")->toolTip().startsWith("Limits [ °F ] :  "));
+}
+
+void UnitWindowEventsTest::emptyOrLetteredBoxesKeepTheBand() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    const LimitPair band = *window->Limits().ewbt;
+    Find<QLineEdit>(window.get(), "txtAlt")->setText("");
+    QCOMPARE(*window->Limits().ewbt, band);
+    Find<QLineEdit>(window.get(), "txtAlt")->setText("abc");
+    Find<QLineEdit>(window.get(), "txtEWB")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(*window->Limits().ewbt, band);
+    Find<QLineEdit>(window.get(), "txtAlt")->setText("1e999");
+    Find<QLineEdit>(window.get(), "txtUnitTag")->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>(window.get(), "txtEDB")->setText("");
+    Find<QLineEdit>(window.get(), "txtEWB")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(*window->Limits().ewbt, band);
+    QVERIFY(bed.messages.shown.empty()); // nothing raised
+}
+
+void UnitWindowEventsTest::krveEspIsSetToZero_data() {
+    QTest::addColumn<bool>("krve");
+    QTest::addColumn<QString>("esp");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("KrveWithEsp") << true << "0.2"
+                                 << "0";
+    QTest::newRow("KrveWithoutEsp") << true << "0"
+                                    << "0";
+    QTest::newRow("QbraWithEsp") << false << "0.2"
+                                 << "0.2";
+}
+
+void UnitWindowEventsTest::krveEspIsSetToZero() {
+    QFETCH(bool, krve);
+    QFETCH(QString, esp);
+    QFETCH(QString, left);
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, krve ? KrveInternationalCc() : QbraImperialVc());
+    bed.messages.shown.clear();
+    Find<QLineEdit>(window.get(), "txtESP")->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>(window.get(), "txtESP")->setText(esp);
+    Find<QLineEdit>(window.get(), "txtAlt")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Find<QLineEdit>(window.get(), "txtESP")->text(), left);
+    if (krve && esp != "0") {
+        QCOMPARE(bed.messages.Texts(), QStringList{"ESP for KRVE series should be 0"});
+        QCOMPARE(bed.messages.shown[0].title, QString("Message"));
+    } else {
+        QVERIFY(bed.messages.shown.empty());
+    }
+}
+
+QTEST_MAIN(UnitWindowEventsTest)
+#include "UnitWindowEventsTest.moc"

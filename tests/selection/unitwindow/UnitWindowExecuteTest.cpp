@@ -1,0 +1,230 @@
+// Add New and Execute up to the input check: the questions, the check's messages and corrections through the
+// window, the unit it fills, and the mended cases.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+
+#include <QLocale>
+#include <QRadioButton>
+
+#include <locale>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitWindowExecuteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingValuesAnsweredNoStopsExecute();
+    void notApplicableDefaultsAreNamedOnce();
+    void checkMessagesAndCorrections_data();
+    void checkMessagesAndCorrections();
+    void passedCheckFillsTheCurrentUnit();
+    void addNewClearsTheUnitPrice();
+    void addNewStartsFromTheDefaultsTicks();
+    void quantityBeyondTheIntegerRange();
+    void pointUnderACommaLocale();
+};
+
+namespace {
+
+std::unique_ptr<UnitWindow> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    bed.messages.shown.clear();
+    return window;
+}
+
+void Type(QWidget* window, const char* box, const QString& text) {
+    Find<QLineEdit>(window, box)->setText(text);
+}
+
+} // namespace
+
+void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    Type(window.get(), "txtLDB", "");
+    Type(window.get(), "txtAFR", "abc");
+    bed.state.NotApplicableOptions = ", 2 Way Valve";
+    Find<QTableWidget>(window.get(), "fgModel")->setRowCount(5);
+    bed.messages.answers = {false};
+    const engine::UnitRecord before = bed.state.CurrentUnit;
+    window->Execute();
+    QCOMPARE(bed.messages.Texts(),
+             QStringList{"AFR, Leaving DB, values [for specified] are not provided.\r\nDo you "
+                         "want to proceed anyway?"});
+    QCOMPARE(bed.messages.shown[0].buttons, WindowMessage::Buttons::YesNo);
+    QCOMPARE(Find<QTableWidget>(window.get(), "fgModel")->rowCount(), 5);
+    QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString(", 2 Way Valve"));
+    QVERIFY(bed.state.CurrentUnit == before);
+}
+
+void UnitWindowExecuteTest::notApplicableDefaultsAreNamedOnce() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    bed.state.NotApplicableOptions = ", Drain Pump";
+    bed.state.NotApplicableSQs = ", Gold Fin";
+    window->Execute();
+    QCOMPARE(bed.messages.Texts().value(0),
+             QString("These default settings are not applicable with VC Range.\r\n"
+                     "Options :  Drain Pump\r\nSQs      :  Gold Fin"));
+    QVERIFY(bed.state.NotApplicableOptions.empty());
+    QVERIFY(bed.state.NotApplicableSQs.empty());
+    bed.messages.shown.clear();
+    window->Execute();
+    QVERIFY(bed.messages.shown.empty());
+}
+
+void UnitWindowExecuteTest::checkMessagesAndCorrections_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("UnitTagMissing") << "txtUnitTag"
+                                    << "  " << QStringList{"Please provide Unit Tag to proceed"} << "  "
+                                    << false;
+    QTest::newRow("DryBulbAtItsMaximumPasses") << "txtEDB"
+                                               << "100" << QStringList{} << "100" << true;
+    QTest::newRow("PressureDropFilledWithItsMaximum") << "txtWPD"
+                                                      << "" << QStringList{} << "25" << true;
+    QTest::newRow("PressureDropAboveItsLimitStillPasses")
+        << "txtWPD"
+        << "30"
+        << QStringList{"Water Pressure Drop for Cooling Coil is outside the limits : [ ft.wg ]  0 - 25"}
+        << "30" << true;
+    QTest::newRow("RangeVcEspIsSetToZero")
+        << "txtESP"
+        << "0.2" << QStringList{"For VC Range ESP is to be 0 in.wg"} << "0" << true;
+    QTest::newRow("AltitudeAboveItsLimit")
+        << "txtAlt"
+        << "10001" << QStringList{"Altitude is outside the limits : [ Ft ]  0 - 10000"} << "10001" << false;
+}
+
+void UnitWindowExecuteTest::checkMessagesAndCorrections() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shownAfter);
+    QFETCH(bool, passed);
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    Type(window.get(), box.toUtf8().constData(), typed);
+    bed.state.CurrentUnit.unitTag = "BEFORE";
+    window->Execute();
+    QCOMPARE(bed.messages.Texts(), messages);
+    QCOMPARE(window->findChild<QLineEdit*>(box)->text(), shownAfter);
+    QCOMPARE(bed.state.CurrentUnit.unitTag == "BEFORE", !passed);
+    if (box == "txtUnitTag") {
+        QVERIFY(Find<QLineEdit>(window.get(), "txtUnitTag")->hasFocus() || !window->isVisible());
+    }
+}
+
+void UnitWindowExecuteTest::passedCheckFillsTheCurrentUnit() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, KrveInternationalCc());
+    Type(window.get(), "txtUnitTag", "K-12345678901234");
+    Type(window.get(), "txtQty", "3.5");
+    Type(window.get(), "txtUnitLoc", "Hall");
+    window->Execute();
+    QVERIFY2(bed.messages.shown.empty(), qPrintable(bed.messages.Texts().join(" | ")));
+    const engine::UnitRecord& unit = bed.state.CurrentUnit;
+    QCOMPARE(unit.unitTag, std::string("K-1234567890"));
+    QCOMPARE(unit.qty, std::int16_t{4});
+    QCOMPARE(unit.Loc, std::string("Hall"));
+    QCOMPARE(unit.series, std::string("KRVE"));
+    QCOMPARE(unit.range, std::string("CC"));
+    QCOMPARE(unit.ps, std::string("220/240 50 Hz."));
+    QCOMPARE(unit.Basis, std::string("TC"));
+    QCOMPARE(unit.CW.EDB, 26.7);
+    QCOMPARE(unit.CW.TotCap, 3.5);
+    QCOMPARE(unit.CW.totcapopt, std::string("LWT"));
+    QCOMPARE(unit.unit.Temp, std::string("°C"));
+    QCOMPARE(unit.unit.esp, std::string("Pa"));
+    QCOMPARE(unit.Units, std::string("International"));
+    QCOMPARE(Find<QTableWidget>(window.get(), "fgModel")->rowCount(), 3); // the search comes later
+}
+
+void UnitWindowExecuteTest::addNewClearsTheUnitPrice() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    auto window = bed.Open("Tower");
+    bed.state.CurrentUnit.UnitMLP = "1234.5";
+    bed.state.CurrentUnit.OptMLP = "100";
+    bed.state.CurrentUnit.SQMlp = "SQ";
+    window->AddNew();
+    QCOMPARE(bed.state.CurrentUnit.UnitMLP, std::string("0"));
+    QCOMPARE(bed.state.CurrentUnit.OptMLP, std::string("0"));
+    QCOMPARE(bed.state.CurrentUnit.SQMlp, std::string("0"));
+    QCOMPARE(Find<QLabel>(window.get(), "lblMLPOption")->text(), QString());
+}
+
+// A unit shown before with a filter option: the new unit takes only the defaults' options.
+void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.Opt[0] = true;  // Extended Drain Pan
+    defaults.Opt[12] = true; // not offered: named as not applicable
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    bed.state.CurrentUnit.Opt = {};
+    bed.state.CurrentUnit.Opt[3] = true; // 25mm Al filter of the unit shown
+    window->OpenOptions();
+    window->ConfirmOptions();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    QVERIFY(options->IsChecked(3));
+    window->AddNew();
+    QVERIFY(options->IsChecked(0));
+    QVERIFY(!options->IsChecked(3));
+    QVERIFY(!bed.state.CurrentUnit.Opt[3]);
+    QVERIFY(bed.state.CurrentUnit.Opt[0]);
+    // A change of range reapplies the new unit's flags: only the defaults' flags can be missing.
+    Find<ChoiceBox>(window.get(), "cboRange")->SetEntry(0);
+    QVERIFY(!options->IsChecked(3));
+    QVERIFY(QString::fromStdString(bed.state.NotApplicableOptions).indexOf("Al Filter") < 0);
+}
+
+void UnitWindowExecuteTest::quantityBeyondTheIntegerRange() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    Activate(window.get());
+    Type(window.get(), "txtQty", "40000");
+    bed.state.CurrentUnit.unitTag = "BEFORE";
+    window->Execute();
+    QCOMPARE(bed.messages.Texts(), QStringList{"Please enter unit quantity"});
+    QVERIFY(Find<QLineEdit>(window.get(), "txtQty")->hasFocus());
+    QCOMPARE(bed.state.CurrentUnit.unitTag, std::string("BEFORE"));
+}
+
+void UnitWindowExecuteTest::pointUnderACommaLocale() {
+    const QLocale qtBefore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    Activate(window.get());
+    auto* dryBulb = Find<QLineEdit>(window.get(), "txtEDB");
+    dryBulb->setFocus();
+    dryBulb->setText("80");
+    QKeyEvent keypadComma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(dryBulb, &keypadComma);
+    QTest::keyClick(dryBulb, Qt::Key_5);
+    Type(window.get(), "txtAFR", "400.5");
+    window->Execute();
+    std::locale::global(before);
+    QLocale::setDefault(qtBefore);
+    QCOMPARE(dryBulb->text(), QString("80.5"));
+    QCOMPARE(bed.state.CurrentUnit.CW.EDB, 80.5);
+    QCOMPARE(bed.state.CurrentUnit.AFR, 400.5);
+}
+
+QTEST_MAIN(UnitWindowExecuteTest)
+#include "UnitWindowExecuteTest.moc"
