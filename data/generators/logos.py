@@ -4,7 +4,7 @@ be made again anywhere. They are ours: a wordmark with a fan for the logo, plain
 marks; no real mark is drawn. Each has an aspect ratio of its own, so a test sees which box it was put in.
 
   RuviDIR.uro  colour logo (a PNG under the name the sheets look for), 3 : 1
-  VexaBnW.bmp  the same logo in black and white, 3 : 1
+  VexaBnW.bmp  the same logo in black and white, 36 : 13
   euro.jpg     "RATED" badge of the performance data sheet's head, 6 : 7
   eu1.bmp      "CE" badge of the sheet's foot, 9 : 8 (the badge in its upper half)
   eu.bmp       small "CE" badge, 3 : 2
@@ -36,11 +36,12 @@ def fan(c, cx, cy, r, colour, hub_colour):
     c.circle(cx, cy, r * 0.18, hub_colour, 4)
 
 
-def logo(ink, accent):
-    c = Canvas(360, 120)
-    fan(c, 60, 60, 48, accent, ink)
-    c.text(125, 30, "VEXA", ink, scale=8)
-    c.line(125, 96, 345, 96, accent, 4)
+def logo(ink, accent, height=120):
+    c = Canvas(360, height)
+    top = (height - 120) // 2
+    fan(c, 60, top + 60, 48, accent, ink)
+    c.text(125, top + 30, "VEXA", ink, scale=8)
+    c.line(125, top + 96, 345, top + 96, accent, 4)
     return c
 
 
@@ -58,7 +59,7 @@ def main():
     os.makedirs(PICTURES, exist_ok=True)
     j = os.path.join
     write_png(j(PICTURES, "RuviDIR.uro"), logo(NAVY, RED))
-    write_bmp(j(PICTURES, "VexaBnW.bmp"), logo(BLACK, BLACK))
+    write_bmp(j(PICTURES, "VexaBnW.bmp"), logo(BLACK, BLACK, height=130))
     write_jpeg(j(PICTURES, "euro.jpg"), badge(120, 140, "RATED", 4))
     # The sheet's foot prints "Page 1 of 1" over the lower part of this picture's box: the badge keeps to
     # the top.

@@ -100,8 +100,7 @@ struct Printer::Impl {
 };
 
 Printer::Printer() : d_(std::make_unique<Impl>()) {
-    const QString system = DefaultDeviceName();
-    if (system.isEmpty() || !Select(system)) {
+    if (!Select(StartingDeviceName(DefaultDeviceName()))) {
         Select(kPdfFile);
     }
 }
@@ -118,6 +117,10 @@ QStringList Printer::DeviceNames() {
 
 QString Printer::DefaultDeviceName() {
     return QPrinterInfo::defaultPrinterName();
+}
+
+QString Printer::StartingDeviceName(const QString& systemDefault) {
+    return systemDefault.isEmpty() ? kPdfFile : systemDefault;
 }
 
 bool Printer::Select(const QString& deviceName) {

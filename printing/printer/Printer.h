@@ -27,6 +27,8 @@ public:
     static QStringList DeviceNames();
     // The system's default printer, "" when none is installed.
     static QString DefaultDeviceName();
+    // The printer a run starts on: the system's default, or "PDF file" when there is none.
+    static QString StartingDeviceName(const QString& systemDefault);
 
     // Makes the printer of that device name (or "PDF file") the current one; false for an unknown name.
     bool Select(const QString& deviceName);

@@ -227,7 +227,7 @@ private slots:
             << "Std" << 0 << true << QSize(360, 120) << true << QSize(144, 128) << large;
         QTest::newRow("QBRA DC, black and white")
             << "QBRA"
-            << "DC" << 0 << false << QSize(360, 120) << false << QSize(144, 128) << large;
+            << "DC" << 0 << false << QSize(360, 130) << false << QSize(144, 128) << large;
         QTest::newRow("QDRU with CE mark")
             << "QDRU"
             << "Std" << -1 << true << QSize(360, 120) << false << QSize(144, 128) << large;
@@ -257,12 +257,12 @@ private slots:
         PrintedSheet sheet(unit, false, false, colour);
         const Recording& r = sheet.Recorded();
 
-        // The logo keeps its 3 : 1 proportions in the 1.7 x 2.0 box.
+        // The logo keeps its proportions in the 1.7 x 2.0 box.
         const auto drawnLogo = ImageAt(r, 0.28, 0.2);
         QVERIFY(drawnLogo);
         QCOMPARE(drawnLogo->pixels, logo);
         QVERIFY(Near(drawnLogo->rect.width(), 1.7, 0.002) &&
-                Near(drawnLogo->rect.height(), 1.7 / 3.0, 0.002));
+                Near(drawnLogo->rect.height(), 1.7 * logo.height() / logo.width(), 0.002));
 
         QCOMPARE(bool(ImageAt(r, 7.1, 0.2)), headMark);
         const auto foot = ImageAt(r, footBox.left(), 10.54);

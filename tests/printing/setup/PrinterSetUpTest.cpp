@@ -1,0 +1,378 @@
+// The printer set-up dialog and its dispatch on PrintMode: options, copies, the saved printer, the jobs of
+// each mode, unknown modes and Cancel.
+#include "PreviewStandIn.h"
+#include "RecordingDevice.h"
+#include "SheetProgramFolder.h"
+
+#include "printing/printer/Printer.h"
+#include "printing/setup/PrintDispatch.h"
+#include "printing/setup/frmPrinterSetUp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace selvane;
+using namespace selvane::testing;
+using printing::frmPrinterSetUp;
+
+namespace {
+
+template <typename T> T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return child;
+}
+
+// Closes the message boxes the dialog shows and keeps their texts.
+class MessageCatcher {
+public:
+    MessageCatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+                    texts << box->text();
+                    box->accept();
+                }
+            }
+        });
+        timer_.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+engine::UnitRecord StoredUnit(const std::string& tag) {
+    engine::UnitRecord unit = FrameUnit();
+    unit.unitTag = tag;
+    return unit;
+}
+
+} // namespace
+
+class PrinterSetUpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+
+private slots:
+    void initTestCase() {
+        // The stored settings of this test, not of the user running it.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+    void init() {
+        QSettings settings(QStringLiteral("Selvane"), QCoreApplication::applicationName());
+        settings.clear();
+    }
+
+    void sheetModesShowBothFlagsTheControlsModeNeither_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Performance") << "Performance" << true;
+        QTest::newRow("Project") << "Project" << true;
+        QTest::newRow("Controls") << "Controls" << false;
+    }
+    void sheetModesShowBothFlagsTheControlsModeNeither() {
+        QFETCH(QString, mode);
+        QFETCH(bool, shown);
+        SheetProgramFolder folder("setup_flags");
+        AppState& state = folder.State();
+        state.PrintMode = mode.toStdString();
+        state.ColorPrinting = 0;
+        printing::Printer printer;
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(state, printer, preview);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Printer Setup"));
+        auto* input = Child<QCheckBox>(dialog, "chkInput");
+        auto* mlp = Child<QCheckBox>(dialog, "chkMLP");
+        QCOMPARE(input->isVisible(), shown);
+        QCOMPARE(mlp->isVisible(), shown);
+        QVERIFY(input->isChecked() && !mlp->isChecked());
+        QCOMPARE(state.ColorPrinting, std::int16_t{-1}); // every activation starts in colour
+        QVERIFY(!Child<QPushButton>(dialog, "cmdPreview")->isEnabled());
+        QVERIFY(!Child<QRadioButton>(dialog, "optOrien_0")->isEnabled());
+        QVERIFY(Child<QRadioButton>(dialog, "optQuality_1")->isChecked());
+    }
+
+    void copiesStayBetweenOneAnd999_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << "0"
+                           << "1";
+        QTest::newRow("empty") << ""
+                               << "1";
+        QTest::newRow("1500") << "1500"
+                              << "999";
+        QTest::newRow("250") << "250"
+                             << "250";
+    }
+    void copiesStayBetweenOneAnd999() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        SheetProgramFolder folder("setup_copies");
+        printing::Printer printer;
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        auto* copies = Child<QLineEdit>(dialog, "txtCopies");
+        copies->setText(typed);
+        QCOMPARE(copies->text(), shown);
+        QCOMPARE(Child<QScrollBar>(dialog, "VScroll")->value(), shown.toInt());
+    }
+
+    void copiesTakeDigitsOnlyAndFollowTheScrollBar() {
+        SheetProgramFolder folder("setup_keys");
+        printing::Printer printer;
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        dialog.show();
+        auto* copies = Child<QLineEdit>(dialog, "txtCopies");
+        copies->setFocus();
+        copies->end(false);
+        QTest::keyClicks(copies, QStringLiteral("a-+2"));
+        QTest::keyClick(copies, Qt::Key_Backspace);
+        QCOMPARE(copies->text(), QStringLiteral("12"));
+        Child<QScrollBar>(dialog, "VScroll")->setValue(7);
+        QCOMPARE(copies->text(), QStringLiteral("7"));
+        QTest::keyClick(copies, Qt::Key_Return); // moves on; the job does not start
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!copies->hasFocus());
+    }
+
+    void theSavedPrinterIsChosenElseTheCurrentOne_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("copies");
+        QTest::newRow("saved PDF file") << "PDF file"
+                                        << "12";
+        QTest::newRow("a printer no longer installed") << "Gone Printer"
+                                                       << "3";
+        QTest::newRow("none saved") << ""
+                                    << "";
+    }
+    void theSavedPrinterIsChosenElseTheCurrentOne() {
+        QFETCH(QString, saved);
+        QFETCH(QString, copies);
+        {
+            QSettings settings(QStringLiteral("Selvane"), QCoreApplication::applicationName());
+            if (!saved.isEmpty()) {
+                settings.setValue(QStringLiteral("Options/Printer"), saved);
+                settings.setValue(QStringLiteral("Options/Copies"), copies);
+            }
+        }
+        SheetProgramFolder folder("setup_saved");
+        printing::Printer printer;
+        const QString current = printer.DeviceName();
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        auto* list = Child<QComboBox>(dialog, "cboPrinter");
+        QCOMPARE(list->itemText(list->count() - 1), QStringLiteral("PDF file")); // our entry, always there
+        QCOMPARE(list->currentText(), saved == QLatin1String("PDF file") ? saved : current);
+        QCOMPARE(printer.DeviceName(), list->currentText());
+        QCOMPARE(Child<QLineEdit>(dialog, "txtCopies")->text(),
+                 copies.isEmpty() ? QStringLiteral("1") : copies);
+    }
+
+    void withoutInstalledPrintersThePdfFileIsChosen() {
+        QCOMPARE(printing::Printer::StartingDeviceName(QString()), QStringLiteral("PDF file"));
+        QCOMPARE(printing::Printer::StartingDeviceName(QStringLiteral("Office Laser")),
+                 QStringLiteral("Office Laser"));
+        SheetProgramFolder folder("setup_noprinter");
+        printing::Printer printer;
+        QVERIFY(printer.Select(printing::Printer::kPdfFile));
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        QCOMPARE(Child<QComboBox>(dialog, "cboPrinter")->currentText(), QStringLiteral("PDF file"));
+        QCOMPARE(Child<QLineEdit>(dialog, "txtDriver")->text(), QStringLiteral("PDF"));
+        QCOMPARE(Child<QLineEdit>(dialog, "txtPort")->text(), QStringLiteral("Reports"));
+    }
+
+    void colourAndQualityOptionsSetThePrinter() {
+        SheetProgramFolder folder("setup_options");
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        dialog.show();
+        Child<QRadioButton>(dialog, "optColor_1")->click();
+        QCOMPARE(folder.State().ColorPrinting, std::int16_t{0});
+        QCOMPARE(printer.ColorMode(), 1);
+        Child<QRadioButton>(dialog, "optColor_0")->click();
+        QCOMPARE(folder.State().ColorPrinting, std::int16_t{-1});
+        QCOMPARE(printer.ColorMode(), 2);
+        const std::array<int, 3> dpi = {150, 300, 600};
+        for (int i = 0; i < 3; ++i) {
+            dialog.findChild<QRadioButton*>(QStringLiteral("optQuality_%1").arg(i))->click();
+            QCOMPARE(printer.Resolution(), dpi[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    void previewRunsTheSheetSetsTheFlagsAndEmptiesPrintMode() {
+        PreviewFolderGuard pages("setup_performance");
+        SheetProgramFolder folder("setup_performance");
+        AppState& state = folder.State();
+        state.PrintMode = "Performance";
+        state.CurrentUnit = FrameUnit();
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Close);
+        frmPrinterSetUp dialog(state, printer, preview);
+        dialog.show();
+        Child<QCheckBox>(dialog, "chkMLP")->setChecked(true);
+        Child<QCheckBox>(dialog, "chkInput")->setChecked(false);
+        Child<QPushButton>(dialog, "cmdPrint")->click();
+        QCOMPARE(preview.showings.size(), std::size_t{1});
+        QCOMPARE(state.PrintMLP, std::int16_t{-1});
+        QCOMPARE(state.PrintInputData, std::int16_t{0});
+        QVERIFY(state.PrintMode.empty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void anUnknownModeRunsNothingAndCancelKeepsTheMode_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("unknown mode, Preview") << "Schedule"
+                                               << "cmdPrint";
+        QTest::newRow("Cancel after a Controls opening") << "Controls"
+                                                         << "cmdQuit";
+    }
+    void anUnknownModeRunsNothingAndCancelKeepsTheMode() {
+        QFETCH(QString, mode);
+        QFETCH(QString, button);
+        PreviewFolderGuard pages("setup_nothing");
+        SheetProgramFolder folder("setup_nothing");
+        AppState& state = folder.State();
+        state.PrintMode = mode.toStdString();
+        printing::Printer printer;
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(state, printer, preview);
+        dialog.show();
+        dialog.findChild<QPushButton*>(button)->click();
+        QVERIFY(preview.showings.empty());
+        QCOMPARE(QString::fromStdString(state.PrintMode), mode);
+        QCOMPARE(dialog.isVisible(), button == QLatin1String("cmdPrint"));
+    }
+
+    void projectPrintsEveryStoredUnitThenSaysSo() {
+        PreviewFolderGuard pages("setup_project");
+        SheetProgramFolder folder("setup_project");
+        folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit(std::string(12, '\0')), StoredUnit("FCU-02")});
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        state.CurrentUnit = StoredUnit("SHOWN");
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        MessageCatcher messages;
+        frmPrinterSetUp dialog(state, printer, preview);
+        dialog.show();
+        Child<QPushButton>(dialog, "cmdPrint")->click();
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Printing Completed")});
+        QCOMPARE(preview.showings.size(), std::size_t{2});
+        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
+        QVERIFY(!Child<QWidget>(dialog, "FraMsg")->isVisible());
+        QVERIFY(state.PrintMode.empty());
+    }
+};
+
+// The dispatch without the dialog, on the recording printer.
+class PrintDispatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void projectSendsEveryStoredUnitToTheSameBatchAndRestoresTheUnit() {
+        PreviewFolderGuard pages("dispatch_project");
+        SheetProgramFolder folder("dispatch_project");
+        folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit(std::string(12, '\0')), StoredUnit("FCU-02"),
+                           StoredUnit("FCU-03")});
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        state.CurrentUnit = StoredUnit("SHOWN");
+        RecordingPrinter printer;
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, true, false);
+        QVERIFY(outcome.ran && !outcome.failed);
+        QCOMPARE(outcome.message, std::string("Printing Completed"));
+        QCOMPARE(printer.batchesBegun, 1);
+        QCOMPARE(printer.batchesEnded, 1);
+        QCOMPARE(printer.documentsEnded, 3);
+        const Recording& r = printer.Recorded();
+        QCOMPARE(r.Text(QStringLiteral("FCU-01").leftJustified(12))->document, 1);
+        QCOMPARE(r.Text(QStringLiteral("FCU-03").leftJustified(12))->document, 3);
+        QCOMPARE(state.PrintMLP, std::int16_t{-1});
+        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
+        QVERIFY(state.PrintMode.empty());
+    }
+
+    void aProjectWithoutUnitsSaysSoAndCreatesNoFile() {
+        SheetProgramFolder folder("dispatch_empty");
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        RecordingPrinter printer;
+        ScriptedPreview preview;
+        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, true);
+        QVERIFY(outcome.ran && !outcome.failed);
+        QCOMPARE(outcome.message, std::string("The project Tower A has no units to print."));
+        QVERIFY(!std::filesystem::exists(folder.ProjectFile(".fcu")));
+        QCOMPARE(printer.batchesBegun, 0);
+    }
+
+    void aFailedSheetStopsTheRunAndNamesItsUnit() {
+        PreviewFolderGuard pages("dispatch_fail");
+        SheetProgramFolder folder("dispatch_fail");
+        folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit("FCU-02")});
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        state.CurrentUnit = StoredUnit("SHOWN");
+        RecordingPrinter printer;
+        printer.failNextDocument = true;
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, true);
+        QVERIFY(outcome.ran && outcome.failed);
+        QVERIFY2(outcome.message.find("unit FCU-01") != std::string::npos, outcome.message.c_str());
+        QVERIFY(outcome.message.find("could not be written") != std::string::npos);
+        QCOMPARE(preview.showings.size(), std::size_t{1}); // FCU-02 is not tried
+        QCOMPARE(printer.batchesAbandoned, 1);
+        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
+        QVERIFY(pages.PageFiles().empty());
+    }
+
+    void controlsModeLeavesTheSheetFlagsAlone() {
+        PreviewFolderGuard pages("dispatch_controls");
+        SheetProgramFolder folder("dispatch_controls");
+        AppState& state = folder.State();
+        state.PrintMode = " Controls ";
+        state.PrintMLP = -1;
+        RecordingPrinter printer;
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, false);
+        QVERIFY(outcome.ran && !outcome.failed && outcome.message.empty());
+        QVERIFY(printer.Recorded().Text(QStringLiteral("CONTROLS PRICE SHEET")));
+        QCOMPARE(state.PrintMLP, std::int16_t{-1});
+        QVERIFY(state.PrintMode.empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failures = 0;
+    PrinterSetUpTest setUp;
+    failures += QTest::qExec(&setUp, argc, argv);
+    PrintDispatchTest dispatch;
+    failures += QTest::qExec(&dispatch, argc, argv);
+    return failures;
+}
+
+#include "PrinterSetUpTest.moc"
