@@ -1,8 +1,8 @@
 #include "selection/unitwindow/ControlEvents.h"
 
-#include "platform/desktop/EventGuard.h"
 #include "selection/unitwindow/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/WindowMessages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,12 +11,31 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <cstdio>
+#include <exception>
+
 namespace selvane::selection {
 
-ControlEvents::ControlEvents(QWidget* window) : QObject(window), window_(window) {}
+ControlEvents::ControlEvents(QWidget* window, WindowMessages& messages)
+    : QObject(window), window_(window), messages_(messages) {}
 
 void ControlEvents::Run(const Handler& handler) {
-    desktop::GuardEvent(window_, handler);
+    QString error;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
+    } catch (...) {
+        error = QStringLiteral("An unexpected error occurred.");
+    }
+    try {
+        messages_.Show(window_, {error, WindowMessage::Icon::Critical, {}, WindowMessage::Buttons::Ok});
+    } catch (...) {
+        // The message itself could not be shown: the error still must not end the program.
+        std::fputs(error.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+    }
 }
 
 void ControlEvents::OnChange(QLineEdit* box, Handler handler) {

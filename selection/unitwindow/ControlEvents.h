@@ -4,11 +4,14 @@
 // before the next statement, and not when the value stays the same; a click handler runs when an item,
 // option button or check box is chosen or ticked, by either; Validate and LostFocus run as the focus leaves a
 // box for another control of the window, GotFocus as it enters one. Every handler runs inside the event
-// boundary, which shows an error instead of ending the program.
+// boundary: an error that leaves it is shown through the window's messages instead of ending the program.
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -20,12 +23,13 @@ namespace selvane::selection {
 
 class CheckListBox;
 class ChoiceBox;
+class WindowMessages;
 
 class ControlEvents : public QObject {
 public:
     using Handler = std::function<void()>;
 
-    explicit ControlEvents(QWidget* window);
+    ControlEvents(QWidget* window, WindowMessages& messages);
 
     void OnChange(QLineEdit* box, Handler handler);
     void OnChange(ChoiceBox* box, Handler handler);
@@ -55,6 +59,7 @@ private:
     FocusHandlers& Focus(QWidget* control);
 
     QWidget* window_;
+    WindowMessages& messages_;
     std::vector<std::pair<QObject*, FocusHandlers>> focus_;
     // A message box shown by a focus handler moves the focus; the focus events that causes are not the
     // engineer moving between controls and raise nothing.

@@ -45,7 +45,7 @@ UnitWindow::UnitWindow(AppState& state, const UnitWindowVariant& variant, Window
       events_(nullptr), basisButtons_(nullptr), coolingSideButtons_(nullptr), heatingSideButtons_(nullptr) {
     ui_->setupUi(this);
     setObjectName(QString::fromUtf8(variant_.formName));
-    events_ = new ControlEvents(this);
+    events_ = new ControlEvents(this, messages_);
     SetUpControls();
     ConnectInputEvents();
     ConnectChoiceEvents();

@@ -2,6 +2,7 @@
 
 #include "app/state/AppState.h"
 #include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/WindowMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include <exception>
 #include <memory>
 
 namespace selvane::selection {
@@ -34,7 +36,16 @@ struct UnitWindowHost {
     void Show(QWidget& caller, bool noUnitsListed) {
         Unload();
         auto window = std::make_unique<UnitWindow>(state, kSingleUnitWindow, messages);
-        if (!window->Load()) {
+        try {
+            if (!window->Load()) {
+                return;
+            }
+        } catch (const std::exception& error) {
+            // A database or project file that cannot be read: said, and no window.
+            messages.Show(&caller, {QString::fromUtf8(error.what()),
+                                    WindowMessage::Icon::Critical,
+                                    {},
+                                    WindowMessage::Buttons::Ok});
             return;
         }
         single = window.release();

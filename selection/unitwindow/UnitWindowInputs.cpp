@@ -39,7 +39,8 @@ void UnitWindow::ClearGridIfInputsChanged() {
 
 void UnitWindow::RecomputeWetBulbBand() {
     const PanelSnapshot panel = Snapshot();
-    if (const auto band = WetBulbBandOfEvent(conversions_, panel.captions, panel.cooling.EDB, panel.altitude)) {
+    if (const auto band =
+            WetBulbBandOfEvent(conversions_, panel.captions, panel.cooling.EDB, panel.altitude)) {
         limits_.ewbt = band;
     }
 }

@@ -27,6 +27,7 @@ private slots:
     void krveValves();
     void conflictKeepsTheFrameOpen();
     void browseModeShowsTheUnitsTicksReadOnly();
+    void failureInAHandlerIsShownAndTheWindowStays();
 };
 
 namespace {
@@ -260,6 +261,18 @@ void UnitWindowChoicesTest::browseModeShowsTheUnitsTicksReadOnly() {
     QCOMPARE(Find<QLabel>(window.get(), "lblMLPSQ")->text(), QString("SQ"));
     QVERIFY(window->ConfirmOptions());
     QVERIFY(Find<QWidget>(window.get(), "fraOption")->isHidden());
+}
+
+void UnitWindowChoicesTest::failureInAHandlerIsShownAndTheWindowStays() {
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    std::filesystem::remove(bed.state.ProgramFolder / "FCU.dat");
+    Find<ChoiceBox>(window.get(), "cboRange")->SetEntry(1);
+    QCOMPARE(bed.messages.shown.size(), std::size_t{1});
+    QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::Critical);
+    QVERIFY2(bed.messages.shown[0].text.contains("FCU.dat"), qPrintable(bed.messages.shown[0].text));
+    QCOMPARE(Find<ChoiceBox>(window.get(), "cboRange")->currentIndex(), 1);
+    QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Add"));
 }
 
 QTEST_MAIN(UnitWindowChoicesTest)

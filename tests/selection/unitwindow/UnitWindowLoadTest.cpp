@@ -24,6 +24,7 @@ private slots:
     void dryBulbTipOfTheDemoQbraLimits();
     void explorerOpensTheWindowOnUnitDetails();
     void explorerGetsNoWindowWithoutSeries();
+    void explorerReportsAMissingDatabase();
 };
 
 void UnitWindowLoadTest::loadAndAddNew_data() {
@@ -183,6 +184,23 @@ void UnitWindowLoadTest::explorerGetsNoWindowWithoutSeries() {
     bed.state.Windows.ShowUnitWindow(main, true);
     QCOMPARE(area->subWindowList().size(), 0);
     QCOMPARE(bed.messages.shown.size(), std::size_t{1});
+}
+
+void UnitWindowLoadTest::explorerReportsAMissingDatabase() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    bed.state.ProjectName = "Tower";
+    std::filesystem::remove(bed.state.ProgramFolder / "FCU.dta");
+    InstallUnitWindowHooks(bed.state, bed.messages);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    bed.state.Windows.ShowUnitWindow(main, false);
+    QCOMPARE(area->subWindowList().size(), 0);
+    QCOMPARE(bed.messages.shown.size(), std::size_t{1});
+    QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::Critical);
+    QVERIFY2(bed.messages.shown[0].text.contains("FCU.dta", Qt::CaseInsensitive),
+             qPrintable(bed.messages.shown[0].text));
 }
 
 QTEST_MAIN(UnitWindowLoadTest)
