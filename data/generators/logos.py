@@ -60,7 +60,7 @@ def main():
     j = os.path.join
     write_png(j(PICTURES, "RuviDIR.uro"), logo(NAVY, RED))
     write_bmp(j(PICTURES, "VexaBnW.bmp"), logo(BLACK, BLACK, height=130))
-    write_jpeg(j(PICTURES, "euro.jpg"), badge(120, 140, "RATED", 4))
+    write_jpeg(j(PICTURES, "euro.jpg"), badge(120, 140, "RATED", 3))
     # The sheet's foot prints "Page 1 of 1" over the lower part of this picture's box: the badge keeps to
     # the top.
     write_bmp(j(PICTURES, "eu1.bmp"), badge(144, 128, "CE", 6, used_height=70))
