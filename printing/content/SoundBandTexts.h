@@ -17,6 +17,14 @@ struct SoundRow {
     std::array<std::string, 8> levels;
 };
 
+// Where a speed row (High, Medium, Low) stands: without heating rows at `fixedY` less YOffset, otherwise
+// `gap` below where the previous line ended.
+struct SoundRowPlace {
+    double fixedY;
+    float gap;
+};
+inline constexpr std::array<SoundRowPlace, 3> kSoundRowPlaces{{{7.88, 0.02F}, {8.02, 0.02F}, {8.16, 0.01F}}};
+
 struct SoundBandTexts {
     std::string catalogueNote; // "[Pls. refer to catalogue for conditions]", a single blank for KRVE
     bool ceMark = false; // CE.JPG beside "Electrical Data": QBRA, and QDRU whose Opt5 (CE MARK) is True (-1)

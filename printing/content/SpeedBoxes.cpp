@@ -2,7 +2,9 @@
 
 #include "platform/runtime/Text.h"
 #include "printing/content/SheetSpeed.h"
-#include "printing/content/SheetUnit.h"
+#include "printing/content/SoundBandTexts.h"
+
+#include <array>
 
 namespace selvane::printing {
 
@@ -27,18 +29,19 @@ double OutputColumnLeft(FanSpeed speed) {
     return 6.1;
 }
 
-// Top of the sound row box: at the fixed rows of a sheet without heating rows, else where the rows follow
-// the heating data.
-double SoundRowTop(FanSpeed speed, bool heatingRows) {
+// Box tops beside the rows at their fixed places.
+constexpr std::array<double, 3> kSoundBoxFixedTop{7.8596, 8.0026, 8.1456};
+
+std::size_t SoundRowOf(FanSpeed speed) {
     switch (speed) {
     case FanSpeed::High:
-        return heatingRows ? 7.7196 : 7.8596;
+        return 0;
     case FanSpeed::Medium:
-        return heatingRows ? 7.852 : 8.0026;
+        return 1;
     case FanSpeed::Low:
         break;
     }
-    return heatingRows ? 8.014 : 8.1456;
+    return 2;
 }
 
 } // namespace
@@ -53,13 +56,14 @@ std::optional<BoxPlace> OutputSpeedBox(const engine::UnitRecord& unit) {
                     coolingCoil ? 1.63 : 2.73};
 }
 
-std::optional<BoxPlace> SoundSpeedBox(const engine::UnitRecord& unit) {
+std::optional<SoundBoxPlace> SoundSpeedBox(const engine::UnitRecord& unit) {
     const auto speed = SheetSpeed(unit.Speed, SpeedSpelling::SoundBandList);
     if (!speed) {
         return std::nullopt;
     }
-    return BoxPlace{kSoundBoxLeft, SoundRowTop(*speed, HasHeatingRows(unit)), kSoundBoxWidth,
-                    kSoundBoxHeight};
+    const std::size_t row = SoundRowOf(*speed);
+    return SoundBoxPlace{row, kSoundBoxLeft, kSoundBoxWidth, kSoundBoxHeight,
+                         kSoundRowPlaces[row].fixedY - kSoundBoxFixedTop[row]};
 }
 
 } // namespace selvane::printing

@@ -30,7 +30,7 @@ void PrintPerformance(const AppState& state, const PrintDevices& devices) {
 
 SheetContext::SheetContext(clsPrintPreview& job, const AppState& state, const engine::ProjectRecord& project)
     : PrintJob(job), CurrentUnit(state.CurrentUnit), SheetProject(project), ProjectName(state.ProjectName),
-      ProgramFolder(state.ProgramFolder), PrintMLP(state.PrintMLP != 0),
+      ProgramFolder(state.ProgramFolder), RegionCode(state.RegionCode), PrintMLP(state.PrintMLP != 0),
       PrintInputData(state.PrintInputData != 0), ColorPrinting(state.ColorPrinting != 0) {}
 
 } // namespace selvane::printing

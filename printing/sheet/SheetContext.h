@@ -30,6 +30,8 @@ struct SheetContext {
     // Drawings folder).
     std::string ProjectName;
     std::filesystem::path ProgramFolder;
+    // The installation's region code (RegionCode): the wording of some option names and the motor IP rating.
+    std::string RegionCode;
     // The program-wide print flags (set when non-zero).
     bool PrintMLP = false;
     bool PrintInputData = false;

@@ -2,6 +2,7 @@
 // stored values, water flows in L/s, and where the boxes of the selected speed stand.
 
 #include "printing/content/OutputDataRows.h"
+#include "printing/content/SoundBandTexts.h"
 #include "printing/content/SpeedBoxes.h"
 
 #include <gtest/gtest.h>
@@ -153,29 +154,20 @@ TEST(OutputSpeedBoxTest, ColumnBySpeedInAnyCaseHeightByCoil) {
     }
 }
 
-struct SoundBoxCase {
-    const char* speed;
-    const char* coilType;
-    bool change;
-    double top; // 0: no box
-};
-
-TEST(SoundSpeedBoxTest, RowBySpeedListTopByHeatingRows) {
-    const SoundBoxCase cases[] = {
-        {"High", "CC", false, 7.8596}, {"High", "HC", false, 7.7196}, {"Medium", "CC", false, 8.0026},
-        {"Mid", "CC", true, 7.852},    {"mid", "HC", false, 7.852},   {"Low", "CC", false, 8.1456},
-        {"Low", "CC", true, 8.014},    {"MEDIUM", "CC", false, 0},    {"med", "CC", false, 0},
-        {"high", "HC", false, 0},
-    };
-    for (const SoundBoxCase& c : cases) {
+// The sound box stands beside its row: at 7.8596, 8.0026 and 8.1456 where the rows stand at 7.88, 8.02 and
+// 8.16.
+TEST(SoundSpeedBoxTest, RowBySpeedListPlaceBesideTheRow) {
+    const std::pair<const char*, int> cases[] = {{"High", 0}, {"Medium", 1},  {"Mid", 1},  {"mid", 1},
+                                                 {"Low", 2},  {"MEDIUM", -1}, {"med", -1}, {"high", -1}};
+    const double fixedTop[] = {7.8596, 8.0026, 8.1456};
+    for (const auto& [speed, row] : cases) {
         engine::UnitRecord unit;
-        unit.Speed = c.speed;
-        unit.CoilType = c.coilType;
-        unit.Change = c.change;
-        const std::optional<BoxPlace> box = SoundSpeedBox(unit);
-        ASSERT_EQ(box.has_value(), c.top > 0) << c.speed;
+        unit.Speed = speed;
+        const std::optional<SoundBoxPlace> box = SoundSpeedBox(unit);
+        ASSERT_EQ(box.has_value(), row >= 0) << speed;
         if (box) {
-            EXPECT_EQ(box->top, c.top) << c.speed << " " << c.coilType << c.change;
+            EXPECT_EQ(box->row, static_cast<std::size_t>(row)) << speed;
+            EXPECT_NEAR(kSoundRowPlaces[box->row].fixedY - box->aboveRow, fixedTop[row], 1e-12) << speed;
             EXPECT_EQ(box->left, 1.1);
             EXPECT_EQ(box->width, 3.17);
             EXPECT_EQ(box->height, 0.1388);

@@ -1,0 +1,71 @@
+// The whole performance data sheet of one rated unit of each series, drawn for the preview with its page
+// file: frame, blocks and their database look-ups. Aim: under 50 ms per sheet.
+#include "app/state/AppState.h"
+#include "engine/records/ProjectRecord.h"
+#include "printing/printclass/PreviewHost.h"
+#include "printing/printclass/RunPrintJob.h"
+#include "printing/printer/Printer.h"
+#include "printing/sheet/PrintPerformance.h"
+#include "printing/sheet/SheetContext.h"
+#include "tests/printing/fixtures/DemoSheetUnits.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace selvane;
+
+// The preview closed at once: the page file was written; closing deletes it.
+class ClosingPreview : public printing::PreviewHost {
+public:
+    bool ShowPreview(const std::filesystem::path& pageFolder, int, int, QWidget*) override {
+        printing::DeletePreviewPages(pageFolder);
+        return false;
+    }
+};
+
+void BM_SheetForPreview(benchmark::State& state, const char* unitName) {
+    const auto& units = printing::fixtures::DemoSheetUnits();
+    const auto found =
+        std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.name == unitName; });
+    AppState app;
+    app.ProgramFolder = SELVANE_PROGRAM_DIR;
+    app.ProjectName = "Bench";
+    app.RegionCode = "U";
+    app.PrintInputData = -1;
+    app.CurrentUnit = found->unit;
+    const engine::ProjectRecord project;
+    ClosingPreview preview;
+    const printing::PrintDevices devices{printing::ProgramPrinter(), preview};
+    const printing::DocumentName name{"Bench", "Performance Data Sheet", app.CurrentUnit.unitTag, "/tmp"};
+    for (auto _ : state) {
+        printing::RunPrintJob(devices, name, [&](printing::clsPrintPreview& PrintJob) {
+            printing::SheetContext sheet(PrintJob, app, project);
+            printing::DrawPerformanceSheet(sheet);
+        });
+    }
+}
+BENCHMARK_CAPTURE(BM_SheetForPreview, QbraCooling, "QbraCbImperial")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SheetForPreview, QdruHeatingCoil, "QdruHeatingCoilDistrictCooling")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SheetForPreview, KrveCassette, "KrveCassette")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::filesystem::path pages =
+        std::filesystem::temp_directory_path() / ("selvane_sheet_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pages);
+    qputenv("TEMP", QByteArray::fromStdString(pages.string()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(pages);
+    return 0;
+}
