@@ -1,8 +1,61 @@
 #include "platform/workbook/CellFormat.h"
 
 #include <algorithm>
+#include <map>
 
 namespace selvane::workbook {
+
+namespace {
+
+template <typename T>
+std::optional<T> Named(const std::map<std::string_view, T>& names, std::string_view name) {
+    const auto it = names.find(name);
+    return it != names.end() ? std::optional<T>(it->second) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<BorderStyle> BorderStyleNamed(std::string_view name) {
+    static const std::map<std::string_view, BorderStyle> kNames = {
+        {"none", BorderStyle::None},
+        {"thin", BorderStyle::Thin},
+        {"medium", BorderStyle::Medium},
+        {"dashed", BorderStyle::Dashed},
+        {"dotted", BorderStyle::Dotted},
+        {"thick", BorderStyle::Thick},
+        {"double", BorderStyle::Double},
+        {"hair", BorderStyle::Hair},
+        {"mediumDashed", BorderStyle::MediumDashed},
+        {"dashDot", BorderStyle::DashDot},
+        {"mediumDashDot", BorderStyle::MediumDashDot},
+        {"dashDotDot", BorderStyle::DashDotDot},
+        {"mediumDashDotDot", BorderStyle::MediumDashDotDot},
+        {"slantDashDot", BorderStyle::SlantDashDot}};
+    return Named(kNames, name);
+}
+
+std::optional<HorizontalAlignment> HorizontalAlignmentNamed(std::string_view name) {
+    static const std::map<std::string_view, HorizontalAlignment> kNames = {
+        {"general", HorizontalAlignment::General},
+        {"left", HorizontalAlignment::Left},
+        {"center", HorizontalAlignment::Center},
+        {"right", HorizontalAlignment::Right},
+        {"fill", HorizontalAlignment::Fill},
+        {"justify", HorizontalAlignment::Justify},
+        {"centerContinuous", HorizontalAlignment::CenterAcrossSelection},
+        {"distributed", HorizontalAlignment::Distributed}};
+    return Named(kNames, name);
+}
+
+std::optional<VerticalAlignment> VerticalAlignmentNamed(std::string_view name) {
+    static const std::map<std::string_view, VerticalAlignment> kNames = {
+        {"bottom", VerticalAlignment::Bottom},
+        {"top", VerticalAlignment::Top},
+        {"center", VerticalAlignment::Center},
+        {"justify", VerticalAlignment::Justify},
+        {"distributed", VerticalAlignment::Distributed}};
+    return Named(kNames, name);
+}
 
 void FormatChange::ApplyTo(CellFormat& format) const {
     if (numberFormat) {

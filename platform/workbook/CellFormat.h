@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace selvane::workbook {
 
@@ -95,6 +96,12 @@ struct CellFormat {
 
     auto operator<=>(const CellFormat&) const = default;
 };
+
+// The styles and alignments by the names the file gives them ("thin", "mediumDashed", "center",
+// "centerContinuous"); nothing for a name the file does not use.
+std::optional<BorderStyle> BorderStyleNamed(std::string_view name);
+std::optional<HorizontalAlignment> HorizontalAlignmentNamed(std::string_view name);
+std::optional<VerticalAlignment> VerticalAlignmentNamed(std::string_view name);
 
 // A change of some properties of a format, as the spreadsheet sets one property over a range and leaves
 // the others of each cell as they are. Borders are changed with Sheet::SetBorders.

@@ -378,7 +378,11 @@ void Sheet::SetRowHeight(std::uint32_t firstRow, std::uint32_t lastRow, double p
         throw WorkbookError("A row height of " + rt::CStr(points) + " points is outside 0 to 409.");
     }
     for (std::uint32_t r = std::min(firstRow, lastRow); r <= std::max(firstRow, lastRow); ++r) {
-        rowHeights_[MakeAddress(r, 1).row] = points;
+        if (points == kDefaultRowHeight) {
+            rowHeights_.erase(MakeAddress(r, 1).row); // the default height needs no entry
+        } else {
+            rowHeights_[MakeAddress(r, 1).row] = points;
+        }
     }
 }
 

@@ -146,6 +146,7 @@ public:
     void SetRowHeight(std::uint32_t firstRow, std::uint32_t lastRow, double points);
     void SetRowHeight(std::uint32_t row, double points) { SetRowHeight(row, row, points); }
     double RowHeight(std::uint32_t row) const;
+    // The rows whose height is not the default one.
     const std::map<std::uint32_t, double>& RowHeights() const { return rowHeights_; }
 
     // The block of filled cells around a cell, as the spreadsheet's current region: grown from the cell

@@ -9,7 +9,11 @@ namespace selvane::workbook {
 namespace fs = std::filesystem;
 
 fs::path TemplateFile(const fs::path& programFolder, std::string_view templateName) {
-    const std::string wanted = rt::LCase(fs::path(templateName).stem().string() + ".xlsx");
+    // The reports may name a template with the folder separator in front ("\\cbhwd.xlt").
+    const std::size_t separator = templateName.find_last_of("\\/");
+    const std::string_view name =
+        separator == std::string_view::npos ? templateName : templateName.substr(separator + 1);
+    const std::string wanted = rt::LCase(fs::path(name).stem().string() + ".xlsx");
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(programFolder, error)) {
         if (entry.is_regular_file() && rt::LCase(entry.path().filename().string()) == wanted) {

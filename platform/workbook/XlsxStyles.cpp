@@ -139,26 +139,12 @@ public:
     }
 
     Border BorderOf(pugi::xml_node node) const {
-        static const std::map<std::string_view, BorderStyle> kStyles = {
-            {"thin", BorderStyle::Thin},
-            {"medium", BorderStyle::Medium},
-            {"dashed", BorderStyle::Dashed},
-            {"dotted", BorderStyle::Dotted},
-            {"thick", BorderStyle::Thick},
-            {"double", BorderStyle::Double},
-            {"hair", BorderStyle::Hair},
-            {"mediumDashed", BorderStyle::MediumDashed},
-            {"dashDot", BorderStyle::DashDot},
-            {"mediumDashDot", BorderStyle::MediumDashDot},
-            {"dashDotDot", BorderStyle::DashDotDot},
-            {"mediumDashDotDot", BorderStyle::MediumDashDotDot},
-            {"slantDashDot", BorderStyle::SlantDashDot}};
         Border border;
-        const auto style = kStyles.find(node.attribute("style").value());
-        if (!node || style == kStyles.end()) {
+        const std::optional<BorderStyle> style = BorderStyleNamed(node.attribute("style").value());
+        if (!node || !style) {
             return border;
         }
-        border.style = style->second;
+        border.style = *style;
         border.color = ColorOf(Child(node, "color"));
         return border;
     }
@@ -172,26 +158,11 @@ public:
     }
 
     static Alignment AlignmentOf(pugi::xml_node node) {
-        static const std::map<std::string_view, HorizontalAlignment> kHorizontal = {
-            {"left", HorizontalAlignment::Left},
-            {"center", HorizontalAlignment::Center},
-            {"right", HorizontalAlignment::Right},
-            {"fill", HorizontalAlignment::Fill},
-            {"justify", HorizontalAlignment::Justify},
-            {"centerContinuous", HorizontalAlignment::CenterAcrossSelection},
-            {"distributed", HorizontalAlignment::Distributed}};
-        static const std::map<std::string_view, VerticalAlignment> kVertical = {
-            {"top", VerticalAlignment::Top},
-            {"center", VerticalAlignment::Center},
-            {"justify", VerticalAlignment::Justify},
-            {"distributed", VerticalAlignment::Distributed}};
         Alignment alignment;
-        if (const auto h = kHorizontal.find(node.attribute("horizontal").value()); h != kHorizontal.end()) {
-            alignment.horizontal = h->second;
-        }
-        if (const auto v = kVertical.find(node.attribute("vertical").value()); v != kVertical.end()) {
-            alignment.vertical = v->second;
-        }
+        alignment.horizontal = HorizontalAlignmentNamed(node.attribute("horizontal").value())
+                                   .value_or(HorizontalAlignment::General);
+        alignment.vertical =
+            VerticalAlignmentNamed(node.attribute("vertical").value()).value_or(VerticalAlignment::Bottom);
         alignment.wrap = xml::Flag(node, "wrapText", false);
         alignment.indent = static_cast<std::uint8_t>(std::clamp(node.attribute("indent").as_int(0), 0, 15));
         return alignment;
