@@ -422,6 +422,25 @@ bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Keys that reach the window itself (no page or bar has the focus) act as on the page.
+void frmPrintPreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_G) {
+        OpenGoto();
+        return;
+    }
+    bool handled = false;
+    desktop::GuardEvent(this, [&] { handled = HandleKey(Picture1, event->key()); });
+    if (!handled) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// A click on the window's background hides the Goto panel.
+void frmPrintPreview::mousePressEvent(QMouseEvent* event) {
+    picGoto->hide();
+    QDialog::mousePressEvent(event);
+}
+
 void frmPrintPreview::ShowFit(bool on) {
     if (!on) {
         Picture1->show();

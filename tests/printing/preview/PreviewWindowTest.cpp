@@ -160,6 +160,11 @@ private slots:
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(window.CurrentPage, 1);
         QVERIFY(!panel->isVisible());
+        // "G" typed to the window itself opens the panel too; a click beside the page hides it.
+        QTest::keyClick(&window, Qt::Key_G);
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, page->height() + 20));
+        QVERIFY(!panel->isVisible());
         window.close();
     }
 
