@@ -22,6 +22,16 @@ std::string CellName(const Sheet& sheet, CellAddress cell) {
     return "cell " + FormatAddress(cell) + " of sheet \"" + sheet.Name() + "\"";
 }
 
+// Formatting a range creates every cell of it; a range beyond this is a mistake of the caller (whole
+// columns are formatted with FormatColumns).
+constexpr std::uint64_t kMaxCellsPerRange = 2'000'000;
+
+void CheckRangeSize(const CellRange& range) {
+    if (static_cast<std::uint64_t>(range.Rows()) * range.Columns() > kMaxCellsPerRange) {
+        throw WorkbookError("The range " + FormatRange(range) + " is too large to go through cell by cell.");
+    }
+}
+
 // The double of the shortest decimal that reads back as the same single (45.3f gives 45.3).
 double SingleAsDouble(float number) {
     char text[32];
@@ -44,6 +54,16 @@ void Sheet::Enter(CellAddress cell, std::string_view typed) {
         SetNumber(cell, *number);
     } else {
         SetText(cell, typed);
+    }
+}
+
+void Sheet::Enter(std::string_view cells, std::string_view typed) {
+    const CellRange range = ParseRange(cells);
+    CheckRangeSize(range);
+    for (std::uint32_t r = range.first.row; r <= range.last.row; ++r) {
+        for (std::uint32_t c = range.first.column; c <= range.last.column; ++c) {
+            Enter(CellAddress{r, c}, typed);
+        }
     }
 }
 
@@ -175,16 +195,6 @@ void Sheet::Recalculate() {
 // --- Formats ----------------------------------------------------------------------------------------
 
 namespace {
-
-// Formatting a range creates every cell of it; a range beyond this is a mistake of the caller (whole
-// columns are formatted with FormatColumns).
-constexpr std::uint64_t kMaxCellsPerRange = 2'000'000;
-
-void CheckRangeSize(const CellRange& range) {
-    if (static_cast<std::uint64_t>(range.Rows()) * range.Columns() > kMaxCellsPerRange) {
-        throw WorkbookError("The range " + FormatRange(range) + " is too large to format cell by cell.");
-    }
-}
 
 enum Side { kLeft, kTop, kRight, kBottom };
 

@@ -65,7 +65,8 @@ public:
     // a text that reads as a number ("0.0", " 1200 ", "1,250.5", "-3E2") becomes that number, any other
     // text ("SQ", "12-03-2025", "   ") stays text. Throws WorkbookError for a formula that is not one.
     void Enter(CellAddress cell, std::string_view typed);
-    void Enter(std::string_view address, std::string_view typed) { Enter(ParseAddress(address), typed); }
+    // The same entry in every cell of a range ("B2" or "B2:C5").
+    void Enter(std::string_view cells, std::string_view typed);
 
     void SetNumber(CellAddress cell, double number);
     // A single-precision number, written as its shortest decimal that reads back as the same single

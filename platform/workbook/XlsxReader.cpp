@@ -9,6 +9,7 @@
 #include "platform/workbook/XmlParts.h"
 #include "platform/workbook/ZipPackage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 

@@ -375,10 +375,15 @@ void WriteTemporary(const Workbook& workbook, const fs::path& temporary, const f
 } // namespace
 
 void SaveXlsx(const Workbook& workbook, const fs::path& file) {
+    std::error_code error;
+    if (!workbook.Origin().empty() && fs::equivalent(file, workbook.Origin(), error)) {
+        throw WorkbookError("The workbook " + Quoted(file) +
+                            " is the one the workbook was read from, which is never written; save it under "
+                            "another name.");
+    }
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const fs::path temporary = TemporaryPath(folder, file.stem().string());
     WriteTemporary(workbook, temporary, file);
-    std::error_code error;
     fs::rename(temporary, file, error);
     if (error) {
         std::error_code ignored;

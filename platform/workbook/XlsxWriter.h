@@ -12,7 +12,8 @@ namespace selvane::workbook {
 // name only when it is complete: a failed write (folder missing or not writable, disk full) throws
 // WorkbookError saying so and leaves no file under the name, and an earlier file of that name intact.
 
-// Saves at `file`, replacing a file of that name.
+// Saves at `file`, replacing a file of that name, but never the file the workbook was read from (an
+// engineer's input sheet): that throws WorkbookError.
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& file);
 
 // Saves in `folder` under a name no file has yet: `stem` + ".xlsx", else `stem` + " (2).xlsx",

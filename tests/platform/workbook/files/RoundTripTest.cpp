@@ -1,5 +1,6 @@
 #include "WorkbookFiles.h"
 
+#include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 
@@ -147,6 +148,26 @@ TEST_F(RoundTripTest, SavedAgainAWorkbookReadKeepsEverything) {
     const Workbook read = ReadWorkbook(first);
     SaveXlsx(read, second);
     ExpectSameWorkbook(read, ReadWorkbook(second));
+}
+
+TEST_F(RoundTripTest, AnInputSheetReadIsSavedAsACopyWithItsMarksAndNeverOverItself) {
+    const auto input = Folder() / "input.xlsx";
+    std::filesystem::copy_file(FixtureFolder() / "InputSheet.xlsx", input);
+    Workbook book = ReadWorkbook(input);
+    Sheet& units = book.ActiveSheet();
+    units.Format("D8", {.fill = Color::FromColorIndex(3)}); // a value outside its limits
+    units.Enter("O9", "1");                                 // a quantity put in
+    units.Enter("Q8", "Saved");
+    const auto before = std::filesystem::last_write_time(input);
+    EXPECT_THROW(SaveXlsx(book, input), WorkbookError);
+    EXPECT_EQ(std::filesystem::last_write_time(input), before);
+
+    const auto copy = Folder() / "input marked.xlsx";
+    SaveXlsx(book, copy);
+    const Workbook read = ReadWorkbook(copy);
+    ExpectSameWorkbook(book, read);
+    EXPECT_EQ(read.ActiveSheet().FormatAt(ParseAddress("D8")).fill, Color::Rgb(0xFF, 0, 0));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("Q8").Text(), "Saved");
 }
 
 } // namespace

@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EntryTest, EntersOneValueOverARange) {
+    Sheet sheet("Entry");
+    sheet.Enter("B2:C3", "0.0");
+    for (const char* cell : {"B2", "C2", "B3", "C3"}) {
+        EXPECT_EQ(sheet.ValueAt(cell).Number(), 0) << cell;
+    }
+    EXPECT_TRUE(sheet.ValueAt("D2").IsEmpty());
+    EXPECT_THROW(sheet.Enter("A1:XFD1048576", "x"), WorkbookError);
+}
+
 TEST(EntryTest, RefusesAnEmptyFormula) {
     Sheet sheet("Entry");
     EXPECT_THROW(sheet.Enter("A1", "="), WorkbookError);
