@@ -1,7 +1,7 @@
 #include "printing/controls/PrintControlsPriceSheet.h"
 
+#include "platform/workbook/Reports.h"
 #include "printing/content/ControlsPriceLines.h"
-#include "printing/content/ReportFile.h"
 #include "printing/header/ProjectHeader.h"
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/clsPrintPreview.h"
@@ -163,7 +163,7 @@ void PrintControlsPriceSheet(const AppState& state, const PrintDevices& devices)
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());
     }
     const DocumentName name{state.ProjectName, "Controls Price Sheet", "",
-                            ReportsFolder(state.ProgramFolder)};
+                            workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
         const ControlsPriceTable table = ControlsPriceLines(ReadControlsFile(*files));
         DrawControlsPriceSheet({PrintJob, state, project}, table);

@@ -1,9 +1,9 @@
 #include "printing/printer/Printer.h"
 
-#include "printing/content/ReportFile.h"
 #include "printing/printclass/PrintFailure.h"
 
 #include "platform/desktop/OpenDocument.h"
+#include "platform/workbook/Reports.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,7 +11,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <unistd.h>
 
 namespace selvane::printing {
 
@@ -25,6 +28,27 @@ constexpr int kNormalDpi = 300;
 
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
+}
+
+// Gives the finished file `written` the first name of "<stem>.pdf", "<stem> (2).pdf", ... that no file in
+// `folder` has; a file that is there already is never replaced. Returns the name taken.
+fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std::string& stem) {
+    constexpr int kMaxNumber = 9999;
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        const fs::path candidate =
+            folder / (number == 1 ? stem + ".pdf" : stem + " (" + std::to_string(number) + ").pdf");
+        // A hard link takes the name only when no file has it.
+        if (::link(written.c_str(), candidate.c_str()) == 0) {
+            std::error_code ignored;
+            fs::remove(written, ignored);
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            throw PrintFailure("The PDF file " + Quoted(candidate) +
+                               " could not be written: " + std::strerror(errno) + ".");
+        }
+    }
+    throw PrintFailure("The folder " + Quoted(folder) + " holds too many files named \"" + stem + "\".");
 }
 
 } // namespace
@@ -42,8 +66,9 @@ struct Printer::Impl {
     QPainter painter;
     bool documentOpen = false;
     int page = 0;
-    fs::path partFile; // the PDF being written
-    fs::path pdfFile;  // the name it gets when complete
+    fs::path partFile;   // the PDF being written
+    fs::path pdfFolder;  // where it goes when complete,
+    std::string pdfStem; // under this name
     fs::path lastPdf;
 
     void OpenPdf(const DocumentName& documentName) {
@@ -53,14 +78,21 @@ struct Printer::Impl {
             throw PrintFailure("The folder " + Quoted(documentName.reportsFolder) +
                                " for the PDF file could not be created: " + error.message());
         }
-        pdfFile = NewReportFile(documentName.reportsFolder, documentName.projectName, documentName.reportName,
-                                documentName.unitTag, ".pdf");
-        partFile = pdfFile;
-        partFile += ".part";
+        const std::string report = documentName.unitTag.empty()
+                                       ? documentName.reportName
+                                       : documentName.reportName + " " + documentName.unitTag;
+        try {
+            pdfStem = workbook::ReportFileStem(documentName.projectName, report);
+        } catch (const std::exception& failure) {
+            throw PrintFailure(failure.what());
+        }
+        pdfFolder = documentName.reportsFolder;
+        partFile = pdfFolder / (pdfStem + ".pdf.part");
         device->setOutputFileName(QString::fromStdString(partFile.string()));
         if (!painter.begin(device.get())) {
             fs::remove(partFile, error);
-            throw PrintFailure("The PDF file " + Quoted(pdfFile) + " could not be written.");
+            throw PrintFailure("The PDF file " + Quoted(pdfFolder / (pdfStem + ".pdf")) +
+                               " could not be written.");
         }
     }
 
@@ -75,15 +107,18 @@ struct Printer::Impl {
             return;
         }
         std::error_code error;
-        if (written) {
-            fs::rename(partFile, pdfFile, error);
-        }
-        if (!written || error) {
+        if (!written) {
             fs::remove(partFile, error);
-            throw PrintFailure("The PDF file " + Quoted(pdfFile) + " could not be written.");
+            throw PrintFailure("The PDF file " + Quoted(pdfFolder / (pdfStem + ".pdf")) +
+                               " could not be written.");
         }
-        lastPdf = pdfFile;
-        desktop::OpenDocument(pdfFile);
+        try {
+            lastPdf = TakeNewName(partFile, pdfFolder, pdfStem);
+        } catch (const PrintFailure&) {
+            fs::remove(partFile, error);
+            throw;
+        }
+        desktop::OpenDocument(lastPdf);
     }
 
     void DropOutput() noexcept {

@@ -1,6 +1,6 @@
 #include "printing/setup/PrintDispatch.h"
 
-#include "printing/content/ReportFile.h"
+#include "platform/workbook/Reports.h"
 #include "printing/controls/PrintControlsPriceSheet.h"
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/PrintPerformance.h"
@@ -41,7 +41,7 @@ DispatchOutcome PrintProject(AppState& state, const PrintDevices& devices) {
     }
     const engine::UnitRecord shown = state.CurrentUnit;
     devices.printer.BeginBatch(
-        {state.ProjectName, "Performance Data Sheets", "", ReportsFolder(state.ProgramFolder)});
+        {state.ProjectName, "Performance Data Sheets", "", workbook::ReportsFolder(state.ProgramFolder)});
     for (const engine::UnitRecord& unit : units) {
         state.CurrentUnit = unit;
         try {

@@ -1,6 +1,6 @@
 #include "printing/sheet/PrintPerformance.h"
 
-#include "printing/content/ReportFile.h"
+#include "platform/workbook/Reports.h"
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/SheetContext.h"
 
@@ -21,7 +21,7 @@ void PrintPerformance(const AppState& state, const PrintDevices& devices) {
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());
     }
     const DocumentName name{state.ProjectName, "Performance Data Sheet", state.CurrentUnit.unitTag,
-                            ReportsFolder(state.ProgramFolder)};
+                            workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
         SheetContext sheet(PrintJob, state, SheetProject);
         DrawPerformanceSheet(sheet);
