@@ -164,6 +164,9 @@ private:
         return text;
     }
 
+    // A cell never holds an empty text: it is empty (a formula without a known value is saved with "").
+    static Value TextValue(std::string text) { return text.empty() ? Value() : Value::Text(std::move(text)); }
+
     static double Number(const char* text) {
         double number = 0;
         const std::string_view view(text);
@@ -307,7 +310,7 @@ private:
         const std::string_view type = c.attribute("t").value();
         const pugi::xml_node v = Child(c, "v");
         if (type == "inlineStr") {
-            return Value::Text(UnescapeControls(StringItemText(Child(c, "is"))));
+            return TextValue(UnescapeControls(StringItemText(Child(c, "is"))));
         }
         if (!v) {
             return Value();
@@ -320,10 +323,10 @@ private:
                                     " of sheet \"" + sheet.Name() + "\" (part " + part +
                                     ") refers to a text it does not hold.");
             }
-            return Value::Text(sharedStrings_[index]);
+            return TextValue(sharedStrings_[index]);
         }
         if (type == "str") {
-            return Value::Text(UnescapeControls(text));
+            return TextValue(UnescapeControls(text));
         }
         if (type == "b") {
             return Value::Boolean(std::string_view(text) == "1" || std::string_view(text) == "true");

@@ -1,5 +1,7 @@
 #include "WorkbookFiles.h"
 
+#include "tests/platform/workbook/TypedEntries.h"
+
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
@@ -119,6 +121,11 @@ TEST_F(RoundTripTest, WorkbookReadBackHoldsWhatWasWritten) {
     bitmap.height = 30;
     labels.AddPicture(bitmap);
     labels.Page().scale = 85;
+    // Every typed entry of the entry test, in column F of the label sheet.
+    std::uint32_t row = 10;
+    for (const testing::EntryCase& entry : testing::TypedEntries()) {
+        labels.Enter(CellAddress{row++, 6}, entry.typed);
+    }
     labels.Page().printGridlines = true;
     book.Activate(1);
 
