@@ -2,23 +2,13 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
+#include "project/StoredText.h"
 
 namespace selvane::project {
 
 namespace {
 
 constexpr std::string_view kRemarksLead = " ";
-
-std::string Shown(const std::string& text) {
-    return std::string(engine::TextUpToZeroByte(text));
-}
-
-// The member takes the box's text unless the box still shows the member as stored.
-void TakeBox(const std::string& box, std::string& member) {
-    if (box != Shown(member)) {
-        member = box;
-    }
-}
 
 } // namespace
 
@@ -28,17 +18,17 @@ std::string HeaderDateText(double date) {
 
 HeaderBoxes ShowProjectRecord(const engine::ProjectRecord& record) {
     HeaderBoxes boxes;
-    boxes.txtProj = rt::Trim(Shown(record.Name));
-    boxes.txtLoc = Shown(record.Location);
-    boxes.txtEngr = Shown(record.Consultant);
-    boxes.txtContract = Shown(record.Contractor);
-    boxes.txtSold = Shown(record.SoldTo);
-    boxes.txtStatus = Shown(record.Status);
-    boxes.txtCPO = Shown(record.PONo);
-    boxes.txtYCN = Shown(record.ContractNo);
+    boxes.txtProj = rt::Trim(ShownText(record.Name));
+    boxes.txtLoc = ShownText(record.Location);
+    boxes.txtEngr = ShownText(record.Consultant);
+    boxes.txtContract = ShownText(record.Contractor);
+    boxes.txtSold = ShownText(record.SoldTo);
+    boxes.txtStatus = ShownText(record.Status);
+    boxes.txtCPO = ShownText(record.PONo);
+    boxes.txtYCN = ShownText(record.ContractNo);
     boxes.txtDate = HeaderDateText(record.Dated);
     boxes.txtRDate = HeaderDateText(record.RevisionDate);
-    boxes.txtRem = std::string(kRemarksLead) + Shown(record.Remarks);
+    boxes.txtRem = std::string(kRemarksLead) + ShownText(record.Remarks);
     return boxes;
 }
 
@@ -50,20 +40,20 @@ HeaderBoxes ClearedHeaderBoxes(double today) {
 }
 
 void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record) {
-    TakeBox(rt::Trim(boxes.txtProj), record.Name);
-    TakeBox(boxes.txtLoc, record.Location);
-    TakeBox(boxes.txtEngr, record.Consultant);
-    TakeBox(boxes.txtContract, record.Contractor);
-    TakeBox(boxes.txtSold, record.SoldTo);
-    TakeBox(boxes.txtStatus, record.Status);
-    TakeBox(boxes.txtCPO, record.PONo);
-    TakeBox(boxes.txtYCN, record.ContractNo);
+    TakeBoxText(rt::Trim(boxes.txtProj), record.Name);
+    TakeBoxText(boxes.txtLoc, record.Location);
+    TakeBoxText(boxes.txtEngr, record.Consultant);
+    TakeBoxText(boxes.txtContract, record.Contractor);
+    TakeBoxText(boxes.txtSold, record.SoldTo);
+    TakeBoxText(boxes.txtStatus, record.Status);
+    TakeBoxText(boxes.txtCPO, record.PONo);
+    TakeBoxText(boxes.txtYCN, record.ContractNo);
     // The blank the remarks are shown behind is the display's, not the engineer's.
     std::string_view remarks = boxes.txtRem;
     if (remarks.starts_with(kRemarksLead)) {
         remarks.remove_prefix(kRemarksLead.size());
     }
-    TakeBox(std::string(remarks), record.Remarks);
+    TakeBoxText(std::string(remarks), record.Remarks);
 }
 
 void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today, std::string_view version) {
@@ -76,7 +66,7 @@ void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today
 
 engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::ProjectFiles& project) {
     engine::RecordRead<engine::ProjectRecord> read = engine::ReadProjectRecord(project);
-    if (rt::Trim(Shown(read.record.Name)).empty()) {
+    if (rt::Trim(ShownText(read.record.Name)).empty()) {
         read.record.Name = project.Name();
     }
     return read;

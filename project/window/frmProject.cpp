@@ -9,6 +9,7 @@
 #include "project/Messages.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
+#include "project/window/ProjectDefaultsPage.h"
 #include "project/window/ProjectDeletion.h"
 #include "ui_frmProject.h"
 
@@ -52,14 +53,20 @@ frmProject::frmProject(AppState& state, frmMain& main, QWidget* parent)
         {ui_->cmdUpdate, QStyle::SP_DialogApplyButton},
         {ui_->cmdClear, QStyle::SP_DialogResetButton},
         {ui_->cmdCancel, QStyle::SP_DialogCancelButton},
+        {ui_->Command2, QStyle::SP_DialogSaveButton},
+        {ui_->Command1, QStyle::SP_DialogCancelButton},
     };
     for (const auto& picture : pictures) {
         picture.button->setIcon(style()->standardIcon(picture.icon));
     }
+    defaults_ = new ProjectDefaultsPage(
+        state_, *ui_, *this, [this] { return shownProject_; }, [this] { SetProjectBrowseMode(true); },
+        [this] { SelectTab(kDetailsTab); });
     Connect();
 
     // Load, in this order. The window's place beside the explorer is the main window's.
     SetProjectBrowseMode(true);
+    desktop::GuardEvent(this, [this] { defaults_->FillSeriesList(); });
     ui_->fraOthers->setVisible(true);
     if (!rt::Trim(state_.ProjectName).empty() && state_.EditMode != "Add") {
         desktop::GuardEvent(this, [this] { GetData(); });
@@ -70,6 +77,7 @@ frmProject::frmProject(AppState& state, frmMain& main, QWidget* parent)
         ui_->Label6->hide();
         ClearProjectFields();
         SetProjectBrowseMode(false);
+        defaults_->FillDefaultCombos();
     }
     PrepareCommands();
     UpdateCommandState();
@@ -160,6 +168,9 @@ void frmProject::GetData() {
     if (!header.damage.empty()) {
         Message(this, Text(header.damage), QMessageBox::Warning);
     }
+    defaults_->FillDefaultCombos();
+    defaults_->LoadDefaultsPage();
+    defaults_->ReloadOptionLists(true);
 }
 
 void frmProject::ShowProject(const std::string& name, const engine::ProjectRecord& record) {
@@ -213,7 +224,9 @@ void frmProject::sstProject_Click(int index) {
         ui_->sstProject->setCurrentIndex(shownTab_);
         return;
     }
+    const int previous = shownTab_;
     shownTab_ = index;
+    defaults_->TabSwitched(previous);
 }
 
 void frmProject::cmdUpdate_Click() {

@@ -20,6 +20,7 @@ struct AppState;
 namespace selvane::project {
 
 class frmMain;
+class ProjectDefaultsPage;
 
 // The project window: tab 0 "Project Details" (the project header and the commands on the whole project),
 // tab 1 "Project Default Settings". It opens in the browse layout on the project named by ProjectName, or
@@ -83,6 +84,7 @@ private:
     AppState& state_;
     frmMain& main_;
     std::unique_ptr<Ui::frmProject> ui_;
+    ProjectDefaultsPage* defaults_ = nullptr;
     engine::ProjectRecord record_;
     std::string shownProject_;
     bool browse_ = true;

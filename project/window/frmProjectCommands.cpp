@@ -7,6 +7,7 @@
 #include "project/Messages.h"
 #include "project/frmMain.h"
 #include "project/window/ProjectCommands.h"
+#include "project/window/ProjectDefaultsPage.h"
 #include "project/window/frmProject.h"
 #include "ui_frmProject.h"
 
@@ -41,7 +42,7 @@ void frmProject::PrepareCommands() {
 }
 
 std::string frmProject::SeriesText() const {
-    return ui_->cboSeries->currentText().toStdString();
+    return defaults_->SeriesText();
 }
 
 // The list opens right of the export button, over Container and Controls.

@@ -1,5 +1,5 @@
 #pragma once
-// A program folder of its own (projects/, settings, optionally the demo databases), the main window on it,
+// A program folder of its own (projects/, settings, the demo databases), the main window on it,
 // and an answerer for the message boxes and file dialogs the windows open.
 
 #include "app/state/AppState.h"
@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <deque>
 #include <filesystem>
+#include <sqlite3.h>
 
 // Answers the modal windows that a test provokes: each message box is recorded (text, title, icon) and
 // answered with the next queued button, or OK (Yes where there is no OK); a file dialog takes the next
@@ -83,17 +84,16 @@ private:
 
 class ProjectWindowsFixture {
 public:
-    explicit ProjectWindowsFixture(std::string regionCode = "U", bool withDatabases = false) {
+    explicit ProjectWindowsFixture(std::string regionCode = "U") {
         QDir(dir_.path()).mkpath(QStringLiteral("program/projects"));
         state_.ProgramFolder = (dir_.path() + QStringLiteral("/program")).toStdString();
         state_.SettingsFile =
             (dir_.path() + QStringLiteral("/config/Selvane/Settings/Settings.bin")).toStdString();
         state_.RegionCode = std::move(regionCode);
-        if (withDatabases) {
-            for (const char* file : {"FCU.dat", "FCU.dta"}) {
-                std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
-                                           state_.ProgramFolder / file);
-            }
+        // The demo databases of the build; the program never writes them here.
+        for (const char* file : {"FCU.dat", "FCU.dta"}) {
+            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
+                                            state_.ProgramFolder / file);
         }
     }
     ~ProjectWindowsFixture() {
@@ -106,6 +106,17 @@ public:
     ProjectWindowsFixture& operator=(const ProjectWindowsFixture&) = delete;
 
     selvane::AppState& State() { return state_; }
+
+    // Replaces the link to the demo product database by a copy of it and runs `sql` on the copy.
+    void ChangeProductDatabase(const char* sql) {
+        const std::filesystem::path product = state_.ProgramFolder / "FCU.dat";
+        std::filesystem::remove(product);
+        std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat", product);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(product.c_str(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
     ModalAnswerer& Answers() { return answers_; }
     std::filesystem::path ProjectsFolder() const { return state_.ProgramFolder / "projects"; }
     std::filesystem::path ProjectFile(const std::string& name, const std::string& extension) const {

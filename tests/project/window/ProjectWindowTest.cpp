@@ -58,7 +58,9 @@ public:
     // The series the defaults tab shows.
     void SetSeries(const QString& series) {
         auto* box = Get<QComboBox>("cboSeries");
-        box->addItem(series);
+        if (box->findText(series) < 0) {
+            box->addItem(series);
+        }
         box->setCurrentText(series);
     }
 
@@ -319,7 +321,7 @@ void ProjectWindowTest::deleteTakesOnlyTheProjectsFiles() {
     WindowDriver window(fixture);
     fixture.WriteProject("Alpha");
     for (const char* extension : {".def", ".fcu", ".ctl", ".val"}) {
-        fixture.WriteBytes(fixture.ProjectFile("Alpha", extension), "x");
+        fixture.WriteBytes(fixture.ProjectFile("Alpha", extension), "");
     }
     for (const char* other : {"Alpha.v2", "Alpha2", "alpha"}) {
         fixture.WriteProject(other);
@@ -552,7 +554,7 @@ void ProjectWindowTest::importGuards() {
     WindowDriver window(fixture);
     fixture.WriteProject("Alpha");
     engine::DefaultsRecord defaults;
-    defaults.series = "QDRU";
+    defaults.series = "ZOLT"; // a stored ZOLT series does not lock the series box
     defaults.unit.Temp = "°C";
     defaults.unit.esp = "Pa";
     engine::WriteDefaultsRecord(fixture.Files("Alpha"), defaults);
@@ -578,12 +580,11 @@ void ProjectWindowTest::importGuards() {
 
     fixture.Answers().Clear();
     window.SetSeries(QStringLiteral("QDRU"));
+    // Choosing QDRU ticks its CE mark; without it Import warns first.
     auto* options = window.Get<QListWidget>("lstOption");
-    for (const char* option :
-         {"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"}) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(option), options);
-        item->setCheckState(Qt::Unchecked);
-    }
+    QCOMPARE(options->item(3)->text(), QStringLiteral("CE MARK"));
+    QCOMPARE(options->item(3)->checkState(), Qt::Checked);
+    options->item(3)->setCheckState(Qt::Unchecked);
     const QString sheet = QString::fromStdString((fixture.ProjectsFolder() / "sheet.xlsx").string());
     fixture.WriteBytes(sheet.toStdString(), "x");
     fixture.Answers().ChooseFile(sheet);

@@ -1,0 +1,21 @@
+#pragma once
+// The unit-system conversion of the project defaults tab (the Click of cboUnit).
+
+#include "engine/conversion/UnitConversion.h"
+#include "project/defaults/DefaultsLists.h"
+#include "project/defaults/DefaultsTab.h"
+
+#include <optional>
+
+namespace selvane::project {
+
+// Empties both tolerance boxes, then, when the tab's unit system is "Imperial" or "International", converts
+// every design-condition box from the unit its list shows into the unit of that system and rounds it:
+// the cooling boxes and the heating boxes alike (each heating box from the list of its cooling twin, the
+// unit its value is stored in), temperatures and altitude to 1 decimal, air flow to 0, ESP to 3, water flow
+// to 2, pressure drops to 1, capacities to 0 in Btuh and to 2 in kW. An empty box counts as 0 (a
+// temperature reads 32 °F or -17.8 °C after it). Returns the captions the unit lists then take; nothing for
+// another system text, which converts nothing.
+std::optional<SystemCaptions> ConvertUnitSystem(DefaultsTab& tab, const engine::ConversionTable& table);
+
+} // namespace selvane::project

@@ -1,0 +1,126 @@
+#include "project/defaults/DefaultsConversion.h"
+
+#include "tests/project/defaults/DemoConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace selvane;
+using namespace selvane::project;
+
+namespace {
+
+DefaultsCaptions ImperialCaptions() {
+    return {"cfm", "Ft", "in.wg", "°F", "°F", "Btuh", "Btuh", "°F", "°F", "USgpm", "ft.wg"};
+}
+
+DefaultsTab ImperialTab() {
+    DefaultsTab tab;
+    tab.unitSystem = "International";
+    tab.airFlow = "400";
+    tab.esp = "0.25";
+    tab.altitude = "1000";
+    tab.tolerance1 = "10";
+    tab.tolerance2 = "15";
+    tab.cooling = {"75", "62.5", "55", "54", "12000", "9000", "45", "55", "2.4", "10"};
+    tab.heating = {"70", "60", "100", "70", "", "", "180", "160", "1.5", "8"};
+    tab.captions = ImperialCaptions();
+    return tab;
+}
+
+// The 21 converted boxes, named.
+std::vector<std::pair<std::string, std::string*>> Boxes(DefaultsTab& tab) {
+    std::vector<std::pair<std::string, std::string*>> boxes = {
+        {"txtAFR", &tab.airFlow}, {"txtESP", &tab.esp}, {"txtAlt", &tab.altitude}};
+    for (auto [prefix, coil] : {std::pair{"txt", &tab.cooling}, std::pair{"txtH", &tab.heating}}) {
+        const std::string p = prefix;
+        boxes.insert(boxes.end(), {{p + "EDB", &coil->EDB},
+                                   {p + "EWB", &coil->EWB},
+                                   {p + "LDB", &coil->LDB},
+                                   {p + "LWB", &coil->LWB},
+                                   {p + "EWT", &coil->EWT},
+                                   {p + "LWT", &coil->LWT},
+                                   {p + "WFR", &coil->WFR},
+                                   {p + "WPD", &coil->WPD}});
+    }
+    boxes.insert(boxes.end(), {{"txtTotCap", &tab.cooling.TotCap}, {"txtSenCap", &tab.cooling.SenCap}});
+    return boxes;
+}
+
+} // namespace
+
+// Imperial to International and back: named values as the engineer sees them, and every one of the 21
+// boxes back within the rounding of the international step.
+TEST(DefaultsConversion, RoundTripOfEveryBox) {
+    DefaultsTab tab = ImperialTab();
+    const DefaultsTab before = tab;
+    const auto international = ConvertUnitSystem(tab, DemoConversion());
+    ASSERT_TRUE(international.has_value());
+    EXPECT_EQ(international->temperature, "°C");
+    EXPECT_EQ(international->capacity, "kW");
+    EXPECT_EQ(tab.cooling.EDB, "23.9");
+    EXPECT_EQ(tab.cooling.TotCap, "3.52");
+    EXPECT_EQ(tab.esp, "62.272");
+    EXPECT_EQ(tab.altitude, "304.8");
+    EXPECT_EQ(tab.heating.EWT, "82.2");
+    EXPECT_EQ(tab.heating.WFR, "0.09");
+    EXPECT_EQ(tab.tolerance1, "");
+    EXPECT_EQ(tab.tolerance2, "");
+
+    tab.unitSystem = "Imperial";
+    tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
+    const auto imperial = ConvertUnitSystem(tab, DemoConversion());
+    ASSERT_TRUE(imperial.has_value());
+    EXPECT_EQ(imperial->altitude, "Ft");
+    EXPECT_EQ(tab.cooling.EDB, "75");
+    EXPECT_EQ(tab.cooling.TotCap, "12011");
+    EXPECT_EQ(tab.esp, "0.25");
+
+    // Half a unit of the international step's last decimal, in Imperial units, plus the final rounding.
+    const std::map<std::string, double> tolerance = {{"txtAFR", 0.5 * 2.1189 + 0.5},
+                                                     {"txtESP", 0.0005 * 0.0040147 + 0.0005},
+                                                     {"txtAlt", 0.05 * 3.2809 + 0.05},
+                                                     {"txtTotCap", 0.005 * 3412.15 + 0.5},
+                                                     {"txtSenCap", 0.005 * 3412.15 + 0.5}};
+    DefaultsTab original = before;
+    const auto originalBoxes = Boxes(original);
+    const auto backBoxes = Boxes(tab);
+    for (std::size_t i = 0; i < backBoxes.size(); ++i) {
+        const std::string& name = backBoxes[i].first;
+        double allowed = 0.05 * 1.8 + 0.05; // temperatures
+        if (name.ends_with("WFR")) {
+            allowed = 0.005 * 15.8504 + 0.005;
+        } else if (name.ends_with("WPD")) {
+            allowed = 0.05 * 0.33457 + 0.05;
+        } else if (tolerance.count(name) > 0) {
+            allowed = tolerance.at(name);
+        }
+        EXPECT_NEAR(std::stod(*backBoxes[i].second), std::stod(*originalBoxes[i].second), allowed + 1e-9)
+            << name;
+    }
+}
+
+TEST(DefaultsConversion, EmptyBoxesAndOtherSystems) {
+    DefaultsTab tab = ImperialTab();
+    tab.cooling.LDB = "";
+    tab.airFlow = "";
+    ConvertUnitSystem(tab, DemoConversion());
+    EXPECT_EQ(tab.cooling.LDB, "-17.8");
+    EXPECT_EQ(tab.airFlow, "0");
+
+    DefaultsTab other = ImperialTab();
+    other.unitSystem = "Metric";
+    const DefaultsTab before = other;
+    EXPECT_FALSE(ConvertUnitSystem(other, DemoConversion()).has_value());
+    EXPECT_EQ(other.cooling.EDB, before.cooling.EDB);
+    EXPECT_EQ(other.tolerance1, "");
+
+    // Lists already in the chosen system: values only rounded to their decimals.
+    DefaultsTab same = ImperialTab();
+    same.unitSystem = "Imperial";
+    same.cooling.EDB = "75.04";
+    ConvertUnitSystem(same, DemoConversion());
+    EXPECT_EQ(same.cooling.EDB, "75");
+    EXPECT_EQ(same.cooling.TotCap, "12000");
+}

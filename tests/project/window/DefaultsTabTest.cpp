@@ -1,0 +1,632 @@
+#include "tests/project/ProjectWindowsFixture.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "project/window/frmProject.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <cstring>
+
+using namespace selvane;
+
+namespace {
+
+// The project window's defaults tab as the engineer reaches it.
+class DefaultsDriver {
+public:
+    explicit DefaultsDriver(ProjectWindowsFixture& fixture) : fixture_(fixture) {}
+
+    project::frmProject* Window() { return fixture_.Main().ProjectWindow(); }
+    template <typename T> T* Get(const char* name) {
+        T* control = Window()->findChild<T*>(QLatin1String(name));
+        if (control == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return control;
+    }
+    QComboBox* Combo(const char* name) { return Get<QComboBox>(name); }
+    QLineEdit* Box(const char* name) { return Get<QLineEdit>(name); }
+    QString Text(const char* name) { return Box(name)->text(); }
+    void Type(const char* box, const QString& text) { Box(box)->setText(text); }
+    // Chooses the item of that text, as a click in the list does.
+    void Choose(const char* combo, const QString& text) {
+        const int index = Combo(combo)->findText(text, Qt::MatchExactly);
+        QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(combo, text)));
+        Combo(combo)->setCurrentIndex(index);
+    }
+    void Tick(const char* list, const QString& text, bool ticked = true) {
+        const auto found = Get<QListWidget>(list)->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        found.first()->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    QStringList Ticked(const char* list) {
+        QStringList ticked;
+        auto* box = Get<QListWidget>(list);
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->item(i)->checkState() == Qt::Checked) {
+                ticked << box->item(i)->text();
+            }
+        }
+        return ticked;
+    }
+    void Press(const char* button) { Get<QToolButton>(button)->click(); }
+    QTabWidget* Tabs() { return Get<QTabWidget>("sstProject"); }
+    bool HeatingTabEnabled() { return Get<QTabWidget>("SSTab1")->isTabEnabled(1); }
+
+    // New Project named `name`, Update: the defaults tab shows the initial defaults.
+    void NewProject(const QString& name) {
+        fixture_.Main().findChild<QAction*>(QStringLiteral("mnuCu"))->trigger();
+        Box("txtProj")->setText(name);
+        Press("cmdUpdate");
+        fixture_.Answers().Clear();
+    }
+    // The project opened from the explorer, on its defaults tab.
+    void Open(const QString& name) {
+        fixture_.Main().UnloadProjectWindow();
+        QTRY_VERIFY(fixture_.Main().ProjectWindow() == nullptr);
+        fixture_.Click({name, "Project Details"});
+        Tabs()->setCurrentIndex(1);
+        QCOMPARE(Tabs()->currentIndex(), 1);
+    }
+
+private:
+    ProjectWindowsFixture& fixture_;
+};
+
+std::int16_t IntegerAt(const QByteArray& bytes, int offset) {
+    std::int16_t value = 0;
+    std::memcpy(&value, bytes.constData() + offset, 2);
+    return value;
+}
+
+double DoubleAt(const QByteArray& bytes, int offset) {
+    double value = 0;
+    std::memcpy(&value, bytes.constData() + offset, 8);
+    return value;
+}
+
+QByteArray Padded(const QByteArray& text, int width) {
+    return text.leftJustified(width, ' ', true);
+}
+
+// The option and special-request flags set in record 1 (1-based slots).
+QList<int> SetSlots(const QByteArray& bytes, int first, int count) {
+    QList<int> set;
+    for (int slot = 1; slot <= count; ++slot) {
+        if (IntegerAt(bytes, first + 2 * (slot - 1)) != 0) {
+            set << slot;
+        }
+    }
+    return set;
+}
+
+} // namespace
+
+class DefaultsTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void newProjectShowsTheInitialDefaults();
+    void setWritesRecordOne_data();
+    void setWritesRecordOne();
+    void laterRecordsStayAndSetAgainKeepsTheBytes();
+    void districtCoolingShowsAgain();
+    void seriesLock_data();
+    void seriesLock();
+    void unitListsLockWhenTheProjectHasUnits();
+    void heatingTabFollowsUnitTypeCoilAndChangeOver();
+    void basisBordersAndMirroredUnits();
+    void tabSwitchFillsDefaultsAndKeepsTypedValues();
+    void setRefusals();
+    void failedWriteIsReported();
+    void conflictLeavesTheFileAndBrowses();
+    void imperialSystemConvertsEveryBox();
+    void pressureDropUnitReloadsItsLimit();
+    void missingLimitsAreToldOnce();
+};
+
+void DefaultsTabTest::newProjectShowsTheInitialDefaults() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    QCOMPARE(tab.Tabs()->currentIndex(), 1);
+    QCOMPARE(tab.Combo("cboUnit")->currentText(), QStringLiteral("International"));
+    QStringList series;
+    for (int i = 0; i < tab.Combo("cboSeries")->count(); ++i) {
+        series << tab.Combo("cboSeries")->itemText(i);
+    }
+    QCOMPARE(series, (QStringList{"QBRA", "QDRU", "ZOLT", "KRVE"}));
+    QCOMPARE(tab.Combo("cboSeries")->currentIndex(), -1);
+    const std::pair<const char*, const char*> numbers[] = {
+        {"txtESP", "30"},  {"txtEDB", "24"},  {"txtEWB", "18"},  {"txtEWT", "7"},   {"txtLWT", "12"},
+        {"txtWPD", "60"},  {"txtHEDB", "20"}, {"txtHEWB", "16"}, {"txtHEWT", "60"}, {"txtHLWT", "40"},
+        {"txtHWPD", "60"}, {"txtTol1", "20"}, {"txtTol2", "20"}, {"txtAlt", "0"}};
+    for (const auto& [box, value] : numbers) {
+        QCOMPARE(tab.Text(box), QString::fromLatin1(value));
+    }
+    QCOMPARE(tab.Combo("cboSpeed")->currentText(), QStringLiteral("Medium"));
+    QCOMPARE(tab.Combo("cboCoil")->currentText(), QStringLiteral("Cooling"));
+    QCOMPARE(tab.Combo("cboHand")->currentText(), QStringLiteral("Left"));
+    QCOMPARE(tab.Combo("cboEAT")->currentText(), QStringLiteral("°C"));
+    QCOMPARE(tab.Combo("cboWPD")->currentText(), QStringLiteral("kPa"));
+    QVERIFY(tab.Get<QWidget>("tabDefaults")->isEnabled());
+    QVERIFY(tab.Combo("cboUnit")->isEnabled());
+    QCOMPARE(tab.Get<QListWidget>("lstOption")->count(), 0);
+    QVERIFY(!std::filesystem::exists(fixture.ProjectFile("Alpha", ".def")));
+    QVERIFY(fixture.Answers().seen.isEmpty());
+
+    // A series fills its lists and selects no stored option.
+    tab.Choose("cboSeries", QStringLiteral("KRVE"));
+    QCOMPARE(tab.Combo("cboRange")->itemText(0), QStringLiteral("CC  Cassette "));
+    QCOMPARE(tab.Combo("cboPS")->count(), 2);
+    QCOMPARE(tab.Combo("cboCoil")->count(), 1);
+    QCOMPARE(tab.Get<QListWidget>("lstOption")->count(), 2);
+    QVERIFY(tab.Ticked("lstOption").isEmpty());
+}
+
+void DefaultsTabTest::setWritesRecordOne_data() {
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QList<int>>("optionSlots");
+    QTest::addColumn<QList<int>>("requestSlots");
+    QTest::newRow("QBRA VE") << "QBRA"
+                             << "VE  Vertical Exposed"
+                             << "220V/1P/50 Hz." << QStringList{"Extended Drain Pan", "IP20 50 Hz."}
+                             << QStringList{"Blue Fin"} << QList<int>{1, 5} << QList<int>{1};
+    QTest::newRow("QDRU") << "QDRU"
+                          << "CB  Ceiling Concealed with Back Plenum"
+                          << "220V/1P/60 Hz." << QStringList{"CE MARK"} << QStringList{} << QList<int>{5}
+                          << QList<int>{};
+    QTest::newRow("ZOLT") << "ZOLT"
+                          << "CB  Ceiling Concealed with Back Plenum"
+                          << "220V/1P/60 Hz." << QStringList{"IP54 60 Hz.", "Electric Heater"}
+                          << QStringList{} << QList<int>{13, 14} << QList<int>{};
+    QTest::newRow("KRVE HW") << "KRVE"
+                             << "HW  High Wall"
+                             << "208/230 60 Hz." << QStringList{"Carbon Filter"} << QStringList{}
+                             << QList<int>{1} << QList<int>{};
+    QTest::newRow("KRVE CC") << "KRVE"
+                             << "CC  Cassette "
+                             << "220/240 50 Hz." << QStringList{"2 Way Valve"} << QStringList{}
+                             << QList<int>{1} << QList<int>{};
+}
+
+// Set writes record 1 of the defaults file at the offsets of the defaults record; the tolerance 12.5 is
+// stored as 12; reopened, the project shows what was stored, the KRVE range included.
+void DefaultsTabTest::setWritesRecordOne() {
+    QFETCH(QString, series);
+    QFETCH(QString, range);
+    QFETCH(QString, supply);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, requests);
+    QFETCH(QList<int>, optionSlots);
+    QFETCH(QList<int>, requestSlots);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", series);
+    tab.Choose("cboRange", range);
+    tab.Choose("cboPS", supply);
+    for (const QString& option : options) {
+        tab.Tick("lstOption", option);
+    }
+    for (const QString& request : requests) {
+        tab.Tick("lstSQ", request);
+    }
+    tab.Type("txtUnitTag", QStringLiteral("FCU"));
+    tab.Type("txtAFR", QStringLiteral("250"));
+    tab.Type("txtTol1", QStringLiteral("12.5"));
+    tab.Get<QRadioButton>("optAFR")->setChecked(true);
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{series + " Default Data is saved. "});
+    QCOMPARE(fixture.Answers().seen.first().icon, QMessageBox::Information);
+    QVERIFY(!tab.Get<QWidget>("fraMain")->isHidden());
+
+    const QByteArray bytes = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+    QCOMPARE(bytes.size(), 382);
+    QCOMPARE(bytes.mid(0, 14), Padded("International", 14));
+    QCOMPARE(bytes.mid(14, 12), Padded("FCU", 12));
+    QCOMPARE(bytes.mid(26, 3), QByteArray("AFR"));
+    QCOMPARE(bytes.mid(49, 4), series.toLatin1());
+    QCOMPARE(bytes.mid(53, 2), range.left(2).toLatin1());
+    QCOMPARE(bytes.mid(55, 3), QByteArray("Std"));
+    QCOMPARE(bytes.mid(58, 15), Padded(supply.toLatin1(), 15));
+    QCOMPARE(DoubleAt(bytes, 75), 250.0);
+    QCOMPARE(DoubleAt(bytes, 83), range.startsWith("CB") ? 30.0 : 0.0);
+    QCOMPARE(bytes.mid(104, 6), Padded("Medium", 6));
+    QCOMPARE(bytes.mid(110, 2), QByteArray("CC"));
+    QCOMPARE(IntegerAt(bytes, 112), std::int16_t{12});
+    QCOMPARE(IntegerAt(bytes, 114), std::int16_t{20});
+    QCOMPARE(bytes.mid(116, 6), Padded("Left", 6));
+    QCOMPARE(DoubleAt(bytes, 122), 24.0); // CW.EDB
+    QCOMPARE(bytes.mid(122 + 48, 3), QByteArray("LWT"));
+    QCOMPARE(DoubleAt(bytes, 205 + 51), 60.0); // HW.EWT
+    QCOMPARE(SetSlots(bytes, 288, 14), optionSlots);
+    QCOMPARE(SetSlots(bytes, 316, 18), requestSlots);
+    QCOMPARE(bytes.mid(352, 28), QByteArray("m  L/s \xB0"
+                                            "CkW  L/s  kPa  Pa   "));
+    QCOMPARE(IntegerAt(bytes, 380), std::int16_t{-1});
+
+    tab.Open(QStringLiteral("Alpha"));
+    QCOMPARE(tab.Combo("cboSeries")->currentText(), series);
+    QCOMPARE(tab.Combo("cboRange")->currentText(), range);
+    QCOMPARE(tab.Combo("cboPS")->currentText(), supply);
+    QCOMPARE(tab.Ticked("lstOption"), options);
+    QCOMPARE(tab.Ticked("lstSQ"), requests);
+    QCOMPARE(tab.Text("txtTol1"), QStringLiteral("12"));
+    QVERIFY(tab.Get<QRadioButton>("optAFR")->isChecked());
+}
+
+// Records 2 to 4 of a four-record file stay as they were; reopened, Set gives the same bytes again.
+void DefaultsTabTest::laterRecordsStayAndSetAgainKeepsTheBytes() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Tick("lstOption", QStringLiteral("27mm Filter Rail"));
+    tab.Type("txtAFR", QStringLiteral("250"));
+    tab.Press("Command2");
+    const std::filesystem::path file = fixture.ProjectFile("Alpha", ".def");
+    const QByteArray first = fixture.Bytes(file);
+    QByteArray later(3 * 382, '\0');
+    for (int i = 0; i < later.size(); ++i) {
+        later[i] = static_cast<char>(i * 7 + 1);
+    }
+    fixture.WriteBytes(file, first + later);
+
+    tab.Open(QStringLiteral("Alpha"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    QCOMPARE(fixture.Bytes(file), first + later);
+}
+
+// A District Cooling project shows its unit type again; the list keeps its two items.
+void DefaultsTabTest::districtCoolingShowsAgain() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboUnitType", QStringLiteral("District Cooling"));
+    tab.Press("Command2");
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")).mid(55, 3), QByteArray("DC "));
+    tab.Open(QStringLiteral("Alpha"));
+    QCOMPARE(tab.Combo("cboUnitType")->currentText(), QStringLiteral("District Cooling"));
+    QCOMPARE(tab.Combo("cboUnitType")->count(), 2);
+}
+
+void DefaultsTabTest::seriesLock_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("locks");
+    QTest::newRow("QBRA") << "QBRA" << true;
+    QTest::newRow("QDRU") << "QDRU" << true;
+    QTest::newRow("KRVE") << "KRVE" << true;
+    QTest::newRow("ZOLT") << "ZOLT" << false;
+    QTest::newRow("none") << "" << false;
+}
+
+// Stored defaults of QBRA, QDRU or KRVE keep their series: another is refused and the stored defaults show
+// again.
+void DefaultsTabTest::seriesLock() {
+    QFETCH(QString, stored);
+    QFETCH(bool, locks);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    if (!stored.isEmpty()) {
+        tab.Choose("cboSeries", stored);
+        tab.Type("txtEDB", QStringLiteral("25"));
+        tab.Press("Command2");
+        tab.Open(QStringLiteral("Alpha"));
+    }
+    fixture.Answers().Clear();
+    const QString other = stored == "QDRU" ? QStringLiteral("QBRA") : QStringLiteral("QDRU");
+    tab.Type("txtEDB", QStringLiteral("27"));
+    tab.Choose("cboSeries", other);
+    if (locks) {
+        QCOMPARE(fixture.Answers().Texts(), QStringList{"Sorry!You cannot change series"});
+        QCOMPARE(fixture.Answers().seen.first().icon, QMessageBox::NoIcon);
+        QCOMPARE(tab.Combo("cboSeries")->currentText(), stored);
+        QCOMPARE(tab.Text("txtEDB"), QStringLiteral("25"));
+    } else {
+        QVERIFY(fixture.Answers().seen.isEmpty());
+        QCOMPARE(tab.Combo("cboSeries")->currentText(), other);
+    }
+}
+
+void DefaultsTabTest::unitListsLockWhenTheProjectHasUnits() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.WriteProject("Beta");
+    engine::UnitRecord unit;
+    unit.unitTag = "FCU-1";
+    unit.series = "QBRA";
+    engine::AppendUnitRecord(fixture.Files("Alpha"), unit);
+    fixture.WriteBytes(fixture.ProjectFile("Beta", ".fcu"), QByteArray(1209, '\0'));
+    const char* const locked[] = {"cboUnit", "cboAFR", "cboAlt", "cboESP", "cboEWT",    "cboLWT",
+                                  "cboEAT",  "cboLAT", "cboWFR", "cboWPD", "cboTotCap", "cboSenCap"};
+    tab.Open(QStringLiteral("Alpha"));
+    for (const char* combo : locked) {
+        QVERIFY2(!tab.Combo(combo)->isEnabled(), combo);
+    }
+    QVERIFY(tab.Combo("cboHEAT")->isEnabledTo(tab.Get<QWidget>("fraHW")));
+    tab.Open(QStringLiteral("Beta"));
+    for (const char* combo : locked) {
+        QVERIFY2(tab.Combo(combo)->isEnabled(), combo);
+    }
+}
+
+void DefaultsTabTest::heatingTabFollowsUnitTypeCoilAndChangeOver() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    auto* changeOver = tab.Get<QCheckBox>("chkCoilChange");
+
+    tab.Choose("cboCoil", QStringLiteral("Cooling + Heating"));
+    QVERIFY(tab.HeatingTabEnabled());
+    QVERIFY(!changeOver->isEnabled());
+    tab.Choose("cboUnitType", QStringLiteral("District Cooling"));
+    QCOMPARE(tab.Combo("cboCoil")->currentText(), QStringLiteral("Cooling"));
+    QVERIFY(!changeOver->isChecked());
+    QVERIFY(!changeOver->isEnabled());
+    QVERIFY(!tab.HeatingTabEnabled());
+    tab.Choose("cboUnitType", QStringLiteral("Standard"));
+    QVERIFY(changeOver->isEnabled());
+    QVERIFY(!tab.HeatingTabEnabled());
+    changeOver->setChecked(true);
+    QVERIFY(tab.HeatingTabEnabled());
+    changeOver->setChecked(false);
+    QVERIFY(!tab.HeatingTabEnabled());
+    changeOver->setChecked(true);
+    tab.Choose("cboCoil", QStringLiteral("Cooling + Heating"));
+    QVERIFY(!changeOver->isChecked());
+    QVERIFY(!changeOver->isEnabled());
+    QVERIFY(tab.HeatingTabEnabled());
+    tab.Choose("cboCoil", QStringLiteral("Cooling"));
+    QVERIFY(changeOver->isEnabled());
+    QVERIFY(!tab.HeatingTabEnabled());
+
+    // A range other than CB puts 0 into the ESP, which stays when CB comes back.
+    tab.Choose("cboRange", QStringLiteral("CE  Ceiling Exposed"));
+    QCOMPARE(tab.Text("txtESP"), QStringLiteral("0"));
+    tab.Choose("cboRange", QStringLiteral("CB  Ceiling Concealed with Back Plenum"));
+    QCOMPARE(tab.Text("txtESP"), QStringLiteral("0"));
+    // QDRU ticks its CE mark.
+    tab.Choose("cboSeries", QStringLiteral("QDRU"));
+    QCOMPARE(tab.Ticked("lstOption"), QStringList{"CE MARK"});
+}
+
+void DefaultsTabTest::basisBordersAndMirroredUnits() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    const QString chosen = tab.Box("txtAFR")->palette().color(QPalette::Active, QPalette::Highlight).name();
+    const QString green = QColor(128, 255, 128).name();
+    const auto border = [&tab](const char* box) { return tab.Box(box)->styleSheet(); };
+    tab.Get<QRadioButton>("optAFR")->setChecked(true);
+    tab.Get<QRadioButton>("optTotal")->setChecked(true);
+    QVERIFY(!tab.Get<QRadioButton>("optAFR")->isChecked());
+    QVERIFY(border("txtTotCap").contains(chosen));
+    QVERIFY(border("txtAFR").contains(green));
+    QVERIFY(border("txtSenCap").contains(green));
+    tab.Get<QRadioButton>("optSensible")->setChecked(true);
+    QVERIFY(!tab.Get<QRadioButton>("optTotal")->isChecked());
+    QVERIFY(border("txtSenCap").contains(chosen));
+    tab.Get<QRadioButton>("optWFR")->setChecked(true);
+    QVERIFY(border("txtWFR").contains(chosen));
+    QVERIFY(border("txtLWT").contains(green));
+
+    tab.Choose("cboLWT", QStringLiteral("°F"));
+    for (const char* combo : {"cboEAT", "cboLAT", "cboEWT", "cboLWT"}) {
+        QCOMPARE(tab.Combo(combo)->currentText(), QStringLiteral("°F"));
+    }
+    tab.Choose("cboSenCap", QStringLiteral("TR"));
+    QCOMPARE(tab.Combo("cboTotCap")->currentText(), QStringLiteral("TR"));
+    tab.Choose("cboTotCap", QStringLiteral("MBh"));
+    QCOMPARE(tab.Combo("cboSenCap")->currentText(), QStringLiteral("MBh"));
+}
+
+// Tolerances, altitude and pressure drop get their defaults on every tab switch; typed values stay over a
+// switch of the coil tabs, and the heating unit lists take the cooling lists' units.
+void DefaultsTabTest::tabSwitchFillsDefaultsAndKeepsTypedValues() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboCoil", QStringLiteral("Cooling + Heating"));
+    tab.Press("Command2");
+    tab.Open(QStringLiteral("Alpha"));
+
+    tab.Type("txtEDB", QStringLiteral("26"));
+    tab.Type("txtHEDB", QStringLiteral("21"));
+    tab.Get<QRadioButton>("optWFR")->setChecked(true);
+    auto* coils = tab.Get<QTabWidget>("SSTab1");
+    coils->setCurrentIndex(1);
+    QCOMPARE(tab.Combo("cboHEAT")->currentText(), QStringLiteral("°C"));
+    QCOMPARE(tab.Combo("cboHWPD")->currentText(), QStringLiteral("kPa"));
+    coils->setCurrentIndex(0);
+    QCOMPARE(tab.Text("txtEDB"), QStringLiteral("26"));
+    QCOMPARE(tab.Text("txtHEDB"), QStringLiteral("21"));
+    QVERIFY(tab.Get<QRadioButton>("optWFR")->isChecked());
+
+    tab.Type("txtTol1", QString());
+    tab.Type("txtWPD", QStringLiteral("0"));
+    tab.Type("txtAlt", QStringLiteral("x"));
+    tab.Tabs()->setCurrentIndex(0);
+    QCOMPARE(tab.Text("txtTol1"), QStringLiteral("20"));
+    QCOMPARE(tab.Text("txtWPD"), QStringLiteral("60"));
+    QCOMPARE(tab.Text("txtAlt"), QStringLiteral("0"));
+    tab.Choose("cboWPD", QStringLiteral("ft.wg"));
+    tab.Type("txtWPD", QString());
+    tab.Tabs()->setCurrentIndex(0);
+    tab.Tabs()->setCurrentIndex(1);
+    tab.Tabs()->setCurrentIndex(0);
+    QCOMPARE(tab.Text("txtWPD").isEmpty(), false);
+}
+
+void DefaultsTabTest::setRefusals() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Press("Command1");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Please select the Series and click on the Set button"});
+    QCOMPARE(fixture.Answers().seen.first().title, QStringLiteral("Error"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Please select series"});
+    QCOMPARE(fixture.Answers().seen.first().title, QStringLiteral("Message"));
+
+    // The wet bulb outside its band: the two-line message and the 50 % value in the box; a second Set passes.
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Type("txtAFR", QStringLiteral("250"));
+    tab.Type("txtEWB", QStringLiteral("23"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().seen.size(), 1);
+    QVERIFY(fixture.Answers().seen.first().text.endsWith(
+        QStringLiteral("\r\nValue at 50% Relative Humidity is move to the input box")));
+    QVERIFY(!std::filesystem::exists(fixture.ProjectFile("Alpha", ".def")));
+    const double suggested = tab.Text("txtEWB").toDouble();
+    QVERIFY(suggested > 15 && suggested < 19);
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+
+    // Other unit captions than the stored defaults'.
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Choose("cboUnit", QStringLiteral("Imperial"));
+    fixture.Answers().Clear();
+    tab.Type("txtTol1", QStringLiteral("20"));
+    tab.Type("txtTol2", QStringLiteral("20"));
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Same units are to be used within a project"});
+}
+
+// A defaults file that cannot be written: the failure is told, the old file stays, no saved message.
+void DefaultsTabTest::failedWriteIsReported() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Press("Command2");
+    const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+    std::filesystem::create_directory(fixture.ProjectFile("Alpha", ".def.tmp"));
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Type("txtEDB", QStringLiteral("25"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().seen.size(), 1);
+    QVERIFY(fixture.Answers().seen.first().text.startsWith(
+        QStringLiteral("The project defaults were not saved.")));
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+}
+
+void DefaultsTabTest::conflictLeavesTheFileAndBrowses() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Press("Command2");
+    const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Tick("lstSQ", QStringLiteral("Blue Fin"));
+    tab.Tick("lstSQ", QStringLiteral("Copper Fin"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Conflict : Please check coil SQ's"});
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+    QVERIFY(!tab.Get<QWidget>("fraMain")->isHidden());
+    QVERIFY(tab.Get<QWidget>("fraSub")->isHidden());
+
+    // Cancel shows the project details; the defaults tab shows the stored defaults again.
+    tab.Tabs()->setCurrentIndex(1);
+    tab.Press("Command1");
+    QCOMPARE(tab.Tabs()->currentIndex(), 0);
+    tab.Tabs()->setCurrentIndex(1);
+    QVERIFY(tab.Ticked("lstSQ").isEmpty());
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+}
+
+// Imperial converts every box, the heating boxes too, and every unit list.
+void DefaultsTabTest::imperialSystemConvertsEveryBox() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Type("txtTotCap", QStringLiteral("3.52"));
+    tab.Choose("cboUnit", QStringLiteral("Imperial"));
+    QCOMPARE(tab.Text("txtEDB"), QStringLiteral("75.2"));
+    QCOMPARE(tab.Text("txtHEDB"), QStringLiteral("68"));
+    QCOMPARE(tab.Text("txtHEWT"), QStringLiteral("140"));
+    QCOMPARE(tab.Text("txtTotCap"), QStringLiteral("12011"));
+    QCOMPARE(tab.Text("txtTol1"), QString());
+    const std::pair<const char*, const char*> units[] = {
+        {"cboAFR", "cfm"}, {"cboAlt", "Ft"},      {"cboESP", "in.wg"},   {"cboEAT", "°F"},
+        {"cboLAT", "°F"},  {"cboTotCap", "Btuh"}, {"cboSenCap", "Btuh"}, {"cboEWT", "°F"},
+        {"cboLWT", "°F"},  {"cboWFR", "USgpm"},   {"cboWPD", "ft.wg"}};
+    for (const auto& [combo, unit] : units) {
+        QCOMPARE(tab.Combo(combo)->currentText(), QString::fromUtf8(unit));
+    }
+}
+
+// Choosing another pressure-drop unit reloads the limits: an empty maximum drop takes the limit in it.
+void DefaultsTabTest::pressureDropUnitReloadsItsLimit() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboWPD", QStringLiteral("ft.wg"));
+    tab.Type("txtWPD", QStringLiteral("0"));
+    tab.Press("Command2");
+    QCOMPARE(tab.Text("txtWPD"), QStringLiteral("25"));
+}
+
+void DefaultsTabTest::missingLimitsAreToldOnce() {
+    ProjectWindowsFixture fixture;
+    fixture.ChangeProductDatabase("DELETE FROM Limits WHERE SERIES = 'QBRA' AND VALUE IN ('EWT', 'ALT')");
+    fixture.WriteProject("Alpha");
+    DefaultsDriver tab(fixture);
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboUnit", QStringLiteral("Imperial"));
+    const QStringList messages = fixture.Answers().Texts();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("QBRA")) &&
+            messages.first().contains(QStringLiteral("ALT, EWT")));
+    QLineEdit* ewt = tab.Box("txtEWT");
+    ewt->setFocus();
+    QApplication::sendEvent(ewt, new QFocusEvent(QEvent::FocusIn));
+    QCOMPARE(ewt->toolTip(), QString());
+    QLineEdit* lwt = tab.Box("txtLWT");
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(lwt, &focus);
+    QCOMPARE(lwt->toolTip(), QStringLiteral("Limits [ °F ] :  40  to  70"));
+    // The value without limits goes unchecked.
+    tab.Type("txtEWT", QStringLiteral("99"));
+    tab.Type("txtLWT", QStringLiteral("100"));
+    tab.Type("txtLWT", QStringLiteral("55"));
+    tab.Type("txtTol1", QStringLiteral("20"));
+    tab.Type("txtTol2", QStringLiteral("20"));
+    tab.Type("txtEWB", QStringLiteral("62"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Please provide proper Water Tempuratures"});
+    tab.Type("txtLWT", QStringLiteral("60"));
+    tab.Type("txtEWT", QStringLiteral("45"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+}
+
+QTEST_MAIN(DefaultsTabTest)
+#include "DefaultsTabTest.moc"
