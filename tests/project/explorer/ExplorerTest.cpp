@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <set>
 
 using namespace selvane;
@@ -63,6 +64,7 @@ private slots:
     void projectDetailsOpensTheProjectWindow();
     void unitsListedAnewOnEveryClick();
     void projectWithoutUnitsCreatesNoFile();
+    void staleNodeLeavesNoGhostFiles();
     void unitNodeSwitchesToItsProject();
     void clicksRefusedWhileAddingOrEditing_data();
     void clicksRefusedWhileAddingOrEditing();
@@ -176,6 +178,23 @@ void ExplorerTest::projectWithoutUnitsCreatesNoFile() {
     QCOMPARE(calls.shown, QList<bool>{true});
     QCOMPARE(fixture.Node({"Alpha", "Units Selection"})->childCount(), 0);
     QCOMPARE(fixture.FilesOfFolder(), std::vector<std::string>{"Alpha.prj"});
+}
+
+// A project whose files went after the tree was built opens an empty header with its name; reading it
+// creates no file.
+void ExplorerTest::staleNodeLeavesNoGhostFiles() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    fixture.Tree();
+    std::filesystem::remove(fixture.ProjectFile("Alpha", ".prj"));
+    fixture.Click({"Alpha", "Project Details"});
+    project::frmProject* window = fixture.Main().ProjectWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->findChild<QLineEdit*>("txtProj")->text(), QStringLiteral("Alpha"));
+    window->findChild<QTabWidget*>("sstProject")->setCurrentIndex(1);
+    fixture.Click({"Alpha", "Units Selection"});
+    QVERIFY(fixture.FilesOfFolder().empty());
+    QVERIFY(fixture.Answers().seen.isEmpty());
 }
 
 void ExplorerTest::unitNodeSwitchesToItsProject() {

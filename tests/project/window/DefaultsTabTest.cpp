@@ -467,12 +467,11 @@ void DefaultsTabTest::tabSwitchFillsDefaultsAndKeepsTypedValues() {
     QCOMPARE(tab.Text("txtTol1"), QStringLiteral("20"));
     QCOMPARE(tab.Text("txtWPD"), QStringLiteral("60"));
     QCOMPARE(tab.Text("txtAlt"), QStringLiteral("0"));
+    tab.Tabs()->setCurrentIndex(1);
     tab.Choose("cboWPD", QStringLiteral("ft.wg"));
     tab.Type("txtWPD", QString());
     tab.Tabs()->setCurrentIndex(0);
-    tab.Tabs()->setCurrentIndex(1);
-    tab.Tabs()->setCurrentIndex(0);
-    QCOMPARE(tab.Text("txtWPD").isEmpty(), false);
+    QCOMPARE(tab.Text("txtWPD"), QStringLiteral("20"));
 }
 
 void DefaultsTabTest::setRefusals() {
