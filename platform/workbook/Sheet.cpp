@@ -300,6 +300,7 @@ CellFormat Sheet::FormatAt(CellAddress cell) const {
 
 void Sheet::Merge(const CellRange& requested) {
     CellRange area = MakeRange(requested.first, requested.last);
+    CheckRangeSize(area);
     bool grown = true;
     while (grown) {
         grown = false;
@@ -332,10 +333,19 @@ void Sheet::Merge(const CellRange& requested) {
         it->second.value = Value();
         it->second.formula.clear();
     }
+    Cell& topLeft = At(area.first);
     if (kept) {
-        Cell& topLeft = At(area.first);
         topLeft.value = kept->value;
         topLeft.formula = kept->formula;
+    }
+    // Cells of the area that did not exist take the format of the top left one, as the file gives them.
+    const CellFormat format = topLeft.format;
+    for (std::uint32_t r = area.first.row; r <= area.last.row; ++r) {
+        for (std::uint32_t c = area.first.column; c <= area.last.column; ++c) {
+            if (cells_.find(CellAddress{r, c}) == cells_.end()) {
+                At(CellAddress{r, c}).format = format;
+            }
+        }
     }
     merges_.push_back(area);
 }

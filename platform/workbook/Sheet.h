@@ -115,7 +115,8 @@ public:
 
     // --- Merged areas -----------------------------------------------------------------------------
     // Merges a range into one area that shows the value of its top left cell; the values of its other
-    // cells are emptied. Merging over areas merged before takes them in (the area grows to hold them).
+    // cells are emptied, and those of its cells that did not exist take the top left cell's format.
+    // Merging over areas merged before takes them in (the area grows to hold them).
     void Merge(const CellRange& range);
     void Merge(std::string_view range) { Merge(ParseRange(range)); }
     void Unmerge(const CellRange& range);

@@ -113,6 +113,9 @@ TEST_F(RoundTripTest, WorkbookReadBackHoldsWhatWasWritten) {
     second.Protect("PlumWXQ5813");
     Sheet& labels = book.AddSheetBeforeActive("Label Summary");
     labels.SetColumnWidth("A:T", 8);
+    labels.Format("H4", {.bold = true, .wrap = true});
+    labels.Enter("H4", "Quantity");
+    labels.Merge("H4:H6"); // cells that did not exist
     labels.Enter("D2", " Project Name : Café Ünïcode & Söhne  ");
     Picture bitmap = LoadPicture(FixtureFolder() / "logo.bmp");
     bitmap.anchor = ParseAddress("C3");

@@ -93,17 +93,23 @@ TEST(SheetTest, MergesKeepTheUpperLeftValueAndGrowOverEarlierOnes) {
     EXPECT_EQ(sheet.ValueAt("E4").Text(), "Power Input"); // the upper-left-most value moves up
     EXPECT_TRUE(sheet.ValueAt("E5").IsEmpty());
     EXPECT_EQ(sheet.ValueAt("E6").Text(), "W");
+    sheet.Format("H4", {.bold = true});
+    sheet.Format("H6", {.italic = true});
+    sheet.Merge("H4:H6");
+    EXPECT_TRUE(sheet.FormatAt(ParseAddress("H5")).font.bold);  // made with the top left format
+    EXPECT_FALSE(sheet.FormatAt(ParseAddress("H6")).font.bold); // kept its own
+    EXPECT_TRUE(sheet.FormatAt(ParseAddress("H6")).font.italic);
     sheet.Merge("T4:W5");
     sheet.Merge("T6:W6");
-    EXPECT_EQ(sheet.Merges().size(), 3u);
+    EXPECT_EQ(sheet.Merges().size(), 4u);
     sheet.Merge("S5:T5"); // overlaps T4:W5: the area takes it in
-    ASSERT_EQ(sheet.Merges().size(), 3u);
+    ASSERT_EQ(sheet.Merges().size(), 4u);
     EXPECT_EQ(FormatRange(sheet.Merges().back()), "S4:W5");
     EXPECT_EQ(FormatRange(*sheet.MergedAreaOf(ParseAddress("V5"))), "S4:W5");
     sheet.Merge("A1"); // one cell: nothing to merge
-    EXPECT_EQ(sheet.Merges().size(), 3u);
+    EXPECT_EQ(sheet.Merges().size(), 4u);
     sheet.Unmerge(ParseRange("U6"));
-    EXPECT_EQ(sheet.Merges().size(), 2u);
+    EXPECT_EQ(sheet.Merges().size(), 3u);
 }
 
 TEST(SheetTest, FindsTheCurrentRegionOfACell) {
