@@ -2,9 +2,16 @@
 -- The product range: series, ranges, sizes, nominal air flows and coil geometry.
 -- 
 -- Coils have 3/8 in copper tubes on a 1 in face pitch, so the finned height in inches is the number of tubes
--- in the face. Each coil's water circuits are chosen so that every circuit makes an even number of tube
--- passes (supply and return headers on the same side) and the water velocity at the nominal duty stays
--- near 3 ft/s.
+-- in the face. The program rates the coils of the units with a heating coil with fixed circuits by size:
+-- the 3-row coil beside the heating row (QBRA 2, 2, 3, 3, 3, 4, 4, 6, 6, 6; QDRU and ZOLT 4, 4, 5, 5, 7, 7,
+-- 8; District Cooling QDRU 2, 2, 3, 4, 4, 4, 5), the 4-row coil of the standard QDRU (5, 5, 6, 6, 9, 9, 12)
+-- and the one-row hot-water coil (QBRA 1 up to size 08, then 2; QDRU 2 up to 14, then 3). The geometry rows
+-- hold the same circuits, so that every pass of a size rates the same coil, and the finned heights are
+-- those on which the 3-row circuits make an even number of tube passes (supply and return headers on the
+-- same side). The other circuits are chosen for even passes and a water velocity near 3 ft/s at the
+-- nominal duty. No face gives even passes both to the 3-row and the 4-row circuits of the standard QDRU
+-- (the two would need 40 to 126 tubes in the face), nor to the QDRU hot-water coil from size 12 on: those
+-- coils have circuits of unequal passes, which the program rates by their mean.
 -- 
 -- District Cooling units: the face of the standard coil, circuits for 40/56 °F chilled water.
 INSERT INTO fcudc ("series", "FinHeight", "FinLength", "Size", "FaceArea", "FPI", "Circuits3", "Circuits4", "Circuits1") VALUES
@@ -18,17 +25,17 @@ INSERT INTO fcudc ("series", "FinHeight", "FinLength", "Size", "FaceArea", "FPI"
   ('QBRA', 12, 39, '10', 3.25, 12, 6, 6, 2),
   ('QBRA', 12, 46, '12', 3.833, 12, 6, 6, 2),
   ('QBRA', 12, 54, '14', 4.5, 12, 6, 8, 2),
-  ('QDRU', 10, 30, '08', 2.083, 12, 5, 5, 1),
-  ('QDRU', 10, 38, '10', 2.639, 12, 5, 5, 1),
-  ('QDRU', 12, 38, '12', 3.167, 12, 6, 6, 2),
-  ('QDRU', 12, 44, '14', 3.667, 12, 6, 8, 2),
-  ('QDRU', 18, 34, '16', 4.25, 12, 9, 9, 3),
-  ('QDRU', 18, 38, '18', 4.75, 12, 9, 9, 3),
-  ('QDRU', 18, 42, '20', 5.25, 12, 9, 12, 3),
-  ('ZOLT', 8, 44, '08', 2.444, 12, 6, 8, 2),
-  ('ZOLT', 8, 49, '10', 2.722, 12, 6, 8, 2),
-  ('ZOLT', 12, 44, '12', 3.667, 12, 9, 12, 2),
-  ('ZOLT', 12, 48, '14', 4, 12, 9, 12, 2),
-  ('ZOLT', 12, 50, '16', 4.167, 12, 9, 12, 3),
-  ('ZOLT', 16, 47, '18', 5.222, 12, 12, 16, 2),
-  ('ZOLT', 18, 36, '20', 4.5, 12, 9, 12, 3);
+  ('QDRU', 8, 38, '08', 2.111, 12, 2, 4, 2),
+  ('QDRU', 8, 47, '10', 2.611, 12, 2, 8, 2),
+  ('QDRU', 10, 45, '12', 3.125, 12, 3, 10, 2),
+  ('QDRU', 8, 66, '14', 3.667, 12, 4, 8, 2),
+  ('QDRU', 8, 76, '16', 4.222, 12, 4, 8, 3),
+  ('QDRU', 8, 85, '18', 4.722, 12, 4, 8, 3),
+  ('QDRU', 10, 76, '20', 5.278, 12, 5, 10, 3),
+  ('ZOLT', 8, 38, '08', 2.111, 12, 4, 4, 2),
+  ('ZOLT', 8, 47, '10', 2.611, 12, 4, 4, 2),
+  ('ZOLT', 10, 45, '12', 3.125, 12, 5, 5, 2),
+  ('ZOLT', 10, 53, '14', 3.681, 12, 5, 5, 2),
+  ('ZOLT', 14, 43, '16', 4.181, 12, 7, 7, 3),
+  ('ZOLT', 14, 49, '18', 4.764, 12, 7, 7, 3),
+  ('ZOLT', 16, 47, '20', 5.222, 12, 8, 8, 3);

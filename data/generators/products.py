@@ -1,12 +1,17 @@
 """The product range: series, ranges, sizes, nominal air flows and coil geometry.
 
 Coils have 3/8 in copper tubes on a 1 in face pitch, so the finned height in inches is the number of tubes
-in the face. Each coil's water circuits are chosen so that every circuit makes an even number of tube
-passes (supply and return headers on the same side) and the water velocity at the nominal duty stays
-near 3 ft/s.
+in the face. The program rates the coils of the units with a heating coil with fixed circuits by size:
+the 3-row coil beside the heating row (QBRA 2, 2, 3, 3, 3, 4, 4, 6, 6, 6; QDRU and ZOLT 4, 4, 5, 5, 7, 7,
+8; District Cooling QDRU 2, 2, 3, 4, 4, 4, 5), the 4-row coil of the standard QDRU (5, 5, 6, 6, 9, 9, 12)
+and the one-row hot-water coil (QBRA 1 up to size 08, then 2; QDRU 2 up to 14, then 3). The geometry rows
+hold the same circuits, so that every pass of a size rates the same coil, and the finned heights are
+those on which the 3-row circuits make an even number of tube passes (supply and return headers on the
+same side). The other circuits are chosen for even passes and a water velocity near 3 ft/s at the
+nominal duty. No face gives even passes both to the 3-row and the 4-row circuits of the standard QDRU
+(the two would need 40 to 126 tubes in the face), nor to the QDRU hot-water coil from size 12 on: those
+coils have circuits of unequal passes, which the program rates by their mean.
 """
-
-import functools
 
 SPEEDS = ["High", "mid", "Low"]  # the fan-data spelling of the three fan speeds
 
@@ -28,18 +33,38 @@ def nominal_cfm(series, size):
     return 100 * int(size)
 
 
-# Finned heights (tubes in the face) by series and size.
+# Finned heights (tubes in the face) by series and size: those on which the program's 3-row circuits of
+# the units with a heating coil make even passes.
+DUCTED_FIN_HEIGHT = {"08": 8, "10": 8, "12": 10, "14": 10, "16": 14, "18": 14, "20": 16}
 FIN_HEIGHT = {
     "QBRA": {s: (8 if int(s) <= 8 else 12) for s in QBRA_SIZES},
-    "QDRU": {"08": 10, "10": 10, "12": 12, "14": 12, "16": 18, "18": 18, "20": 18},
-    "ZOLT": {"08": 8, "10": 8, "12": 10, "14": 10, "16": 14, "18": 14, "20": 16},
+    "QDRU": DUCTED_FIN_HEIGHT,
+    "ZOLT": DUCTED_FIN_HEIGHT,
 }
+# The District Cooling QDRU coil has its own face where its 3-row circuits need another height.
+DC_FIN_HEIGHT = {"QDRU": {"08": 8, "10": 8, "12": 10, "14": 8, "16": 8, "18": 8, "20": 10}}
 # Face velocity (ft/min) at the nominal air flow: low for the exposed QBRA units (quiet), higher for the
 # ducted QDRU and ZOLT units.
 FACE_VELOCITY = {"QBRA": 310.0, "QDRU": 380.0, "ZOLT": 380.0}
 
-# Circuits of the QBRA 3-row coil by size; the units with a heating coil use the same circuiting.
-QBRA_CIRCUITS3 = {"02": 2, "03": 2, "04": 3, "05": 3, "06": 3, "07": 4, "08": 4, "10": 6, "12": 6, "14": 6}
+# The program's fixed circuits by size: the 3-row coil beside the heating row ("A"), by series and design
+# (the District Cooling QBRA takes its geometry row's), the 4-row coil of the standard QDRU ("B") and the
+# one-row hot-water coil.
+DUCTED_CIRCUITS_A = {"08": 4, "10": 4, "12": 5, "14": 5, "16": 7, "18": 7, "20": 8}
+CIRCUITS_A = {
+    ("QBRA", "ST"): {"02": 2, "03": 2, "04": 3, "05": 3, "06": 3, "07": 4, "08": 4, "10": 6, "12": 6, "14": 6},
+    ("QDRU", "ST"): DUCTED_CIRCUITS_A,
+    ("QDRU", "DC"): {"08": 2, "10": 2, "12": 3, "14": 4, "16": 4, "18": 4, "20": 5},
+    ("ZOLT", "ST"): DUCTED_CIRCUITS_A,
+    ("ZOLT", "DC"): DUCTED_CIRCUITS_A,
+}
+CIRCUITS_B = {("QDRU", "ST"): {"08": 5, "10": 5, "12": 6, "14": 6, "16": 9, "18": 9, "20": 12}}
+
+
+def hot_water_circuits(series, size):
+    if series == "QBRA":
+        return 1 if int(size) <= 8 else 2
+    return 2 if int(size) <= 14 else 3
 
 
 def _even_pass_circuits(tubes):
@@ -60,66 +85,30 @@ def nominal_gpm(cfm, rows, rise):
     return btuh / 500.0 / rise
 
 
-# The program applies no catalogue factor to ZOLT coils, so their finned height (the table's or 2 tubes
-# more or less), finned length (within 15 % of the one the face velocity gives) and circuits (even passes,
-# at least 4, water velocity up to 6 ft/s) are those with which the coil model itself comes nearest the
-# catalogue capacity: 26 Btuh per cfm with 3 rows and 12 % more with 4, at 80/67 °F and 45/55 °F water
-# (District Cooling coils, same face, 40/56 °F).
-ZOLT_BTUH_PER_CFM = 26.0
-
-
-def _zolt_best_circuits(cfm, height, length, rows, design):
-    import coil_model  # the coil model needs no product data; imported here to keep this module light
-
-    ewt, rise = (45.0, 10.0) if design == "ST" else (40.0, 16.0)
-    air = cfm * (0.95 if rows == 4 else 1.0)  # the 4-row unit's fan delivers 5 % less
-    target = ZOLT_BTUH_PER_CFM * air * (1.12 if rows == 4 else 1.0)
-    tubes = rows * height
-    misses = []
-    for c in _even_pass_circuits(tubes):
-        if tubes // c >= 4 and target / 500.0 / rise * 3.394 / c <= 6.0:
-            coil = {"height": height, "length": length, "rows": rows, "fpi": 12, "circuits": c}
-            q = coil_model.cooling_capacity(coil, air, 80.0, 67.0, ewt, rise, "ZOLT")
-            misses.append((abs(q - target) / target, c))
-    return min(misses, default=(float("inf"), 0))
-
-
-@functools.lru_cache(maxsize=None)
-def _zolt_coil(size):
-    cfm = nominal_cfm("ZOLT", size)
-    candidates = []
-    for height in (FIN_HEIGHT["ZOLT"][size] + d for d in (0, -2, 2)):
-        nominal_length = cfm * 144.0 / (height * FACE_VELOCITY["ZOLT"])
-        for length in range(round(nominal_length * 0.85), round(nominal_length * 1.15) + 1):
-            picks = {(rows, design): _zolt_best_circuits(cfm, height, length, rows, design)
-                     for rows in (3, 4) for design in ("ST", "DC")}
-            worst = max(miss for miss, _ in picks.values())
-            candidates.append((round(worst, 3), abs(length - nominal_length), height, length,
-                               {key: c for key, (_, c) in picks.items()}))
-    _, _, height, length, circuits = min(candidates, key=lambda c: c[:2])
-    return height, float(length), circuits
+# The program applies no catalogue factor to ZOLT coils: the coil model alone rates them. Their 3-row
+# circuits are the program's (6 passes of fast water); the standard 4-row coil has twice as many circuits
+# (4 passes), which keeps its water pressure drop low and rates about as much as the 3-row coil, and the
+# District Cooling 4-row coil, with its slower water, the same circuits as the 3-row coil (8 passes).
 
 
 def coil_geometry(series, size, design):
     """Finned height and length (in), face area (ft²) and circuits of the 3-, 4- and 1-row coils.
-    District Cooling coils share the face of the standard coil but have fewer circuits (more passes)
-    for the wider water temperature difference of district cooling (16 °F against 10 °F)."""
+    District Cooling coils have the face of the standard coil (the QDRU its own where its 3-row circuits
+    need it) and fewer circuits (more passes) for the wider water temperature difference of district
+    cooling (16 °F against 10 °F); the program's fixed circuits stand where it has them."""
     cfm = nominal_cfm(series, size)
-    height = FIN_HEIGHT[series][size]
+    height = DC_FIN_HEIGHT.get(series, {}).get(size, FIN_HEIGHT[series][size]) if design == "DC" \
+        else FIN_HEIGHT[series][size]
     length = round(cfm * 144.0 / (height * FACE_VELOCITY[series]))
     rise, target = (10.0, 3.0) if design == "ST" else (16.0, 2.5)
     circuits = {}
     for rows in (3, 4):
         circuits[rows] = _circuits(rows * height, nominal_gpm(cfm, rows, rise), target)
+    circuits[3] = CIRCUITS_A.get((series, design), {}).get(size, circuits[3])
     if series == "ZOLT":
-        height, length, zolt = _zolt_coil(size)
-        circuits = {rows: zolt[rows, design] for rows in (3, 4)}
-    if series == "QBRA" and design == "ST":
-        circuits[3] = QBRA_CIRCUITS3[size]
-    # The one-row hot-water coil: 1 circuit up to 08 (QBRA), 2 above; QDRU and ZOLT 2 up to 14, then 3.
-    # Where that count does not give even passes, the nearest count that does.
-    wanted = (1 if int(size) <= 8 else 2) if series == "QBRA" else (2 if int(size) <= 14 else 3)
-    circuits[1] = min(_even_pass_circuits(height), key=lambda c: abs(c - wanted))
+        circuits[4] = circuits[3] * (2 if design == "ST" else 1)
+    circuits[4] = CIRCUITS_B.get((series, design), {}).get(size, circuits[4])
+    circuits[1] = hot_water_circuits(series, size)
     return {"height": float(height), "length": float(length), "area": height * length / 144.0,
             "circuits": circuits}
 

@@ -6,91 +6,95 @@
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 #include "selection/rating/CoilGeometry.h"
+#include "selection/rating/CoolingPass.h"
 #include "selection/rating/KrveCatalogueBasis.h"
-#include "selection/rating/RatingSteps.h"
 #include "selection/rating/SpeedResult.h"
 
 #include <array>
 
 namespace selvane::selection {
 
+KrveSizeRating RateKrveSize(const RatingContext& rating, std::string_view rangeText, std::string_view size,
+                            std::string_view speed, int speedCode, const KrveCatalogueOptions& options) {
+    KrveSizeRating r;
+    const engine::UnitRecord& unit = rating.unit;
+    const bool standardMotor = rating.StandardDesign();
+    const auto model = FindKrveCatalogueModel(rangeText, size);
+    const auto geometry = FindKrveCoilGeometry(rating.data.engineering, !standardMotor, unit.range, size);
+    if (!model) {
+        r.missing =
+            "No catalogue model for range " + rt::Left(rt::Trim(rangeText), 2) + " size " + rt::Trim(size);
+        return r;
+    }
+    if (!geometry) {
+        r.missing = std::string("No coil row in ") + (standardMotor ? "KStandard" : "KDC") + " for range " +
+                    rt::Trim(unit.range) + " size " + rt::Trim(size);
+        return r;
+    }
+
+    engine::CoilInput& in = r.in;
+    in = DesignCoolingInput(rating, size, speed);
+    in.EWB = engine::RoundTo(in.EWB, 1);
+    in.EWT = engine::RoundTo(in.EWT, 1);
+    if (in.LWT != 0)
+        in.WaterRise = in.LWT - in.EWT;
+    in.Design = standardMotor ? "Standard" : "DC";
+    in.Rows = geometry->rows;
+    in.FPI = KrveCoilFins(*model, true, options.fins);
+    in.FinHeight = geometry->finHeightIn;
+    in.FinLength = geometry->finLengthIn;
+    in.Circuits = geometry->circuits3Row;
+    in.StandardMotor = standardMotor;
+
+    std::string fanSpeed = in.Speed;
+    r.fan = engine::GetFanData(rating.data.fans, unit.series, in.Size, in.Rows, fanSpeed, standardMotor, 0,
+                               in.Range, rating.notifier);
+    in.AirFlow = r.fan.airflow;
+    r.out = PreparedCoilResult(in);
+    bool ok = true;
+    engine::CalcCoolingCoil(rating.Environment(), in, r.out, ok);
+    if (r.out.Error == engine::kCoilMissingData) {
+        r.coilMissingData = true;
+        return r;
+    }
+    r.catalogue = KrveCatalogueAfterCoil(
+        rating.data,
+        {.modelNumber = model->modelNumber,
+         .seriesCode = KrveCatalogueSeriesCode(rangeText),
+         .speedCode = speedCode,
+         .highSpeedAirFlowKey = KrveHighSpeedAirFlowKey(rating.data.fans, in.Range, in.Size, standardMotor)},
+        in, r.out, rt::Trim(unit.CW.totcapopt) == "WFR", options);
+    return r;
+}
+
 namespace {
 
 void RateSpeed(RatingContext& r, const KrveCatalogueOptions& options, FanSpeed speed,
                engine::SpeedPerformance& block) {
     engine::UnitRecord& unit = r.unit;
-    engine::CoilInput in = BaseCoilInput(r, speed);
-    const auto model = FindKrveCatalogueModel(unit.range, in.Size);
-    if (!model) {
-        r.Fail(RatingPass::Catalogue, speed, 0,
-               "no catalogue model for range " + in.Range + ", size " + in.Size);
+    const KrveSizeRating rated =
+        RateKrveSize(r, unit.range, unit.model, SpeedText(speed), KrveSpeedCode(SpeedText(speed)), options);
+    if (!rated.missing.empty()) {
+        r.Fail(RatingPass::Catalogue, speed, 0, rated.missing);
         return;
     }
     const bool standardMotor = r.StandardDesign();
-    const auto geometry = FindKrveCoilGeometry(r.data.engineering, !standardMotor, in.Range, in.Size);
-    if (!geometry) {
-        r.Fail(RatingPass::Catalogue, speed, 0,
-               std::string("no coil geometry row in ") + (standardMotor ? "KStandard" : "KDC") +
-                   " for range " + in.Range + ", size " + in.Size);
-        return;
-    }
-    in.FPI = KrveCoilFins(*model, true, options.fins);
-    in.Rows = geometry->rows;
-    in.FinHeight = geometry->finHeightIn;
-    in.FinLength = geometry->finLengthIn;
-    in.Circuits = geometry->circuits3Row;
-    unit.rows = static_cast<std::int16_t>(in.Rows);
-    unit.FPI = static_cast<std::int16_t>(in.FPI);
-
-    const CoilDesignInputs& design = r.conditions.cooling;
-    SetCoilConditions(r, design, in);
-    in.EWT = engine::RoundTo(in.EWT, 1);
-    // On the water-flow basis the catalogue difference follows from the flow, as in the search; the
-    // leaving water box plays no part.
-    const bool waterFlowBasis = rt::Trim(unit.CW.totcapopt) == "WFR";
-    if (waterFlowBasis) {
-        in.FlowRate = r.ToEngine(design.waterFlow, unit.unit.wfr, "USgpm");
-    } else {
-        in.LWT = r.ToEngine(design.LWT, unit.unit.Temp, "°F");
-        in.WaterRise = in.LWT - in.EWT;
-        KrveCatalogueResult keys;
-        if (!SetKrveWaterKeys(in.EWT, in.LWT, options, keys)) {
-            r.Fail(RatingPass::Catalogue, speed, 0, keys.message);
-            return;
-        }
-    }
-
-    in.AirFlow = engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, in.Speed, standardMotor,
-                                    0, unit.range, r.notifier)
-                     .airflow;
+    unit.rows = static_cast<std::int16_t>(rated.in.Rows);
+    unit.FPI = static_cast<std::int16_t>(rated.in.FPI);
     std::string high = "High";
     unit.FanPowerHigh = rt::CSng(engine::GetFanData(r.data.fans, unit.series, unit.model, unit.rows, high,
                                                     standardMotor, 0, unit.range, r.notifier)
                                      .kW);
-    const std::int16_t airFlowKey = KrveHighSpeedAirFlowKey(r.data.fans, in.Range, in.Size, standardMotor);
-    in.StandardMotor = standardMotor;
-
-    engine::CoilResult out = PreparedCoilResult(in);
-    bool ok = true;
-    engine::CalcCoolingCoil(r.Environment(), in, out, ok);
-    if (!ok) {
-        r.Fail(RatingPass::Cooling, speed, out.Error, "");
+    if (rated.coilMissingData) {
+        r.Fail(RatingPass::Cooling, speed, rated.out.Error, "");
         return;
     }
-    unit.Fan.kW = UnitFanPower(r, in, unit.rows, standardMotor);
-
-    const KrveCatalogueResult catalogue =
-        KrveCatalogueAfterCoil(r.data,
-                               {.modelNumber = model->modelNumber,
-                                .seriesCode = KrveCatalogueSeriesCode(unit.range),
-                                .speedCode = KrveSpeedCode(SpeedText(speed)),
-                                .highSpeedAirFlowKey = airFlowKey},
-                               in, out, waterFlowBasis, options);
-    if (!catalogue.ok) {
-        r.Fail(RatingPass::Catalogue, speed, 0, catalogue.message);
+    unit.Fan.kW = UnitFanPower(r, rated.in, unit.rows, standardMotor);
+    if (!rated.catalogue.ok) {
+        r.Fail(RatingPass::Catalogue, speed, 0, rated.catalogue.message);
         return;
     }
-    block = SpeedResultFromCoil(r.data.conversion, unit.unit, out);
+    block = SpeedResultFromCoil(r.data.conversion, unit.unit, rated.out);
 }
 
 } // namespace

@@ -12,34 +12,31 @@
 
 namespace selvane::selection {
 
-// Where the QBRA ratings of the single-unit and the multi-unit window differ.
+// The QBRA ratings of the single-unit and the multi-unit window. They rate alike: the multi-unit window's
+// copy of the rating took the cooling circuits of a unit with a heating coil by its size, gave its one-row
+// hot-water coil one circuit at every size and rated no hot-water coil of a District Cooling unit (whose
+// cooling then took other fan data than its candidate row); each of these made the stored unit differ from
+// the row picked, so both windows take the single-unit window's rating.
 struct FanCoilWindowOptions {
-    // The 3-row cooling coil of a unit with a heating coil takes its circuits from its size (02, 03: 2;
-    // 04 to 06: 3; 07, 08: 4; 10 to 14: 6) rather than from the geometry row of the unit's rows.
-    bool heatingUnitCoolingCircuitsBySize = false;
-    // The one-row hot-water coil has 1 circuit at every size, rather than 1 up to size 08 and 2 from 10.
-    bool heatingCoilSingleCircuit = false;
-    // Only units of the standard design count a hot-water coil: they alone get the hot-water coil pass,
-    // and only their cooling passes take the fan data of the unit with its hot-water row (4 rows), while a
-    // District Cooling unit of coil type "HC" takes that of its own rows. Otherwise District Cooling units
-    // are treated alike, with their own motor's fan data.
-    bool heatingCoilStandardOnly = false;
-
     static FanCoilWindowOptions SingleUnitWindow();
     static FanCoilWindowOptions MultiUnitWindow();
 };
 
 // Rates a QBRA unit: reads series, range, Type, CoilType, rows, model, Change, esp, AFR, Speed, the unit
 // captions, CW/HW water-side bases and the fin-coating flags of `unit`; writes CoolHigh/Medium/Low,
-// HeatHigh/Medium/Low (when a heating pass runs), FanPowerHigh, Fan.kW, FanMotor, SoundHigh/Medium/Low and
-// rows when it is 0. Fan look-ups outside their ESP bands inform `notifier`.
+// HeatHigh/Medium/Low (when a heating pass runs), FanPowerHigh and Fan.kW (watts), FanMotor and
+// SoundHigh/Medium/Low. The chilled-water coil is the one of the search's coil pass that the unit's rows
+// stand for ("3", "4"; with a heating coil "A" for 3 rows, "B" for 4), calculated as the search calculates
+// it (CoolingPass.h): at the speed of the search the unit holds the figures of its candidate row. The
+// largest water pressure drops hold at the unit's own speed only. Fan look-ups outside their ESP bands
+// inform `notifier`.
 RatingReport RateFanCoil(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                          const RatingConditions& conditions, const FanCoilWindowOptions& window);
 
 // Rates a QDRU unit; run alike by both windows. As RateFanCoil, with the ducted unit's coil (12 FPI,
 // geometry by design also for change-over), the air flow of the fan table at an exact ESP for a cooling
 // coil without aluminium filter, and its hot-water coil (2 or 3 circuits, fan data of one row more, a
-// fixed largest water pressure drop of 60 ft wg).
+// fixed largest water pressure drop of 60 ft wg at the unit's own speed).
 RatingReport RateDuctedFanCoil(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                                const RatingConditions& conditions);
 

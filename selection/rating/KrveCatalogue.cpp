@@ -6,6 +6,7 @@
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace selvane::selection {
@@ -47,8 +48,8 @@ constexpr double kLowWetBulb = 63, kHighWetBulb = 67, kLowDryBulb = 75;
 constexpr double kWetBulbSpacing = 4, kDryBulbSpacing = 5;
 
 // The catalogue step of a water temperature difference: the difference itself at 8, 10, 12, 14, 16; else
-// the step below it. None above 16 (18 with step16Below18).
-std::optional<float> CatalogueStep(float deltaT, bool step16Below18) {
+// the step below it. None above 16, unless step16Above16.
+std::optional<float> CatalogueStep(float deltaT, bool step16Above16) {
     for (const float step : {8.0F, 10.0F, 12.0F, 14.0F, 16.0F}) {
         if (deltaT == step)
             return step;
@@ -61,7 +62,7 @@ std::optional<float> CatalogueStep(float deltaT, bool step16Below18) {
         return 12.0F;
     if (deltaT < 16)
         return 14.0F;
-    if (step16Below18 && deltaT < 18)
+    if (step16Above16)
         return 16.0F;
     return std::nullopt;
 }
@@ -181,7 +182,7 @@ KrveCatalogueOptions KrveCatalogueOptions::RatingMultiUnitWindow() {
 KrveCatalogueOptions KrveCatalogueOptions::Search() {
     KrveCatalogueOptions options;
     options.snapEwt41_8 = false;
-    options.step16Below18 = false;
+    options.step16Above16 = false;
     return options;
 }
 
@@ -210,7 +211,7 @@ bool SetKrveWaterKeys(double ewtF, double lwtF, const KrveCatalogueOptions& opti
         r.message = "The water temperature difference " + rt::CStr(r.deltaTF) + " °F is not above 0";
         return false;
     }
-    const std::optional<float> step = CatalogueStep(r.deltaTF, options.step16Below18);
+    const std::optional<float> step = CatalogueStep(r.deltaTF, options.step16Above16);
     if (!step) {
         r.message = "No catalogue step for a water temperature difference of " + rt::CStr(r.deltaTF) + " °F";
         return false;
@@ -274,10 +275,7 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
     r.totCap = engine::RoundTo(correction * tH * totalBase, 0);
     r.senCap = engine::RoundTo(correction * sH * sensibleBase, 0);
     if (r.senCap > r.totCap)
-        r.senCap = engine::RoundTo(r.senCap * kSensibleReduction, 0);
-    if (r.senCap > r.totCap)
-        return Failure(r, "The catalogue sensible capacity " + rt::CStr(r.senCap) +
-                              " Btuh is above the total " + rt::CStr(r.totCap) + " Btuh");
+        r.senCap = std::min(r.totCap, static_cast<double>(engine::RoundTo(r.senCap * kSensibleReduction, 0)));
 
     // Water side.
     r.waterFlow = engine::RoundTo(r.totCap / (r.deltaTF * kWaterHeat), 2);
@@ -292,19 +290,23 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
     const double enteringDry = options.roundEnteringDryBulb ? engine::RoundTo(input.edbF, 1) : input.edbF;
     r.leavingDB = enteringDry - r.senCap / (input.airFlowCfm * kAirSensibleHeat);
     const float drop = engine::RoundTo(r.totCap * kEnthalpyHeat / (input.airFlowCfm * 60), 2);
-    r.leavingWB = input.coilLeavingWetBulbF;
+    std::optional<double> leavingWB = input.coilLeavingWetBulbF;
     for (const CatalogueEnthalpyRow& entering : enthalpy) {
         if (entering.wetBulbF != input.ewbF)
             continue;
         const float target = engine::RoundTo(entering.enthalpy - drop, 1);
         for (const CatalogueEnthalpyRow& leaving : enthalpy) {
             if (engine::RoundTo(leaving.enthalpy, 1) == target) {
-                r.leavingWB = leaving.wetBulbF;
+                leavingWB = leaving.wetBulbF;
                 break;
             }
         }
         break;
     }
+    if (!leavingWB)
+        return Failure(r,
+                       "No leaving wet bulb: the enthalpy rows give none, and the coil calculation failed");
+    r.leavingWB = *leavingWB;
     if (r.leavingWB > r.leavingDB)
         r.leavingWB = r.leavingDB - kWetBulbBelowDryBulb;
     r.ok = true;

@@ -49,10 +49,13 @@ int KrveCoilFins(const KrveCatalogueModel& model, bool geometryFound, KrveFins f
 
 // Where the callers of the catalogue core differ.
 struct KrveCatalogueOptions {
-    bool snapEwt41_9 = true;          // an entering water of 41.9 °F is keyed as 42.0
-    bool snapEwt41_8 = true;          // ... and so is 41.8 °F
-    bool snapDelta16 = true;          // a difference of 16.1 or 16.2 °F is rated as 16
-    bool step16Below18 = true;        // a difference between 16 and 18 °F takes the step 16
+    bool snapEwt41_9 = true; // an entering water of 41.9 °F is keyed as 42.0
+    bool snapEwt41_8 = true; // ... and so is 41.8 °F
+    bool snapDelta16 = true; // a difference of 16.1 or 16.2 °F is rated as 16
+    // A difference above 16 °F takes the step 16 with its correction, where the catalogue has no wider
+    // step (the rating; a difference of 18 °F or more is met at the speeds other than the search's, which
+    // keep the water flow the search balanced).
+    bool step16Above16 = true;
     bool roundEnteringDryBulb = true; // leaving dry bulb from the entering dry bulb rounded to 0.1 °F
     KrveFins fins = KrveFins::TwelveWithGeometry;
 
@@ -72,8 +75,10 @@ struct KrveCatalogueInput {
     double lwtF = 0;
     double edbF = 0;
     double ewbF = 0;
-    double airFlowCfm = 0;          // the fan air flow at the speed
-    double coilLeavingWetBulbF = 0; // the coil calculation's, kept when the enthalpy rows do not match
+    double airFlowCfm = 0; // the fan air flow at the speed
+    // The coil calculation's leaving wet bulb, kept when the enthalpy rows do not match; none when the coil
+    // calculation failed.
+    std::optional<double> coilLeavingWetBulbF{};
 };
 
 struct KrveCatalogueResult {
@@ -98,10 +103,11 @@ struct KrveCatalogueResult {
 bool SetKrveWaterKeys(double ewtF, double lwtF, const KrveCatalogueOptions& options,
                       KrveCatalogueResult& result);
 
-// Rates one catalogue model at one speed. Fails, with a message, when the water temperature difference is
-// not above 0 or has no catalogue step, when a TREM, CFAC or CEF row is missing, when the flow
-// coefficient or the air flow is 0, or when the sensible capacity stays above the total after its
-// reduction by half a percent.
+// Rates one catalogue model at one speed. A sensible capacity above the total is reduced by half a
+// percent and, when still above it, cut to the total (the air cannot give more sensible than total heat).
+// Fails, with a message, when the water temperature difference is not above 0 or has no catalogue step,
+// when a TREM, CFAC or CEF row is missing, when the flow coefficient or the air flow is 0, or when neither
+// the enthalpy rows nor the coil calculation give a leaving wet bulb.
 KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
                                         const std::vector<CatalogueEnthalpyRow>& enthalpy,
                                         const KrveCatalogueInput& input, const KrveCatalogueOptions& options);

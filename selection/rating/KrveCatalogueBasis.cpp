@@ -74,20 +74,28 @@ KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput 
     keys.edbF = in.EDB;
     keys.ewbF = in.EWB;
     keys.airFlowCfm = in.AirFlow;
-    keys.coilLeavingWetBulbF = out.AirOut.WB;
-    const KrveCatalogueResult catalogue =
+    if (out.Error == engine::kCoilOk)
+        keys.coilLeavingWetBulbF = out.AirOut.WB;
+    KrveCatalogueResult catalogue =
         waterFlowBasis ? KrveCatalogueAtWaterFlow(data.product, data.catalogueEnthalpy, keys, in.FlowRate,
                                                   out.LWT - in.EWT, options)
                        : KrveCatalogueRating(data.product, data.catalogueEnthalpy, keys, options);
     if (!catalogue.ok)
         return catalogue;
+    if (catalogue.wpd > in.MaxWPD) {
+        catalogue.ok = false;
+        catalogue.message = "The catalogue water pressure drop of " + rt::CStr(catalogue.wpd) +
+                            " ft.wg is above the largest of " + rt::CStr(in.MaxWPD) + " ft.wg";
+        return catalogue;
+    }
     out.AirFlow = in.AirFlow;
     out.TotCap = catalogue.totCap;
     out.SenCap = catalogue.senCap;
     out.FlowRate = catalogue.waterFlow;
     out.WPD = catalogue.wpd;
-    if (waterFlowBasis)
-        out.LWT = static_cast<double>(catalogue.keyEwtF) + static_cast<double>(catalogue.deltaTF);
+    out.EWT = in.EWT;
+    out.LWT = waterFlowBasis ? static_cast<double>(catalogue.keyEwtF) + static_cast<double>(catalogue.deltaTF)
+                             : in.LWT;
     out.AirOut.DB = catalogue.leavingDB;
     out.AirOut.WB = catalogue.leavingWB;
     return catalogue;

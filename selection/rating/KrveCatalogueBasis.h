@@ -24,10 +24,12 @@ KrveCatalogueResult KrveCatalogueAtWaterFlow(db::Connection& product,
 
 // The catalogue rating after the coil calculation `in` -> `out` of a size: the catalogue keys of `keys`
 // (model, series code, speed code, high-speed air flow key), the water and air of `in`, the coil's leaving
-// wet bulb as the fallback. On the water-flow basis at in.FlowRate starting from the coil's rise, else
-// keyed by in.LWT. When it succeeds the catalogue's figures replace the coil model's in `out`: air flow
-// (in.AirFlow), capacities, water flow, water pressure drop and leaving air, and on the water-flow basis
-// the leaving water of the catalogue's difference.
+// wet bulb as the fallback when the calculation rated (the catalogue figures stand whether it did or not).
+// On the water-flow basis at in.FlowRate starting from the coil's rise, else keyed by in.LWT. When it
+// succeeds the catalogue's figures replace the coil model's in `out`: air flow (in.AirFlow), capacities,
+// water flow, water pressure drop, leaving air and the water temperatures (entering in.EWT; leaving in.LWT,
+// or on the water-flow basis that of the catalogue's difference). Fails, besides the catalogue's own
+// failures, when the catalogue's water pressure drop is above the largest in.MaxWPD.
 KrveCatalogueResult KrveCatalogueAfterCoil(RatingData& data, KrveCatalogueInput keys,
                                            const engine::CoilInput& in, engine::CoilResult& out,
                                            bool waterFlowBasis, const KrveCatalogueOptions& options);

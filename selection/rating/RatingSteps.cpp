@@ -5,13 +5,18 @@
 #include "selection/rating/FanMotorText.h"
 #include "selection/rating/SoundPressure.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace selvane::selection {
 
 namespace {
 
-constexpr std::size_t kBlueFin = 0, kGoldFin = 1, kCopperFin = 2; // sq1, sq2, sq3
+constexpr std::size_t kBlueFin = 0, kGoldFin = 1, kCopperFin = 2;                 // sq1, sq2, sq3
+constexpr std::size_t kZoltBlueFin = 2, kZoltHeresiteFin = 3, kZoltCopperFin = 4; // Opt3, Opt4, Opt5
+
+// No largest water pressure drop: the speeds other than the unit's own are rated whatever their drop.
+constexpr double kNoWaterPressureDropLimit = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -59,18 +64,37 @@ bool RatingContext::StandardDesign() const {
     return rt::Trim(unit.Type) == "Std";
 }
 
+bool RatingContext::IsDesignSpeed(FanSpeed speed) const {
+    return FanSpeedOf(unit.Speed) == speed;
+}
+
 void RatingContext::Fail(RatingPass pass, FanSpeed speed, int coilError, const std::string& detail) {
     std::string message = std::string(PassText(pass)) + " at " + std::string(SpeedText(speed)) +
                           " speed not rated: " + (coilError != 0 ? engine::CoilErrorText(coilError) : detail);
     report.failures.push_back({pass, speed, coilError, std::move(message)});
 }
 
+FanSpeed FanSpeedOf(std::string_view text) {
+    const std::string speed = rt::LCase(rt::Trim(text));
+    if (speed == "high")
+        return FanSpeed::High;
+    if (speed == "medium" || speed == "mid")
+        return FanSpeed::Medium;
+    if (speed == "low")
+        return FanSpeed::Low;
+    throw std::invalid_argument("Unknown fan speed \"" + rt::Trim(text) + "\"");
+}
+
 std::string FinCoating(const engine::UnitRecord& unit) {
-    if (unit.sq[kBlueFin])
+    const bool zolt = rt::Trim(unit.series) == "ZOLT";
+    const auto flag = [&](std::size_t option, std::size_t request) {
+        return static_cast<bool>(zolt ? unit.Opt[option] : unit.sq[request]);
+    };
+    if (flag(kZoltBlueFin, kBlueFin))
         return "Blue";
-    if (unit.sq[kGoldFin])
+    if (flag(kZoltHeresiteFin, kGoldFin))
         return "Gold";
-    if (unit.sq[kCopperFin])
+    if (flag(kZoltCopperFin, kCopperFin))
         return "Copper";
     return "";
 }
@@ -96,12 +120,27 @@ engine::CoilInput BaseCoilInput(const RatingContext& rating, FanSpeed speed) {
     return in;
 }
 
-void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inputs, engine::CoilInput& in) {
+void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inputs, FanSpeed speed,
+                       engine::CoilInput& in) {
     const std::string& temp = rating.unit.unit.Temp;
     in.EDB = rating.ToEngine(inputs.EDB, temp, "°F");
     in.EWB = rating.ToEngine(inputs.EWB, temp, "°F");
     in.EWT = rating.ToEngine(inputs.EWT, temp, "°F");
-    in.MaxWPD = rating.ToEngine(inputs.maxWPD, rating.unit.unit.wpd, "ft.wg");
+    in.MaxWPD = rating.IsDesignSpeed(speed) ? rating.ToEngine(inputs.maxWPD, rating.unit.unit.wpd, "ft.wg")
+                                            : kNoWaterPressureDropLimit;
+}
+
+void SetWaterSide(const RatingContext& rating, const CoilDesignInputs& inputs, std::string_view basis,
+                  engine::CoilInput& in) {
+    if (rt::Trim(basis) == "WFR") {
+        in.FlowRate = rating.ToEngine(inputs.waterFlow, rating.unit.unit.wfr, "USgpm");
+        in.LWT = 0;
+        in.WaterRise = 0;
+    } else {
+        in.FlowRate = 0;
+        in.LWT = rating.ToEngine(inputs.LWT, rating.unit.unit.Temp, "°F");
+        in.WaterRise = in.LWT - in.EWT;
+    }
 }
 
 double UnitFanPower(RatingContext& rating, const engine::CoilInput& in, int fanRows, bool standardMotor) {

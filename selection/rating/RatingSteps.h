@@ -29,12 +29,21 @@ struct RatingContext {
     double EspPa() const;
     bool RangeCB() const;
     bool StandardDesign() const; // Type "Std"
+    // The unit's own fan speed (Speed "High", "Medium" or the fan tables' "mid", "Low"); the engineer's
+    // largest water pressure drops hold at this speed only, the other speeds are rated for information.
+    bool IsDesignSpeed(FanSpeed speed) const;
     // Adds a failure to the report; `coilError` 0 when the coil calculation was not the cause.
     void Fail(RatingPass pass, FanSpeed speed, int coilError, const std::string& detail);
 };
 
-// "Blue" (Blue Fin, sq1), else "Gold" (Gold Fin, sq2), else "Copper" (Copper Fin, sq3); without any of
-// them the neutral empty coating.
+// The fan speed of a speed text: "High", "Medium" (or the fan tables' "mid") and "Low", trimmed, in any
+// letter case. Throws std::invalid_argument for another text.
+FanSpeed FanSpeedOf(std::string_view text);
+
+// The coating of the unit's fin: "Blue", else "Gold", else "Copper" by the first of three flags that is
+// set: ZOLT its options "Blue Fin", "Heresite Fin" and "Copper Fin" (Opt3 to Opt5), the other series their
+// special requests "Blue Fin", "Gold Fin" and "Copper Fin" (sq1 to sq3). Without any, the neutral empty
+// coating.
 std::string FinCoating(const engine::UnitRecord& unit);
 
 // The coil input every pass starts from: the unit's series (trimmed), range, size and speed, the fixed
@@ -42,9 +51,16 @@ std::string FinCoating(const engine::UnitRecord& unit);
 // and the altitude in ft. Nothing of an earlier calculation enters it.
 engine::CoilInput BaseCoilInput(const RatingContext& rating, FanSpeed speed);
 
-// Entering air and water of a coil from its design inputs (unit.Temp to °F), the largest water pressure
-// drop (unit.wpd to ft.wg).
-void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inputs, engine::CoilInput& in);
+// Entering air and water of a coil from its design inputs (unit.Temp to °F) and the largest water pressure
+// drop (unit.wpd to ft.wg) at `speed`: at a speed other than the unit's own no drop fails the coil.
+void SetCoilConditions(const RatingContext& rating, const CoilDesignInputs& inputs, FanSpeed speed,
+                       engine::CoilInput& in);
+
+// The water side of a coil by its water-side basis `basis` ("WFR" or "LWT", trimmed): on "WFR" the water
+// flow given (unit.wfr to USgpm), leaving water and rise 0; else the leaving water given (unit.Temp to °F)
+// and its rise over the entering water, water flow 0.
+void SetWaterSide(const RatingContext& rating, const CoilDesignInputs& inputs, std::string_view basis,
+                  engine::CoilInput& in);
 
 // Fan power of the unit in watts: the data of the unit's own fan (the rows and motor of the cooling pass's
 // fan look-up, so a District Cooling unit takes its own motor's) at the unit's design speed, at the ESP

@@ -5,15 +5,12 @@
 
 #include "platform/db/Database.h"
 #include "selection/pricing/PriceMessages.h"
+#include "selection/rating/CoilPasses.h"
 #include "selection/search/SearchTypes.h"
 
 #include <string_view>
 
 namespace selvane::selection {
-
-// Coil-row selector of a candidate price: row "A", row "B", or the rows of a cooling-only coil.
-inline constexpr int kPriceRowA = 0;
-inline constexpr int kPriceRowB = 1;
 
 // The price (US$) of `size` with the row selector `rows` (kPriceRowA, kPriceRowB or 3, 4). KRVE ignores
 // the rows and the power supply. A missing row or price gives 0 and tells `messages`.

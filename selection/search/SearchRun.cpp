@@ -4,6 +4,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
+#include "selection/rating/CoolingPass.h"
 #include "selection/search/CandidatePrice.h"
 
 #include <stdexcept>
@@ -12,37 +13,11 @@ namespace selvane::selection {
 
 namespace {
 
-constexpr std::size_t kBlueFinOption = 2, kHeresiteFinOption = 3, kCopperFinOption = 4; // Opt3, Opt4, Opt5
-
-// "High", "Medium" (or the fan tables' "mid") and "Low".
-FanSpeed FanSpeedOf(std::string_view text) {
-    const std::string speed = rt::LCase(rt::Trim(text));
-    if (speed == "high")
-        return FanSpeed::High;
-    if (speed == "medium" || speed == "mid")
-        return FanSpeed::Medium;
-    if (speed == "low")
-        return FanSpeed::Low;
-    throw std::invalid_argument("Unknown fan speed \"" + rt::Trim(text) + "\"");
-}
-
 std::string BandText(const ToleranceBand& band) {
     return rt::CStr(band.lower) + " to " + rt::CStr(band.upper);
 }
 
 } // namespace
-
-std::string SearchFinCoating(const engine::UnitRecord& unit) {
-    if (SeriesFromCode(rt::Trim(unit.series)) != Series::ZOLT)
-        return FinCoating(unit);
-    if (unit.Opt[kBlueFinOption])
-        return "Blue";
-    if (unit.Opt[kHeresiteFinOption])
-        return "Gold";
-    if (unit.Opt[kCopperFinOption])
-        return "Copper";
-    return "";
-}
 
 SearchRun::SearchRun(RatingData& data, engine::Notifier& notifier, const SearchRequest& request)
     : data_(data), window_(request.window), unit_(request.unit), conditions_{request.window.cooling,
@@ -51,8 +26,7 @@ SearchRun::SearchRun(RatingData& data, engine::Notifier& notifier, const SearchR
                                                                              request.window.filterMedia,
                                                                              request.window.accountFilter},
       context_{data, notifier, unit_, conditions_, {}}, sqPriceWarned_(request.window.sqPriceWarned),
-      messages_(request.window.window == SelectionWindow::SingleUnit ? &sqPriceWarned_ : nullptr),
-      filterMedia_(request.window.filterMedia), accountFilter_(request.window.accountFilter) {
+      messages_(request.window.window == SelectionWindow::SingleUnit ? &sqPriceWarned_ : nullptr) {
     const engine::UnitRecord& unit = request.unit;
     result_.band =
         MakeToleranceBand(unit.Basis, BasisTarget(unit.Basis, unit.AFR, unit.CW.TotCap, unit.CW.SenCap),
@@ -70,20 +44,7 @@ bool SearchRun::BandUsable() {
 }
 
 engine::CoilInput SearchRun::SizeInput(std::string_view size) const {
-    engine::CoilInput in = BaseCoilInput(context_, FanSpeedOf(unit_.Speed));
-    in.Size = rt::Trim(size);
-    in.Speed = rt::Trim(unit_.Speed);
-    in.FilterMedia = filterMedia_;
-    in.AccountFilter = accountFilter_;
-    in.Coating = SearchFinCoating(unit_);
-    SetCoilConditions(context_, window_.cooling, in);
-    if (rt::Trim(unit_.CW.totcapopt) == "WFR") {
-        in.FlowRate = context_.ToEngine(window_.cooling.waterFlow, unit_.unit.wfr, "USgpm");
-    } else {
-        in.LWT = context_.ToEngine(window_.cooling.LWT, unit_.unit.Temp, "°F");
-        in.WaterRise = in.LWT - in.EWT;
-    }
-    return in;
+    return DesignCoolingInput(context_, size, unit_.Speed);
 }
 
 void SearchRun::Try(PassOutcome outcome, const std::function<void(PassOutcome&)>& rate) {
@@ -133,13 +94,20 @@ void SearchRun::List(CandidateFigures figures, GridStyle style, int priceRows) {
 }
 
 SearchResult SearchRun::Finish() {
-    result_.coilState = {lastInput_.Series, lastInput_.Range, rt::Trim(unit_.Speed), lastInput_.Fin,
-                         filterMedia_,      accountFilter_,   lastInput_.FlowRate};
+    result_.coilState = {lastInput_.Series,  lastInput_.Range,        rt::Trim(unit_.Speed),
+                         lastInput_.Fin,     conditions_.filterMedia, conditions_.accountFilter,
+                         lastInput_.FlowRate};
     result_.unit = {unit_.AFR, unit_.rows, unit_.FPI, unit_.Fan, unit_.Speed};
     for (const Notice& notice : messages_.Notices())
         result_.notices.push_back(notice);
     result_.sqPriceWarned = sqPriceWarned_;
     return std::move(result_);
+}
+
+RatingConditions PickConditions(const SearchRequest& request, const SearchResult& result,
+                                const CoilDesignInputs& heating) {
+    return {request.window.cooling, heating, request.window.altitude, result.coilState.filterMedia,
+            result.coilState.accountFilter};
 }
 
 void ApplySearchToUnit(const SearchResult& result, engine::UnitRecord& unit) {

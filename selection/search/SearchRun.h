@@ -34,17 +34,15 @@ public:
     // False, with the band's reason among the notices, when the tolerances give no band.
     bool BandUsable();
 
-    // The coil input of `size` at the design conditions: series, range, design and motor, the unit's speed,
-    // ESP (Pa), altitude (ft), fixed coil texts, the filter as the run holds it, the unit's own fin coating
-    // (neutral without one), entering air and water (°F), the water side by the unit's water-side basis and
-    // the largest water pressure drop (ft of water). Throws std::invalid_argument for an unknown fan speed.
+    // The coil input of `size` at the design conditions and the unit's speed (DesignCoolingInput), with the
+    // filter as the run holds it. Throws std::invalid_argument for an unknown fan speed.
     engine::CoilInput SizeInput(std::string_view size) const;
 
     // The filter the coil passes use; the cooling-only passes of QBRA and QDRU set it from the window's
     // filter flags, and it stays so for the passes after them.
     void SetFilter(std::string media) {
-        filterMedia_ = std::move(media);
-        accountFilter_ = true;
+        conditions_.filterMedia = std::move(media);
+        conditions_.accountFilter = true;
     }
 
     // Runs `rate` for one pass and records its outcome; a missing table row (db::DbError) or a key the
@@ -75,14 +73,8 @@ private:
     RatingContext context_;
     bool sqPriceWarned_;
     PriceMessages messages_;
-    std::string filterMedia_;
-    bool accountFilter_;
     engine::CoilInput lastInput_;
     SearchResult result_;
 };
-
-// The coating of the unit's fin: ZOLT from its options "Blue Fin", "Heresite Fin" and "Copper Fin"
-// (Opt3 to Opt5), the other series from their special requests (sq1 to sq3); empty without one.
-std::string SearchFinCoating(const engine::UnitRecord& unit);
 
 } // namespace selvane::selection

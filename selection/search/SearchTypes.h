@@ -114,4 +114,10 @@ struct SearchResult {
 // Copies the members the search changed into the unit record.
 void ApplySearchToUnit(const SearchResult& result, engine::UnitRecord& unit);
 
+// The conditions with which the pick of a candidate of `result` rates the unit: the search's cooling design
+// inputs and altitude, the panel's `heating` inputs, and the filter the search rated with, so that the
+// unit is rated with the coil input of its candidate row.
+RatingConditions PickConditions(const SearchRequest& request, const SearchResult& result,
+                                const CoilDesignInputs& heating);
+
 } // namespace selvane::selection

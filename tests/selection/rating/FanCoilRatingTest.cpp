@@ -213,7 +213,8 @@ struct HeatingCoilCase {
     const char* name;
     const char* waterSide; // HW.totcapopt
     FanCoilWindowOptions window;
-    double coolingCircuits; // 3-row cooling coil of a 4-row unit with a heating coil
+    int rows;               // 3: the row "A" picked; 4: a unit of rows no search pass has
+    double coolingCircuits; // its 3-row cooling coil: pass "A" by size, else the 4-row coil's
 };
 
 class HeatingCoilPass : public FanCoilRating, public ::testing::WithParamInterface<HeatingCoilCase> {};
@@ -222,7 +223,7 @@ TEST_P(HeatingCoilPass, OneRowHotWaterCoilFromTheHeatingInputs) {
     const HeatingCoilCase& c = GetParam();
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
     unit.CoilType = "HC";
-    unit.rows = 4;
+    unit.rows = static_cast<std::int16_t>(c.rows);
     unit.HW.totcapopt = c.waterSide;
     const RatingConditions conditions = Conditions(false);
     ASSERT_TRUE(Rate(unit, conditions, c.window).IsRated());
@@ -255,18 +256,23 @@ TEST_P(HeatingCoilPass, OneRowHotWaterCoilFromTheHeatingInputs) {
     }
 }
 
+// Both windows rate alike; QBRA 08's pass "A" has 4 circuits, the fixture's 4-row coil 5.
 INSTANTIATE_TEST_SUITE_P(Cases, HeatingCoilPass,
                          ::testing::Values(HeatingCoilCase{"LeavingWaterGivenSingleUnitWindow", "LWT",
-                                                           FanCoilWindowOptions::SingleUnitWindow(), 5},
+                                                           FanCoilWindowOptions::SingleUnitWindow(), 3, 4},
                                            HeatingCoilCase{"WaterFlowGivenSingleUnitWindow", "WFR",
-                                                           FanCoilWindowOptions::SingleUnitWindow(), 5},
+                                                           FanCoilWindowOptions::SingleUnitWindow(), 3, 4},
                                            HeatingCoilCase{"LeavingWaterGivenMultiUnitWindow", "LWT",
-                                                           FanCoilWindowOptions::MultiUnitWindow(), 4},
+                                                           FanCoilWindowOptions::MultiUnitWindow(), 3, 4},
                                            HeatingCoilCase{"WaterFlowGivenMultiUnitWindow", "WFR",
-                                                           FanCoilWindowOptions::MultiUnitWindow(), 4}),
+                                                           FanCoilWindowOptions::MultiUnitWindow(), 3, 4},
+                                           HeatingCoilCase{"FourRowsOfNoPassSingleUnitWindow", "LWT",
+                                                           FanCoilWindowOptions::SingleUnitWindow(), 4, 5},
+                                           HeatingCoilCase{"FourRowsOfNoPassMultiUnitWindow", "WFR",
+                                                           FanCoilWindowOptions::MultiUnitWindow(), 4, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilByWindow) {
+TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilRatesAlikeInBothWindows) {
     const RatingConditions conditions = Conditions(false);
     engine::UnitRecord single = Unit("QBRA ", "08", false);
     single.Type = "DC";
@@ -275,13 +281,11 @@ TEST_F(FanCoilRating, DistrictCoolingUnitWithHeatingCoilByWindow) {
     engine::UnitRecord multi = single;
     ASSERT_TRUE(Rate(single, conditions).IsRated());
     ASSERT_TRUE(Rate(multi, conditions, FanCoilWindowOptions::MultiUnitWindow()).IsRated());
-    // Cooling from the District Cooling motor's 4-row fan data: 400 + 20 - 10 - 24.9 cfm; the multi-unit
-    // window takes the fan data of the unit's own 3 rows: 400 + 20 - 24.9 cfm.
+    // Cooling from the District Cooling motor's 4-row fan data, as the search's pass "A": 400 + 20 - 10 -
+    // 24.9 cfm; the hot-water coil with the DC motor.
     EXPECT_EQ(single.CoolHigh.AFR, 385);
-    EXPECT_EQ(multi.CoolHigh.AFR, 395);
-    // The single-unit window rates the hot-water coil with the DC motor; the multi-unit window does not.
     EXPECT_EQ(single.HeatHigh.AFR, 385);
-    EXPECT_EQ(multi.HeatHigh, Sentinel());
+    EXPECT_EQ(multi, single);
 }
 
 TEST_F(FanCoilRating, FailedCalculationLeavesItsSpeedAtZeroAndIsReported) {
@@ -289,9 +293,14 @@ TEST_F(FanCoilRating, FailedCalculationLeavesItsSpeedAtZeroAndIsReported) {
     engine::UnitRecord first = Unit("QBRA ", "08", false);
     ASSERT_TRUE(Rate(first, conditions).IsRated());
     ASSERT_GT(first.CoolHigh.wpd, first.CoolMedium.wpd);
-    // A largest water pressure drop between the High and Medium speeds' drops fails the High speed only.
+    // A largest water pressure drop between the High and Medium speeds' drops fails the High speed of a
+    // unit of High speed; the drop is held at the unit's own speed only, so a unit of Medium speed is rated.
     conditions.cooling.maxWPD = (first.CoolHigh.wpd + first.CoolMedium.wpd) / 2;
+    engine::UnitRecord medium = Unit("QBRA ", "08", false);
+    ASSERT_TRUE(Rate(medium, conditions).IsRated());
+    EXPECT_EQ(medium.CoolHigh, first.CoolHigh);
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
+    unit.Speed = "High";
     unit.CoolHigh = Sentinel();
     const RatingReport report = Rate(unit, conditions);
     ASSERT_EQ(report.failures.size(), 1U);
@@ -314,6 +323,7 @@ TEST_F(FanCoilRating, ChangeOverOfASpeedWhoseCoolingFailedIsNotRated) {
     conditions.cooling.maxWPD = (first.CoolHigh.wpd + first.CoolMedium.wpd) / 2;
     conditions.heating.EWT = 120;
     engine::UnitRecord unit = Unit("QBRA ", "08", false);
+    unit.Speed = "High";
     unit.Change = true;
     const RatingReport report = Rate(unit, conditions);
     ASSERT_GE(report.failures.size(), 2U);
@@ -359,9 +369,8 @@ TEST_F(FanCoilRating, SizeWithoutGeometryFailsEverySpeedWithItsName) {
     unit.CoolLow = Sentinel();
     const RatingReport report = Rate(unit, Conditions(false));
     ASSERT_EQ(report.failures.size(), 6U); // three cooling speeds, three sound look-ups
-    EXPECT_EQ(
-        report.failures[0].message,
-        "Cooling at High speed not rated: no coil geometry row in fcustandard for series QBRA, size 12");
+    EXPECT_EQ(report.failures[0].message,
+              "Cooling at High speed not rated: No coil row in fcustandard for QBRA size 12");
     EXPECT_EQ(report.failures[3].pass, RatingPass::Sound);
     EXPECT_EQ(unit.CoolLow, engine::SpeedPerformance{});
     EXPECT_FALSE(unit.IsRatedAsStored());

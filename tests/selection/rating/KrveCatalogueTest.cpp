@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"Delta12IsAStep", 45, 57, kPick, 45.0F, 12.0F, 12, 0, false, true},
         KeysCase{"Delta17Step16AtPick", 45, 62, kPick, 45.0F, 17.0F, 16, 0.033F, false, true},
         KeysCase{"Delta17NoStepInSearch", 45, 62, kSearch, 45.0F, 17.0F, 0, 0, false, false},
+        KeysCase{"Delta19_6Step16AtPick", 45, 64.6, kPick, 45.0F, 19.6F, 16, 0.12F, false, true},
         KeysCase{"Delta16_1RatedAs16AtSingleUnitPick", 45, 61.1, kPick, 45.0F, 16.0F, 16, 0, false, true},
         KeysCase{"Delta16_1KeptAtMultiUnitPick", 45, 61.1, kMultiPick, 45.0F, 16.1F, 16, 0.003F, false, true},
         KeysCase{"Delta16_2KeptAtMultiUnitPick", 45, 61.2, kMultiPick, 45.0F, 16.2F, 16, 0.007F, false, true},
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         // above the leaving dry bulb 80 - 90 / 4.32, which is then set 0.2 °F below it.
         CatalogueExample{"SmallCoilWetBulbBelowDryBulb", "120,90", 4, true, 120, 90, 0.02},
         CatalogueExample{"SensibleReducedOnceBelowTotal", "100,100.6", 450, true, 100, 100, 0.02},
-        CatalogueExample{"SensibleStillAboveTotalFails", "100,102", 450, false, 0, 0, 0},
+        // Still above after the reduction: cut to the total, the size kept.
+        CatalogueExample{"SensibleStillAboveTotalIsCutToTheTotal", "100,102", 450, true, 100, 100, 0.02},
         CatalogueExample{"ZeroAirFlowFails", "120,90", 0, false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 
 #include "engine/messages/Notifier.h"
 #include "selection/search/ModelSearch.h"
+#include "tests/selection/search/DemoDataFixture.h"
 #include "tests/selection/search/SearchRequests.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,7 @@ struct DemoCase {
     const char* basis;
 };
 
-class DemoSearch : public ::testing::TestWithParam<DemoCase> {
-protected:
-    static void SetUpTestSuite() { data_ = new RatingData(LoadRatingData(SELVANE_PROGRAM_DIR)); }
-    static void TearDownTestSuite() {
-        delete data_;
-        data_ = nullptr;
-    }
-    static RatingData* data_;
-};
-RatingData* DemoSearch::data_ = nullptr;
+class DemoSearch : public testing::DemoDataSuite<::testing::TestWithParam<DemoCase>> {};
 
 TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
     const DemoCase& c = GetParam();

@@ -1,7 +1,6 @@
-#include "selection/search/CoilPasses.h"
+#include "selection/rating/CoilPasses.h"
 
 #include "platform/runtime/Text.h"
-#include "selection/search/CandidatePrice.h"
 
 #include <array>
 #include <utility>
@@ -79,8 +78,44 @@ std::vector<CoilPass> CoilPassesOf(Series series, bool coolingOnly, bool standar
     return passes;
 }
 
+CoilPass CoilPassOf(Series series, bool coolingOnly, bool standardDesign, int rows) {
+    for (const CoilPass& pass : CoilPassesOf(series, coolingOnly, standardDesign)) {
+        if (pass.rows == rows)
+            return pass;
+    }
+    CoilPass own;
+    own.rowsCode = std::to_string(rows);
+    own.coolingOnly = coolingOnly;
+    own.dcGeometry = !standardDesign;
+    own.fanStandardMotor = standardDesign;
+    own.priceRows = rows;
+    own.geometryCircuitsOfRows = rows;
+    if (coolingOnly) {
+        own.rows = rows;
+        own.fpi = series == Series::QBRA && rows != 3 ? 11 : 12;
+        own.fanRows = rows;
+    } else if (series == Series::QBRA) {
+        own.rows = 3;
+        own.fpi = 11;
+        own.fanRows = 4;
+    } else {
+        own.rows = rows;
+        own.fpi = 12;
+        own.fanRows = rows + 1;
+    }
+    return own;
+}
+
+double PassFanEspPa(const CoilPass& pass, bool rangeCB, double espPa) {
+    return pass.coolingOnly && !rangeCB ? 0.0 : espPa;
+}
+
 double PassCircuits(const CoilPass& pass, Series series, bool standardDesign, std::string_view size,
                     const CoilGeometry& geometry) {
+    if (pass.geometryCircuitsOfRows != 0)
+        return pass.geometryCircuitsOfRows == 3   ? geometry.circuits3Row
+               : pass.geometryCircuitsOfRows == 4 ? geometry.circuits4Row
+                                                  : 0;
     if (pass.coolingOnly)
         return pass.rows == 3 ? geometry.circuits3Row : geometry.circuits4Row;
     if (pass.rowsCode == "B")
