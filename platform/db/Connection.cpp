@@ -62,7 +62,9 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     if (cached.database && cached.device == info.st_dev && cached.inode == info.st_ino)
         return cached.database;
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // No SQLite locking per call: SharedDatabase serialises the use of the handle.
+    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         const std::string message = raw ? sqlite3_errmsg(raw) : "out of memory";
         sqlite3_close(raw);
         throw DbError("Cannot open database " + file.string() + ": " + message);
@@ -75,16 +77,18 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
 
 // Statement texts cached per database file at most; texts beyond are prepared for each run.
 constexpr std::size_t kMaxCachedTexts = 512;
+// Query results kept in one read transaction at most.
+constexpr std::size_t kMaxKeptResults = 256;
 
 } // namespace
 
 SharedDatabase::~SharedDatabase() {
+    if (inReadTransaction_)
+        Run("COMMIT");
     for (auto& [text, statements] : idle_) {
         for (sqlite3_stmt* statement : statements)
             sqlite3_finalize(statement);
     }
-    if (inReadTransaction_)
-        Run("COMMIT");
     sqlite3_close_v2(handle_);
 }
 
@@ -123,16 +127,25 @@ void SharedDatabase::Release(const std::string& sql, sqlite3_stmt* statement) {
     }
 }
 
-bool SharedDatabase::Run(const char* sql) {
-    return sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool SharedDatabase::Run(const std::string& sql) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = Acquire(sql);
+    if (!statement)
+        return false;
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    Release(sql, statement);
+    return done;
 }
 
 bool SharedDatabase::PrepareToRun(sqlite3_stmt* statement) {
     std::lock_guard lock(mutex_);
     const bool reads = sqlite3_stmt_readonly(statement) != 0;
-    if (!reads && inReadTransaction_) {
-        inReadTransaction_ = false; // the write commits on its own, as outside a scope
-        return Run("COMMIT");
+    if (!reads) {
+        results_.clear(); // the write may change what they hold
+        if (inReadTransaction_) {
+            inReadTransaction_ = false; // the write commits on its own, as outside a scope
+            return Run("COMMIT");
+        }
     }
     if (reads && readScopes_ > 0 && !inReadTransaction_ && sqlite3_get_autocommit(handle_)) {
         if (!Run("BEGIN"))
@@ -152,12 +165,27 @@ void SharedDatabase::LeaveReadScope() {
     if (--readScopes_ > 0 || !inReadTransaction_)
         return;
     inReadTransaction_ = false;
+    results_.clear();
     if (!Run("COMMIT"))
         Run("ROLLBACK"); // nothing was written in it
 }
 
+std::shared_ptr<const QueryResult> SharedDatabase::FindResult(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (!inReadTransaction_)
+        return nullptr;
+    const auto found = results_.find(key);
+    return found == results_.end() ? nullptr : found->second;
+}
+
+void SharedDatabase::KeepResult(const std::string& key, std::shared_ptr<const QueryResult> result) {
+    std::lock_guard lock(mutex_);
+    if (inReadTransaction_ && results_.size() < kMaxKeptResults)
+        results_.emplace(key, std::move(result));
+}
+
 Statement::Statement(const Connection::Impl& connection, std::string text, const std::vector<Value>& params)
-    : connection_(connection), text_(std::move(text)) {
+    : connection_(connection), lock_(connection.database->Lock()), text_(std::move(text)) {
     statement_ = connection.database->Acquire(text_);
     if (!statement_)
         throw Fail();
@@ -228,6 +256,9 @@ int Statement::ColumnCount() const {
 }
 std::string Statement::ColumnName(int index) const {
     return sqlite3_column_name(statement_, index);
+}
+bool Statement::ReadsOnly() const {
+    return sqlite3_stmt_readonly(statement_) != 0;
 }
 
 DbError Statement::Fail() const {

@@ -11,10 +11,22 @@
 
 namespace selvane::db {
 
+// The whole result of a query, as a recordset holds it.
+struct QueryResult {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+    std::vector<std::int64_t> rowids;
+};
+
 // One open database file, shared by every connection to it in the process. Prepared statements are kept
 // per statement text and reused: a statement is reset before it goes back to the cache, so its next run
 // reads the file as it is then. While read transactions are held (ReadTransaction), look-ups run inside
 // one SQLite read transaction; a statement that writes ends it first, so the write commits at once.
+// Inside the read transaction nothing but this process's own writes could change the file, and those end
+// it: a query run again there with the same values gives the result it gave, which is kept until the
+// transaction ends.
+// The handle is used under this object's lock only, one statement at a time (a statement holds the lock
+// from its preparation to its reset), so SQLite's own locking on every call is left out.
 class SharedDatabase {
 public:
     explicit SharedDatabase(sqlite3* handle) : handle_(handle) {}
@@ -23,6 +35,7 @@ public:
     SharedDatabase& operator=(const SharedDatabase&) = delete;
 
     sqlite3* Handle() const { return handle_; }
+    std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
 
     // A prepared statement for `sql`: an idle one from the cache, else a new one; nullptr when SQLite
     // cannot prepare it (the handle's error message says why).
@@ -38,12 +51,20 @@ public:
     void EnterReadScope();
     void LeaveReadScope();
 
+    // The result of a query run earlier in the current read transaction with the same text and values
+    // (`key`); none outside a read transaction.
+    std::shared_ptr<const QueryResult> FindResult(const std::string& key);
+    // Keeps the result of a query that only reads, when it ran inside the read transaction.
+    void KeepResult(const std::string& key, std::shared_ptr<const QueryResult> result);
+
 private:
-    bool Run(const char* sql);
+    // Runs a statement without values or rows (BEGIN, COMMIT), prepared once.
+    bool Run(const std::string& sql);
 
     sqlite3* handle_;
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    std::unordered_map<std::string, std::shared_ptr<const QueryResult>> results_;
     int readScopes_ = 0;
     bool inReadTransaction_ = false; // a transaction begun here, not by a statement of the caller
 };
@@ -67,10 +88,12 @@ public:
     Value Column(int index) const;
     int ColumnCount() const;
     std::string ColumnName(int index) const;
+    bool ReadsOnly() const;
 
 private:
     DbError Fail() const;
     const Connection::Impl& connection_;
+    std::unique_lock<std::recursive_mutex> lock_;
     std::string text_;
     sqlite3_stmt* statement_ = nullptr;
     bool started_ = false;

@@ -84,6 +84,8 @@ class SharedDatabase;
 // file as it was when the first of them ran, together with whatever this process writes to it meanwhile.
 // Scopes on the same file nest; the last to end ends the transaction. A statement that writes ends the
 // transaction first and commits on its own, as it would outside a scope; the next read begins it again.
+// Inside the transaction a query run again with the same values is answered from its earlier result, which
+// the file cannot have changed: a write ends the transaction and drops the results.
 class ReadTransaction {
 public:
     explicit ReadTransaction(Connection& connection);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace selvane::db {
@@ -58,29 +59,78 @@ struct Recordset::Impl {
     bool adding = false;
     std::vector<std::pair<std::string, Value>> pending;
 
+    // Runs the query, or takes its result from earlier in the same read transaction.
     void Load() {
-        columns.clear();
+        SharedDatabase& database = *connection.database;
+        const auto lock = database.Lock();
+        const std::string key = ResultKey();
+        std::shared_ptr<const QueryResult> kept = database.FindResult(key);
+        if (kept) {
+            columns = kept->columns;
+            rows = kept->rows;
+            rowids = kept->rowids;
+        } else {
+            auto fresh = std::make_shared<QueryResult>();
+            bool readsOnly = false;
+            {
+                Statement run(connection, query, params);
+                readsOnly = run.ReadsOnly();
+                const int first = table.empty() ? 0 : 1;
+                const int count = run.ColumnCount();
+                for (int i = first; i < count; ++i)
+                    fresh->columns.push_back(run.ColumnName(i));
+                while (run.Step()) {
+                    std::vector<Value> row;
+                    row.reserve(fresh->columns.size());
+                    for (int i = first; i < count; ++i)
+                        row.push_back(run.Column(i));
+                    fresh->rows.push_back(std::move(row));
+                    fresh->rowids.push_back(table.empty() ? 0 : run.Column(0).AsInt());
+                }
+            }
+            if (readsOnly) {
+                database.KeepResult(key, fresh);
+                columns = fresh->columns;
+                rows = fresh->rows;
+                rowids = fresh->rowids;
+            } else {
+                columns = std::move(fresh->columns);
+                rows = std::move(fresh->rows);
+                rowids = std::move(fresh->rowids);
+            }
+        }
         columnKeyLengths.clear();
-        rows.clear();
-        rowids.clear();
-        deleted.clear();
-        Statement run(connection, query, params);
-        const int first = table.empty() ? 0 : 1;
-        const int count = run.ColumnCount();
-        for (int i = first; i < count; ++i) {
-            columns.push_back(run.ColumnName(i));
-            columnKeyLengths.push_back(TrimTrailingBlanks(columns.back()).size());
-        }
-        while (run.Step()) {
-            std::vector<Value> row;
-            row.reserve(columns.size());
-            for (int i = first; i < count; ++i)
-                row.push_back(run.Column(i));
-            rows.push_back(std::move(row));
-            rowids.push_back(table.empty() ? 0 : run.Column(0).AsInt());
-            deleted.push_back(false);
-        }
+        for (const std::string& column : columns)
+            columnKeyLengths.push_back(TrimTrailingBlanks(column).size());
+        deleted.assign(rows.size(), false);
         ApplyFilter();
+    }
+
+    // The query and its values as one text, for the results kept in a read transaction.
+    std::string ResultKey() const {
+        std::string key = query;
+        for (const Value& value : params) {
+            key += '\x1f';
+            if (value.IsNull()) {
+                key += 'n';
+            } else if (value.IsText()) {
+                const std::string text = value.AsText();
+                key += 't';
+                key += std::to_string(text.size());
+                key += ':';
+                key += text;
+            } else if (value.IsInteger()) {
+                key += 'i';
+                key += std::to_string(value.AsInt());
+            } else {
+                const double number = value.AsDouble();
+                char bytes[sizeof number];
+                std::memcpy(bytes, &number, sizeof number);
+                key += 'r';
+                key.append(bytes, sizeof bytes);
+            }
+        }
+        return key;
     }
 
     void ApplyFilter() {

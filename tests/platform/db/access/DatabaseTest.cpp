@@ -320,6 +320,34 @@ TEST_F(DatabaseTest, WriteInsideReadTransactionIsCommittedAtOnce) {
     EXPECT_EQ(rs.RecordCount(), 3u);
 }
 
+TEST_F(DatabaseTest, QueriesInsideReadTransactionFollowTheirValuesAndWrites) {
+    Connection connection = Open();
+    Connection temp = Open(); // a second connection to the same file shares its handle
+    ReadTransaction reads(connection);
+    const char* query = "Select * From sqs Where SQ = ? Order By Size";
+    Recordset three;
+    OpenRecordset(three, connection, query, {"3"});
+    Recordset four;
+    OpenRecordset(four, connection, query, {"4"});
+    EXPECT_EQ(three.Field("Rem").AsText(), "Blue");
+    EXPECT_EQ(four.Field("Rem").AsText(), "Blk");
+    OpenRecordset(four, temp, query, {"4"});
+    EXPECT_EQ(four.RecordCount(), 2u);
+
+    // A row added through a recordset of the same table is seen by the query run again.
+    Recordset table;
+    OpenRecordset(table, temp, "Select * From sqs");
+    table.AddNew();
+    table.SetField("SQ", "4");
+    table.SetField("Size", "01");
+    table.Update();
+    OpenRecordset(four, connection, query, {"4"});
+    ASSERT_EQ(four.RecordCount(), 3u);
+    EXPECT_EQ(four.Field("Size").AsText(), "01");
+    four.Requery();
+    EXPECT_EQ(four.RecordCount(), 3u);
+}
+
 TEST_F(DatabaseTest, DatabaseFileReplacedOnDiskIsReopened) {
     Connection connection = Open();
     Recordset rs;
