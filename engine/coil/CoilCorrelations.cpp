@@ -56,6 +56,7 @@ std::array<double, 9> BaseFits(double v) {
     return f;
 }
 
+// Water velocities of the fits (rising: the curves below look them up by bisection).
 constexpr std::array<double, 9> kWaterVelocities = {0.1, 1, 2, 3, 4, 6, 8, 11, 15};
 
 // Factor by FPI 8 to 14 (index FPI - 8); 0 means no factor.
@@ -132,7 +133,7 @@ HeatingUCurve::HeatingUCurve(double faceVelocity, int fpi, const std::string& tu
 }
 
 double HeatingUCurve::At(double waterVelocity) const {
-    return LinearInterp(u_, kWaterVelocities, waterVelocity) * fpiFactor_;
+    return LinearInterpRising(u_, kWaterVelocities, waterVelocity) * fpiFactor_;
 }
 
 double HeatingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube) {
@@ -158,7 +159,7 @@ CoolingUCurve::CoolingUCurve(double faceVelocity, int fpi, const std::string& tu
 }
 
 double CoolingUCurve::At(double waterVelocity) const {
-    return LinearInterp(u_, kCoolingWaterVelocities, waterVelocity) * fpiFactor_;
+    return LinearInterpRising(u_, kCoolingWaterVelocities, waterVelocity) * fpiFactor_;
 }
 
 double CoolingUFactor(double faceVelocity, double waterVelocity, int fpi, const std::string& tube,

@@ -16,9 +16,12 @@ void Key(std::string& key, std::string_view series, std::string_view range, std:
     for (std::string_view part : {series, range, model, speed}) {
         const std::size_t first = part.find_first_not_of(' ');
         const std::size_t last = part.find_last_not_of(' ');
-        if (first != std::string_view::npos) {
-            for (const char c : part.substr(first, last - first + 1))
-                key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        const std::size_t start = key.size();
+        if (first != std::string_view::npos)
+            key.append(part.substr(first, last - first + 1));
+        for (std::size_t i = start; i < key.size(); ++i) {
+            if (key[i] >= 'A' && key[i] <= 'Z')
+                key[i] = static_cast<char>(key[i] - 'A' + 'a');
         }
         key += '\n';
     }

@@ -10,9 +10,12 @@ namespace {
 // look-up makes no copies of its texts.
 void AppendText(std::string& key, std::string_view text) {
     const std::size_t last = text.find_last_not_of(' ');
-    text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-    for (const char c : text)
-        key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::size_t start = key.size();
+    key.append(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+    for (std::size_t i = start; i < key.size(); ++i) {
+        if (key[i] >= 'a' && key[i] <= 'z')
+            key[i] = static_cast<char>(key[i] - 'a' + 'A');
+    }
     key += '\x1f';
 }
 
