@@ -54,6 +54,8 @@ struct RhTrial {
     double slope = 0;
 };
 
+// The trials of one search at a dry bulb and pressure, counting the saturation-pressure evaluations (the
+// one at the dry bulb is shared with the first trial when that is at the dry bulb).
 class RhSearch {
 public:
     RhSearch(double dryBulbF, double pPsia) : db_(dryBulbF), p_(pPsia) {}
@@ -82,7 +84,7 @@ public:
             pw = p_ * w / (w + kMolarMassRatioWaterAir);
             dPw = p_ * kMolarMassRatioWaterAir /
                   ((w + kMolarMassRatioWaterAir) * (w + kMolarMassRatioWaterAir)) *
-                  HumidityRatioSlope(wb, w, pws, dPws);
+                  HumidityRatioSlope(db_, wb, p_, w, {pws, dPws});
         }
         return {wb, w, 100.0 * pw / pwsAtDryBulb_, 100.0 * dPw / pwsAtDryBulb_};
     }
@@ -90,18 +92,6 @@ public:
     int Evaluations() const { return evaluations_; }
 
 private:
-    // dW/dWB of the wet-bulb equation at wet bulb wb (HumidityRatioFromWetBulb).
-    double HumidityRatioSlope(double wb, double w, double pws, double dPws) const {
-        const double dWs = kMolarMassRatioWaterAir * p_ / ((p_ - pws) * (p_ - pws)) * dPws;
-        if (!(db_ > wb)) {
-            return dWs;
-        }
-        const double ws = kMolarMassRatioWaterAir * pws / (p_ - pws);
-        const double denominator = 1093.0 + 0.444 * db_ - wb;
-        const double dNumerator = -0.556 * ws + (1093.0 - 0.556 * wb) * dWs + 0.24;
-        return (dNumerator + w) / denominator; // (N' D + N) / D², with N = W D
-    }
-
     double db_;
     double p_;
     double pwsAtDryBulb_ = 0;

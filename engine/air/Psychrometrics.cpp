@@ -106,4 +106,19 @@ WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, doubl
     return {w, pws};
 }
 
+double HumidityRatioSlope(double dryBulbF, double wetBulbF, double pPsia, double w,
+                          const SatPressureSlope& pws) {
+    const double p = pPsia - pws.pws;
+    const double dWs = kMolarMassRatioWaterAir * pPsia / (p * p) * pws.slope;
+    if (!(dryBulbF > wetBulbF)) {
+        return dWs;
+    }
+    // W = N / D with N = (1093 − 0.556 WB) Ws − 0.24 (DB − WB) and D = 1093 + 0.444 DB − WB, so that
+    // dW/dWB = (N' D + N) / D² = (N' + W) / D.
+    const double ws = kMolarMassRatioWaterAir * pws.pws / p;
+    const double dN = -kWetBulbSensibleTerm * ws + (kLatentHeatTerm - kWetBulbSensibleTerm * wetBulbF) * dWs +
+                      kDryAirSpecificHeat;
+    return (dN + w) / (kLatentHeatTerm + kDryBulbVapourTerm * dryBulbF - wetBulbF);
+}
+
 } // namespace selvane::engine

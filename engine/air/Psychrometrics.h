@@ -41,5 +41,9 @@ struct WetBulbHumidity {
 WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia);
 // The same with the saturation pressure at the wet bulb already known.
 WetBulbHumidity HumidityRatioFromWetBulb(double dryBulbF, double wetBulbF, double pPsia, double pwsAtWetBulb);
+// dW/dWB of that relation at the wet bulb (lb/lb per °F), from the humidity ratio w it gave there and the
+// saturation pressure at the wet bulb with its slope.
+double HumidityRatioSlope(double dryBulbF, double wetBulbF, double pPsia, double w,
+                          const SatPressureSlope& pws);
 
 } // namespace selvane::engine
