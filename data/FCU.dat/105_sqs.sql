@@ -38,4 +38,5 @@ INSERT INTO sqs ("SQ", "Rem", "series", "02", "03", "04", "05", "06", "07", "08"
 ('Heater', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 200, 220, 240, 260, 280, 300, 320, NULL, NULL, NULL, NULL),
 ('Powder Coating for Casing', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 73, 80, 87, 94, 101, 108, 115, NULL, NULL, NULL, NULL),
 ('Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 110, 120, 130, 140, 150, 160, 170, NULL, NULL, NULL, NULL),
-('Extended Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 138, 150, 162, 174, 186, 198, 210, NULL, NULL, NULL, NULL);
+('Extended Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 138, 150, 162, 174, 186, 198, 210, NULL, NULL, NULL, NULL),
+('Inlet Duct Flange', NULL, 'ZOLT', NULL, NULL, NULL, NULL, NULL, NULL, 50, 55, 60, 65, 70, 75, 80, NULL, NULL, NULL, NULL);

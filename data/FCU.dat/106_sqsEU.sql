@@ -38,4 +38,5 @@ INSERT INTO sqsEU ("SQ", "Rem", "series", "02", "03", "04", "05", "06", "07", "0
 ('Heater', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 186, 205, 223, 242, 260, 279, 298, NULL, NULL, NULL, NULL),
 ('Powder Coating for Casing', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 68, 74, 81, 87, 94, 100, 107, NULL, NULL, NULL, NULL),
 ('Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 102, 112, 121, 130, 140, 149, 158, NULL, NULL, NULL, NULL),
-('Extended Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 128, 140, 151, 162, 173, 184, 195, NULL, NULL, NULL, NULL);
+('Extended Stainless Steel Drain Pan', NULL, 'QDRU', NULL, NULL, NULL, NULL, NULL, NULL, 128, 140, 151, 162, 173, 184, 195, NULL, NULL, NULL, NULL),
+('Inlet Duct Flange', NULL, 'ZOLT', NULL, NULL, NULL, NULL, NULL, NULL, 47, 51, 56, 60, 65, 70, 74, NULL, NULL, NULL, NULL);

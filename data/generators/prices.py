@@ -3,7 +3,8 @@
 Every price is a straight line over the nominal air flow of the size (a + b * cfm, US$), so prices rise
 with size; the region E tables carry the same ladders times EU_FACTOR. The region E look-ups select rows
 without a series condition and take the first row of a key, so the QBRA rows come first there and carry,
-in the size columns QBRA lacks, the price of the series that owns that size."""
+in the size columns QBRA lacks, the price of the series that owns that size. Every series has its own rows
+of every item its lists offer, for the look-ups that keep to the unit's series."""
 
 from common import (PRICE_COLUMNS, RANGES, TYPES, nominal_cfm, sizes_of, whole, write_rows)
 
@@ -51,8 +52,10 @@ SQ_LINE = {
              "IP42 50 Hz": (60, 0.040), "IP42 60 Hz": (64, 0.044), "Heater": (120, 0.100),
              "Powder Coating for Casing": (45, 0.035), "Stainless Steel Drain Pan": (70, 0.050),
              "Extended Stainless Steel Drain Pan": (90, 0.060)},
+    # ZOLT's one special request; its fin coatings are options.
+    "ZOLT": {"Inlet Duct Flange": (30, 0.025)},
 }
-FIN_COATINGS_OF = {"QBRA": ["Blue", "Blk"], "QDRU": ["Blue", "Blk", "Black"]}
+FIN_COATINGS_OF = {"QBRA": ["Blue", "Blk"], "QDRU": ["Blue", "Blk", "Black"], "ZOLT": []}
 
 
 def ladder(series, rng, line, factor=1.0):
@@ -92,7 +95,7 @@ def option_rows(factor):
 
 def sq_rows(factor):
     rows = []
-    for series in ["QBRA", "QDRU"]:
+    for series in ["QBRA", "QDRU", "ZOLT"]:
         for rows_code, rows_factor in FIN_ROWS.items():
             for coating in FIN_COATINGS_OF[series]:
                 f = factor * rows_factor * FIN_COATING[coating]

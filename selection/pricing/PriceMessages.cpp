@@ -3,11 +3,12 @@
 namespace selvane::selection {
 
 void PriceMessages::MissingPrice() {
-    if (sqPriceWarned_ == nullptr || *sqPriceWarned_) {
+    bool& told = sqPriceWarned_ != nullptr ? *sqPriceWarned_ : missingCollected_;
+    if (told) {
         return;
     }
     notices_.push_back({kMissingPriceMessage, NoticeIcon::None});
-    *sqPriceWarned_ = true;
+    told = true;
 }
 
 } // namespace selvane::selection

@@ -18,7 +18,7 @@ namespace selvane::selection {
 
 // The two selection windows run the same search; they differ only in the missing-price message of the
 // candidate list price, which the single-unit window shows once until Add New or Edit, and the multi-unit
-// window never shows.
+// window collects once per search, for showing beside its row rather than in a message box.
 enum class SelectionWindow { SingleUnit, MultiUnit };
 
 // What the search reads of the window's input panel at Execute, as plain values. Everything else comes

@@ -2,9 +2,13 @@
 #include "selection/options/FlagTable.h"
 #include "selection/options/OptionLists.h"
 #include "selection/pricing/ListPrices.h"
+#include "selection/pricing/OptionPrices.h"
+#include "selection/rating/CoilPasses.h"
+#include "selection/rating/KrveCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace selvane::selection;
@@ -81,6 +85,62 @@ TEST(DemoDataPricing, EveryOfferedItemOfEveryModelHasItsPrice) {
                              << model.unit.model;
         EXPECT_NE(prices.unitMLP, "0");
     }
+}
+
+// Every model of the demo prices of region E, with every option and special request its region E lists
+// offer ticked, finds all its prices, in the multi-unit window that prices them all: no missing price is
+// collected, and every option that the region's table prices has a price of its own. ("Copper Fin" stays
+// unticked: it prices the unit "SQ" and ends the walk before the items above it.)
+TEST(DemoDataPricing, RegionEPricesEveryOfferedItemOfEveryModel) {
+    const std::vector<ModelRow> models = ModelRows("ModelsEU");
+    ASSERT_FALSE(models.empty());
+    db::Connection connection;
+    db::OpenConnection(connection, kProgramFolder / "FCU.dat");
+    std::size_t optionsPriced = 0;
+    for (const ModelRow& model : models) {
+        // ModelsEU rows carry, in the size columns their series lacks, the prices of the series that owns
+        // the size; only the series' own sizes are units.
+        const std::vector<std::string> sizes = model.unit.series == "KRVE"
+                                                   ? KrveRangeSizes(model.unit.range)
+                                                   : CoilSeriesSizes(model.unit.series);
+        if (std::find(sizes.begin(), sizes.end(), model.unit.model) == sizes.end())
+            continue;
+        const std::string what = model.unit.series + " " + model.type + " " + model.unit.range + " " +
+                                 model.unit.coilType + std::to_string(model.unit.rows) + " " +
+                                 std::to_string(model.hz) + " Hz size " + model.unit.model;
+        const OptionListContext context{kProgramFolder, "E", ""};
+        CheckList options;
+        CheckList sqs;
+        LoadOptionList(options, model.unit.range, model.hz, model.unit.series, context);
+        LoadSQList(sqs, model.unit.range, model.hz, model.unit.series, context);
+        const CheckList ticked = AllTicked(options);
+        CheckList tickedSqs = AllTicked(sqs);
+        for (std::size_t i = 0; i < tickedSqs.Count(); ++i) {
+            if (tickedSqs.Text(i) == "Copper Fin")
+                tickedSqs.SetChecked(i, false);
+        }
+        PriceMessages messages; // the multi-unit window's
+        const ListPrices prices =
+            ComputeListPricesEU(model.unit, {model.type, model.unit.range, model.hz, ticked, tickedSqs},
+                                kProgramFolder, messages);
+        EXPECT_TRUE(messages.Notices().empty()) << what;
+        EXPECT_NE(prices.unitMLP, "0") << what;
+
+        db::Recordset rows;
+        db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
+                          {db::Value(model.unit.series)});
+        for (std::size_t i = 0; i < options.Count(); ++i) {
+            if (!OptionRuleOf(OptionBook::RegionE, model.unit.series, ticked, i).code)
+                continue; // the region's table has no price for this item
+            CheckList one = options;
+            one.SetChecked(i, true);
+            std::string enclosure = "IP23";
+            EXPECT_GT(PriceOptions(rows, one, model.unit, OptionBook::RegionE, enclosure, nullptr), 0.0F)
+                << what << ": " << options.Text(i);
+            ++optionsPriced;
+        }
+    }
+    EXPECT_GT(optionsPriced, models.size());
 }
 
 // Every item the demo lists offer is an item of the flag table.

@@ -220,15 +220,19 @@ TEST_P(ListPricesTest, PricesTheUnit) {
 INSTANTIATE_TEST_SUITE_P(Prices, ListPricesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The multi-unit window has no missing-price message.
-TEST_F(ListPricesTest, MultiUnitWindowShowsNoMissingPriceMessage) {
+// The multi-unit window shows no message box, but its missing price is no silent 0: the message is
+// collected once per run.
+TEST_F(ListPricesTest, MultiUnitWindowCollectsTheMissingPriceOnce) {
     const CheckList none;
     PriceMessages messages;
     const PricedUnit unit{"QBRA ", "08", "CC", "CB", 3, false, false};
     const ListPrices prices =
         ComputeListPricesEU(unit, {"ST", "VE", 0, none, none}, ProgramFolder(), messages);
     EXPECT_EQ(prices.unitMLP, "0");
-    EXPECT_TRUE(messages.Notices().empty());
+    ASSERT_EQ(messages.Notices().size(), 1U);
+    EXPECT_EQ(messages.Notices()[0].text, kMissingPriceMessage);
+    messages.MissingPrice();
+    EXPECT_EQ(messages.Notices().size(), 1U);
 }
 
 } // namespace

@@ -75,9 +75,12 @@ TEST_F(PriceLookupTest, SqPriceByColumnNameAndTheOnceOnlyWarning) {
     EXPECT_EQ(SQPrice(models_, "14", "QBRA", again), 0.0F);
     EXPECT_EQ(again.Notices().size(), 1U);
 
+    // The multi-unit window collects it once per run.
     PriceMessages multi;
     EXPECT_EQ(SQPrice(models_, "12", "QDRU", multi), 0.0F);
-    EXPECT_TRUE(multi.Notices().empty());
+    EXPECT_EQ(SQPrice(models_, "14", "QBRA", multi), 0.0F);
+    ASSERT_EQ(multi.Notices().size(), 1U);
+    EXPECT_EQ(multi.Notices()[0].text, kMissingPriceMessage);
 }
 
 } // namespace

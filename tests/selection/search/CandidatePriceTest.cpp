@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MissingPriceMessage : public testing::SearchDatabase {};
 
-TEST_F(MissingPriceMessage, SingleUnitWindowWarnsOnceMultiUnitWindowNever) {
+TEST_F(MissingPriceMessage, SingleUnitWindowWarnsOnceMultiUnitWindowCollectsItOncePerRun) {
     const SearchWindowInputs window = testing::Request("QDRU", "CB", 0).window;
     bool warned = false;
     PriceMessages single(&warned);
@@ -68,7 +68,9 @@ TEST_F(MissingPriceMessage, SingleUnitWindowWarnsOnceMultiUnitWindowNever) {
 
     PriceMessages multi;
     UnitListPrice(Data().product, window, "10", 3, multi);
-    EXPECT_TRUE(multi.Notices().empty());
+    UnitListPrice(Data().product, window, "10", 4, multi);
+    ASSERT_EQ(multi.Notices().size(), 1U);
+    EXPECT_EQ(multi.Notices()[0].text, kMissingPriceMessage);
 }
 
 } // namespace
