@@ -44,6 +44,8 @@ struct PanelSnapshot {
     std::string esp;            // txtESP
     std::string coil;           // cboCoil
     std::string hand;           // cboHand
+    std::string tolerance1;     // txtTol1
+    std::string tolerance2;     // txtTol2
     bool changeOver = false;    // chkCoilChange ticked (or greyed)
     bool accountFilter = false; // chkFilter ticked
     SelectionBasis basis = SelectionBasis::None;

@@ -1,8 +1,8 @@
 #include "selection/unitwindow/UnitWindowHooks.h"
 
 #include "app/state/AppState.h"
-#include "selection/unitwindow/UnitWindow.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ constexpr int kUnitDetailsTab = 1;
 struct UnitWindowHost {
     AppState& state;
     WindowMessages& messages;
-    QPointer<UnitWindow> single;
+    QPointer<frmFCUSelect> single;
 
     void Unload() {
         if (single == nullptr) {
@@ -35,7 +35,7 @@ struct UnitWindowHost {
 
     void Show(QWidget& caller, bool noUnitsListed) {
         Unload();
-        auto window = std::make_unique<UnitWindow>(state, kSingleUnitWindow, messages);
+        auto window = std::make_unique<frmFCUSelect>(state, kSingleUnitWindow, messages);
         try {
             if (!window->Load()) {
                 return;

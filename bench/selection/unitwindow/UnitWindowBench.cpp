@@ -25,7 +25,7 @@ struct Explorer {
         main.setCentralWidget(area);
         main.show();
     }
-    UnitWindow* Window() const { return qobject_cast<UnitWindow*>(area->subWindowList().front()->widget()); }
+    frmFCUSelect* Window() const { return qobject_cast<frmFCUSelect*>(area->subWindowList().front()->widget()); }
 
     UnitWindowTestBed bed;
     QMainWindow main;
@@ -45,7 +45,7 @@ BENCHMARK(ExplorerClickToUnitDetails)->Unit(benchmark::kMillisecond);
 void AddNew(benchmark::State& state) {
     Explorer explorer;
     explorer.bed.state.Windows.ShowUnitWindow(explorer.main, false);
-    UnitWindow* window = explorer.Window();
+    frmFCUSelect* window = explorer.Window();
     for (auto _ : state) {
         window->AddNew();
         QApplication::processEvents();

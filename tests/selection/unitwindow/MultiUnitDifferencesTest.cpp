@@ -61,7 +61,7 @@ engine::DefaultsRecord Project(Difference difference) {
     }
 }
 
-QVariant Observe(Difference difference, UnitWindowTestBed& bed, UnitWindow& window) {
+QVariant Observe(Difference difference, UnitWindowTestBed& bed, frmFCUSelect& window) {
     QWidget* w = &window;
     switch (difference) {
     case Difference::SeriesList:

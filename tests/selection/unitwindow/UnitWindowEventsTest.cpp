@@ -27,7 +27,7 @@ private slots:
 
 namespace {
 
-std::unique_ptr<UnitWindow> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+std::unique_ptr<frmFCUSelect> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
     Activate(window.get());

@@ -31,7 +31,7 @@ private slots:
 
 namespace {
 
-std::unique_ptr<UnitWindow> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+std::unique_ptr<frmFCUSelect> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
     window->AddNew();
@@ -217,13 +217,13 @@ void UnitWindowExecuteTest::pointUnderACommaLocale() {
     QKeyEvent keypadComma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
     QApplication::sendEvent(dryBulb, &keypadComma);
     QTest::keyClick(dryBulb, Qt::Key_5);
-    Type(window.get(), "txtAFR", "400.5");
+    Type(window.get(), "txtLDB", "56.75");
     window->Execute();
     std::locale::global(before);
     QLocale::setDefault(qtBefore);
     QCOMPARE(dryBulb->text(), QString("80.5"));
     QCOMPARE(bed.state.CurrentUnit.CW.EDB, 80.5);
-    QCOMPARE(bed.state.CurrentUnit.AFR, 400.5);
+    QCOMPARE(bed.state.CurrentUnit.CW.ldb, 56.75);
 }
 
 QTEST_MAIN(UnitWindowExecuteTest)

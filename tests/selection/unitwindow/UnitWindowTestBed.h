@@ -6,7 +6,7 @@
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 #include "selection/unitwindow/WindowMessages.h"
 
 #include <QApplication>
@@ -135,10 +135,10 @@ public:
     }
 
     // The window loaded on a project (nullptr when its load refused).
-    std::unique_ptr<UnitWindow> Open(const std::string& project,
+    std::unique_ptr<frmFCUSelect> Open(const std::string& project,
                                      const UnitWindowVariant& variant = kSingleUnitWindow) {
         state.ProjectName = project;
-        auto window = std::make_unique<UnitWindow>(state, variant, messages);
+        auto window = std::make_unique<frmFCUSelect>(state, variant, messages);
         if (!window->Load()) {
             return nullptr;
         }

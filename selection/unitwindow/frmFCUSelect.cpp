@@ -1,8 +1,9 @@
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/desktop/NumericKeyDown.h"
+#include "platform/runtime/Text.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/search/SearchTypes.h"
 #include "selection/unitwindow/ControlEvents.h"
@@ -39,8 +40,8 @@ void MarkFixedRow(QTableWidget* grid, int row) {
 
 } // namespace
 
-UnitWindow::UnitWindow(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
-                       QWidget* parent)
+frmFCUSelect::frmFCUSelect(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
+                           QWidget* parent)
     : QWidget(parent), state_(state), variant_(variant), messages_(messages), ui_(new Ui::frmFCUSelect),
       events_(nullptr), basisButtons_(nullptr), coolingSideButtons_(nullptr), heatingSideButtons_(nullptr) {
     ui_->setupUi(this);
@@ -53,9 +54,9 @@ UnitWindow::UnitWindow(AppState& state, const UnitWindowVariant& variant, Window
     ConnectButtons();
 }
 
-UnitWindow::~UnitWindow() = default;
+frmFCUSelect::~frmFCUSelect() = default;
 
-void UnitWindow::SetUpControls() {
+void frmFCUSelect::SetUpControls() {
     setWindowTitle(variant_.hasEditorButtons ? tr("Unit Selection") : tr("Automated Unit Selection"));
     setFixedSize(12225 / kTwipsPerPixel, (variant_.hasEditorButtons ? 9990 : 9960) / kTwipsPerPixel);
     QPalette back = palette();
@@ -127,7 +128,7 @@ void UnitWindow::SetUpControls() {
     LayOutUnitList();
 }
 
-void UnitWindow::LayOutCandidateGrid() {
+void frmFCUSelect::LayOutCandidateGrid() {
     QTableWidget* grid = ui_->fgModel;
     static constexpr std::array<int, kGridColumns> kWidthsTwips{500, 600, 600, 900, 950, 950, 950,
                                                                 950, 775, 775, 950, 950, 950, 0};
@@ -157,7 +158,7 @@ void UnitWindow::LayOutCandidateGrid() {
     MarkFixedRow(grid, 1);
 }
 
-void UnitWindow::LayOutUnitList() {
+void frmFCUSelect::LayOutUnitList() {
     QTableWidget* grid = ui_->fgSelect;
     static constexpr std::array<int, 11> kWidthsTwips{400,  1250, 2150, 650, 600, 600,
                                                       1250, 1650, 800,  750, 800};
@@ -180,7 +181,7 @@ void UnitWindow::LayOutUnitList() {
     MarkFixedRow(grid, 0);
 }
 
-void UnitWindow::SetGridText(int row, int column, const QString& text) {
+void frmFCUSelect::SetGridText(int row, int column, const QString& text) {
     QTableWidget* grid = ui_->fgModel;
     if (QTableWidgetItem* item = grid->item(row, column)) {
         item->setText(text);
@@ -189,7 +190,7 @@ void UnitWindow::SetGridText(int row, int column, const QString& text) {
     grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-void UnitWindow::FillFixedLists() {
+void frmFCUSelect::FillFixedLists() {
     ui_->cboCoil->ClearItems();
     ui_->cboCoil->AddItems(
         {QString::fromUtf8(kCoolingOnly.data()), QString::fromUtf8(kCoolingAndHeating.data())});
@@ -209,7 +210,7 @@ void UnitWindow::FillFixedLists() {
         {QString::fromUtf8(kStandardType.data()), QString::fromUtf8(kDistrictCoolingType.data())});
 }
 
-bool UnitWindow::Load() {
+bool frmFCUSelect::Load() {
     db::Connection engineering = engine::OpenEngineeringDatabase(state_.ProgramFolder);
     conversions_ = engine::LoadConversionTable(engineering);
     move(2900 / kTwipsPerPixel, 0);
@@ -240,7 +241,7 @@ bool UnitWindow::Load() {
     return true;
 }
 
-void UnitWindow::EnableCoilInputs(bool enabled) {
+void frmFCUSelect::EnableCoilInputs(bool enabled) {
     ui_->fraCW->setEnabled(enabled);
     ui_->fraHW->setEnabled(enabled);
     ui_->fraCoilHead->setEnabled(enabled);
@@ -250,7 +251,7 @@ void UnitWindow::EnableCoilInputs(bool enabled) {
     }
 }
 
-void UnitWindow::SetEditMode(bool editing) {
+void frmFCUSelect::SetEditMode(bool editing) {
     ui_->sstFCU->setTabEnabled(0, !editing);
     EnableCoilInputs(editing);
     ui_->fraUI->setEnabled(editing);
@@ -262,7 +263,7 @@ void UnitWindow::SetEditMode(bool editing) {
     ui_->cmdDefault->setVisible(editing);
 }
 
-void UnitWindow::EnableTolerance(bool enabled) {
+void frmFCUSelect::EnableTolerance(bool enabled) {
     const std::array<QWidget*, 7> tolerance{
         ui_->lblTolerance,      ui_->lblTolPlus, ui_->lblTolPercent, ui_->lblBelowSpecified,
         ui_->lblAboveSpecified, ui_->txtTol1,    ui_->txtTol2};
@@ -271,11 +272,11 @@ void UnitWindow::EnableTolerance(bool enabled) {
     }
 }
 
-void UnitWindow::SetHeatingTab(bool enabled) {
+void frmFCUSelect::SetHeatingTab(bool enabled) {
     ui_->SSTab1->setTabEnabled(1, enabled);
 }
 
-void UnitWindow::ClearModelGrid() {
+void frmFCUSelect::ClearModelGrid() {
     QTableWidget* grid = ui_->fgModel;
     for (int row = 2; row < grid->rowCount(); ++row) {
         for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
@@ -290,11 +291,11 @@ void UnitWindow::ClearModelGrid() {
     }
 }
 
-void UnitWindow::CutGridToThreeRows() {
+void frmFCUSelect::CutGridToThreeRows() {
     ui_->fgModel->setRowCount(3);
 }
 
-void UnitWindow::ConnectButtons() {
+void frmFCUSelect::ConnectButtons() {
     events_->OnClick(ui_->cmdAdd, [this] { AddNew(); });
     events_->OnClick(ui_->cmdCalculate, [this] { Execute(); });
     events_->OnClick(ui_->cmdCancel, [this] { Cancel(); });
@@ -309,13 +310,39 @@ void UnitWindow::ConnectButtons() {
             close();
         }
     });
+    events_->OnClick(ui_->cmdUpdate, [this] { Update(); });
+    events_->OnClick(ui_->cmdEdit, [this] { Edit(); });
+    events_->OnClick(ui_->cmdDelete, [this] { Delete(); });
+    events_->OnTabClick(ui_->sstFCU, [this](int previous) { OnMainTabClick(previous); });
+    connect(ui_->fgModel, &QTableWidget::cellDoubleClicked, this,
+            [this] { events_->Run([this] { Pick(); }); });
     connect(ui_->fgSelect, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
         chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
     });
+    // A double click opens the chosen unit and brings the editor forward, which opens it once more.
+    connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
+        events_->Run([this] {
+            if (rt::Trim(chosenTag_).empty()) {
+                return;
+            }
+            OpenUnit(chosenTag_);
+            ui_->sstFCU->setCurrentIndex(1);
+        });
+    });
+    if (ui_->Command3 != nullptr && variant_.hasQuickSelection) {
+        events_->OnClick(ui_->Command3, [this] {
+            const std::string tag = ui_->cboUnitTag->Value().toStdString();
+            if (rt::Trim(tag).empty()) {
+                return;
+            }
+            chosenTag_ = tag;
+            ui_->sstFCU->setCurrentIndex(1);
+        });
+    }
 }
 
-void UnitWindow::Cancel() {
+void frmFCUSelect::Cancel() {
     state_.EditMode.clear();
     ui_->txtUnitTag->setReadOnly(false);
     LoadProjectDefaults();
@@ -326,14 +353,14 @@ void UnitWindow::Cancel() {
     CutGridToThreeRows();
 }
 
-void UnitWindow::Defaults() {
+void frmFCUSelect::Defaults() {
     LoadProjectDefaults();
     CutGridToThreeRows();
 }
 
-void UnitWindow::Print() {
+void frmFCUSelect::Print() {
     state_.PrintMode = "Performance";
-    if (!state_.CurrentUnit.IsRatedAsStored()) {
+    if (!PickedUnitRated()) {
         Inform(tr("Please select a unit to print"));
         return;
     }
@@ -342,15 +369,18 @@ void UnitWindow::Print() {
     }
 }
 
-bool UnitWindow::Ask(const QString& text) {
-    return messages_.Show(this, {text, WindowMessage::Icon::Information, {}, WindowMessage::Buttons::YesNo});
+bool frmFCUSelect::Ask(const QString& text, bool withIcon) {
+    return messages_.Show(this, {text,
+                                 withIcon ? WindowMessage::Icon::Information : WindowMessage::Icon::None,
+                                 {},
+                                 WindowMessage::Buttons::YesNo});
 }
 
-void UnitWindow::Inform(const QString& text, const QString& title) {
+void frmFCUSelect::Inform(const QString& text, const QString& title) {
     messages_.Show(this, {text, WindowMessage::Icon::Information, title, WindowMessage::Buttons::Ok});
 }
 
-void UnitWindow::Say(const QString& text) {
+void frmFCUSelect::Say(const QString& text) {
     messages_.Show(this, {text, WindowMessage::Icon::None, {}, WindowMessage::Buttons::Ok});
 }
 

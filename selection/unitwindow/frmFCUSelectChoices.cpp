@@ -1,6 +1,6 @@
 // The choice boxes of the unit windows: series, range, unit type, power supply, coil type, speed and the
 // coil change-over, with the lists and the heating tab they reload or reset.
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "selection/options/OptionLists.h"
@@ -41,7 +41,7 @@ void ShowFill(CheckListBox* box, const CheckList& filled) {
 
 } // namespace
 
-void UnitWindow::ConnectChoiceEvents() {
+void frmFCUSelect::ConnectChoiceEvents() {
     events_->OnChange(ui_->cboPS, [this] { OnPowerSupplyChange(); });
     events_->OnChange(ui_->cboRange, [this] { OnRangeChange(); });
     events_->OnChange(ui_->cboSeries, [this] { OnSeriesChange(); });
@@ -60,7 +60,7 @@ void UnitWindow::ConnectChoiceEvents() {
     }
 }
 
-void UnitWindow::LoadRange(const QString& series) {
+void frmFCUSelect::LoadRange(const QString& series) {
     const auto ranges = RangeItems(series.toStdString(), variant_);
     if (!ranges) {
         return;
@@ -74,12 +74,12 @@ void UnitWindow::LoadRange(const QString& series) {
     }
 }
 
-void UnitWindow::LoadPowerSupplyList(const QString& series) {
+void frmFCUSelect::LoadPowerSupplyList(const QString& series) {
     ui_->cboPS->ClearItems();
     ui_->cboPS->AddItems(ToQt(PowerSupplyItems(series.toStdString(), state_.RegionCode)));
 }
 
-void UnitWindow::FillOptionLists() {
+void frmFCUSelect::FillOptionLists() {
     const OptionListContext context{state_.ProgramFolder, state_.RegionCode, state_.EditMode};
     const std::string range = RangeCode(ui_->cboRange->Value().toStdString());
     const int hz = SupplyFrequencyHz(ui_->cboPS->Value().toStdString());
@@ -92,7 +92,7 @@ void UnitWindow::FillOptionLists() {
     ShowFill(ui_->lstSQ, specialRequests);
 }
 
-void UnitWindow::ReloadOptionLists() {
+void frmFCUSelect::ReloadOptionLists() {
     FillOptionLists();
     CheckList options = ui_->lstOption->Content();
     state_.NotApplicableOptions = ReapplyUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
@@ -103,14 +103,14 @@ void UnitWindow::ReloadOptionLists() {
 }
 
 // A supply that gives no frequency (an empty box, a text without one) leaves the lists as they are.
-void UnitWindow::OnPowerSupplyChange() {
+void frmFCUSelect::OnPowerSupplyChange() {
     if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) == 0) {
         return;
     }
     ReloadOptionLists();
 }
 
-void UnitWindow::OnRangeChange() {
+void frmFCUSelect::OnRangeChange() {
     if (ui_->cboPS->Value().trimmed().isEmpty()) {
         return;
     }
@@ -130,7 +130,7 @@ void UnitWindow::OnRangeChange() {
     }
 }
 
-void UnitWindow::OnSeriesChange() {
+void frmFCUSelect::OnSeriesChange() {
     const QString series = ui_->cboSeries->Value();
     if (!variant_.seriesChangeReloadsDefaults) {
         LoadRange(series);
@@ -144,7 +144,7 @@ void UnitWindow::OnSeriesChange() {
     LoadProjectDefaults();
 }
 
-void UnitWindow::OnUnitTypeChange() {
+void frmFCUSelect::OnUnitTypeChange() {
     const bool standard = ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data());
     if (standard) {
         ui_->cboCoil->setEnabled(true);
@@ -165,7 +165,7 @@ void UnitWindow::OnUnitTypeChange() {
     }
 }
 
-void UnitWindow::OnUnitTypeClick() {
+void frmFCUSelect::OnUnitTypeClick() {
     if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
         ui_->cboCoil->setEnabled(true);
         SetHeatingTab(ui_->cboCoil->Value().trimmed() != QString::fromUtf8(kCoolingOnly.data()) ||
@@ -179,7 +179,7 @@ void UnitWindow::OnUnitTypeClick() {
 
 // Leaving the unit type settles the coil type as its click does and gives the heating tab back to what the
 // coil type and the change-over allow.
-void UnitWindow::OnUnitTypeValidate() {
+void frmFCUSelect::OnUnitTypeValidate() {
     if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
         ui_->cboCoil->setEnabled(true);
     } else {
@@ -190,7 +190,7 @@ void UnitWindow::OnUnitTypeValidate() {
                   ui_->chkCoilChange->isChecked());
 }
 
-void UnitWindow::OnCoilTypeChange() {
+void frmFCUSelect::OnCoilTypeChange() {
     if (ui_->cboCoil->currentIndex() == 1) {
         if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
             Inform(tr("Heating Coil Options not available"), tr("Message"));
@@ -216,7 +216,7 @@ void UnitWindow::OnCoilTypeChange() {
     }
 }
 
-void UnitWindow::OnChangeOverClick() {
+void frmFCUSelect::OnChangeOverClick() {
     const bool ticked = ui_->chkCoilChange->isChecked();
     if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
         if (ticked) {

@@ -10,6 +10,8 @@
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
 #include "selection/panel/WindowLimits.h"
+#include "selection/rating/RatingData.h"
+#include "selection/search/SearchTypes.h"
 
 #include <QString>
 #include <QWidget>
@@ -36,13 +38,13 @@ class ControlEvents;
 class WindowMessages;
 struct PanelAssignment;
 
-class UnitWindow : public QWidget {
+class frmFCUSelect : public QWidget {
     Q_OBJECT
 
 public:
-    UnitWindow(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
-               QWidget* parent = nullptr);
-    ~UnitWindow() override;
+    frmFCUSelect(AppState& state, const UnitWindowVariant& variant, WindowMessages& messages,
+                 QWidget* parent = nullptr);
+    ~frmFCUSelect() override;
 
     const UnitWindowVariant& Variant() const { return variant_; }
 
@@ -63,6 +65,13 @@ public:
     void OpenOptions();
     // The options frame's O.K.; false when the KRVE valve check refused.
     bool ConfirmOptions();
+    // The double-click on a candidate of fgModel (its current row).
+    void Pick();
+    void Update();
+    void Edit();
+    void Delete();
+    // Opens the unit of that tag in the editor (the project explorer's unit nodes).
+    void LoadUnitData(const std::string& unitTag);
 
     // Window state the other parts of the program read.
     bool EditingUnit() const { return editingUnit_; }
@@ -78,6 +87,8 @@ public:
     PanelSnapshot Snapshot() const;
     // Empties the candidate rows of fgModel and takes the highlight away (ClearModelGrid).
     void ClearModelGrid();
+    // The stored unit in CurrentUnit into the editor (ShowUnit).
+    void ShowUnit();
 
 private:
     void SetUpControls();
@@ -130,10 +141,22 @@ private:
     void OnSpecialRequestTick(int position);
     void SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack);
 
+    // Search, pick, store and the unit list.
+    RatingData& Rating();
+    void RunSearch();
+    void HighlightNearestCandidate();
+    bool RateAndPrice(const GridRow& row);
+    void ShowNotices(const std::vector<Notice>& notices);
+    bool PickedUnitRated() const;
+    void OnMainTabClick(int previousTab);
+    void RebuildUnitList();
+    void OpenUnit(const std::string& unitTag);
+    void ShowGridRow(int row, const GridRow& cells);
+
     // Defaults and messages.
     void ApplyAssignment(const PanelAssignment& assignment);
     void ApplyCaptions(const PanelCaptions& captions);
-    bool Ask(const QString& text);
+    bool Ask(const QString& text, bool withIcon = true);
     void Inform(const QString& text, const QString& title = {});
     void Say(const QString& text); // a plain box: no icon
     std::optional<engine::DefaultsRecord> ReadDefaults() const;
@@ -148,6 +171,12 @@ private:
     QButtonGroup* heatingSideButtons_;
 
     engine::ConversionTable conversions_;
+    std::unique_ptr<RatingData> ratingData_; // loaded at the first search
+    SearchWindowInputs lastSearch_;          // what the last search ran with; the pick rates with it
+    SearchCoilState lastCoilState_;
+    std::optional<bool> pickedRated_;
+    bool openingByTag_ = false; // LoadUnitData brings the editor forward with its own unit // after a pick:
+                                // whether the unit was rated; unset for a stored unit
     db::Connection connTemp_;
     WindowLimits limits_;
     engine::DefaultsRecord windowDefaults_;

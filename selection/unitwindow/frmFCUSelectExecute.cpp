@@ -1,5 +1,5 @@
 // Add New and Execute of the unit windows, up to the check of the inputs.
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "selection/ProductDatabase.h"
@@ -35,7 +35,7 @@ CheckList Unticked(CheckList list) {
 
 } // namespace
 
-void UnitWindow::AddNew() {
+void frmFCUSelect::AddNew() {
     state_.EditMode = "Add";
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
@@ -67,7 +67,7 @@ void UnitWindow::AddNew() {
     }
 }
 
-void UnitWindow::Execute() {
+void frmFCUSelect::Execute() {
     ui_->SSTab1->setCurrentIndex(0);
     QPalette colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Highlight, kSearchSelectionBack);
@@ -121,7 +121,9 @@ void UnitWindow::Execute() {
     ui_->fgModel->setPalette(colours);
     if (outcome.passed) {
         state_.CurrentUnit = outcome.unit;
+        RunSearch();
     }
+    HighlightNearestCandidate();
 }
 
 } // namespace selvane::selection

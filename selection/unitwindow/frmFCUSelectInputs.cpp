@@ -1,6 +1,6 @@
 // The design-condition boxes of the unit windows: changes, limits tips, the wet-bulb band and the candidate
 // grid that an older input leaves behind.
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "selection/panel/BoxNumber.h"
@@ -22,22 +22,22 @@ double NumberIn(const QLineEdit* box) {
 
 } // namespace
 
-bool UnitWindow::Editing() const {
+bool frmFCUSelect::Editing() const {
     return state_.EditMode == "Add" || state_.EditMode == "Edit";
 }
 
-void UnitWindow::MarkInputsChanged() {
+void frmFCUSelect::MarkInputsChanged() {
     inputsChanged_ = true;
     changedSinceListing_ = true;
 }
 
-void UnitWindow::ClearGridIfInputsChanged() {
+void frmFCUSelect::ClearGridIfInputsChanged() {
     if (changedSinceListing_) {
         ClearModelGrid();
     }
 }
 
-void UnitWindow::RecomputeWetBulbBand() {
+void frmFCUSelect::RecomputeWetBulbBand() {
     const PanelSnapshot panel = Snapshot();
     if (const auto band =
             WetBulbBandOfEvent(conversions_, panel.captions, panel.cooling.EDB, panel.altitude)) {
@@ -45,13 +45,13 @@ void UnitWindow::RecomputeWetBulbBand() {
     }
 }
 
-void UnitWindow::ShowLimitsTip(QLineEdit* box, TipBox tip) {
+void frmFCUSelect::ShowLimitsTip(QLineEdit* box, TipBox tip) {
     if (const auto text = LimitsTipFor(tip, limits_, Snapshot())) {
         box->setToolTip(QString::fromStdString(*text));
     }
 }
 
-void UnitWindow::ConnectInputEvents() {
+void frmFCUSelect::ConnectInputEvents() {
     // Boxes whose change counts only under their basis or water side.
     const auto markWhen = [this](QLineEdit* box, std::function<bool()> chosen) {
         events_->OnChange(box, [this, chosen = std::move(chosen)] {

@@ -1,5 +1,5 @@
 // The project defaults, the series list and the limits of the unit windows.
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
@@ -31,7 +31,7 @@ bool IsKnownSeries(const std::string& series) {
 
 } // namespace
 
-std::optional<engine::DefaultsRecord> UnitWindow::ReadDefaults() const {
+std::optional<engine::DefaultsRecord> frmFCUSelect::ReadDefaults() const {
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
     if (!std::filesystem::exists(project.DefaultsPath())) {
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<engine::DefaultsRecord> UnitWindow::ReadDefaults() const {
     return engine::ReadDefaultsRecord(project).record;
 }
 
-bool UnitWindow::LoadSeriesList() {
+bool frmFCUSelect::LoadSeriesList() {
     ui_->cboSeries->ClearItems();
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
     if (std::filesystem::exists(project.DefaultsPath())) {
@@ -56,7 +56,7 @@ bool UnitWindow::LoadSeriesList() {
     return ui_->cboSeries->count() > 0;
 }
 
-void UnitWindow::LoadProjectDefaults(bool fillInputs) {
+void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     const bool read =
         variant_.readsDefaultsForAnySeries || IsKnownSeries(ui_->cboSeries->Value().trimmed().toStdString());
     engine::DefaultsRecord defaults;
@@ -73,6 +73,10 @@ void UnitWindow::LoadProjectDefaults(bool fillInputs) {
     }
     if (fillInputs) {
         for (const PanelAssignment& assignment : DefaultsAssignments(defaults, variant_)) {
+            // A unit being edited keeps its tag: Update replaces the record of that tag.
+            if (assignment.control == "txtUnitTag" && state_.EditMode == "Edit") {
+                continue;
+            }
             ApplyAssignment(assignment);
         }
         ApplyCaptions(DefaultsCaptions(defaults.unit));
@@ -99,7 +103,7 @@ void UnitWindow::LoadProjectDefaults(bool fillInputs) {
     }
 }
 
-void UnitWindow::ApplyAssignment(const PanelAssignment& a) {
+void frmFCUSelect::ApplyAssignment(const PanelAssignment& a) {
     const QString name = Qt(a.control);
     const QString text = Qt(a.text);
     switch (a.kind) {
@@ -131,7 +135,7 @@ void UnitWindow::ApplyAssignment(const PanelAssignment& a) {
     }
 }
 
-void UnitWindow::ApplyCaptions(const PanelCaptions& captions) {
+void frmFCUSelect::ApplyCaptions(const PanelCaptions& captions) {
     ui_->lblAlt->setText(Qt(captions.altitude));
     ui_->lblAFR->setText(Qt(captions.airFlow));
     for (QLabel* label : {ui_->lblCWFR, ui_->lblHWFR}) {
@@ -149,7 +153,7 @@ void UnitWindow::ApplyCaptions(const PanelCaptions& captions) {
     }
 }
 
-void UnitWindow::LoadLimits() {
+void frmFCUSelect::LoadLimits() {
     NewTempConnection(connTemp_, state_.ProgramFolder);
     const SeriesLimits rows = LoadSeriesLimits(connTemp_, ui_->cboSeries->Value().toStdString());
     connTemp_.Close();
@@ -162,7 +166,7 @@ void UnitWindow::LoadLimits() {
     }
 }
 
-PanelSnapshot UnitWindow::Snapshot() const {
+PanelSnapshot frmFCUSelect::Snapshot() const {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
     const auto value = [](const ChoiceBox* box) { return box->Value().toStdString(); };
     PanelSnapshot panel;
@@ -180,6 +184,8 @@ PanelSnapshot UnitWindow::Snapshot() const {
     panel.esp = text(ui_->txtESP);
     panel.coil = value(ui_->cboCoil);
     panel.hand = value(ui_->cboHand);
+    panel.tolerance1 = text(ui_->txtTol1);
+    panel.tolerance2 = text(ui_->txtTol2);
     panel.changeOver = ui_->chkCoilChange->checkState() != Qt::Unchecked;
     panel.accountFilter = ui_->chkFilter->isChecked();
     panel.basis = ui_->optAFR->isChecked()        ? SelectionBasis::AirFlow

@@ -1,5 +1,5 @@
 // The coil tabs, the selection-basis and water-side buttons and the options frame of the unit windows.
-#include "selection/unitwindow/UnitWindow.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
 #include "platform/runtime/Format.h"
@@ -8,6 +8,7 @@
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
@@ -50,21 +51,6 @@ QString PriceText(double total) {
     return QString::fromStdString(rt::Format(total, "##,##0.00"));
 }
 
-// The speed block of a unit's stored speed: "High"/"high", "Medium"/"mid", "Low"/"low".
-const engine::SpeedPerformance* SpeedBlock(const engine::UnitRecord& unit, bool heating) {
-    const std::string speed = rt::Trim(unit.Speed);
-    if (speed == "High" || speed == "high") {
-        return heating ? &unit.HeatHigh : &unit.CoolHigh;
-    }
-    if (speed == "Medium" || speed == "mid") {
-        return heating ? &unit.HeatMedium : &unit.CoolMedium;
-    }
-    if (speed == "Low" || speed == "low") {
-        return heating ? &unit.HeatLow : &unit.CoolLow;
-    }
-    return nullptr;
-}
-
 QString Plain(double value) {
     return QString::fromStdString(rt::CStr(value));
 }
@@ -80,7 +66,7 @@ bool StartsWithAny(const std::string& text, std::initializer_list<const char*> p
 
 } // namespace
 
-void UnitWindow::ConnectCoilTabEvents() {
+void frmFCUSelect::ConnectCoilTabEvents() {
     events_->OnTabClick(ui_->SSTab1, [this](int previous) { OnCoilTabClick(previous); });
     events_->OnClick(ui_->optAFR, [this] { ColourTargets(ui_->txtAFR, {ui_->txtTotCap, ui_->txtSenCap}); });
     events_->OnClick(ui_->optTotal, [this] { ColourTargets(ui_->txtTotCap, {ui_->txtAFR, ui_->txtSenCap}); });
@@ -98,18 +84,18 @@ void UnitWindow::ConnectCoilTabEvents() {
     ChooseOption(QStringLiteral("optHLWT"));
 }
 
-void UnitWindow::ChooseOption(const QString& button) {
+void frmFCUSelect::ChooseOption(const QString& button) {
     findChild<QRadioButton*>(button)->setChecked(true);
 }
 
-void UnitWindow::ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others) {
+void frmFCUSelect::ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others) {
     SetBorder(chosen, CaptionColour(*this));
     for (QLineEdit* other : others) {
         SetBorder(other, kLightGreen);
     }
 }
 
-void UnitWindow::OnWaterFlowBasisClick() {
+void frmFCUSelect::OnWaterFlowBasisClick() {
     if (variant_.guardsWaterFlowBasis) {
         if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
             Inform(tr("This input criteria is not applicable for KRVE Series"), tr("Error"));
@@ -123,7 +109,8 @@ void UnitWindow::OnWaterFlowBasisClick() {
     Inform(tr("Please note that there will be a flactuation of 0.2 deg in LWT due to unit conversions"));
 }
 
-void UnitWindow::SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack) {
+void frmFCUSelect::SetGridColours(const QColor& text, const QColor& selectedText,
+                                  const QColor& selectionBack) {
     QPalette colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Text, text);
     colours.setColor(QPalette::HighlightedText, selectedText);
@@ -131,7 +118,7 @@ void UnitWindow::SetGridColours(const QColor& text, const QColor& selectedText, 
     ui_->fgModel->setPalette(colours);
 }
 
-void UnitWindow::OnCoilTabClick(int previousTab) {
+void frmFCUSelect::OnCoilTabClick(int previousTab) {
     if (previousTab == kHeatingTab) {
         SetGridColours(kBlue, kBlue, kWhite);
         EnableTolerance(true);
@@ -171,7 +158,7 @@ void UnitWindow::OnCoilTabClick(int previousTab) {
 
 // Row 2 of the candidate grid shows a stored unit's performance at its speed: the cooling or heating block,
 // the coil's design water temperatures; the heating block has no sensible duty and no leaving wet bulb.
-void UnitWindow::ShowSpeedPerformance(bool heating) {
+void frmFCUSelect::ShowSpeedPerformance(bool heating) {
     const engine::UnitRecord& unit = state_.CurrentUnit;
     const engine::SpeedPerformance* block = SpeedBlock(unit, heating);
     if (block == nullptr) {
@@ -188,7 +175,7 @@ void UnitWindow::ShowSpeedPerformance(bool heating) {
     SetGridText(2, 11, Plain(block->wpd));
 }
 
-void UnitWindow::OpenOptions() {
+void frmFCUSelect::OpenOptions() {
     FillOptionLists();
     ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
     ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
@@ -204,7 +191,7 @@ void UnitWindow::OpenOptions() {
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
-bool UnitWindow::ConfirmOptions() {
+bool frmFCUSelect::ConfirmOptions() {
     const QString series = ui_->cboSeries->Value();
     if (variant_.krveValveCheck && series == QStringLiteral("KRVE")) {
         // The two valve options stand at positions 1 and 2 of the high-wall list, 0 and 1 of the others.
@@ -234,7 +221,7 @@ bool UnitWindow::ConfirmOptions() {
     return true;
 }
 
-void UnitWindow::OnOptionTick(int position) {
+void frmFCUSelect::OnOptionTick(int position) {
     aluminumFilterTicked_ = false;
     nylonFilterTicked_ = false;
     if (!editingUnit_) {
@@ -259,7 +246,7 @@ void UnitWindow::OnOptionTick(int position) {
     }
 }
 
-void UnitWindow::OnSpecialRequestTick(int position) {
+void frmFCUSelect::OnSpecialRequestTick(int position) {
     if (!variant_.enclosureTicksMarkChange || !editingUnit_ || !Editing()) {
         return;
     }

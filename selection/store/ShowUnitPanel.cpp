@@ -1,0 +1,152 @@
+#include "selection/store/ShowUnitPanel.h"
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
+
+#include <utility>
+
+namespace selvane::selection {
+
+namespace {
+
+using Kind = PanelAssignment::Kind;
+
+PanelAssignment Text(std::string control, double value) {
+    return {Kind::Text, std::move(control), rt::CStr(value)};
+}
+
+PanelAssignment Option(std::string button) {
+    return {Kind::Option, std::move(button), {}};
+}
+
+void AddCoil(std::vector<PanelAssignment>& out, const std::string& p, const engine::CoilConditions& coil) {
+    out.push_back(Text("txt" + p + "EDB", coil.EDB));
+    out.push_back(Text("txt" + p + "EWB", coil.EWB));
+    out.push_back(Text("txt" + p + "LDB", coil.ldb));
+    out.push_back(Text("txt" + p + "LWB", coil.lwb));
+    out.push_back(Text("txt" + p + "TotCap", coil.TotCap));
+    out.push_back(Text("txt" + p + "SenCap", coil.SenCap));
+    out.push_back(Text("txt" + p + "EWT", coil.EWT));
+    out.push_back(Text("txt" + p + "LWT", coil.LWT));
+    out.push_back(Text("txt" + p + "WFR", coil.wfr));
+    out.push_back(Text("txt" + p + "WPD", coil.wpd));
+}
+
+std::string Padded(std::string_view text, std::size_t width) {
+    std::string padded = rt::Left(text, width);
+    padded.append(width - rt::Len(padded), ' ');
+    return padded;
+}
+
+} // namespace
+
+const engine::SpeedPerformance* SpeedBlock(const engine::UnitRecord& unit, bool heating) {
+    const std::string speed = rt::Trim(unit.Speed);
+    if (speed == "High" || speed == "high") {
+        return heating ? &unit.HeatHigh : &unit.CoolHigh;
+    }
+    if (speed == "Medium" || speed == "mid") {
+        return heating ? &unit.HeatMedium : &unit.CoolMedium;
+    }
+    if (speed == "Low" || speed == "low") {
+        return heating ? &unit.HeatLow : &unit.CoolLow;
+    }
+    return nullptr;
+}
+
+engine::SpeedPerformance* SpeedBlock(engine::UnitRecord& unit, bool heating) {
+    return const_cast<engine::SpeedPerformance*>(SpeedBlock(std::as_const(unit), heating));
+}
+
+std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
+                                                 const UnitWindowVariant& variant) {
+    std::vector<PanelAssignment> out;
+    const bool single = variant.hasEditorButtons;
+    if (single) {
+        out.push_back({Kind::Text, "txtTol1", ""});
+        out.push_back({Kind::Text, "txtTol2", ""});
+        out.push_back({Kind::Text, "txtUnitLoc", ""});
+    }
+    const std::string series = rt::Trim(u.series);
+    out.push_back({Kind::Text, "txtUnitTag", Padded(engine::TextUpToZeroByte(u.unitTag), 12)});
+    out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
+    out.push_back({Kind::Text, "txtUnitLoc", Padded(engine::TextUpToZeroByte(u.Loc), 20)});
+    out.push_back({Kind::Value, "cboSeries", series});
+    if (single || series != "KRVE") {
+        out.push_back({Kind::RangeCode, "cboRange", rt::Trim(u.range)});
+    }
+    out.push_back({Kind::Value, "cboUnitType", rt::Trim(u.Type) == "Std" ? "Standard" : "District Cooling"});
+    const std::string ps = rt::Trim(u.ps);
+    if (single && series == "KRVE") {
+        out.push_back({Kind::Entry, "cboPS", {}, ps == "220V/1P/50 Hz." || ps == "220/240 50 Hz." ? 0 : 1});
+    } else {
+        out.push_back({Kind::Value, "cboPS", ps});
+    }
+    out.push_back(Text("txtAFR", u.AFR));
+    out.push_back(Text("txtAlt", u.ALT));
+    out.push_back({Kind::Value, "cboInlet", rt::Trim(u.Inlet)});
+    const std::string speed = rt::Trim(u.Speed);
+    out.push_back({Kind::Value, "cboSpeed", speed == "mid" ? "Medium" : speed});
+    out.push_back(Text("txtESP", u.esp));
+    out.push_back({Kind::Value, "cboCoil", u.CoilType == "CC" ? "Cooling" : "Cooling+Heating"});
+    const std::string basis = rt::Trim(u.Basis);
+    if (basis == "AFR") {
+        out.push_back(Option("optAFR"));
+    } else if (basis == "TC") {
+        out.push_back(Option("optTotal"));
+    } else if (basis == "SC") {
+        out.push_back(Option("optSensible"));
+    }
+    AddCoil(out, "", u.CW);
+    const std::string coolingSide = rt::Trim(u.CW.totcapopt);
+    if (coolingSide == "WFR") {
+        out.push_back(Option("optWFR"));
+    } else if (coolingSide == "LWT") {
+        out.push_back(Option("optLWT"));
+    }
+    AddCoil(out, "H", u.HW);
+    out.push_back(Option(rt::Trim(u.HW.totcapopt) == "WFR" ? "optHWFR" : "optHLWT"));
+    out.push_back({Kind::Value, "cboHand", rt::Trim(u.Hand)});
+    if (single) {
+        out.push_back({Kind::Check, "chkCoilChange", {}, 0, static_cast<bool>(u.Change)});
+    }
+    return out;
+}
+
+PanelCaptions ShownUnitCaptions(const engine::UnitCaptions& c) {
+    PanelCaptions captions;
+    captions.altitude = rt::Trim(c.ALT);
+    captions.airFlow = rt::Trim(c.AFR);
+    captions.waterFlow = rt::Trim(c.wfr);
+    captions.esp = rt::Trim(c.esp);
+    captions.pressureDrop = rt::Trim(c.wpd);
+    captions.temperature = Padded(c.Temp, 2);
+    captions.capacity = rt::Trim(c.cap);
+    return captions;
+}
+
+GridRow UnitRow(const engine::UnitRecord& unit) {
+    GridRow row{"1", std::string(engine::TextUpToZeroByte(unit.model)), std::to_string(unit.rows)};
+    if (const engine::SpeedPerformance* block = SpeedBlock(unit, false)) {
+        const double figures[] = {block->AFR, block->TotCap, block->SenCap, block->ldb, block->lwb,
+                                  block->EWT, block->LWT,    block->wfr,    block->wpd};
+        for (std::size_t i = 0; i < std::size(figures); ++i) {
+            row[3 + i] = rt::CStr(figures[i]);
+        }
+    }
+    row[12] = PriceCell(unit.UnitMLP);
+    return row;
+}
+
+std::string PriceCell(const std::string& price) {
+    const auto number = rt::ParseNumber(price);
+    return number ? rt::Format(*number, "##,#00.00") : rt::Trim(price);
+}
+
+std::string PriceTotal(const engine::UnitRecord& unit) {
+    return rt::Format(BoxNumber(unit.UnitMLP) + BoxNumber(unit.OptMLP) + BoxNumber(unit.SQMlp), "##,#00.00");
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,102 @@
+#include "selection/store/UnitStore.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/UnitFileOperations.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
+
+namespace selvane::selection {
+
+namespace {
+
+std::string Stored(std::string_view text, std::size_t width) {
+    std::string stored = rt::Left(engine::TextUpToZeroByte(text), width);
+    stored.append(width - rt::Len(stored), ' ');
+    return stored;
+}
+
+void StampRevisionDate(const engine::ProjectFiles& project, double today) {
+    engine::ProjectRecord header = engine::ReadProjectRecord(project).record;
+    header.RevisionDate = today;
+    engine::WriteProjectRecord(project, header);
+}
+
+// The air flow at the unit's own speed; no value for a speed the unit does not name.
+std::string SpeedAirFlow(const engine::UnitRecord& unit) {
+    const std::string speed = rt::Trim(unit.Speed);
+    if (speed == "High") {
+        return rt::CStr(unit.CoolHigh.AFR);
+    }
+    if (speed == "Medium" || speed == "mid") {
+        return rt::CStr(unit.CoolMedium.AFR);
+    }
+    if (speed == "Low") {
+        return rt::CStr(unit.CoolLow.AFR);
+    }
+    return {};
+}
+
+} // namespace
+
+StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                       std::string_view editMode, double today) {
+    if (editMode == "Add") {
+        const std::string tag = rt::Trim(unit.unitTag);
+        for (const engine::UnitRecord& stored : engine::ReadUnitFile(project).records) {
+            if (rt::Trim(stored.unitTag) == tag) {
+                return StoreOutcome::DuplicateTag;
+            }
+        }
+        engine::AppendUnitRecord(project, unit);
+    } else if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
+        return StoreOutcome::RecordGone;
+    }
+    StampRevisionDate(project, today);
+    return StoreOutcome::Stored;
+}
+
+std::string RecordGoneMessage(const engine::UnitRecord& unit) {
+    return "Unit Tag " + rt::Trim(unit.unitTag) +
+           " is no longer in the project (it was deleted meanwhile); the unit was not saved.";
+}
+
+engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
+    engine::CopyUnitsExceptCurrent(project, unit);
+    return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);
+}
+
+bool HoldsUnit(const engine::UnitRecord& record) {
+    return !engine::StartsWithZeroByte(record.unitTag) && !engine::StartsWithZeroByte(record.series);
+}
+
+std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& records) {
+    std::vector<UnitListRow> rows;
+    for (const engine::UnitRecord& unit : records) {
+        if (!HoldsUnit(unit)) {
+            continue;
+        }
+        UnitListRow row;
+        const std::string type = rt::Trim(unit.Type);
+        const double total = BoxNumber(unit.UnitMLP) + BoxNumber(unit.OptMLP) + BoxNumber(unit.SQMlp);
+        row.cells = {std::to_string(rows.size() + 1),
+                     Stored(unit.unitTag, 12),
+                     Stored(unit.Loc, 20),
+                     Stored(unit.series, 5),
+                     Stored(unit.range, 2),
+                     std::string(engine::TextUpToZeroByte(unit.model)),
+                     type == "Std"  ? "Standard"
+                     : type == "DC" ? "District Cool"
+                                    : "",
+                     rt::Trim(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
+                     SpeedAirFlow(unit),
+                     std::to_string(unit.qty),
+                     rt::Format(total, "###00.00")};
+        row.selected = static_cast<bool>(unit.Selected);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace selvane::selection

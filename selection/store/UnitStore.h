@@ -1,0 +1,50 @@
+#pragma once
+// Storing, deleting and listing the units of a project's unit file.
+
+#include "engine/records/ProjectFiles.h"
+#include "engine/records/UnitRecord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selvane::selection {
+
+enum class StoreOutcome {
+    Stored,       // appended ("Add") or written over its own record ("Edit"); the revision date stamped
+    DuplicateTag, // "Add": the project already holds a unit of that tag; nothing written
+    RecordGone,   // "Edit": no record carries the tag any more; nothing written
+};
+
+// Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag (blanks at both ends
+// removed, letter case counting); "Edit" replaces every record of its tag through the safe rewrite. A
+// stored unit stamps `today` as the revision date of the project header. Write failures are thrown
+// (engine::RecordFileError) with the files as they were.
+StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                       std::string_view editMode, double today);
+
+// The refusal messages of the store.
+inline constexpr const char* kDuplicateTagMessage =
+    "Unit Tag already exists. Please provide a unique Unit Tag within the project";
+std::string RecordGoneMessage(const engine::UnitRecord& unit);
+
+// Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and
+// returns record 1 of the new unit file: the unit to show next, an empty record when none is left.
+engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
+
+// True when a record read from the unit file holds a unit: neither its tag nor its series begins with a
+// zero byte.
+bool HoldsUnit(const engine::UnitRecord& record);
+
+// One row of the unit list fgSelect: S.No., Unit Tag, Location, Series, Range, Size., Type, Coil, AFR,
+// Qty, Tot. MLP, and whether the unit counts in reports (drawn black; blue when not).
+struct UnitListRow {
+    std::array<std::string, 11> cells;
+    bool selected = true;
+};
+
+// The rows of the units in file order, numbered from 1; records that hold no unit are passed over.
+std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& records);
+
+} // namespace selvane::selection

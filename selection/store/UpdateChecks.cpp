@@ -1,0 +1,81 @@
+#include "selection/store/UpdateChecks.h"
+
+#include "platform/runtime/Rounding.h"
+#include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr double kLargestQuantity = 32767;
+
+Refusal Refuse(std::string text, std::string focus = {}) {
+    return {{std::move(text), NoticeIcon::Information}, std::move(focus)};
+}
+
+double RoundedQuantity(const std::string& quantity) {
+    return rt::RoundHalfEven(BoxNumber(quantity));
+}
+
+} // namespace
+
+std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant) {
+    if (panel.editMode != "Add" && panel.editMode != "Edit") {
+        return Refusal{};
+    }
+    const bool single = variant.hasEditorButtons;
+    if (single) {
+        if (panel.inputsChanged) {
+            return Refuse("Please re-execute and select a model to proceed");
+        }
+        if (panel.gridRows > 3 && !rt::Trim(panel.row3Serial).empty()) {
+            return Refuse("Please select a model first to proceed");
+        }
+        if (BoxNumber(panel.row2AirFlow) <= 0) {
+            return Refuse("Please execute & select model to proceed");
+        }
+        if (!panel.rated) {
+            return Refuse("Please select a model first to proceed");
+        }
+    }
+    if (rt::Trim(panel.unitTag).empty()) {
+        return Refuse("Please enter a unit tag for the selection", single ? "txtUnitTag" : "");
+    }
+    const double quantity = RoundedQuantity(panel.quantity);
+    if ((single && quantity < 1) || quantity > kLargestQuantity) {
+        return Refuse("Please enter unit quantity", single ? "txtQty" : "");
+    }
+    return std::nullopt;
+}
+
+std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant) {
+    const double rounded = RoundedQuantity(quantity);
+    if (!variant.hasEditorButtons && rounded <= 0) {
+        return 1;
+    }
+    return rt::CInt(rounded);
+}
+
+std::optional<Notice> CeMarkWarning(const engine::UnitRecord& unit) {
+    if (rt::Trim(unit.series) == "QDRU" && !unit.Opt[4]) {
+        return Notice{"CE Mark is not selected as an option", NoticeIcon::Information};
+    }
+    return std::nullopt;
+}
+
+std::optional<Notice> InletDuctFlangeRefusal(const engine::UnitRecord& unit) {
+    if (rt::Trim(unit.series) == "QBRA" && unit.sq[4] && !unit.Opt[1] && !unit.Opt[3]) {
+        return Notice{"To select Inlet Duct Flange, either Aluminum or Nylon filter is required",
+                      NoticeIcon::None};
+    }
+    return std::nullopt;
+}
+
+std::string SavedMessage(const engine::UnitRecord& unit) {
+    std::string tag = rt::Left(unit.unitTag, 12);
+    tag.append(12 - rt::Len(tag), ' ');
+    return "Unit Tag " + tag + " is saved";
+}
+
+} // namespace selvane::selection

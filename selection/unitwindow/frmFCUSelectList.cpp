@@ -1,0 +1,202 @@
+// The unit list of the unit windows, opening a stored unit (ShowUnit, LoadUnitData), Edit and Delete.
+#include "selection/unitwindow/frmFCUSelect.h"
+
+#include "app/state/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Text.h"
+#include "selection/options/OptionLists.h"
+#include "selection/options/PowerSupply.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/panel/DefaultsPanel.h"
+#include "selection/store/ShowUnitPanel.h"
+#include "selection/store/UnitStore.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QLineEdit>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr int kUnitListTab = 0;
+constexpr int kUnitDetailsTab = 1;
+constexpr int kShownGridRows = 8;
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+} // namespace
+
+void frmFCUSelect::OnMainTabClick(int previousTab) {
+    if (previousTab == kUnitDetailsTab) {
+        RebuildUnitList();
+        return;
+    }
+    if (!openingByTag_ && !rt::Trim(chosenTag_).empty()) {
+        OpenUnit(chosenTag_);
+    }
+}
+
+void frmFCUSelect::RebuildUnitList() {
+    if (ui_->fraQuick != nullptr) {
+        ui_->fraQuick->setEnabled(false);
+    }
+    QTableWidget* list = ui_->fgSelect;
+    list->setRowCount(2);
+    for (int column = 0; column < list->columnCount(); ++column) {
+        list->setItem(1, column, new QTableWidgetItem);
+    }
+    if (rt::Trim(state_.ProjectName).empty()) {
+        return;
+    }
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const std::vector<UnitListRow> rows = UnitListRows(engine::ReadUnitFile(project).records);
+    list->setRowCount(static_cast<int>(rows.size()) + 2);
+    QStringList tags;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(rows[i].cells[column]));
+            if (variant_.hasQuickSelection) {
+                item->setForeground(rows[i].selected ? kBlack : kBlue);
+            }
+            list->setItem(row, column, item);
+        }
+        tags << QString::fromStdString(rows[i].cells[1]);
+    }
+    for (int column = 0; column < list->columnCount(); ++column) {
+        list->setItem(list->rowCount() - 1, column, new QTableWidgetItem);
+    }
+    if (ui_->fraQuick != nullptr) {
+        ui_->cboUnitTag->ClearItems();
+        ui_->cboUnitTag->AddItems(tags);
+        ui_->fraQuick->setEnabled(true);
+    }
+    QPalette back = list->palette();
+    back.setColor(QPalette::Base, kWhite);
+    list->setPalette(back);
+}
+
+// Reads the unit of that tag into CurrentUnit and shows it. A tag the file no longer holds leaves an empty
+// unit, and the tag box and row 2 empty, so that Edit and Delete find nothing to act on.
+void frmFCUSelect::OpenUnit(const std::string& unitTag) {
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
+        state_.CurrentUnit = *unit;
+        ShowUnit();
+        return;
+    }
+    state_.CurrentUnit = engine::UnitRecord{};
+    ui_->txtUnitTag->clear();
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        SetGridText(2, column, {});
+    }
+}
+
+void frmFCUSelect::LoadUnitData(const std::string& unitTag) {
+    if (rt::Trim(unitTag).empty()) {
+        return;
+    }
+    OpenUnit(unitTag);
+    openingByTag_ = true;
+    ui_->sstFCU->setCurrentIndex(kUnitDetailsTab);
+    openingByTag_ = false;
+}
+
+void frmFCUSelect::ShowUnit() {
+    engine::UnitRecord& unit = state_.CurrentUnit;
+    QPalette colours = ui_->fgModel->palette();
+    colours.setColor(QPalette::Highlight, kWhite);
+    colours.setColor(QPalette::HighlightedText, kBlue);
+    ui_->fgModel->setPalette(colours);
+    // The lists of the unit's own series, so that the range and supply entries chosen are that series'.
+    const QString series = QString::fromStdString(rt::Trim(unit.series));
+    if (variant_.seriesFromDefaultsFile) {
+        LoadPowerSupplyList(series);
+    }
+    LoadRange(series);
+    for (const PanelAssignment& assignment : ShowUnitAssignments(unit, variant_)) {
+        ApplyAssignment(assignment);
+    }
+    if (rt::Trim(unit.Speed) == "mid") {
+        unit.Speed = "Medium";
+    }
+    const PanelCaptions captions = ShownUnitCaptions(unit.unit);
+    ui_->lblAlt->setText(QString::fromStdString(captions.altitude));
+    ui_->lblAFR->setText(QString::fromStdString(captions.airFlow));
+    ui_->lblCWFR->setText(QString::fromStdString(captions.waterFlow));
+    ui_->lblESP->setText(QString::fromStdString(captions.esp));
+    ui_->lblCWPD->setText(QString::fromStdString(captions.pressureDrop));
+    ui_->lblCEAT->setText(QString::fromStdString(captions.temperature));
+    ui_->lblCTC->setText(QString::fromStdString(captions.capacity));
+    CutGridToThreeRows();
+    ui_->fgModel->setRowCount(kShownGridRows);
+    for (int row = 3; row < kShownGridRows; ++row) {
+        ShowGridRow(row, {});
+    }
+    ShowGridRow(2, UnitRow(unit));
+    ui_->cmdPrint->setEnabled(true);
+    ui_->lblMLP->setText(QString::fromStdString(PriceTotal(unit)));
+    pickedRated_.reset();
+}
+
+void frmFCUSelect::Edit() {
+    const QTableWidgetItem* size = ui_->fgModel->item(2, 1);
+    if (size == nullptr || size->text().trimmed().isEmpty()) {
+        return;
+    }
+    state_.EditMode = "Edit";
+    const QString series = ui_->cboSeries->Value();
+    if (series == QStringLiteral("QBRA") || series == QStringLiteral("QDRU")) {
+        nylonFilterTicked_ = false;
+        aluminumFilterTicked_ = false;
+    }
+    MarkInputsChanged();
+    editingUnit_ = true;
+    SetEditMode(true);
+    // The record keeps no tolerances: the defaults' stand in, so that Execute does not search a band of 0.
+    if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
+        for (QLineEdit* box : {ui_->txtTol1, ui_->txtTol2}) {
+            if (box->text().trimmed().isEmpty()) {
+                box->setText(QString::number(box == ui_->txtTol1 ? defaults->tol1 : defaults->tol2));
+            }
+        }
+    }
+    if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) != 0) {
+        FillOptionLists();
+        CheckList options = ui_->lstOption->Content();
+        SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+        ui_->lstOption->ApplyTicks(options);
+        CheckList specialRequests = ui_->lstSQ->Content();
+        SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+        ui_->lstSQ->ApplyTicks(specialRequests);
+    }
+    ui_->txtUnitTag->setReadOnly(true);
+    ui_->txtQty->setFocus();
+    sqPriceWarned_ = false;
+}
+
+void frmFCUSelect::Delete() {
+    if (ui_->txtUnitTag->text().trimmed().isEmpty()) {
+        return;
+    }
+    std::string tag = rt::Left(state_.CurrentUnit.unitTag, 12);
+    tag.append(12 - rt::Len(tag), ' ');
+    if (!Ask(tr("Are you sure you want to delete ") + QString::fromStdString(tag), false)) {
+        return;
+    }
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    state_.CurrentUnit = DeleteUnit(project, state_.CurrentUnit);
+    if (HoldsUnit(state_.CurrentUnit)) {
+        ShowUnit();
+    } else {
+        LoadProjectDefaults();
+    }
+    ui_->sstFCU->setCurrentIndex(kUnitListTab);
+}
+
+} // namespace selvane::selection

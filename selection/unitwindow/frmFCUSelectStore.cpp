@@ -1,0 +1,327 @@
+// The search of Execute, the pick of a candidate and Update of the unit windows.
+#include "selection/unitwindow/frmFCUSelect.h"
+
+#include "app/state/AppState.h"
+#include "engine/messages/Notifier.h"
+#include "engine/records/ProjectFiles.h"
+#include "platform/desktop/HighlightNearestRow.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Text.h"
+#include "selection/options/ModelCode.h"
+#include "selection/options/PowerSupply.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/panel/BoxNumber.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/pricing/UnitPricing.h"
+#include "selection/rating/CatalogueRating.h"
+#include "selection/rating/FanCoilRating.h"
+#include "selection/search/ModelSearch.h"
+#include "selection/store/PickRules.h"
+#include "selection/store/SearchAndPick.h"
+#include "selection/store/ShowUnitPanel.h"
+#include "selection/store/UnitStore.h"
+#include "selection/store/UpdateChecks.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/WindowMessages.h"
+#include "ui_frmFCUSelect.h"
+
+#include <QLineEdit>
+
+namespace selvane::selection {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+// Rows of the grid after a pick: the headings, the captions, the unit, and empty rows below it.
+constexpr int kPickedGridRows = 8;
+
+// The rating's and search's messages ("Please check the ESP.") as information boxes of the window.
+class WindowNotifier : public engine::Notifier {
+public:
+    WindowNotifier(WindowMessages& messages, QWidget* window) : messages_(messages), window_(window) {}
+    void Inform(std::string_view message) override {
+        messages_.Show(window_, {QString::fromUtf8(message.data(), static_cast<int>(message.size())),
+                                 WindowMessage::Icon::Information,
+                                 {},
+                                 WindowMessage::Buttons::Ok});
+    }
+
+private:
+    WindowMessages& messages_;
+    QWidget* window_;
+};
+
+} // namespace
+
+RatingData& frmFCUSelect::Rating() {
+    if (!ratingData_) {
+        ratingData_ = std::make_unique<RatingData>(LoadRatingData(state_.ProgramFolder));
+    }
+    return *ratingData_;
+}
+
+void frmFCUSelect::ShowNotices(const std::vector<Notice>& notices) {
+    for (const Notice& notice : notices) {
+        const WindowMessage::Icon icon = notice.icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
+                                         : notice.icon == NoticeIcon::Information
+                                             ? WindowMessage::Icon::Information
+                                             : WindowMessage::Icon::None;
+        messages_.Show(this, {QString::fromStdString(notice.text), icon, {}, WindowMessage::Buttons::Ok});
+    }
+}
+
+void frmFCUSelect::ShowGridRow(int row, const GridRow& cells) {
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        SetGridText(row, column, QString::fromStdString(cells[column]));
+    }
+    for (int column = 0; column < 3; ++column) {
+        ui_->fgModel->item(row, column)->setTextAlignment(Qt::AlignCenter);
+    }
+}
+
+// Execute after the input check: the filter of the coil calculations, the search of the series shown, the
+// candidates in the grid.
+void frmFCUSelect::RunSearch() {
+    const FilterSetup filter = SetUpFilter(ui_->cboSeries->Value().toStdString(), ui_->chkFilter->isChecked(),
+                                           ui_->lstOption->Content());
+    aluminumFilterTicked_ = filter.aluminumTicked;
+    nylonFilterTicked_ = filter.nylonTicked;
+
+    SearchRequest request{state_.CurrentUnit, SearchInputsOf(Snapshot(), filter, variant_, sqPriceWarned_)};
+    WindowNotifier notifier(messages_, this);
+    const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
+    const SearchResult result = catalogue ? SearchCatalogueModels(Rating(), notifier, request)
+                                          : SearchModels(Rating(), notifier, request);
+    ShowNotices(result.notices);
+    ApplySearchToUnit(result, state_.CurrentUnit);
+    sqPriceWarned_ = result.sqPriceWarned;
+    lastSearch_ = request.window;
+    lastCoilState_ = result.coilState;
+    pickedRated_.reset();
+
+    const int candidates = static_cast<int>(result.candidates.size());
+    ui_->fgModel->setRowCount(2 + std::max(candidates, 1));
+    for (int i = 0; i < candidates; ++i) {
+        ShowGridRow(2 + i, result.candidates[i].cells);
+    }
+    if (const auto skipped = SkippedSizesMessage(result)) {
+        Inform(QString::fromStdString(*skipped));
+    }
+    ui_->cmdPrint->setEnabled(false);
+    changedSinceListing_ = false;
+}
+
+void frmFCUSelect::HighlightNearestCandidate() {
+    QTableWidget* grid = ui_->fgModel;
+    if (grid->rowCount() <= 3 || grid->item(2, 1) == nullptr ||
+        grid->item(2, 1)->text().trimmed().isEmpty()) {
+        return;
+    }
+    if (ui_->optAFR->isChecked()) {
+        desktop::HighlightNearestRow(*grid, 3, BoxNumber(ui_->txtAFR->text().toStdString()));
+    } else if (ui_->optTotal->isChecked()) {
+        desktop::HighlightNearestRow(*grid, 4, BoxNumber(ui_->txtTotCap->text().toStdString()));
+    } else if (ui_->optSensible->isChecked()) {
+        desktop::HighlightNearestRow(*grid, 5, BoxNumber(ui_->txtSenCap->text().toStdString()));
+    }
+}
+
+// Rates and prices the unit of a picked row; false when the rating named failures.
+bool frmFCUSelect::RateAndPrice(const GridRow& row) {
+    engine::UnitRecord& unit = state_.CurrentUnit;
+    ClearRatedBlocks(unit);
+    const RatingConditions conditions = PickConditions(lastSearch_, lastCoilState_, unit);
+    WindowNotifier notifier(messages_, this);
+    const QString series = ui_->cboSeries->Value();
+    const bool single = variant_.hasEditorButtons;
+    bool rated = true;
+    if (series == QStringLiteral("QBRA") || series == QStringLiteral("QDRU") ||
+        series == QStringLiteral("KRVE")) {
+        RatingReport report;
+        if (series == QStringLiteral("QBRA")) {
+            report = RateFanCoil(Rating(), notifier, unit, conditions,
+                                 single ? FanCoilWindowOptions::SingleUnitWindow()
+                                        : FanCoilWindowOptions::MultiUnitWindow());
+        } else if (series == QStringLiteral("QDRU")) {
+            report = RateDuctedFanCoil(Rating(), notifier, unit, conditions);
+        } else {
+            report = RateFromCatalogue(Rating(), notifier, unit, conditions,
+                                       single ? KrveCatalogueOptions::RatingSingleUnitWindow()
+                                              : KrveCatalogueOptions::RatingMultiUnitWindow());
+        }
+        if (const auto failures = RatingFailuresMessage(report)) {
+            Inform(QString::fromStdString(*failures));
+        }
+        rated = report.IsRated();
+    } else {
+        rated = TakeRowFigures(row, unit);
+        Inform(QString::fromUtf8(kRowFiguresNote));
+    }
+
+    const CheckList options = ui_->lstOption->Content();
+    const CheckList specialRequests = ui_->lstSQ->Content();
+    const PriceChoices choices{UnitTypeCode(ui_->cboUnitType->Value().toStdString()),
+                               RangeCode(ui_->cboRange->Value().toStdString()),
+                               SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
+                               specialRequests};
+    PriceMessages priceMessages(single ? &sqPriceWarned_ : nullptr);
+    const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
+                                           single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit, connTemp_,
+                                           state_.ProgramFolder, priceMessages);
+    if (totals) {
+        optionTotal_ = totals->optionPriceTotal;
+        sqTotal_ = totals->sqPriceTotal;
+    }
+    ShowNotices(priceMessages.Notices());
+    return rated;
+}
+
+void frmFCUSelect::Pick() {
+    QTableWidget* grid = ui_->fgModel;
+    QPalette colours = grid->palette();
+    colours.setColor(QPalette::Highlight, kWhite);
+    colours.setColor(QPalette::Text, kBlue);
+    colours.setColor(QPalette::HighlightedText, kBlue);
+    grid->setPalette(colours);
+    if (!Editing()) {
+        return;
+    }
+    const int current = grid->currentRow();
+    if (current < 2 || grid->item(current, 1) == nullptr ||
+        grid->item(current, 1)->text().trimmed().isEmpty()) {
+        return;
+    }
+    GridRow row;
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        const QTableWidgetItem* item = grid->item(current, column);
+        row[column] = item != nullptr ? item->text().toStdString() : std::string();
+    }
+    if (AsksLaminarQuestion(row[13], ui_->cboSeries->Value().toStdString()) &&
+        !Ask(tr("Attention : The calculation for this selection is made in Laminar state.\r\nDo you wish to "
+                "continue with the selection"))) {
+        return;
+    }
+    engine::UnitRecord& unit = state_.CurrentUnit;
+    unit.model = rt::Trim(row[1]);
+    unit.rows = RowsOfCode(row[2]);
+    if (const auto fins = PickedFinsPerInch(ui_->cboCoil->Value().toStdString(), unit.rows)) {
+        unit.FPI = *fins;
+    }
+    pickedRated_ = RateAndPrice(row);
+
+    CutGridToThreeRows();
+    grid->setRowCount(kPickedGridRows);
+    for (int rowNumber = 2; rowNumber < kPickedGridRows; ++rowNumber) {
+        ShowGridRow(rowNumber, {});
+    }
+    ShowGridRow(2, UnitRow(unit));
+    ui_->cmdPrint->setEnabled(true);
+    inputsChanged_ = false;
+    changedSinceListing_ = false;
+    for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
+        grid->item(2, column)->setBackground(kWhite);
+    }
+    if (!variant_.hasEditorButtons) {
+        BuildModelCode(unit, state_.RegionCode);
+        Update();
+    }
+}
+
+bool frmFCUSelect::PickedUnitRated() const {
+    return pickedRated_.value_or(state_.CurrentUnit.IsRatedAsStored());
+}
+
+void frmFCUSelect::Update() {
+    engine::UnitRecord& unit = state_.CurrentUnit;
+    const QTableWidget* grid = ui_->fgModel;
+    const auto cell = [grid](int row, int column) {
+        const QTableWidgetItem* item = row < grid->rowCount() ? grid->item(row, column) : nullptr;
+        return item != nullptr ? item->text().toStdString() : std::string();
+    };
+    const bool single = variant_.hasEditorButtons;
+    if (state_.EditMode != "Add" && state_.EditMode != "Edit") {
+        return;
+    }
+    unit.unitTag = rt::Left(ui_->txtUnitTag->text().toStdString(), 12);
+    if (single) {
+        if (const auto warning = CeMarkWarning(unit)) {
+            ShowNotices({*warning});
+        }
+    }
+    const UpdatePanel panel{state_.EditMode,
+                            inputsChanged_,
+                            grid->rowCount(),
+                            cell(3, 0),
+                            cell(2, 3),
+                            PickedUnitRated(),
+                            ui_->txtUnitTag->text().toStdString(),
+                            ui_->txtQty->text().toStdString()};
+    if (const auto refusal = UpdateRefusal(panel, variant_)) {
+        ShowNotices({refusal->message});
+        if (!refusal->focus.empty()) {
+            findChild<QWidget*>(QString::fromStdString(refusal->focus))->setFocus();
+        }
+        return;
+    }
+    unit.qty = StoredQuantity(ui_->txtQty->text().toStdString(), variant_);
+    const CheckList options = ui_->lstOption->Content();
+    const CheckList specialRequests = ui_->lstSQ->Content();
+    ReadOptionFlags(options, specialRequests, ui_->cboSeries->Value().trimmed().toStdString(), unit);
+    const ConflictCheck conflicts = CheckOptionConflicts(unit, ui_->cboSeries->Value().toStdString());
+    if (conflicts.notice) {
+        ShowNotices({*conflicts.notice});
+        return;
+    }
+    const PriceChoices choices{UnitTypeCode(ui_->cboUnitType->Value().toStdString()),
+                               RangeCode(ui_->cboRange->Value().toStdString()),
+                               SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
+                               specialRequests};
+    PriceMessages priceMessages(single ? &sqPriceWarned_ : nullptr);
+    if (const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
+                                               single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit,
+                                               connTemp_, state_.ProgramFolder, priceMessages)) {
+        optionTotal_ = totals->optionPriceTotal;
+        sqTotal_ = totals->sqPriceTotal;
+    }
+    ShowNotices(priceMessages.Notices());
+    if (single) {
+        BuildModelCode(unit, state_.RegionCode);
+    }
+    ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
+    unit.AFR = BoxNumber(ui_->txtAFR->text().toStdString());
+    unit.Selected = true;
+    if (single) {
+        if (const auto refusal = InletDuctFlangeRefusal(unit)) {
+            ShowNotices({*refusal});
+            return;
+        }
+    }
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    switch (StoreUnit(project, unit, state_.EditMode, rt::Today())) {
+    case StoreOutcome::DuplicateTag:
+        Inform(QString::fromUtf8(kDuplicateTagMessage));
+        if (single) {
+            ui_->txtUnitTag->setFocus();
+        }
+        return;
+    case StoreOutcome::RecordGone:
+        Inform(QString::fromStdString(RecordGoneMessage(unit)));
+        return;
+    case StoreOutcome::Stored:
+        break;
+    }
+    ui_->txtUnitTag->setReadOnly(false);
+    inputsChanged_ = false;
+    changedSinceListing_ = false;
+    Inform(QString::fromStdString(SavedMessage(unit)));
+    state_.EditMode.clear();
+    editingUnit_ = false;
+    if (variant_.switchesEditMode) {
+        SetEditMode(false);
+    }
+}
+
+} // namespace selvane::selection
