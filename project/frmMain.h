@@ -47,6 +47,8 @@ public:
     void UnloadProjectWindow();
     // New Project (mnuCu): the project window opens freshly in Add mode on the project details.
     void NewProject();
+    // Import Project (mnuImport, Ctrl+I): the project upgrade window, modally.
+    void ShowImportWindow();
     // The project window's editing layout disables New Project.
     void SetNewProjectEnabled(bool enabled);
     // Data Export (mnuExport): shown once a project window has loaded, enabled while it is the active

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <functional>
 
 namespace selvane::project {
@@ -69,7 +70,11 @@ void frmMain::CreateMenus() {
     QMenu* mnuFi = AddMenu(this, {"mnuFi", "&File"});
     mnuCu_ = AddItem(mnuFi, {"mnuCu", "&New Project", QKeySequence(Qt::CTRL | Qt::Key_U)});
     OnTriggered(mnuCu_, this, [this] { NewProject(); });
-    AddItem(mnuFi, {"mnuImport", "&Import Project", QKeySequence(Qt::CTRL | Qt::Key_I), false});
+    QAction* mnuImport =
+        AddItem(mnuFi, {"mnuImport", "&Import Project", QKeySequence(Qt::CTRL | Qt::Key_I), false});
+    OnTriggered(mnuImport, this, [this] { ShowImportWindow(); });
+    // The item stays hidden, and a hidden item takes no shortcut: Ctrl+I reaches it through the window.
+    connect(new QShortcut(mnuImport->shortcut(), this), &QShortcut::activated, mnuImport, &QAction::trigger);
     mnuFi->addSeparator();
     OnTriggered(AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), this,
                 [this] { close(); });

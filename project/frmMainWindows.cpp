@@ -2,6 +2,7 @@
 #include "app/state/AppState.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
+#include "project/import/frmImport.h"
 #include "project/window/frmProject.h"
 
 #include <QAction>
@@ -52,6 +53,11 @@ void frmMain::NewProject() {
     state_.EditMode = "Add";
     UnloadProjectWindow();
     ShowProjectWindow().SelectTab(0);
+}
+
+void frmMain::ShowImportWindow() {
+    frmImport window(state_, this);
+    window.exec();
 }
 
 void frmMain::SetNewProjectEnabled(bool enabled) {

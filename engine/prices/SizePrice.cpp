@@ -11,16 +11,16 @@ constexpr std::string_view kUpgradeSeries = "QBRA";
 
 } // namespace
 
-float SizePrice(const db::Recordset& rows, std::string_view size) {
+std::optional<float> SizePrice(const db::Recordset& rows, std::string_view size) {
     if (!OptionPricePosition(kUpgradeSeries, size)) {
-        return 0.0F;
+        return std::nullopt;
     }
-    return PriceInColumn(rows, size).value_or(0.0F);
+    return PriceInColumn(rows, size);
 }
 
-float OptionSizePrice(const db::Recordset& rows, std::string_view size) {
+std::optional<float> OptionSizePrice(const db::Recordset& rows, std::string_view size) {
     const auto position = OptionPricePosition(kUpgradeSeries, size);
-    return position ? PriceAtPosition(rows, *position).value_or(0.0F) : 0.0F;
+    return position ? PriceAtPosition(rows, *position) : std::nullopt;
 }
 
 } // namespace selvane::engine

@@ -52,8 +52,9 @@ double CircuitsOfRows(const CoilGeometry& geometry, int rows) {
 
 class FanCoilRating {
 public:
-    FanCoilRating(RatingContext& rating, bool ducted)
-        : r_(rating), unit_(rating.unit), ducted_(ducted), series_(SeriesFromCode(rt::Trim(unit_.series))) {}
+    FanCoilRating(RatingContext& rating, bool ducted, FanCoilWindowOptions window)
+        : r_(rating), unit_(rating.unit), ducted_(ducted), window_(window),
+          series_(SeriesFromCode(rt::Trim(unit_.series))) {}
 
     void Run() {
         unit_.FanPowerHigh = 0;
@@ -69,7 +70,7 @@ public:
                 RateSpeedGuarded(r_, RatingPass::ChangeOver, kRatingSpeeds[i], *heating[i],
                                  [&] { ChangeOver(i, *cooling[i], *heating[i]); });
         }
-        StoreMotorAndSound(r_, r_.EspPa(), "");
+        StoreMotorAndSound(r_, r_.EspPa(), "", window_.soundTable);
         if (Trim(unit_.CoilType) == "HC") {
             for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i)
                 RateSpeedGuarded(r_, RatingPass::HeatingCoil, kRatingSpeeds[i], *heating[i],
@@ -181,7 +182,7 @@ private:
     void HeatingCoil(FanSpeed speed, engine::SpeedPerformance& block) {
         engine::CoilInput in = StartInput(speed);
         in.AirFlow = r_.ToEngine(unit_.AFR, unit_.unit.AFR, "cfm");
-        in.Rows = unit_.Change ? unit_.rows : 1;
+        in.Rows = unit_.Change && !window_.heatingCoilOneRowWithChangeOver ? unit_.rows : 1;
         in.FPI = ducted_ ? 12 : 11;
         in.Circuits = HotWaterCoilCircuits(ducted_, in.Size);
         if (!face_) {
@@ -215,6 +216,7 @@ private:
     RatingContext& r_;
     engine::UnitRecord& unit_;
     bool ducted_;
+    FanCoilWindowOptions window_;
     Series series_;
     CoilPass pass_;                    // the pass of the unit's rows
     std::optional<CoilGeometry> face_; // the coil face of the last geometry look-up
@@ -222,10 +224,10 @@ private:
 };
 
 RatingReport Rate(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
-                  const RatingConditions& conditions, bool ducted) {
+                  const RatingConditions& conditions, bool ducted, const FanCoilWindowOptions& window) {
     const RatingDataReads reads(data);
     RatingContext context{data, notifier, unit, conditions, {}};
-    FanCoilRating(context, ducted).Run();
+    FanCoilRating(context, ducted, window).Run();
     return std::move(context.report);
 }
 
@@ -239,14 +241,18 @@ FanCoilWindowOptions FanCoilWindowOptions::MultiUnitWindow() {
     return {};
 }
 
+FanCoilWindowOptions FanCoilWindowOptions::ProjectUpgrade() {
+    return {.heatingCoilOneRowWithChangeOver = true, .soundTable = SoundTable::WithoutSeries};
+}
+
 RatingReport RateFanCoil(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
-                         const RatingConditions& conditions, const FanCoilWindowOptions&) {
-    return Rate(data, notifier, unit, conditions, false);
+                         const RatingConditions& conditions, const FanCoilWindowOptions& window) {
+    return Rate(data, notifier, unit, conditions, false, window);
 }
 
 RatingReport RateDuctedFanCoil(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,
                                const RatingConditions& conditions) {
-    return Rate(data, notifier, unit, conditions, true);
+    return Rate(data, notifier, unit, conditions, true, FanCoilWindowOptions::SingleUnitWindow());
 }
 
 } // namespace selvane::selection

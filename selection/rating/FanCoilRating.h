@@ -17,9 +17,20 @@ namespace selvane::selection {
 // hot-water coil one circuit at every size and rated no hot-water coil of a District Cooling unit (whose
 // cooling then took other fan data than its candidate row); each of these made the stored unit differ from
 // the row picked, so both windows take the single-unit window's rating.
+// The re-rating of a unit imported from an older project differs from them where the older program's rating
+// did: the two members below.
 struct FanCoilWindowOptions {
+    // The separate hot-water coil keeps its one row also in a unit with change-over, rather than taking the
+    // rows of the change-over coil.
+    bool heatingCoilOneRowWithChangeOver = false;
+    // Where the sound pressure is read.
+    SoundTable soundTable = SoundTable::OfSeries;
+
     static FanCoilWindowOptions SingleUnitWindow();
     static FanCoilWindowOptions MultiUnitWindow();
+    // The re-rating of a unit imported from an older project: the single-unit window's rating with the
+    // one-row hot-water coil and the sound table of older projects (SoundTable::WithoutSeries).
+    static FanCoilWindowOptions ProjectUpgrade();
 };
 
 // Rates a QBRA unit: reads series, range, Type, CoilType, rows, model, Change, esp, AFR, Speed, the unit

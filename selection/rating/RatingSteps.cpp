@@ -175,7 +175,7 @@ engine::CoilResult PreparedCoilResult(const engine::CoilInput& in) {
     return out;
 }
 
-void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view soundRange) {
+void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view soundRange, SoundTable table) {
     engine::UnitRecord& unit = rating.unit;
     engine::SoundSpectrum* spectra[] = {&unit.SoundHigh, &unit.SoundMedium, &unit.SoundLow};
     // Nothing of an earlier rating may stand: its High-speed overall level would mark the unit as rated.
@@ -186,8 +186,11 @@ void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view so
         unit.FanMotor = FanMotorField(FanMotorData(rating.data.product, unit.series, unit.model));
         for (std::size_t i = 0; i < kRatingSpeeds.size(); ++i) {
             const FanSpeed speed = kRatingSpeeds[i];
-            const auto spectrum = SoundPressure(rating.data.product, unit.series, unit.model,
-                                                SpeedText(speed), espPa, soundRange, unit.range);
+            const auto spectrum =
+                table == SoundTable::WithoutSeries
+                    ? UnitSoundPressure(rating.data.product, unit.model, SpeedText(speed), espPa)
+                    : SoundPressure(rating.data.product, unit.series, unit.model, SpeedText(speed), espPa,
+                                    soundRange, unit.range);
             *spectra[i] = spectrum.value_or(engine::SoundSpectrum{});
             if (!spectrum)
                 rating.Fail(RatingPass::Sound, speed, 0,

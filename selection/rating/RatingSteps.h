@@ -78,6 +78,7 @@ engine::CoilResult PreparedCoilResult(const engine::CoilInput& in);
 // FanMotor from the fan motor table, and the three sound spectra at `espPa` (a speed whose rows are
 // missing keeps zeros and is reported; a missing table leaves all three at zeros and the text blank, and
 // is reported for each speed).
-void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view soundRange);
+void StoreMotorAndSound(RatingContext& rating, double espPa, std::string_view soundRange,
+                        SoundTable table = SoundTable::OfSeries);
 
 } // namespace selvane::selection

@@ -38,6 +38,10 @@ struct RatingConditions {
     bool accountFilter = false;
 };
 
+// Where a rating reads the sound pressure: the table of the unit's series (SoundPressure), or the table
+// without series with which the units of older projects were rated (UnitSoundPressure).
+enum class SoundTable { OfSeries, WithoutSeries };
+
 enum class RatingPass { Cooling, ChangeOver, HeatingCoil, Catalogue, Sound };
 
 // "Cooling", "Change-over heating", "Heating coil", "Catalogue", "Sound".

@@ -63,22 +63,10 @@ const char* SpeedFilter(std::string_view speed) {
     return nullptr;
 }
 
-} // namespace
-
-std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std::string_view series,
-                                                   std::string_view size, std::string_view speed,
-                                                   double espPa, std::string_view range,
-                                                   std::string_view unitRange) {
-    const std::string code = rt::Trim(series);
-    const bool rangeCB = rt::Trim(unitRange) == "CB";
-    SoundCase c;
-    if (code == "QBRA") {
-        c = GridCase("SOUNDPresQBRA", 30, 3, espPa, rangeCB, true);
-    } else if (code == "QDRU") {
-        c = GridCase("SOUNDPresQDRU", 50, 4, espPa, rangeCB, false);
-    } else if (code == "KRVE") {
-        c = {Reading::Direct, "SELECT * From SOUNDPresKRVE where RANGE = ?", std::string(range), 3, 0};
-    }
+// Reads the case's rows of the size and speed and gives their levels; none when a row the case needs is
+// missing or holds a Null.
+std::optional<engine::SoundSpectrum> ReadSound(db::Connection& product, const SoundCase& c,
+                                               std::string_view size, std::string_view speed) {
     engine::SoundSpectrum spectrum;
     if (c.reading == Reading::Nothing)
         return spectrum;
@@ -113,6 +101,30 @@ std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std:
         spectrum.levels[i + 1] = rt::CSng(lower[i] + (upper - lower[i]) * c.factor);
     }
     return spectrum;
+}
+
+} // namespace
+
+std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std::string_view series,
+                                                   std::string_view size, std::string_view speed,
+                                                   double espPa, std::string_view range,
+                                                   std::string_view unitRange) {
+    const std::string code = rt::Trim(series);
+    const bool rangeCB = rt::Trim(unitRange) == "CB";
+    SoundCase c;
+    if (code == "QBRA") {
+        c = GridCase("SOUNDPresQBRA", 30, 3, espPa, rangeCB, true);
+    } else if (code == "QDRU") {
+        c = GridCase("SOUNDPresQDRU", 50, 4, espPa, rangeCB, false);
+    } else if (code == "KRVE") {
+        c = {Reading::Direct, "SELECT * From SOUNDPresKRVE where RANGE = ?", std::string(range), 3, 0};
+    }
+    return ReadSound(product, c, size, speed);
+}
+
+std::optional<engine::SoundSpectrum> UnitSoundPressure(db::Connection& product, std::string_view size,
+                                                       std::string_view speed, double espPa) {
+    return ReadSound(product, GridCase("SOUNDPres", 30, 3, espPa, false, true), size, speed);
 }
 
 } // namespace selvane::selection

@@ -27,4 +27,9 @@ std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std:
                                                    double espPa, std::string_view range,
                                                    std::string_view unitRange);
 
+// The spectrum of the sound pressure table without series, `SOUNDPres` (grid 0, 30, 60 Pa), with which
+// the units of older projects were rated: read as the QBRA table is read for a unit outside range CB.
+std::optional<engine::SoundSpectrum> UnitSoundPressure(db::Connection& product, std::string_view size,
+                                                       std::string_view speed, double espPa);
+
 } // namespace selvane::selection

@@ -33,9 +33,9 @@ protected:
 
 TEST_F(SizePriceTest, OptionRowsAtTheOptionPricePositions) {
     const db::Recordset rows = Open("Select * From opt");
-    const std::pair<const char*, float> cases[] = {
-        {"02", 1002}, {"05", 1005},   {"07", 1007}, {"08", 1008}, {"10", 1010},
-        {"14", 1014}, {" 12 ", 1012}, {"16", 0},    {"09", 0},    {"36", 0},
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"02", 1002}, {"05", 1005},   {"07", 1007},         {"08", 1008},         {"10", 1010},
+        {"14", 1014}, {" 12 ", 1012}, {"16", std::nullopt}, {"09", std::nullopt}, {"36", std::nullopt},
     };
     for (const auto& [size, price] : cases) {
         EXPECT_EQ(OptionSizePrice(rows, size), price) << size;
@@ -47,10 +47,10 @@ TEST_F(SizePriceTest, ModelRowsByTheSizeColumn) {
     EXPECT_EQ(SizePrice(rows, "02"), 2.0F);
     EXPECT_EQ(SizePrice(rows, "08 "), 8.0F);
     EXPECT_EQ(SizePrice(rows, "14"), 14.0F);
-    EXPECT_EQ(SizePrice(rows, "16"), 0.0F) << "sizes above 14 are not priced";
-    EXPECT_EQ(SizePrice(rows, "05"), 0.0F) << "a Null price";
+    EXPECT_EQ(SizePrice(rows, "16"), std::nullopt) << "sizes above 14 are not priced";
+    EXPECT_EQ(SizePrice(rows, "05"), std::nullopt) << "a Null price";
     rows.MoveNext();
-    EXPECT_EQ(SizePrice(rows, "08"), 0.0F) << "no current row";
+    EXPECT_EQ(SizePrice(rows, "08"), std::nullopt) << "no current row";
 }
 
 } // namespace

@@ -1,0 +1,275 @@
+#include "selection/upgrade/ProjectUpgrade.h"
+
+#include "engine/records/LegacyUnitRecord.h"
+#include "engine/records/ProjectRecord.h"
+#include "engine/records/UnitRecord.h"
+#include "platform/runtime/Text.h"
+#include "selection/ProductDatabase.h"
+#include "selection/rating/RatingData.h"
+#include "selection/upgrade/LegacyUnitConversion.h"
+#include "selection/upgrade/UpgradeUnitPerformance.h"
+#include "selection/upgrade/UpgradeUnitPrices.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace selvane::selection {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kVersionOffset = engine::ProjectRecord::kLegacyRecordLength; // 446
+constexpr std::size_t kVersionWidth = engine::ProjectRecord::kRecordLength - kVersionOffset;
+
+// Why an import stops before anything is written; the message names the file or unit concerned.
+class ImportRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.filename().string() + "\"";
+}
+
+fs::path TemporaryOf(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+// The tag as a message names it: up to its first zero byte, without blanks at both ends.
+std::string TagText(const std::string& tag) {
+    return rt::Trim(engine::TextUpToZeroByte(tag));
+}
+
+// Collects the messages of the fan look-ups of one unit, each once.
+class CollectingNotifier : public engine::Notifier {
+public:
+    void Inform(std::string_view message) override {
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.emplace_back(message);
+    }
+    std::vector<std::string> messages;
+};
+
+// A converted unit on its way to the unit file.
+struct ConvertedUnit {
+    std::size_t legacyNumber = 0;
+    std::string legacyBytes;
+    engine::UnitRecord unit;
+};
+
+class ProjectImport {
+public:
+    ProjectImport(const fs::path& programFolder, std::string_view regionCode,
+                  const engine::ProjectFiles& files, UpgradeSteps steps)
+        : programFolder_(programFolder), regionCode_(regionCode), files_(files), steps_(steps) {}
+
+    // Reads and checks the files, converts, prices and rates every unit in memory.
+    void Prepare() {
+        const fs::path header = files_.HeaderPath();
+        std::error_code error;
+        if (!fs::is_regular_file(header, error))
+            throw ImportRefused("The project file " + Quoted(header) + " was not found.");
+        header_ = engine::ReadFileContents(header);
+        if (header_.size() > kVersionOffset && header_[kVersionOffset] != '\0')
+            throw ImportRefused("The project file " + Quoted(header) + " carries a version already.");
+
+        const fs::path legacyPath = engine::LegacyUnitsPath(files_);
+        if (!fs::is_regular_file(legacyPath, error))
+            throw ImportRefused("The legacy unit file " + Quoted(legacyPath) + " was not found.");
+        const std::string legacy = engine::ReadFileContents(legacyPath);
+        RefuseCutOffRecord(legacyPath, legacy.size(), engine::LegacyUnitRecord::kRecordLength);
+
+        const fs::path unitsPath = files_.UnitsPath();
+        unitsExisted_ = fs::exists(unitsPath, error);
+        units_ = engine::ReadFileContents(unitsPath);
+        RefuseCutOffRecord(unitsPath, units_.size(), engine::UnitRecord::kRecordLength);
+        const std::set<std::string> storedTags = StoredTags();
+
+        for (std::size_t n = 1; n * engine::LegacyUnitRecord::kRecordLength <= legacy.size(); ++n) {
+            std::string bytes = legacy.substr((n - 1) * engine::LegacyUnitRecord::kRecordLength,
+                                              engine::LegacyUnitRecord::kRecordLength);
+            const auto record = engine::DecodeRecord<engine::LegacyUnitRecord>(bytes);
+            if (!IsConvertedRange(record.range))
+                continue;
+            ConvertedUnit converted{n, std::move(bytes), ConvertLegacyUnit(record)};
+            if (!converted.unit.IsEmpty() && storedTags.contains(rt::Trim(converted.unit.unitTag)))
+                throw ImportRefused("The unit tag \"" + TagText(converted.unit.unitTag) +
+                                    "\" of the legacy unit file is already stored in the unit file " +
+                                    Quoted(unitsPath) + ".");
+            converted_.push_back(std::move(converted));
+        }
+        for (ConvertedUnit& converted : converted_)
+            RunSteps(converted);
+    }
+
+    // Replaces the unit file, then stamps the project file; a failed stamp puts the unit file back.
+    void Write(const UpgradeWrites& writes) {
+        const fs::path unitsPath = files_.UnitsPath();
+        engine::ReplaceFileContents(unitsPath, TemporaryOf(unitsPath), NewUnitFile(), writes.unitFile);
+        try {
+            const fs::path header = files_.HeaderPath();
+            engine::ReplaceFileContents(header, TemporaryOf(header), StampedHeader(), writes.header);
+        } catch (const std::exception& stampError) {
+            throw ImportRefused(std::string(stampError.what()) + PutUnitFileBack());
+        }
+    }
+
+    // The lines the closing message adds for the units priced 0 and the speeds not rated.
+    const std::vector<std::string>& Notes() const { return notes_; }
+
+private:
+    static void RefuseCutOffRecord(const fs::path& path, std::size_t size, std::size_t recordLength) {
+        if (const std::size_t tail = size % recordLength; tail != 0)
+            throw ImportRefused("The file " + Quoted(path) + " ends with an incomplete record (" +
+                                std::to_string(tail) + " bytes).");
+    }
+
+    std::set<std::string> StoredTags() const {
+        std::set<std::string> tags;
+        for (std::size_t offset = 0; offset < units_.size(); offset += engine::UnitRecord::kRecordLength) {
+            const auto unit = engine::DecodeRecord<engine::UnitRecord>(
+                std::string_view(units_).substr(offset, engine::UnitRecord::kRecordLength));
+            if (!unit.IsEmpty())
+                tags.insert(rt::Trim(unit.unitTag));
+        }
+        return tags;
+    }
+
+    std::string UnitName(const ConvertedUnit& converted) const {
+        const std::string tag = TagText(converted.unit.unitTag);
+        return tag.empty() ? "Legacy unit " + std::to_string(converted.legacyNumber) : "Unit " + tag;
+    }
+
+    void RunSteps(ConvertedUnit& converted) {
+        engine::UnitRecord& unit = converted.unit;
+        if (steps_.newPrices) {
+            const std::vector<std::string> missing = UpgradeUnitPrices(ProductDatabase(), unit, regionCode_);
+            if (!missing.empty()) {
+                std::string line = UnitName(converted) + ": no price for ";
+                for (std::size_t i = 0; i < missing.size(); ++i)
+                    line += (i == 0 ? "" : ", ") + missing[i];
+                notes_.push_back(line + "; counted as 0.");
+            }
+        }
+        if (steps_.upgradePerformance && rt::Trim(unit.range) != "CB") {
+            CollectingNotifier notifier;
+            const RatingReport report = UpgradeUnitPerformance(Ratings(), notifier, unit);
+            for (const SpeedFailure& failure : report.failures)
+                notes_.push_back(UnitName(converted) + ": " + failure.message);
+            for (const std::string& message : notifier.messages) {
+                const bool told =
+                    std::any_of(report.failures.begin(), report.failures.end(),
+                                [&](const auto& f) { return f.message.find(message) != std::string::npos; });
+                if (!told)
+                    notes_.push_back(UnitName(converted) + ": " + message);
+            }
+        }
+        unit.Selected = true;
+    }
+
+    db::Connection& ProductDatabase() {
+        db::OpenConnection(product_, selection::ProductDatabasePath(programFolder_));
+        return product_;
+    }
+
+    RatingData& Ratings() {
+        if (!ratings_)
+            ratings_.emplace(LoadRatingData(programFolder_));
+        return *ratings_;
+    }
+
+    std::string NewUnitFile() const {
+        std::string contents = units_;
+        const std::size_t stored = units_.size() / engine::UnitRecord::kRecordLength;
+        for (const ConvertedUnit& converted : converted_) {
+            const std::size_t offset =
+                (stored + converted.legacyNumber - 1) * engine::UnitRecord::kRecordLength;
+            if (contents.size() < offset + engine::UnitRecord::kRecordLength)
+                contents.resize(offset + engine::UnitRecord::kRecordLength, '\0');
+            contents.replace(offset, engine::UnitRecord::kRecordLength,
+                             StoredUnitBytes(converted.legacyBytes, converted.unit));
+        }
+        return contents;
+    }
+
+    // The project file with "105  " as the first five bytes from 446; a shorter file is lengthened with zero
+    // bytes (a record read beyond its end reads them), and the bytes before and after stay as they are.
+    std::string StampedHeader() const {
+        std::string header = header_;
+        if (header.size() < kVersionOffset + kVersionWidth)
+            header.resize(kVersionOffset + kVersionWidth, '\0');
+        std::string version(kUpgradedVersion);
+        version.resize(kVersionWidth, ' ');
+        header.replace(kVersionOffset, kVersionWidth, version);
+        return header;
+    }
+
+    // " " plus what went wrong, when the unit file could not be given its old contents back.
+    std::string PutUnitFileBack() const {
+        const fs::path unitsPath = files_.UnitsPath();
+        try {
+            if (unitsExisted_) {
+                engine::ReplaceFileContents(unitsPath, TemporaryOf(unitsPath), units_);
+            } else {
+                std::error_code error;
+                if (!fs::remove(unitsPath, error) && error)
+                    return " The unit file " + Quoted(unitsPath) +
+                           " could not be removed again: " + error.message();
+            }
+        } catch (const std::exception& error) {
+            return " The unit file " + Quoted(unitsPath) + " could not be put back: " + error.what();
+        }
+        return "";
+    }
+
+    const fs::path& programFolder_;
+    std::string regionCode_;
+    const engine::ProjectFiles& files_;
+    UpgradeSteps steps_;
+    std::string header_;
+    std::string units_;
+    bool unitsExisted_ = false;
+    std::vector<ConvertedUnit> converted_;
+    std::vector<std::string> notes_;
+    db::Connection product_;
+    std::optional<RatingData> ratings_;
+};
+
+Notice Refusal(const std::string& reason, const std::string& name) {
+    return {reason + "\n\nProject : " + name + " is not imported; it stays as it was.", NoticeIcon::Critical};
+}
+
+} // namespace
+
+bool CarriesNoVersion(const engine::ProjectFiles& project) {
+    const engine::RecordFile header(project.HeaderPath(), engine::ProjectRecord::kRecordLength);
+    return header.ReadAsStored(1).bytes[kVersionOffset] == '\0';
+}
+
+UpgradeOutcome ImportProject(const fs::path& programFolder, std::string_view regionCode,
+                             std::string_view projectEntry, UpgradeSteps steps, const UpgradeWrites& writes) {
+    const std::string name = rt::Trim(projectEntry);
+    try {
+        const engine::ProjectFiles files(engine::ProjectsFolder(programFolder), name);
+        ProjectImport import(programFolder, regionCode, files, steps);
+        import.Prepare();
+        import.Write(writes);
+        std::string text = "Project : " + std::string(projectEntry) + " is successfully imported";
+        if (!import.Notes().empty()) {
+            text += "\n";
+            for (const std::string& note : import.Notes())
+                text += "\n" + note;
+        }
+        return {true, {text, NoticeIcon::Information}};
+    } catch (const std::exception& error) {
+        return {false, Refusal(error.what(), name)};
+    }
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,56 @@
+#pragma once
+// The upgrade of an older project, whose units lie in a legacy unit file (.sel), to the current unit file:
+// its units of the ranges "CB", "CE", "VC" and "VE" are converted, priced and rated anew as the engineer
+// asks, added to the unit file, and the project header is stamped with the version "105".
+
+#include "engine/records/ProjectFiles.h"
+#include "engine/records/RecordFile.h"
+#include "selection/Notice.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace selvane::selection {
+
+// The version an upgraded project carries.
+inline constexpr std::string_view kUpgradedVersion = "105";
+
+// What the engineer ticked: "Implement New Prices" and "Upgrade Performance [CE/VC/VE]".
+struct UpgradeSteps {
+    bool newPrices = false;
+    bool upgradePerformance = false;
+};
+
+// Points at which the two file writes of an import can be made to fail, for tests of the failure paths.
+struct UpgradeWrites {
+    engine::FailureInjector unitFile;
+    engine::FailureInjector header;
+};
+
+struct UpgradeOutcome {
+    bool imported = false;
+    // The closing message ("Project : <name> is successfully imported", then the units priced 0 for want of
+    // a price and the speeds not rated), or why nothing was imported.
+    Notice message;
+};
+
+// True when record 1 of the project file carries no version: the first byte of `Version` (byte 446 of the
+// file) is a zero byte, or lies beyond the end of a shorter file. Blanks there are a version.
+bool CarriesNoVersion(const engine::ProjectFiles& project);
+
+// Imports the project named by the list entry `projectEntry` (blanks at both ends removed). Everything is
+// done in memory first: every legacy unit of the four ranges is converted (ConvertLegacyUnit), priced when
+// asked (UpgradeUnitPrices, by `regionCode`), rated again when asked and its range is not "CB"
+// (UpgradeUnitPerformance), and marked as selected. Legacy record n becomes record E + n of the unit file,
+// E the whole records it already holds, which stay untouched; a legacy record of another range is not
+// written, and when a later one is, its place holds zero bytes. Then the unit file is replaced in one step,
+// and last only bytes 446 to 450 of the project file become "105  ". Nothing is changed, and the outcome
+// says why, when the project file or the legacy unit file is missing, either file or the unit file is not
+// a whole number of records, the project carries a version, a converted unit's tag is already stored in the
+// unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.
+UpgradeOutcome ImportProject(const std::filesystem::path& programFolder, std::string_view regionCode,
+                             std::string_view projectEntry, UpgradeSteps steps,
+                             const UpgradeWrites& writes = {});
+
+} // namespace selvane::selection

@@ -1,0 +1,22 @@
+#pragma once
+// The re-rating of a unit imported from an older project, with the current engineering data.
+
+#include "engine/messages/Notifier.h"
+#include "engine/records/UnitRecord.h"
+#include "selection/rating/RatingData.h"
+#include "selection/rating/RatingTypes.h"
+
+namespace selvane::selection {
+
+// The unit's own design conditions as a rating takes them: the cooling and heating coil conditions of its
+// record (entering air, entering and leaving water, water flow, largest water pressure drop) and its
+// altitude, in its captions; no filter counted against the fan.
+RatingConditions StoredConditions(const engine::UnitRecord& unit);
+
+// Rates a unit of range "CE", "VC" or "VE" again at its stored conditions, as the single-unit window rates a
+// picked QBRA unit (RateFanCoil with FanCoilWindowOptions::ProjectUpgrade()), into its cooling and heating
+// blocks, fan power, sound and fan motor text. A speed that cannot be rated holds zeros and is named in the
+// report. The fan motor text stays as imported when the fan motor table has no row for the size.
+RatingReport UpgradeUnitPerformance(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit);
+
+} // namespace selvane::selection

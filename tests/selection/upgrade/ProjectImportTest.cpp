@@ -1,0 +1,195 @@
+// The import of an older project without the optional steps: what lands in the unit file and the header,
+// byte by byte against hand-written legacy files, and every way it can refuse without changing anything.
+
+#include "selection/upgrade/ProjectUpgrade.h"
+#include "tests/selection/upgrade/LegacyProject.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace selvane::selection {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fixtures;
+
+class ProjectImport : public testing::TemporaryFolderFixture {
+protected:
+    void SetUp() override {
+        TemporaryFolderFixture::SetUp();
+        fs::create_directory(Projects());
+    }
+
+    fs::path Projects() const { return Folder() / "projects"; }
+    fs::path File(const char* extension) const { return Projects() / (std::string("Legacy") + extension); }
+
+    // The three units of the issue: "CB" with Opt2 and Opt4, one of range "ve" (skipped), "VE".
+    void WriteLegacyProject() const {
+        WriteFile(File(".prj"), HeaderBytes("Legacy"));
+        LegacyUnit cb{.tag = "FCU-1", .range = "CB", .options = {2, 4}};
+        LegacyUnit lower{.tag = "FCU-2", .range = "ve"};
+        LegacyUnit ve{.tag = "FCU-3", .range = "VE", .specialRequests = {4}};
+        WriteFile(File(".sel"), LegacyUnitBytes(cb) + LegacyUnitBytes(lower) + LegacyUnitBytes(ve));
+    }
+
+    UpgradeOutcome Import(const UpgradeWrites& writes = {}) const {
+        return ImportProject(Folder(), "U", "Legacy", {}, writes);
+    }
+
+    // Every file of the project, by extension.
+    std::map<std::string, std::string> ProjectFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(Projects()))
+            files[entry.path().filename().string()] = ReadFile(entry.path());
+        return files;
+    }
+};
+
+std::string Slice(const std::string& bytes, std::size_t offset, std::size_t length) {
+    return bytes.substr(offset, length);
+}
+
+TEST_F(ProjectImport, NothingTickedCopiesTheLegacyBytes) {
+    WriteLegacyProject();
+    const std::string legacyFile = ReadFile(File(".sel"));
+    const std::string header = ReadFile(File(".prj"));
+
+    const UpgradeOutcome outcome = Import();
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported");
+    EXPECT_EQ(outcome.message.icon, NoticeIcon::Information);
+
+    const std::string units = ReadFile(File(".fcu"));
+    ASSERT_EQ(units.size(), 3 * current::kLength);
+    EXPECT_EQ(Slice(units, current::kLength, current::kLength), std::string(current::kLength, '\0'))
+        << "record 2 (range \"ve\") is a gap of zero bytes";
+    for (std::size_t n : {1u, 3u}) {
+        SCOPED_TRACE("record " + std::to_string(n));
+        const std::string unit = Slice(units, (n - 1) * current::kLength, current::kLength);
+        const std::string old = Slice(legacyFile, (n - 1) * legacy::kLength, legacy::kLength);
+        EXPECT_EQ(Slice(unit, 0, current::kHead), Slice(old, 0, current::kHead));
+        EXPECT_EQ(Slice(unit, current::kNoman, 38), Slice(old, legacy::kNoman, 25) + std::string(13, ' '));
+        EXPECT_EQ(Slice(unit, current::kSoundHigh, 108), Slice(old, legacy::kSoundHigh, 108));
+        EXPECT_EQ(Slice(unit, current::kOpt, 16), Slice(old, legacy::kOpt, 16));
+        EXPECT_EQ(Slice(unit, current::kOpt9, 12), std::string(12, '\0')) << "Opt9 to Opt14 not set";
+        EXPECT_EQ(Slice(unit, current::kSq, 36), Slice(old, legacy::kSq, 36));
+        EXPECT_EQ(Slice(unit, current::kCaptions, 36), Slice(old, legacy::kCaptions, 36))
+            << "captions, quantity, size code and fan power";
+        EXPECT_EQ(Slice(unit, current::kSelected, 2), "\xFF\xFF");
+    }
+    // Filter: "CB" with Opt2 and Opt4 not counted, "Nylon"; "VE" counted, "Nylon".
+    EXPECT_EQ(Slice(units, current::kFilterPressure, 2), std::string(2, '\0'));
+    EXPECT_EQ(Slice(units, current::kFilterType, 8), "Nylon   ");
+    EXPECT_EQ(Slice(units, 2 * current::kLength + current::kFilterPressure, 2), "\xFF\xFF");
+    EXPECT_EQ(Slice(units, 2 * current::kLength + current::kFilterType, 8), "Nylon   ");
+
+    const std::string stamped = ReadFile(File(".prj"));
+    ASSERT_EQ(stamped.size(), header.size());
+    EXPECT_EQ(Slice(stamped, 0, 446), Slice(header, 0, 446));
+    EXPECT_EQ(Slice(stamped, 446, 5), "105  ");
+    EXPECT_EQ(ReadFile(File(".sel")), legacyFile) << "the legacy file is only read";
+    EXPECT_FALSE(CarriesNoVersion(engine::ProjectFiles(Projects(), "Legacy")));
+}
+
+// The header of an older program ends before Version: it gains the five bytes, and keeps its own.
+TEST_F(ProjectImport, ShortHeaderKeepsItsBytes) {
+    WriteLegacyProject();
+    const std::string header = HeaderBytes("Legacy").substr(0, 446);
+    WriteFile(File(".prj"), header);
+    ASSERT_TRUE(Import().imported);
+    EXPECT_EQ(ReadFile(File(".prj")), header + "105  ");
+}
+
+// Units already stored stay as they are; legacy record n follows them as record E + n, gaps included.
+TEST_F(ProjectImport, UnitsAlreadyStoredAreKeptAndFollowed) {
+    WriteLegacyProject();
+    const std::string stored = std::string(current::kLength, 'A') + std::string(current::kLength, 'B');
+    WriteFile(File(".fcu"), stored);
+    ASSERT_TRUE(Import().imported);
+    const std::string units = ReadFile(File(".fcu"));
+    ASSERT_EQ(units.size(), 5 * current::kLength);
+    EXPECT_EQ(units.substr(0, stored.size()), stored);
+    EXPECT_EQ(Slice(units, 2 * current::kLength + legacy::kUnitTag, 12), "FCU-1       ");
+    EXPECT_EQ(Slice(units, 3 * current::kLength, current::kLength), std::string(current::kLength, '\0'));
+    EXPECT_EQ(Slice(units, 4 * current::kLength + legacy::kUnitTag, 12), "FCU-3       ");
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* expected; // a part of the message, naming what is wrong
+    void (*arrange)(const fs::path& projects);
+    UpgradeWrites writes = {};
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+fs::path In(const fs::path& projects, const char* extension) {
+    return projects / (std::string("Legacy") + extension);
+}
+
+void StoredUnitTagged(const fs::path& projects, const char* tag) {
+    HandRecord unit(current::kLength);
+    unit.Text(legacy::kUnitTag, 12, tag).Text(legacy::kSeries, 5, "QBRA");
+    WriteFile(In(projects, ".fcu"), unit.Bytes());
+}
+
+void FailAt(engine::ReplaceStep step) {
+    if (step == engine::ReplaceStep::BeforeRename)
+        throw engine::RecordFileError("Injected failure");
+}
+
+class ImportRefusal : public ProjectImport, public ::testing::WithParamInterface<RefusalCase> {};
+
+// Each refusal names its cause, shows no success and leaves every file of the project as it was, so that
+// the project stays listed for another try.
+TEST_P(ImportRefusal, LeavesTheProjectAsItWas) {
+    const RefusalCase& c = GetParam();
+    WriteLegacyProject();
+    c.arrange(Projects());
+    const auto before = ProjectFiles();
+
+    const UpgradeOutcome outcome = Import(c.writes);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.message.icon, NoticeIcon::Critical);
+    EXPECT_NE(outcome.message.text.find(c.expected), std::string::npos) << outcome.message.text;
+    EXPECT_EQ(outcome.message.text.find("successfully"), std::string::npos);
+    EXPECT_EQ(ProjectFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ImportRefusal,
+    ::testing::Values(
+        RefusalCase{"NoLegacyFile", "\"Legacy.sel\" was not found",
+                    [](const fs::path& p) { fs::remove(In(p, ".sel")); }},
+        RefusalCase{
+            "LegacyFileWithDamagedTail", "\"Legacy.sel\" ends with an incomplete record (10 bytes)",
+            [](const fs::path& p) { WriteFile(In(p, ".sel"), ReadFile(In(p, ".sel")) + "0123456789"); }},
+        RefusalCase{
+            "UnitFileWithDamagedTail", "\"Legacy.fcu\" ends with an incomplete record (100 bytes)",
+            [](const fs::path& p) { WriteFile(In(p, ".fcu"), std::string(current::kLength + 100, 'x')); }},
+        RefusalCase{"TagAlreadyStored", "\"FCU-3\" of the legacy unit file is already stored",
+                    [](const fs::path& p) { StoredUnitTagged(p, " FCU-3"); }},
+        RefusalCase{"NoProjectFile", "\"Legacy.prj\" was not found",
+                    [](const fs::path& p) { fs::remove(In(p, ".prj")); }},
+        RefusalCase{"AlreadyStamped", "carries a version already",
+                    [](const fs::path& p) { WriteFile(In(p, ".prj"), HeaderBytes("Legacy", "105  ")); }},
+        RefusalCase{"UnitFileWriteFails", "Injected failure", [](const fs::path&) {}, {FailAt, {}}},
+        RefusalCase{"StampFailsWithoutUnitFile", "Injected failure", [](const fs::path&) {}, {{}, FailAt}},
+        RefusalCase{"StampFailsWithUnitsStored",
+                    "Injected failure",
+                    [](const fs::path& p) { StoredUnitTagged(p, "OLD-1"); },
+                    {{}, FailAt}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A project that the list names but whose name cannot name files is refused by the name's own reason.
+TEST_F(ProjectImport, NameThatCannotNameFilesIsRefused) {
+    const UpgradeOutcome outcome = ImportProject(Folder(), "U", "a/b", {});
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_NE(outcome.message.text.find("a/b"), std::string::npos) << outcome.message.text;
+}
+
+} // namespace
+} // namespace selvane::selection
