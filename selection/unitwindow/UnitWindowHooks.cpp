@@ -76,6 +76,14 @@ struct UnitWindowHost {
 void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
     auto host = std::make_shared<UnitWindowHost>(UnitWindowHost{state, messages, nullptr});
     state.Windows.UnloadUnitWindow = [host] { host->Unload(); };
+    state.Windows.LoadUnitData = [host](QWidget& caller, const std::string& unitTag) {
+        if (host->single == nullptr) {
+            host->Show(caller, false);
+        }
+        if (host->single != nullptr) {
+            host->single->LoadUnitData(unitTag);
+        }
+    };
     state.Windows.ShowUnitWindow = [host](QWidget& caller, bool noUnitsListed) {
         host->Show(caller, noUnitsListed);
     };

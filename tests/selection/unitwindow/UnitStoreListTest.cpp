@@ -1,0 +1,293 @@
+// The unit list, opening a stored unit, Edit and Delete, on unit files written for the test.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/RecordFile.h"
+#include "selection/unitwindow/ChoiceBox.h"
+
+#include <QRadioButton>
+
+#include <fstream>
+#include <sstream>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitStoreListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listShowsTheUnitsOfTheFile();
+    void doubleClickShowsTheUnit();
+    void explorerNodeOpensItsOwnUnit();
+    void quickSelection();
+    void tagNoLongerStoredShowsNothing();
+    void editKeepsTheTagAndAsksForANewPick();
+    void deleteRemovesEveryRecordOfTheTag();
+    void deletingTheLastUnitShowsTheDefaults();
+    void failedDeleteLeavesFileAndWindow();
+};
+
+namespace {
+
+engine::UnitRecord StoredUnit(const std::string& tag) {
+    engine::UnitRecord u;
+    u.Units = "Imperial";
+    u.unitTag = tag;
+    u.Loc = "Lobby";
+    u.series = "QBRA";
+    u.range = "CB";
+    u.Type = "Std";
+    u.ps = "220V/1P/50 Hz.";
+    u.AFR = 400;
+    u.esp = 0.1;
+    u.Inlet = "Back";
+    u.Speed = "High";
+    u.CoilType = "CC";
+    u.Hand = "Left";
+    u.Basis = "SC";
+    u.CW = {80, 67, 57, 56, 12000, 9000, "LWT", 45, 55, 2.4, 10};
+    u.HW = {60, 50, 95, 70, 0, 0, "WFR", 180, 160, 1.2, 5};
+    u.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    u.model = "04";
+    u.rows = 3;
+    u.qty = 2;
+    u.CoolHigh = {410, 57.5, 56.5, 12100, 9050, 45, 55.2, 2.41, 8.3};
+    u.CoolMedium = {350, 58, 57, 11000, 8500, 45, 55, 2.2, 7};
+    u.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 41;
+    u.UnitMLP = "1200.5";
+    u.OptMLP = "100";
+    u.SQMlp = "SQ";
+    u.Selected = true;
+    return u;
+}
+
+// A unit file of the given records; an empty unit stands for a record of zero bytes.
+void WriteUnitFile(const engine::ProjectFiles& project, const std::vector<engine::UnitRecord>& units) {
+    std::ofstream file(project.UnitsPath(), std::ios::binary | std::ios::trunc);
+    for (const engine::UnitRecord& unit : units) {
+        file << (unit.unitTag.empty() ? std::string(engine::UnitRecord::kRecordLength, '\0')
+                                      : engine::EncodeRecord(unit));
+    }
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+struct ListBed {
+    ListBed() {
+        bed.WriteProject("Tower", QbraImperialVc());
+        engine::UnitRecord second = StoredUnit("U2");
+        second.series = "KRVE";
+        second.range = "CC";
+        second.Type = "DC";
+        second.CoilType = "HC";
+        second.Speed = "mid";
+        second.ps = "208/230 60 Hz.";
+        second.Selected = false;
+        second.UnitMLP = "";
+        second.OptMLP = "";
+        second.SQMlp = "";
+        engine::UnitRecord third = StoredUnit("U3");
+        third.Speed = "Fast";
+        third.Type = "XX";
+        WriteUnitFile(bed.Project("Tower"), {StoredUnit("U1"), engine::UnitRecord{}, second, third});
+        window = bed.Open("Tower");
+        Activate(window.get());
+        tabs = Find<QTabWidget>(window.get(), "sstFCU");
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0); // the list comes forward and is built
+    }
+    QString Cell(int row, int column) const {
+        const QTableWidgetItem* item = Find<QTableWidget>(window.get(), "fgSelect")->item(row, column);
+        return item != nullptr ? item->text() : QString();
+    }
+    void ClickRow(int row) {
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row, 1)).center());
+    }
+
+    UnitWindowTestBed bed;
+    std::unique_ptr<frmFCUSelect> window;
+    QTabWidget* tabs = nullptr;
+};
+
+} // namespace
+
+void UnitStoreListTest::listShowsTheUnitsOfTheFile() {
+    ListBed list;
+    auto* grid = Find<QTableWidget>(list.window.get(), "fgSelect");
+    QCOMPARE(grid->rowCount(), 5); // heading, three units, one blank row
+    const QStringList first{"1",      "U1          ", "Lobby               ", "QBRA ", "CB",
+                            "04",     "Standard",     "Cooling Only",         "410",   "2",
+                            "1300.50"};
+    for (int column = 0; column < 11; ++column) {
+        QCOMPARE(list.Cell(1, column), first[column]);
+    }
+    QCOMPARE(list.Cell(2, 0), QString("2")); // numbered without the empty record
+    QCOMPARE(list.Cell(2, 6), QString("District Cool"));
+    QCOMPARE(list.Cell(2, 7), QString("Cooling+Heating"));
+    QCOMPARE(list.Cell(2, 8), QString("350")); // "mid" is the medium speed
+    QCOMPARE(list.Cell(2, 10), QString("00.00"));
+    QCOMPARE(list.Cell(3, 6), QString());
+    QCOMPARE(list.Cell(3, 8), QString());
+    QCOMPARE(grid->item(1, 1)->foreground().color(), QColor(0, 0, 0));
+    QCOMPARE(grid->item(2, 1)->foreground().color(), QColor(0, 0, 255)); // not selected for reports
+    QCOMPARE(list.Cell(4, 1), QString());
+    QCOMPARE(Find<ChoiceBox>(list.window.get(), "cboUnitTag")->Items(),
+             (QStringList{"U1          ", "U2          ", "U3          "}));
+    QVERIFY(Find<QWidget>(list.window.get(), "fraQuick")->isEnabled());
+}
+
+void UnitStoreListTest::doubleClickShowsTheUnit() {
+    ListBed list;
+    list.ClickRow(2);
+    QCOMPARE(QString::fromStdString(list.window->ChosenTag()).trimmed(), QString("U2"));
+    auto* grid = Find<QTableWidget>(list.window.get(), "fgSelect");
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
+    QWidget* w = list.window.get();
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitTag")->text(), QString("U2          "));
+    QCOMPARE(Find<ChoiceBox>(w, "cboSeries")->Value(), QString("KRVE"));
+    QCOMPARE(Find<ChoiceBox>(w, "cboRange")->Value(), QString("CC  Cassette "));
+    QCOMPARE(Find<ChoiceBox>(w, "cboPS")->Value(), QString("208/230 60 Hz."));
+    QCOMPARE(Find<ChoiceBox>(w, "cboSpeed")->Value(), QString("Medium"));
+    QCOMPARE(list.bed.state.CurrentUnit.Speed, std::string("Medium"));
+    QVERIFY(Find<QRadioButton>(w, "optSensible")->isChecked());
+    QVERIFY(Find<QRadioButton>(w, "optHWFR")->isChecked());
+    QCOMPARE(Find<QTableWidget>(w, "fgModel")->rowCount(), 8);
+    QCOMPARE(GridText(w, 2, 1), QString("04"));
+    QCOMPARE(GridText(w, 2, 3), QString("350"));
+    QCOMPARE(GridText(w, 3, 1), QString());
+    QVERIFY(Find<QWidget>(w, "cmdPrint")->isEnabled());
+    QCOMPARE(Find<QLabel>(w, "lblMLP")->text(), QString("00.00"));
+
+    list.tabs->setCurrentIndex(0);
+    list.ClickRow(1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+    QCOMPARE(Find<QLabel>(w, "lblMLP")->text(), QString("1,300.50"));
+    QCOMPARE(GridText(w, 2, 12), QString("1,200.50"));
+    QCOMPARE(Find<QLineEdit>(w, "txtTol1")->text(), QString()); // the record keeps no tolerances
+}
+
+void UnitStoreListTest::explorerNodeOpensItsOwnUnit() {
+    ListBed list;
+    list.ClickRow(2);
+    list.window->LoadUnitData("U1          ");
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U1"));
+    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U1"));
+}
+
+void UnitStoreListTest::quickSelection() {
+    ListBed list;
+    auto* quick = Find<QAbstractButton>(list.window.get(), "Command3");
+    quick->click();
+    QCOMPARE(list.tabs->currentIndex(), 0); // nothing chosen: nothing happens
+    Find<ChoiceBox>(list.window.get(), "cboUnitTag")->SetEntry(2);
+    quick->click();
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U3"));
+}
+
+void UnitStoreListTest::tagNoLongerStoredShowsNothing() {
+    ListBed list;
+    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData("GONE");
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
+    QCOMPARE(GridText(list.window.get(), 2, 1), QString());
+    QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
+    list.window->Edit();
+    list.window->Delete();
+    QVERIFY(list.bed.state.EditMode.empty());
+    QVERIFY(list.bed.messages.shown.empty());
+}
+
+void UnitStoreListTest::editKeepsTheTagAndAsksForANewPick() {
+    ListBed list;
+    list.window->LoadUnitData("U1");
+    QWidget* w = list.window.get();
+    list.window->Edit();
+    QCOMPARE(QString::fromStdString(list.bed.state.EditMode), QString("Edit"));
+    QVERIFY(Find<QLineEdit>(w, "txtUnitTag")->isReadOnly());
+    QVERIFY(!list.tabs->isTabEnabled(0));
+    QCOMPARE(Find<QLineEdit>(w, "txtTol1")->text(), QString("10")); // the defaults' tolerances
+    QCOMPARE(Find<QLineEdit>(w, "txtTol2")->text(), QString("15"));
+    list.window->Update();
+    QCOMPARE(list.bed.messages.Texts(), QStringList{"Please re-execute and select a model to proceed"});
+    list.window->Defaults();
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitTag")->text().trimmed(), QString("U1")); // not the defaults' tag
+
+    // Execute, pick and Update replace the unit in place; the other records keep their bytes.
+    const std::string before = FileBytes(list.bed.Project("Tower").UnitsPath());
+    list.bed.messages.shown.clear();
+    list.window->Execute();
+    auto* grid = Find<QTableWidget>(w, "fgModel");
+    QVERIFY(!GridText(w, 2, 1).isEmpty());
+    grid->setCurrentCell(2, 1);
+    list.window->Pick();
+    list.window->Update();
+    QVERIFY2(list.bed.messages.Texts().contains("Unit Tag U1           is saved"),
+             qPrintable(list.bed.messages.Texts().join(" | ")));
+    const std::string after = FileBytes(list.bed.Project("Tower").UnitsPath());
+    constexpr std::size_t length = engine::UnitRecord::kRecordLength;
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(after.substr(0, length) != before.substr(0, length));
+    QVERIFY(after.substr(length) == before.substr(length));
+    QVERIFY(!Find<QLineEdit>(w, "txtUnitTag")->isReadOnly());
+    QVERIFY(list.bed.state.EditMode.empty());
+}
+
+void UnitStoreListTest::deleteRemovesEveryRecordOfTheTag() {
+    ListBed list;
+    const engine::ProjectFiles project = list.bed.Project("Tower");
+    WriteUnitFile(project, {StoredUnit("U1"), StoredUnit("U2"), engine::UnitRecord{}, StoredUnit("U1")});
+    list.window->LoadUnitData("U1");
+    list.bed.messages.answers = {false};
+    list.window->Delete();
+    QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
+    QCOMPARE(list.bed.messages.shown[0].icon, WindowMessage::Icon::None);
+    QCOMPARE(engine::ReadUnitFile(project).records.size(), std::size_t{4});
+    list.window->Delete();
+    const auto remaining = engine::ReadUnitFile(project).records;
+    QCOMPARE(remaining.size(), std::size_t{1});
+    QCOMPARE(remaining[0].unitTag, std::string("U2"));
+    QCOMPARE(list.tabs->currentIndex(), 0);
+    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U2")); // the first unit left is shown
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U2"));
+    QCOMPARE(list.Cell(1, 1).trimmed(), QString("U2"));
+}
+
+void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {
+    ListBed list;
+    const engine::ProjectFiles project = list.bed.Project("Tower");
+    WriteUnitFile(project, {StoredUnit("U1")});
+    list.window->LoadUnitData("U1");
+    list.window->Delete();
+    QVERIFY(engine::ReadUnitFile(project).records.empty());
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString("FCU-1"));
+    QCOMPARE(Find<QTableWidget>(list.window.get(), "fgSelect")->rowCount(), 2);
+}
+
+void UnitStoreListTest::failedDeleteLeavesFileAndWindow() {
+    ListBed list;
+    const engine::ProjectFiles project = list.bed.Project("Tower");
+    const std::string before = FileBytes(project.UnitsPath());
+    std::filesystem::create_directories(project.UnitsTemporaryPath()); // the temporary file cannot be written
+    list.window->LoadUnitData("U1");
+    Find<QAbstractButton>(list.window.get(), "cmdDelete")->click();
+    QCOMPARE(list.bed.messages.shown.size(), std::size_t{2}); // the question, then the failure
+    QCOMPARE(list.bed.messages.shown[1].icon, WindowMessage::Icon::Critical);
+    QVERIFY(FileBytes(project.UnitsPath()) == before);
+    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U1"));
+    QCOMPARE(list.tabs->currentIndex(), 1);
+}
+
+QTEST_MAIN(UnitStoreListTest)
+#include "UnitStoreListTest.moc"
