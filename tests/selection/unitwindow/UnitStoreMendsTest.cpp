@@ -1,0 +1,167 @@
+// The store's mended cases: the search follows the series shown, the filter of an earlier Execute never
+// enters the next search, a unit whose rating failed is not printed or saved, an Edit whose record is gone
+// and a failed write are told and change nothing.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "selection/unitwindow/CheckListBox.h"
+#include "selection/unitwindow/ChoiceBox.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitStoreMendsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusedValvesStillSearchTheSeriesShown();
+    void filterOfAnEarlierExecuteIsForgotten();
+    void unitWithAFailedRatingIsNotPrintedOrSaved();
+    void editWhoseRecordIsGoneIsTold();
+    void failedWriteKeepsModeAndFiles();
+};
+
+namespace {
+
+engine::DefaultsRecord WideBand(engine::DefaultsRecord d) {
+    d.tol1 = 50;
+    d.tol2 = 50;
+    return d;
+}
+
+std::unique_ptr<frmFCUSelect> Picked(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    window->Execute();
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    bed.messages.answers = {true};
+    window->Pick();
+    return window;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+} // namespace
+
+void UnitStoreMendsTest::refusedValvesStillSearchTheSeriesShown() {
+    engine::DefaultsRecord defaults = WideBand(KrveInternationalCc());
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    options->SetChecked(0, true);
+    options->SetChecked(1, true);
+    window->Execute();
+    QCOMPARE(bed.messages.Texts().value(0), QString("PLease select either 2 way valve or 3 way valve"));
+    QVERIFY(!GridText(window.get(), 2, 1).isEmpty()); // the KRVE catalogue search ran
+}
+
+void UnitStoreMendsTest::filterOfAnEarlierExecuteIsForgotten() {
+    UnitWindowTestBed bed;
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    for (int position = 0; position < options->count(); ++position) {
+        if (options->item(position)->text() == "25mm Al Filter media with Rail") {
+            options->SetChecked(position, true);
+        }
+    }
+    window->Execute();
+    QVERIFY(window->AluminumFilterTicked());
+    Find<QCheckBox>(window.get(), "chkFilter")->setChecked(false);
+    window->Execute();
+    QVERIFY(!window->AluminumFilterTicked());
+}
+
+void UnitStoreMendsTest::unitWithAFailedRatingIsNotPrintedOrSaved() {
+    UnitWindowTestBed bed;
+    // A product database without the QBRA sound table: the rating cannot finish.
+    const std::filesystem::path product = bed.state.ProgramFolder / "FCU.dat";
+    std::filesystem::remove(product);
+    std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat", product);
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(product.c_str(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "DROP TABLE SOUNDPresQBRA", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    auto window = Picked(bed, defaults);
+    QVERIFY2(bed.messages.Texts().join("|").contains("could not be rated"),
+             qPrintable(bed.messages.Texts().join("|")));
+    int setUps = 0;
+    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&) { ++setUps; };
+    bed.state.CurrentUnit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 40; // whatever its levels
+    bed.messages.shown.clear();
+    window->Print();
+    QCOMPARE(setUps, 0);
+    QCOMPARE(bed.messages.Texts(), QStringList{"Please select a unit to print"});
+    window->Update();
+    QCOMPARE(bed.messages.Texts().back(), QString("Please select a model first to proceed"));
+    QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
+}
+
+void UnitStoreMendsTest::editWhoseRecordIsGoneIsTold() {
+    UnitWindowTestBed bed;
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    auto window = Picked(bed, defaults);
+    window->Update();
+    window->LoadUnitData("FCU-1");
+    window->Edit();
+    window->Execute();
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    bed.messages.answers = {true};
+    window->Pick();
+    std::filesystem::remove(bed.Project("Tower").UnitsPath()); // deleted meanwhile
+    const double revision = engine::ReadProjectRecord(bed.Project("Tower")).record.RevisionDate;
+    bed.messages.shown.clear();
+    window->Update();
+    QVERIFY2(bed.messages.Texts().back().contains("is no longer in the project"),
+             qPrintable(bed.messages.Texts().join("|")));
+    QVERIFY(!bed.messages.Texts().join("|").contains("is saved"));
+    QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
+    QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
+    QCOMPARE(engine::ReadProjectRecord(bed.Project("Tower")).record.RevisionDate, revision);
+}
+
+void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
+    UnitWindowTestBed bed;
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    auto window = Picked(bed, defaults);
+    window->Update();
+    window->LoadUnitData("FCU-1");
+    window->Edit();
+    window->Execute();
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    bed.messages.answers = {true};
+    window->Pick();
+    const engine::ProjectFiles project = bed.Project("Tower");
+    const std::string before = FileBytes(project.UnitsPath());
+    std::filesystem::create_directories(project.UnitsTemporaryPath());
+    bed.messages.shown.clear();
+    Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
+    QCOMPARE(bed.messages.shown.back().icon, WindowMessage::Icon::Critical);
+    QVERIFY(FileBytes(project.UnitsPath()) == before);
+    QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
+    QVERIFY(window->EditingUnit());
+}
+
+QTEST_MAIN(UnitStoreMendsTest)
+#include "UnitStoreMendsTest.moc"
