@@ -2,6 +2,7 @@
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
+#include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
     selvane::selection::BoxMessages unitWindowMessages;
     selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
+    selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
 
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);

@@ -1,0 +1,69 @@
+#pragma once
+// The check of an input sheet against the input limits of the project's series: every value outside its
+// limits is marked red and counted, and an empty, zero or negative quantity becomes 1 (marked, not
+// counted). The check works on the workbook in memory; the caller writes the marked copy.
+
+#include "engine/conversion/UnitConversion.h"
+#include "platform/workbook/Sheet.h"
+#include "selection/limits/LimitConversion.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace selvane::selection {
+
+// The limits of the checked columns in the project's display units; no value where the series has no
+// Limits row for the code (that column then goes unchecked).
+struct SheetLimits {
+    std::optional<LimitPair> airFlow;       // "AFR", column D
+    std::optional<LimitPair> esp;           // "ESP", column E
+    std::optional<LimitPair> dryBulb;       // "EDBT", column F (and the wet bulb of G from it)
+    std::optional<LimitPair> enteringWater; // "EWT", column L
+    std::optional<LimitPair> leavingWater;  // "LWT", column M
+};
+
+// Everything the check compares with: the limits and what the wet-bulb band of each row is worked out
+// from (the project's temperature caption, its altitude in its altitude caption).
+struct SheetCheckSetting {
+    SheetLimits limits;
+    engine::ConversionTable conversions;
+    std::string temperatureCaption;
+    double altitude = 0;
+    std::string altitudeCaption;
+};
+
+enum class CellOutcome {
+    Inside,        // within its limits (a limit itself counts as within)
+    Outside,       // below the minimum or above the maximum, or not a number: marked and counted
+    Unchecked,     // no limits for it, or G of a row whose F is outside
+    QuantityPutIn, // O was empty, zero or negative: 1 was put in and marked
+};
+
+struct CheckedCell {
+    workbook::CellAddress cell;
+    CellOutcome outcome;
+
+    bool operator==(const CheckedCell&) const = default;
+};
+
+struct SheetCheckResult {
+    std::vector<CheckedCell> cells; // in the order checked: D, E, F, G, L, M (and O when put in) per row
+    int errorCount = 0;
+    std::uint32_t lastRowChecked = 0;
+
+    // The outcome of a cell, or nothing when the check did not look at it.
+    std::optional<CellOutcome> OutcomeOf(workbook::CellAddress cell) const;
+};
+
+// The fill of a marked cell: entry 3 of the spreadsheet's palette (red).
+workbook::Color MarkColor();
+
+// Checks row 7 and every row after it up to the first row that ends the sheet (EndsSheet), marking the
+// sheet as it goes. `rowChecked` is called after each row, with the row's number.
+SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSetting& setting,
+                                    const std::function<void(std::uint32_t row)>& rowChecked = {});
+
+} // namespace selvane::selection

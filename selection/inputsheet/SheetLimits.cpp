@@ -1,0 +1,60 @@
+#include "selection/inputsheet/SheetLimits.h"
+
+#include "engine/data/EngineeringDatabase.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
+#include "platform/runtime/Text.h"
+#include "selection/ProductDatabase.h"
+
+#include <array>
+
+namespace selvane::selection {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kSheetCodes{"AFR", "EDBT", "ESP", "EWT", "LWT"};
+
+std::string Caption(std::string_view stored) {
+    return rt::Trim(engine::TextUpToZeroByte(stored));
+}
+
+} // namespace
+
+LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::ConversionTable& table,
+                                       const engine::UnitCaptions& captions) {
+    const std::string temperature = Caption(captions.Temp);
+    LoadedSheetLimits loaded;
+    SheetLimits& limits = loaded.limits;
+    limits.airFlow = ShownLimits(rows, "AFR", table, Caption(captions.AFR), LimitRounding::RoundTo(2));
+    limits.dryBulb = ShownLimits(rows, "EDBT", table, temperature);
+    limits.esp = EspLimits(rows, table, Caption(captions.esp), kEspInWgDecimalsSheetCheck);
+    limits.enteringWater = ShownLimits(rows, "EWT", table, temperature);
+    limits.leavingWater = ShownLimits(rows, "LWT", table, temperature);
+    loaded.missing = MissingLimitsNotice(rows.series, rows.MissingCodes(kSheetCodes));
+    return loaded;
+}
+
+SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, std::string_view projectName,
+                                    std::string_view temperatureCaption) {
+    const engine::RecordRead<engine::DefaultsRecord> defaults =
+        engine::ReadDefaultsRecord(engine::ProjectFiles(engine::ProjectsFolder(programFolder), projectName));
+    db::Connection engineering = engine::OpenEngineeringDatabase(programFolder);
+    db::Connection product;
+    db::OpenConnection(product, ProductDatabasePath(programFolder));
+
+    SheetCheckSetup setup;
+    setup.damage = defaults.damage;
+    SheetCheckSetting& setting = setup.setting;
+    setting.conversions = engine::LoadConversionTable(engineering);
+    LoadedSheetLimits loaded =
+        LoadValidationLimits(LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series)),
+                             setting.conversions, defaults.record.unit);
+    setting.limits = loaded.limits;
+    setup.missing = std::move(loaded.missing);
+    setting.temperatureCaption = rt::Trim(temperatureCaption);
+    setting.altitude = defaults.record.ALT;
+    setting.altitudeCaption = Caption(defaults.record.unit.ALT);
+    return setup;
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,336 @@
+// The check of an input sheet: each checked column against its limits in the project's units, the wet-bulb
+// band of the dry bulb at the project's altitude, the quantities put in, the count and the red marks.
+#include "selection/inputsheet/SheetCheck.h"
+
+#include "InputSheetFixture.h"
+#include "engine/data/EngineeringDatabase.h"
+#include "platform/db/Database.h"
+#include "selection/inputsheet/SheetLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace selvane::selection::testing {
+namespace {
+
+using workbook::MakeAddress;
+
+const char* OutcomeName(CellOutcome outcome) {
+    switch (outcome) {
+    case CellOutcome::Inside:
+        return "Inside";
+    case CellOutcome::Outside:
+        return "Outside";
+    case CellOutcome::Unchecked:
+        return "Unchecked";
+    case CellOutcome::QuantityPutIn:
+        return "QuantityPutIn";
+    }
+    return "?";
+}
+
+class SheetCheckFixture : public InputSheetFixture {
+protected:
+    SheetCheckSetup Setup(const engine::DefaultsRecord& defaults) {
+        WriteDefaults(defaults);
+        return ReadSheetCheckSetup(Folder(), kProject, engine::TextUpToZeroByte(defaults.unit.Temp));
+    }
+
+    // Checks the sheet and holds the invariant of every check: a cell is red exactly when it was found
+    // outside its limits or got a quantity, and the count is the number of cells found outside.
+    SheetCheckResult Check(workbook::Sheet& sheet, const SheetCheckSetting& setting) {
+        const SheetCheckResult result =
+            ValidateInputSheet(sheet, setting, [this](std::uint32_t row) { rowsReported.push_back(row); });
+        int outside = 0;
+        for (const CheckedCell& checked : result.cells) {
+            const bool marked =
+                checked.outcome == CellOutcome::Outside || checked.outcome == CellOutcome::QuantityPutIn;
+            outside += checked.outcome == CellOutcome::Outside ? 1 : 0;
+            EXPECT_EQ(sheet.FormatAt(checked.cell).fill == MarkColor(), marked)
+                << workbook::FormatAddress(checked.cell) << " " << OutcomeName(checked.outcome);
+        }
+        EXPECT_EQ(result.errorCount, outside);
+        return result;
+    }
+
+    static void ExpectOutcome(const SheetCheckResult& result, std::uint32_t row, std::uint32_t column,
+                              std::optional<CellOutcome> expected) {
+        const auto cell = MakeAddress(row, column);
+        const std::optional<CellOutcome> found = result.OutcomeOf(cell);
+        EXPECT_EQ(found.has_value(), expected.has_value()) << workbook::FormatAddress(cell);
+        if (found && expected) {
+            EXPECT_STREQ(OutcomeName(*found), OutcomeName(*expected)) << workbook::FormatAddress(cell);
+        }
+    }
+
+    std::vector<std::uint32_t> rowsReported;
+};
+
+// One unit row of an Imperial QBRA project (AFR 100 to 1600 cfm, ESP 0 to 0.25 in.wg, EDBT 60 to 100 °F,
+// EWT 35 to 60 °F, LWT 40 to 70 °F) with some cells changed.
+struct CellCase {
+    const char* name;
+    std::vector<std::pair<std::uint32_t, Value>> changes;
+    std::vector<std::pair<std::uint32_t, std::optional<CellOutcome>>> expected;
+    int errors;
+};
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SheetCheckCellTest : public SheetCheckFixture, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(SheetCheckCellTest, MarksAndCountsTheRow) {
+    const CellCase& c = GetParam();
+    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    ASSERT_TRUE(setup.missing.text.empty());
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, kFirstUnitRow);
+    for (const auto& [column, value] : c.changes) {
+        sheet.SetValue(MakeAddress(kFirstUnitRow, column), value);
+    }
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    EXPECT_EQ(result.errorCount, c.errors);
+    EXPECT_EQ(result.lastRowChecked, kFirstUnitRow);
+    for (const auto& [column, outcome] : c.expected) {
+        ExpectOutcome(result, kFirstUnitRow, column, outcome);
+    }
+}
+
+constexpr auto In = CellOutcome::Inside;
+constexpr auto Out = CellOutcome::Outside;
+constexpr auto Skip = CellOutcome::Unchecked;
+constexpr auto PutIn = CellOutcome::QuantityPutIn;
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SheetCheckCellTest,
+    ::testing::Values(
+        CellCase{"AllInside",
+                 {},
+                 {{kAirFlowColumn, In},
+                  {kEspColumn, In},
+                  {kDryBulbColumn, In},
+                  {kWetBulbColumn, In},
+                  {kEnteringWaterColumn, In},
+                  {kLeavingWaterColumn, In},
+                  {kQuantityColumn, std::nullopt},
+                  {kTotalDutyColumn, std::nullopt}},
+                 0},
+        CellCase{"AirFlowAtMinimum", {{kAirFlowColumn, Num(100)}}, {{kAirFlowColumn, In}}, 0},
+        CellCase{"AirFlowAtMaximum", {{kAirFlowColumn, Num(1600)}}, {{kAirFlowColumn, In}}, 0},
+        CellCase{"AirFlowBelow", {{kAirFlowColumn, Num(99.99)}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowAbove", {{kAirFlowColumn, Num(1600.5)}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowNumberAsText", {{kAirFlowColumn, Txt("400")}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowText", {{kAirFlowColumn, Txt("450 cfm")}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowEmpty", {{kAirFlowColumn, kEmpty}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowTruthValue", {{kAirFlowColumn, Value::Boolean(true)}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"AirFlowError", {{kAirFlowColumn, Value::Error("#N/A")}}, {{kAirFlowColumn, Out}}, 1},
+        CellCase{"EspEmptyIsZero", {{kEspColumn, kEmpty}}, {{kEspColumn, In}}, 0},
+        CellCase{"EspAtMaximum", {{kEspColumn, Num(0.25)}}, {{kEspColumn, In}}, 0},
+        CellCase{"EspAbove", {{kEspColumn, Num(0.26)}}, {{kEspColumn, Out}}, 1},
+        CellCase{"EspNegative", {{kEspColumn, Num(-0.01)}}, {{kEspColumn, Out}}, 1},
+        CellCase{"EspText", {{kEspColumn, Txt("none")}}, {{kEspColumn, Out}}, 1},
+        // A dry bulb outside its limits leaves the wet bulb unchecked, whatever it holds.
+        CellCase{"DryBulbAboveSkipsWetBulb",
+                 {{kDryBulbColumn, Num(100.5)}, {kWetBulbColumn, Txt("wet")}},
+                 {{kDryBulbColumn, Out}, {kWetBulbColumn, Skip}},
+                 1},
+        CellCase{"DryBulbEmptySkipsWetBulb",
+                 {{kDryBulbColumn, kEmpty}, {kWetBulbColumn, Num(999)}},
+                 {{kDryBulbColumn, Out}, {kWetBulbColumn, Skip}},
+                 1},
+        CellCase{"DryBulbTextSkipsWetBulb",
+                 {{kDryBulbColumn, Txt("80F")}},
+                 {{kDryBulbColumn, Out}, {kWetBulbColumn, Skip}},
+                 1},
+        // 80 °F at sea level: the wet bulb at 40 % and 60 % is about 63.6 °F and 69.6 °F.
+        CellCase{"WetBulbBelowBand", {{kWetBulbColumn, Num(62)}}, {{kWetBulbColumn, Out}}, 1},
+        CellCase{"WetBulbAboveBand", {{kWetBulbColumn, Num(71)}}, {{kWetBulbColumn, Out}}, 1},
+        CellCase{"WetBulbEmpty", {{kWetBulbColumn, kEmpty}}, {{kWetBulbColumn, Out}}, 1},
+        CellCase{"WetBulbText", {{kWetBulbColumn, Txt("67")}}, {{kWetBulbColumn, Out}}, 1},
+        CellCase{"WetBulbBandMovesWithDryBulb",
+                 {{kDryBulbColumn, Num(60)}},
+                 {{kDryBulbColumn, In}, {kWetBulbColumn, Out}},
+                 1},
+        CellCase{
+            "EnteringWaterAtMinimum", {{kEnteringWaterColumn, Num(35)}}, {{kEnteringWaterColumn, In}}, 0},
+        CellCase{
+            "EnteringWaterAtMaximum", {{kEnteringWaterColumn, Num(60)}}, {{kEnteringWaterColumn, In}}, 0},
+        CellCase{"EnteringWaterBelow", {{kEnteringWaterColumn, Num(34.9)}}, {{kEnteringWaterColumn, Out}}, 1},
+        CellCase{"EnteringWaterEmpty", {{kEnteringWaterColumn, kEmpty}}, {{kEnteringWaterColumn, Out}}, 1},
+        CellCase{
+            "EnteringWaterText", {{kEnteringWaterColumn, Txt("cold")}}, {{kEnteringWaterColumn, Out}}, 1},
+        CellCase{"LeavingWaterAtMaximum", {{kLeavingWaterColumn, Num(70)}}, {{kLeavingWaterColumn, In}}, 0},
+        CellCase{"LeavingWaterAbove", {{kLeavingWaterColumn, Num(70.1)}}, {{kLeavingWaterColumn, Out}}, 1},
+        CellCase{"LeavingWaterEmpty", {{kLeavingWaterColumn, kEmpty}}, {{kLeavingWaterColumn, Out}}, 1},
+        CellCase{"ThreeOutside",
+                 {{kAirFlowColumn, Num(50)}, {kEspColumn, Num(1)}, {kLeavingWaterColumn, Num(80)}},
+                 {{kAirFlowColumn, Out}, {kEspColumn, Out}, {kLeavingWaterColumn, Out}, {kDryBulbColumn, In}},
+                 3},
+        // Quantities: empty, zero and negative become 1 and are marked without counting; text stays.
+        CellCase{"QuantityEmpty", {{kQuantityColumn, kEmpty}}, {{kQuantityColumn, PutIn}}, 0},
+        CellCase{"QuantityZero", {{kQuantityColumn, Num(0)}}, {{kQuantityColumn, PutIn}}, 0},
+        CellCase{"QuantityNegative", {{kQuantityColumn, Num(-1)}}, {{kQuantityColumn, PutIn}}, 0},
+        CellCase{"QuantityText", {{kQuantityColumn, Txt("two")}}, {{kQuantityColumn, std::nullopt}}, 0},
+        CellCase{"QuantityFraction", {{kQuantityColumn, Num(0.5)}}, {{kQuantityColumn, std::nullopt}}, 0}),
+    [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SheetCheckFixture, QuantitiesPutInReadOneAndTextStaysAsTyped) {
+    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7, {{kQuantityColumn, kEmpty}});
+    PutImperialRow(sheet, 8, {{kQuantityColumn, Num(-3)}});
+    PutImperialRow(sheet, 9, {{kQuantityColumn, Txt("two")}});
+    Check(sheet, setup.setting);
+    EXPECT_EQ(sheet.ValueAt("O7"), Num(1));
+    EXPECT_EQ(sheet.ValueAt("O8"), Num(1));
+    EXPECT_EQ(sheet.ValueAt("O9"), Txt("two"));
+}
+
+TEST_F(SheetCheckFixture, AFormulaCountsByTheResultItHolds) {
+    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7);
+    workbook::Cell& airFlow = sheet.At(MakeAddress(7, kAirFlowColumn));
+    airFlow.formula = "H7*0"; // would give 0 if it were computed again
+    airFlow.value = Num(400);
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ExpectOutcome(result, 7, kAirFlowColumn, In);
+    EXPECT_EQ(sheet.ValueAt("D7"), Num(400));
+}
+
+// The limits in the project's own units: a value typed as the converted limit lies within it, also where the
+// limit held in single precision lies a hair below the typed decimal (1600 cfm is 755.12 L/s, held as
+// 755.1199951; 2718.42 m³/h, held as 2718.4199219).
+struct ConvertedCase {
+    const char* name;
+    const char* airFlowCaption;
+    double atMaximum;
+    double aboveMaximum;
+    double espAtMaximum; // Pa: 0.25 in.wg rounded to whole pascals
+};
+void PrintTo(const ConvertedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class SheetCheckUnitsTest : public SheetCheckFixture, public ::testing::WithParamInterface<ConvertedCase> {};
+
+TEST_P(SheetCheckUnitsTest, ALimitTypedInTheProjectsUnitsIsWithin) {
+    const ConvertedCase& c = GetParam();
+    const SheetCheckSetup setup = Setup(InternationalDefaults("QBRA", c.airFlowCaption));
+    workbook::Sheet sheet("Units");
+    const RowCells inside{{kEspColumn, Num(c.espAtMaximum)},
+                          {kDryBulbColumn, Num(26.7)},
+                          {kWetBulbColumn, Num(19.4)},
+                          {kEnteringWaterColumn, Num(7)},
+                          {kLeavingWaterColumn, Num(12)}};
+    PutImperialRow(sheet, 7, inside);
+    sheet.SetNumber(MakeAddress(7, kAirFlowColumn), c.atMaximum);
+    PutImperialRow(sheet, 8, inside);
+    sheet.SetNumber(MakeAddress(8, kAirFlowColumn), c.aboveMaximum);
+    sheet.SetNumber(MakeAddress(8, kEspColumn), c.espAtMaximum + 1);
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    for (const std::uint32_t column : {kAirFlowColumn, kEspColumn, kDryBulbColumn, kWetBulbColumn,
+                                       kEnteringWaterColumn, kLeavingWaterColumn}) {
+        ExpectOutcome(result, 7, column, In);
+    }
+    ExpectOutcome(result, 8, kAirFlowColumn, Out);
+    ExpectOutcome(result, 8, kEspColumn, Out);
+    EXPECT_EQ(result.errorCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(International, SheetCheckUnitsTest,
+                         ::testing::Values(ConvertedCase{"LitresPerSecond", "L/s", 755.12, 755.13, 62},
+                                           ConvertedCase{"CubicMetresPerHour", "m³/h", 2718.42, 2718.43, 62}),
+                         [](const ::testing::TestParamInfo<ConvertedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The wet-bulb band in °C, worked out in °F and shown back with one decimal, at the project's altitude: its
+// limits typed with one decimal lie within, a tenth beyond them does not, and the band at sea level would
+// have taken a wet bulb that the project's altitude does not.
+TEST_F(SheetCheckFixture, TheWetBulbBandIsTheProjectsInDegreesCelsiusAtItsAltitude) {
+    engine::DefaultsRecord defaults = InternationalDefaults();
+    defaults.ALT = 2500; // m
+    const SheetCheckSetup setup = Setup(defaults);
+    EXPECT_EQ(setup.setting.altitude, 2500);
+    EXPECT_EQ(setup.setting.altitudeCaption, "m");
+    const LimitPair band = WetBulbLimits(setup.setting.conversions, 26.7, "°C", 2500, "m");
+    const LimitPair seaLevel = WetBulbLimits(setup.setting.conversions, 26.7, "°C", 0, "m");
+    ASSERT_LT(band.maximum + 0.1F, seaLevel.maximum);
+
+    workbook::Sheet sheet("Units");
+    const double wetBulbs[] = {band.minimum, band.maximum, band.minimum - 0.1, band.maximum + 0.1};
+    std::uint32_t row = kFirstUnitRow;
+    for (const double wetBulb : wetBulbs) {
+        PutImperialRow(sheet, row,
+                       {{kAirFlowColumn, Num(200)},
+                        {kEspColumn, Num(0)},
+                        {kDryBulbColumn, Num(26.7)},
+                        {kWetBulbColumn, Num(wetBulb)},
+                        {kEnteringWaterColumn, Num(7)},
+                        {kLeavingWaterColumn, Num(12)}});
+        ++row;
+    }
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ExpectOutcome(result, 7, kWetBulbColumn, In);
+    ExpectOutcome(result, 8, kWetBulbColumn, In);
+    ExpectOutcome(result, 9, kWetBulbColumn, Out);
+    ExpectOutcome(result, 10, kWetBulbColumn, Out);
+    EXPECT_EQ(result.errorCount, 2);
+}
+
+// A series without some of the five codes: those columns go unchecked (the wet bulb with its dry bulb), and
+// one message names the series and the codes.
+TEST_F(SheetCheckFixture, ACodeMissingForTheSeriesLeavesItsColumnUnchecked) {
+    SeriesLimits rows;
+    rows.series = "QBRA";
+    rows.rows.emplace("AFR", StoredLimits{100, 1600});
+    rows.rows.emplace("LWT", StoredLimits{40, 70});
+    rows.rows.emplace("ESP", StoredLimits{0, 0.25});
+    db::Connection engineering = engine::OpenEngineeringDatabase(SELVANE_PROGRAM_DIR);
+    SheetCheckSetting setting;
+    setting.conversions = engine::LoadConversionTable(engineering);
+    const LoadedSheetLimits loaded = LoadValidationLimits(rows, setting.conversions, ImperialDefaults().unit);
+    EXPECT_EQ(loaded.missing.text, MissingLimitsNotice("QBRA", {"EDBT", "EWT"}).text);
+    EXPECT_NE(loaded.missing.text.find("EDBT, EWT"), std::string::npos);
+    setting.limits = loaded.limits;
+    setting.temperatureCaption = "°F";
+    setting.altitudeCaption = "Ft";
+
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7,
+                   {{kDryBulbColumn, Num(500)},
+                    {kWetBulbColumn, Num(-5)},
+                    {kEnteringWaterColumn, Num(500)},
+                    {kAirFlowColumn, Num(5000)}});
+    const SheetCheckResult result = Check(sheet, setting);
+    ExpectOutcome(result, 7, kDryBulbColumn, Skip);
+    ExpectOutcome(result, 7, kWetBulbColumn, Skip);
+    ExpectOutcome(result, 7, kEnteringWaterColumn, Skip);
+    ExpectOutcome(result, 7, kAirFlowColumn, Out);
+    EXPECT_EQ(result.errorCount, 1);
+}
+
+TEST_F(SheetCheckFixture, TheDemoSeriesHaveAllFiveCodes) {
+    for (const char* series : {"QBRA", "QDRU", "KRVE"}) {
+        EXPECT_TRUE(Setup(ImperialDefaults(series)).missing.text.empty()) << series;
+        EXPECT_TRUE(Setup(InternationalDefaults(series)).missing.text.empty()) << series;
+    }
+}
+
+// The ESP maximum to three decimals of in.wg (0.6 in.wg of QDRU stays 0.6) and in whole pascals
+// (149.45 Pa becomes 149).
+TEST_F(SheetCheckFixture, EspLimitsAreRoundedAsTheCheckRoundsThem) {
+    const SheetCheckSetup imperial = Setup(ImperialDefaults("QDRU"));
+    ASSERT_TRUE(imperial.setting.limits.esp.has_value());
+    EXPECT_FLOAT_EQ(imperial.setting.limits.esp->maximum, 0.6F);
+    const SheetCheckSetup international = Setup(InternationalDefaults("QDRU"));
+    ASSERT_TRUE(international.setting.limits.esp.has_value());
+    EXPECT_FLOAT_EQ(international.setting.limits.esp->maximum, 149);
+    EXPECT_FLOAT_EQ(international.setting.limits.airFlow->minimum, 188.78F); // 400 cfm
+}
+
+} // namespace
+} // namespace selvane::selection::testing
