@@ -1,6 +1,5 @@
 #include "project/defaults/DefaultsAssignments.h"
 
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
 namespace selvane::project {
@@ -8,6 +7,12 @@ namespace selvane::project {
 namespace {
 
 using Kind = PanelAssignment::Kind;
+using selection::AddBasisOption;
+using selection::AddCoilAir;
+using selection::AddCoilDuties;
+using selection::AddCoilWater;
+using selection::AddWaterSideOption;
+using selection::NumberAssignment;
 
 // A stored text as its box or list shows it: up to a zero byte, blanks at both ends removed.
 std::string Trimmed(const std::string& text) {
@@ -22,10 +27,6 @@ PanelAssignment Entry(const char* combo, int entry) {
     return {Kind::Entry, combo, {}, entry};
 }
 
-PanelAssignment Number(const char* box, double value) {
-    return {Kind::Text, box, rt::CStr(value)};
-}
-
 PanelAssignment Text(const char* box, const char* text) {
     return {Kind::Text, box, text};
 }
@@ -34,57 +35,16 @@ PanelAssignment Check(const char* box, bool on) {
     return {Kind::Check, box, {}, 0, on};
 }
 
-PanelAssignment Option(const char* button) {
-    return {Kind::Option, button, {}};
-}
-
-void AddBasis(std::vector<PanelAssignment>& out, const std::string& stored) {
-    const std::string basis = Trimmed(stored);
-    if (basis == "AFR") {
-        out.push_back(Option("optAFR"));
-    } else if (basis == "TC") {
-        out.push_back(Option("optTotal"));
-    } else if (basis == "SC") {
-        out.push_back(Option("optSensible"));
-    }
-}
-
-void AddWaterSide(std::vector<PanelAssignment>& out, const std::string& stored, const char* waterFlow,
-                  const char* leavingWater) {
-    const std::string side = Trimmed(stored);
-    if (side == "WFR") {
-        out.push_back(Option(waterFlow));
-    } else if (side == "LWT") {
-        out.push_back(Option(leavingWater));
-    }
-}
-
 void AddHeating(std::vector<PanelAssignment>& out, const engine::CoilConditions& hw) {
-    out.push_back(Number("txtHEDB", hw.EDB));
-    out.push_back(Number("txtHEWB", hw.EWB));
-    out.push_back(Number("txtHLDB", hw.ldb));
-    out.push_back(Number("txtHLWB", hw.lwb));
-    out.push_back(Number("txtHEWT", hw.EWT));
-    out.push_back(Number("txtHLWT", hw.LWT));
-    out.push_back(Number("txtHWFR", hw.wfr));
-    out.push_back(Number("txtHWPD", hw.wpd));
-    AddWaterSide(out, hw.totcapopt, "optHWFR", "optHLWT");
+    AddCoilAir(out, "H", hw);
+    AddCoilWater(out, "H", hw);
+    AddWaterSideOption(out, engine::TextUpToZeroByte(hw.totcapopt), "optHWFR", "optHLWT");
 }
 
 void AddCoolingWater(std::vector<PanelAssignment>& out, const engine::CoilConditions& cw) {
-    out.push_back(Number("txtTotCap", cw.TotCap));
-    out.push_back(Number("txtSenCap", cw.SenCap));
-    out.push_back(Number("txtEWT", cw.EWT));
-    out.push_back(Number("txtLWT", cw.LWT));
-    out.push_back(Number("txtWFR", cw.wfr));
-    out.push_back(Number("txtWPD", cw.wpd));
-}
-
-void AddCoolingAir(std::vector<PanelAssignment>& out, const engine::CoilConditions& cw) {
-    out.push_back(Number("txtEDB", cw.EDB));
-    out.push_back(Number("txtEWB", cw.EWB));
-    out.push_back(Number("txtLDB", cw.ldb));
-    out.push_back(Number("txtLWB", cw.lwb));
+    AddCoilDuties(out, "", cw);
+    AddCoilWater(out, "", cw);
+    AddWaterSideOption(out, engine::TextUpToZeroByte(cw.totcapopt), "optWFR", "optLWT");
 }
 
 } // namespace
@@ -106,8 +66,8 @@ std::vector<PanelAssignment> StoredDefaultsAssignments(const engine::DefaultsRec
         out.push_back(Entry("cboUnitType", type == "Std" ? 0 : 1));
     }
     out.push_back(Value("cboPS", d.ps));
-    out.push_back(Number("txtAFR", d.AFR));
-    out.push_back(Number("txtAlt", d.ALT));
+    out.push_back(NumberAssignment("txtAFR", d.AFR));
+    out.push_back(NumberAssignment("txtAlt", d.ALT));
     out.push_back(Value("cboInlet", d.Inlet));
     out.push_back(Value("cboSpeed", d.Speed));
     out.push_back(Entry("cboCoil", Trimmed(d.CoilType) == "CC" ? 0 : 1));
@@ -120,11 +80,10 @@ std::vector<PanelAssignment> StoredDefaultsAssignments(const engine::DefaultsRec
     out.push_back(Value("cboHand", d.Hand));
     out.push_back({Kind::Text, "txtTol1", std::to_string(d.tol1)});
     out.push_back({Kind::Text, "txtTol2", std::to_string(d.tol2)});
-    AddCoolingAir(out, d.CW);
-    out.push_back(Number("txtESP", d.esp));
-    AddBasis(out, d.Basis);
+    AddCoilAir(out, "", d.CW);
+    out.push_back(NumberAssignment("txtESP", d.esp));
+    AddBasisOption(out, engine::TextUpToZeroByte(d.Basis));
     AddCoolingWater(out, d.CW);
-    AddWaterSide(out, d.CW.totcapopt, "optWFR", "optLWT");
     AddHeating(out, d.HW);
     out.push_back(Value("cboAlt", d.unit.ALT));
     out.push_back(Value("cboAFR", d.unit.AFR));
@@ -155,20 +114,19 @@ std::vector<PanelAssignment> SeriesDefaultsAssignments(const engine::DefaultsRec
     out.push_back({Kind::Value, "cboUnitType", type == "Std" ? "Standard" : "DC"});
     out.push_back(Value("cboPS", d.ps));
     out.push_back(Check("chkCoilChange", static_cast<bool>(d.Change)));
-    out.push_back(Number("txtAFR", d.AFR));
-    out.push_back(Number("txtAlt", d.ALT));
+    out.push_back(NumberAssignment("txtAFR", d.AFR));
+    out.push_back(NumberAssignment("txtAlt", d.ALT));
     out.push_back(Value("cboInlet", d.Inlet));
     out.push_back(Value("cboSpeed", d.Speed));
-    out.push_back(Number("txtESP", d.esp));
+    out.push_back(NumberAssignment("txtESP", d.esp));
     if (Trimmed(d.CoilType) == "CC") {
         out.push_back({Kind::Value, "cboCoil", "Cooling"});
     } else {
         out.push_back(Entry("cboCoil", 1));
     }
-    AddBasis(out, d.Basis);
-    AddCoolingAir(out, d.CW);
+    AddBasisOption(out, engine::TextUpToZeroByte(d.Basis));
+    AddCoilAir(out, "", d.CW);
     AddCoolingWater(out, d.CW);
-    AddWaterSide(out, d.CW.totcapopt, "optWFR", "optLWT");
     AddHeating(out, d.HW);
     out.push_back(Check("chkFilter", static_cast<bool>(d.FilterPressure)));
     return out;

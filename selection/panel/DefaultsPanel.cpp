@@ -1,6 +1,5 @@
 #include "selection/panel/DefaultsPanel.h"
 
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
 namespace selvane::selection {
@@ -8,37 +7,6 @@ namespace selvane::selection {
 namespace {
 
 using Kind = PanelAssignment::Kind;
-
-PanelAssignment Option(std::string button) {
-    return {Kind::Option, std::move(button), {}};
-}
-
-PanelAssignment Text(std::string control, double value) {
-    return {Kind::Text, std::move(control), rt::CStr(value)};
-}
-
-void AddCoil(std::vector<PanelAssignment>& out, const char* prefix, const engine::CoilConditions& coil,
-             bool withDuties) {
-    const std::string p(prefix);
-    out.push_back(Text("txt" + p + "EDB", coil.EDB));
-    out.push_back(Text("txt" + p + "EWB", coil.EWB));
-    out.push_back(Text("txt" + p + "LDB", coil.ldb));
-    out.push_back(Text("txt" + p + "LWB", coil.lwb));
-    if (withDuties) {
-        out.push_back(Text("txt" + p + "TotCap", coil.TotCap));
-        out.push_back(Text("txt" + p + "SenCap", coil.SenCap));
-    }
-}
-
-void AddWaterSide(std::vector<PanelAssignment>& out, std::string_view basis, const char* waterFlowButton,
-                  const char* leavingWaterButton) {
-    const std::string side = rt::Trim(basis);
-    if (side == "WFR") {
-        out.push_back(Option(waterFlowButton));
-    } else if (side == "LWT") {
-        out.push_back(Option(leavingWaterButton));
-    }
-}
 
 // The width of a caption as the record stores it, blank-padded.
 std::string Stored(std::string_view caption, std::size_t width) {
@@ -70,8 +38,8 @@ std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d
     } else {
         out.push_back({Kind::Value, "cboPS", rt::Trim(d.ps)});
     }
-    out.push_back(Text("txtAFR", d.AFR));
-    out.push_back(Text("txtAlt", d.ALT));
+    out.push_back(NumberAssignment("txtAFR", d.AFR));
+    out.push_back(NumberAssignment("txtAlt", d.ALT));
     out.push_back({Kind::Value, "cboInlet", rt::Trim(d.Inlet)});
     out.push_back({Kind::Value, "cboSpeed", rt::Trim(d.Speed)});
     out.push_back({Kind::Entry, "cboCoil", {}, rt::Trim(d.CoilType) == "CC" ? 0 : 1});
@@ -82,29 +50,16 @@ std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d
     out.push_back({Kind::Value, "cboHand", rt::Trim(d.Hand)});
     out.push_back({Kind::Text, "txtTol1", std::to_string(d.tol1)});
     out.push_back({Kind::Text, "txtTol2", std::to_string(d.tol2)});
-    const std::string basis = rt::Trim(d.Basis);
-    if (basis == "AFR") {
-        out.push_back(Option("optAFR"));
-    } else if (basis == "TC") {
-        out.push_back(Option("optTotal"));
-    } else if (basis == "SC") {
-        out.push_back(Option("optSensible"));
-    }
-    AddCoil(out, "", d.CW, false);
-    out.push_back(Text("txtESP", d.esp));
-    out.push_back(Text("txtTotCap", d.CW.TotCap));
-    out.push_back(Text("txtSenCap", d.CW.SenCap));
-    out.push_back(Text("txtEWT", d.CW.EWT));
-    out.push_back(Text("txtLWT", d.CW.LWT));
-    out.push_back(Text("txtWFR", d.CW.wfr));
-    out.push_back(Text("txtWPD", d.CW.wpd));
-    AddWaterSide(out, d.CW.totcapopt, "optWFR", "optLWT");
-    AddCoil(out, "H", d.HW, true);
-    out.push_back(Text("txtHEWT", d.HW.EWT));
-    out.push_back(Text("txtHLWT", d.HW.LWT));
-    out.push_back(Text("txtHWFR", d.HW.wfr));
-    out.push_back(Text("txtHWPD", d.HW.wpd));
-    AddWaterSide(out, d.HW.totcapopt, "optHWFR", "optHLWT");
+    AddBasisOption(out, d.Basis);
+    AddCoilAir(out, "", d.CW);
+    out.push_back(NumberAssignment("txtESP", d.esp));
+    AddCoilDuties(out, "", d.CW);
+    AddCoilWater(out, "", d.CW);
+    AddWaterSideOption(out, d.CW.totcapopt, "optWFR", "optLWT");
+    AddCoilAir(out, "H", d.HW);
+    AddCoilDuties(out, "H", d.HW);
+    AddCoilWater(out, "H", d.HW);
+    AddWaterSideOption(out, d.HW.totcapopt, "optHWFR", "optHLWT");
     return out;
 }
 

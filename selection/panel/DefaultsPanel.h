@@ -5,6 +5,7 @@
 
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/UnitRecord.h"
+#include "selection/panel/PanelAssignment.h"
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
 #include "selection/search/SearchTypes.h"
@@ -14,24 +15,6 @@
 #include <vector>
 
 namespace selvane::selection {
-
-// One value for one control of the panel.
-struct PanelAssignment {
-    enum class Kind {
-        Text,      // a text box takes `text`
-        Value,     // a combo box shows `text`, choosing the item of that text when the list holds it
-        Entry,     // a combo box chooses its item number `entry`
-        RangeCode, // cboRange chooses the item whose code is `text`; none leaves it as it is
-        Check,     // a check box is ticked (`on`) or not
-        Option,    // option button `control` is chosen
-    } kind;
-    std::string control;
-    std::string text;
-    int entry = 0;
-    bool on = false;
-
-    bool operator==(const PanelAssignment&) const = default;
-};
 
 // True when the record names a unit system ("Imperial" or "International"); a record that does not is
 // passed over and the panel stays as it is.
