@@ -1,11 +1,10 @@
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/KeyText.h"
 #include "platform/db/StatementText.h"
+#include "platform/runtime/FileInFolder.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -22,22 +21,10 @@ int KeyCollation(void*, int lengthA, const void* a, int lengthB, const void* b) 
                           {static_cast<const char*>(b), static_cast<std::size_t>(lengthB)});
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The file in `path`'s folder whose name matches case-insensitively ("FCU.dTA" finds "FCU.dta").
 fs::path ResolveCaseInsensitive(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error))
-        return path;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string wanted = Lower(path.filename().string());
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && Lower(entry.path().filename().string()) == wanted)
-            return entry.path();
+    if (const auto file = rt::FindFileIgnoringCase(path.parent_path(), path.filename().string())) {
+        return *file;
     }
     throw DbError("Database file not found: " + path.string());
 }

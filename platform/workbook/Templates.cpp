@@ -1,6 +1,6 @@
 #include "platform/workbook/Templates.h"
 
-#include "platform/runtime/Text.h"
+#include "platform/runtime/FileInFolder.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 
@@ -13,12 +13,8 @@ fs::path TemplateFile(const fs::path& programFolder, std::string_view templateNa
     const std::size_t separator = templateName.find_last_of("\\/");
     const std::string_view name =
         separator == std::string_view::npos ? templateName : templateName.substr(separator + 1);
-    const std::string wanted = rt::LCase(fs::path(name).stem().string() + ".xlsx");
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(programFolder, error)) {
-        if (entry.is_regular_file() && rt::LCase(entry.path().filename().string()) == wanted) {
-            return entry.path();
-        }
+    if (const auto file = rt::FindFileIgnoringCase(programFolder, fs::path(name).stem().string() + ".xlsx")) {
+        return *file;
     }
     throw WorkbookError("The template \"" + std::string(templateName) +
                         "\" is missing from the program folder \"" + programFolder.string() + "\".");
