@@ -1,10 +1,12 @@
 #include "selection/FixedText.h"
 
+#include "platform/runtime/Text.h"
+
 namespace selvane::selection {
 
 std::string PadTo(std::string_view text, std::size_t width) {
-    std::string padded(text.substr(0, width));
-    padded.resize(width, ' ');
+    std::string padded = rt::Left(text, width);
+    padded.append(width - rt::Len(padded), ' ');
     return padded;
 }
 

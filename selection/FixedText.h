@@ -6,7 +6,7 @@
 
 namespace selvane::selection {
 
-// The text cut or padded with blanks to exactly `width` characters.
+// The text cut or padded with blanks to exactly `width` characters (not bytes: "°F" is two).
 std::string PadTo(std::string_view text, std::size_t width);
 
 } // namespace selvane::selection

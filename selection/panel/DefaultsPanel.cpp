@@ -1,19 +1,13 @@
 #include "selection/panel/DefaultsPanel.h"
 
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 
 namespace selvane::selection {
 
 namespace {
 
 using Kind = PanelAssignment::Kind;
-
-// The width of a caption as the record stores it, blank-padded.
-std::string Stored(std::string_view caption, std::size_t width) {
-    std::string text = rt::Left(caption, width);
-    text.append(width - rt::Len(text), ' ');
-    return text;
-}
 
 } // namespace
 
@@ -67,7 +61,7 @@ PanelCaptions DefaultsCaptions(const engine::UnitCaptions& c) {
     PanelCaptions captions;
     captions.airFlow = rt::Trim(c.AFR);
     captions.altitude = rt::Trim(c.ALT);
-    captions.temperature = Stored(c.Temp, 2);
+    captions.temperature = PadTo(c.Temp, 2);
     captions.capacity = rt::Trim(c.cap);
     captions.waterFlow = rt::Trim(c.wfr);
     captions.pressureDrop = rt::Trim(c.wpd);
@@ -79,15 +73,15 @@ PanelCaptions DefaultsCaptions(const engine::UnitCaptions& c) {
 GridRow CaptionRow(const engine::UnitCaptions& c) {
     GridRow row;
     row[2] = "  #      ";
-    row[3] = "   " + Stored(c.AFR, 4);
-    row[4] = "   " + Stored(c.cap, 4);
-    row[5] = "   " + Stored(c.cap, 4);
-    row[6] = "   " + Stored(c.Temp, 2);
-    row[7] = "   " + Stored(c.Temp, 2);
-    row[8] = "  " + Stored(c.Temp, 2);
-    row[9] = "  " + Stored(c.Temp, 2);
-    row[10] = "    " + Stored(c.wfr, 5);
-    row[11] = "    " + Stored(c.wpd, 5);
+    row[3] = "   " + PadTo(c.AFR, 4);
+    row[4] = "   " + PadTo(c.cap, 4);
+    row[5] = "   " + PadTo(c.cap, 4);
+    row[6] = "   " + PadTo(c.Temp, 2);
+    row[7] = "   " + PadTo(c.Temp, 2);
+    row[8] = "  " + PadTo(c.Temp, 2);
+    row[9] = "  " + PadTo(c.Temp, 2);
+    row[10] = "    " + PadTo(c.wfr, 5);
+    row[11] = "    " + PadTo(c.wpd, 5);
     row[12] = "    US$";
     return row;
 }

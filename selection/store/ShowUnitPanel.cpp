@@ -3,6 +3,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
 
 #include <utility>
@@ -13,31 +14,10 @@ namespace {
 
 using Kind = PanelAssignment::Kind;
 
-PanelAssignment Text(std::string control, double value) {
-    return {Kind::Text, std::move(control), rt::CStr(value)};
-}
-
-PanelAssignment Option(std::string button) {
-    return {Kind::Option, std::move(button), {}};
-}
-
-void AddCoil(std::vector<PanelAssignment>& out, const std::string& p, const engine::CoilConditions& coil) {
-    out.push_back(Text("txt" + p + "EDB", coil.EDB));
-    out.push_back(Text("txt" + p + "EWB", coil.EWB));
-    out.push_back(Text("txt" + p + "LDB", coil.ldb));
-    out.push_back(Text("txt" + p + "LWB", coil.lwb));
-    out.push_back(Text("txt" + p + "TotCap", coil.TotCap));
-    out.push_back(Text("txt" + p + "SenCap", coil.SenCap));
-    out.push_back(Text("txt" + p + "EWT", coil.EWT));
-    out.push_back(Text("txt" + p + "LWT", coil.LWT));
-    out.push_back(Text("txt" + p + "WFR", coil.wfr));
-    out.push_back(Text("txt" + p + "WPD", coil.wpd));
-}
-
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string padded = rt::Left(text, width);
-    padded.append(width - rt::Len(padded), ' ');
-    return padded;
+void AddCoil(std::vector<PanelAssignment>& out, std::string_view prefix, const engine::CoilConditions& coil) {
+    AddCoilAir(out, prefix, coil);
+    AddCoilDuties(out, prefix, coil);
+    AddCoilWater(out, prefix, coil);
 }
 
 } // namespace
@@ -70,9 +50,9 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
         out.push_back({Kind::Text, "txtUnitLoc", ""});
     }
     const std::string series = rt::Trim(u.series);
-    out.push_back({Kind::Text, "txtUnitTag", Padded(engine::TextUpToZeroByte(u.unitTag), 12)});
+    out.push_back({Kind::Text, "txtUnitTag", PadTo(engine::TextUpToZeroByte(u.unitTag), 12)});
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
-    out.push_back({Kind::Text, "txtUnitLoc", Padded(engine::TextUpToZeroByte(u.Loc), 20)});
+    out.push_back({Kind::Text, "txtUnitLoc", PadTo(engine::TextUpToZeroByte(u.Loc), 20)});
     out.push_back({Kind::Value, "cboSeries", series});
     if (single || series != "KRVE") {
         out.push_back({Kind::RangeCode, "cboRange", rt::Trim(u.range)});
@@ -84,30 +64,18 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
     } else {
         out.push_back({Kind::Value, "cboPS", ps});
     }
-    out.push_back(Text("txtAFR", u.AFR));
-    out.push_back(Text("txtAlt", u.ALT));
+    out.push_back(NumberAssignment("txtAFR", u.AFR));
+    out.push_back(NumberAssignment("txtAlt", u.ALT));
     out.push_back({Kind::Value, "cboInlet", rt::Trim(u.Inlet)});
     const std::string speed = rt::Trim(u.Speed);
     out.push_back({Kind::Value, "cboSpeed", speed == "mid" ? "Medium" : speed});
-    out.push_back(Text("txtESP", u.esp));
+    out.push_back(NumberAssignment("txtESP", u.esp));
     out.push_back({Kind::Value, "cboCoil", u.CoilType == "CC" ? "Cooling" : "Cooling+Heating"});
-    const std::string basis = rt::Trim(u.Basis);
-    if (basis == "AFR") {
-        out.push_back(Option("optAFR"));
-    } else if (basis == "TC") {
-        out.push_back(Option("optTotal"));
-    } else if (basis == "SC") {
-        out.push_back(Option("optSensible"));
-    }
+    AddBasisOption(out, u.Basis);
     AddCoil(out, "", u.CW);
-    const std::string coolingSide = rt::Trim(u.CW.totcapopt);
-    if (coolingSide == "WFR") {
-        out.push_back(Option("optWFR"));
-    } else if (coolingSide == "LWT") {
-        out.push_back(Option("optLWT"));
-    }
+    AddWaterSideOption(out, u.CW.totcapopt, "optWFR", "optLWT");
     AddCoil(out, "H", u.HW);
-    out.push_back(Option(rt::Trim(u.HW.totcapopt) == "WFR" ? "optHWFR" : "optHLWT"));
+    out.push_back({Kind::Option, rt::Trim(u.HW.totcapopt) == "WFR" ? "optHWFR" : "optHLWT", {}});
     out.push_back({Kind::Value, "cboHand", rt::Trim(u.Hand)});
     if (single) {
         out.push_back({Kind::Check, "chkCoilChange", {}, 0, static_cast<bool>(u.Change)});
@@ -122,7 +90,7 @@ PanelCaptions ShownUnitCaptions(const engine::UnitCaptions& c) {
     captions.waterFlow = rt::Trim(c.wfr);
     captions.esp = rt::Trim(c.esp);
     captions.pressureDrop = rt::Trim(c.wpd);
-    captions.temperature = Padded(c.Temp, 2);
+    captions.temperature = PadTo(c.Temp, 2);
     captions.capacity = rt::Trim(c.cap);
     return captions;
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
 
 namespace selvane::selection {
@@ -12,9 +13,7 @@ namespace selvane::selection {
 namespace {
 
 std::string Stored(std::string_view text, std::size_t width) {
-    std::string stored = rt::Left(engine::TextUpToZeroByte(text), width);
-    stored.append(width - rt::Len(stored), ' ');
-    return stored;
+    return PadTo(engine::TextUpToZeroByte(text), width);
 }
 
 void StampRevisionDate(const engine::ProjectFiles& project, double today) {

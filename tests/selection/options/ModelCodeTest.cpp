@@ -1,5 +1,7 @@
 #include "selection/options/ModelCode.h"
 
+#include "selection/FixedText.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -135,6 +137,16 @@ TEST(ComposeModelCode, WorkedExampleLengths) {
     const std::string code =
         ComposeModelCode({"QBRA ", "08", "Std", "CB", "CC", 3, "220V/1P/50 Hz.", "Left", qbra}, "U");
     EXPECT_EQ(code.find_last_not_of(' ') + 1, 28U);
+}
+
+// Fixed-width members count characters, as the record's one-byte code page stores them: a caption with
+// "°" is neither cut inside its character nor padded short.
+TEST(FixedTextTest, CutsAndPadsByCharacters) {
+    EXPECT_EQ(PadTo("°F", 2), "°F");
+    EXPECT_EQ(PadTo("°C", 4), "°C  ");
+    EXPECT_EQ(PadTo("°Fahrenheit", 1), "°");
+    EXPECT_EQ(PadTo("QBRA-CB", 4), "QBRA");
+    EXPECT_EQ(PadTo("", 3), "   ");
 }
 
 } // namespace
