@@ -1,5 +1,7 @@
 #include "platform/workbook/XlsxWriter.h"
 
+#include "platform/runtime/FreeFileName.h"
+
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
 #include "platform/workbook/WorkbookError.h"
@@ -7,10 +9,8 @@
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <unistd.h>
@@ -395,43 +395,17 @@ void SaveXlsx(const Workbook& workbook, const fs::path& file) {
 
 fs::path SaveXlsxAsNew(const Workbook& workbook, const fs::path& folder, std::string_view stem) {
     const fs::path temporary = TemporaryPath(folder, stem);
-    const fs::path first = folder / (std::string(stem) + ".xlsx");
-    WriteTemporary(workbook, temporary, first);
-    std::error_code ignored;
-    constexpr int kMaxNumber = 9999;
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const fs::path candidate =
-            number == 1 ? first : folder / (std::string(stem) + " (" + std::to_string(number) + ").xlsx");
-        // A hard link takes the name only when no file has it; the temporary name then goes.
-        if (::link(temporary.c_str(), candidate.c_str()) == 0) {
-            fs::remove(temporary, ignored);
-            return candidate;
-        }
-        if (errno == EEXIST) {
-            continue;
-        }
-        // A file system without hard links: claim the name with an empty file, then move the file onto it.
-        const int claim = errno;
-        if (claim == EPERM || claim == ENOTSUP || claim == EOPNOTSUPP || claim == EMLINK || claim == EXDEV) {
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (fd < 0 && errno == EEXIST) {
-                continue;
-            }
-            if (fd >= 0) {
-                ::close(fd);
-                std::error_code error;
-                fs::rename(temporary, candidate, error);
-                if (!error) {
-                    return candidate;
-                }
-                fs::remove(candidate, ignored);
-            }
-        }
-        fs::remove(temporary, ignored);
-        throw WorkbookError("The workbook " + Quoted(candidate) +
-                            " could not be written: " + std::strerror(claim) + ".");
+    WriteTemporary(workbook, temporary, folder / (std::string(stem) + ".xlsx"));
+    const rt::FreeFileName named = rt::MoveToFreeName(temporary, folder, stem, ".xlsx");
+    if (named.outcome == rt::FreeFileName::Outcome::Taken) {
+        return named.path;
     }
+    std::error_code ignored;
     fs::remove(temporary, ignored);
+    if (named.outcome == rt::FreeFileName::Outcome::Failed) {
+        throw WorkbookError("The workbook " + Quoted(named.path) +
+                            " could not be written: " + std::strerror(named.error) + ".");
+    }
     throw WorkbookError("The folder " + Quoted(folder) + " holds too many workbooks named \"" +
                         std::string(stem) + "\" already.");
 }

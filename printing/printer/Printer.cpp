@@ -3,6 +3,7 @@
 #include "printing/printclass/PrintFailure.h"
 
 #include "platform/desktop/OpenDocument.h"
+#include "platform/runtime/FreeFileName.h"
 #include "platform/workbook/Reports.h"
 
 #include <QPageLayout>
@@ -11,10 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <unistd.h>
 
 namespace selvane::printing {
 
@@ -33,20 +32,15 @@ std::string Quoted(const fs::path& path) {
 // Gives the finished file `written` the first name of "<stem>.pdf", "<stem> (2).pdf", ... that no file in
 // `folder` has; a file that is there already is never replaced. Returns the name taken.
 fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std::string& stem) {
-    constexpr int kMaxNumber = 9999;
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const fs::path candidate =
-            folder / (number == 1 ? stem + ".pdf" : stem + " (" + std::to_string(number) + ").pdf");
-        // A hard link takes the name only when no file has it.
-        if (::link(written.c_str(), candidate.c_str()) == 0) {
-            std::error_code ignored;
-            fs::remove(written, ignored);
-            return candidate;
-        }
-        if (errno != EEXIST) {
-            throw PrintFailure("The PDF file " + Quoted(candidate) +
-                               " could not be written: " + std::strerror(errno) + ".");
-        }
+    const rt::FreeFileName named = rt::MoveToFreeName(written, folder, stem, ".pdf");
+    switch (named.outcome) {
+    case rt::FreeFileName::Outcome::Taken:
+        return named.path;
+    case rt::FreeFileName::Outcome::Failed:
+        throw PrintFailure("The PDF file " + Quoted(named.path) +
+                           " could not be written: " + std::strerror(named.error) + ".");
+    case rt::FreeFileName::Outcome::NoneFree:
+        break;
     }
     throw PrintFailure("The folder " + Quoted(folder) + " holds too many files named \"" + stem + "\".");
 }
