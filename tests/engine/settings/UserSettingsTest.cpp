@@ -1,8 +1,9 @@
 #include "engine/settings/UserSettings.h"
 
+#include "tests/fixtures/TemporaryFolderFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -21,20 +22,7 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 }
 
 // A fresh folder per test.
-class SettingsFolder : public testing::Test {
-protected:
-    void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("selvane-settings-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder_ = fs::temp_directory_path() / name;
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-};
+using SettingsFolder = selvane::testing::TemporaryFolderFixture;
 
 struct ParentCase {
     const char* name;
@@ -83,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The folder under the parent of TMP cannot take the settings: they go to the configuration folder, where
 // they are saved and read back.
 TEST_F(SettingsFolder, UnwritableFolderUnderTmpFallsBackToTheConfigurationFolder) {
-    const fs::path tmp = folder_ / "user" / "tmp";
-    const fs::path config = folder_ / "config";
+    const fs::path tmp = Folder() / "user" / "tmp";
+    const fs::path config = Folder() / "config";
     fs::create_directories(tmp);
-    const fs::path underTmp = folder_ / "user" / "Selvane" / "Settings" / "Settings.bin";
+    const fs::path underTmp = Folder() / "user" / "Selvane" / "Settings" / "Settings.bin";
     EXPECT_EQ(SettingsFilePath(tmp.c_str(), config), underTmp);
-    WriteFile(folder_ / "user" / "Selvane", "a file where the folder should be");
+    WriteFile(Folder() / "user" / "Selvane", "a file where the folder should be");
     const fs::path chosen = SettingsFilePath(tmp.c_str(), config);
     EXPECT_EQ(chosen, config / "Selvane" / "Settings" / "Settings.bin");
     UserSettings settings;
@@ -100,9 +88,9 @@ TEST_F(SettingsFolder, UnwritableFolderUnderTmpFallsBackToTheConfigurationFolder
 }
 
 TEST_F(SettingsFolder, SettingsFileThatIsNoFileCannotKeepSettings) {
-    fs::create_directories(folder_ / "Settings.bin");
-    EXPECT_FALSE(CanKeepSettingsAt(folder_ / "Settings.bin"));
-    EXPECT_TRUE(CanKeepSettingsAt(folder_ / "a" / "b" / "Settings.bin"));
+    fs::create_directories(Folder() / "Settings.bin");
+    EXPECT_FALSE(CanKeepSettingsAt(Folder() / "Settings.bin"));
+    EXPECT_TRUE(CanKeepSettingsAt(Folder() / "a" / "b" / "Settings.bin"));
 }
 
 struct LoadCase {
@@ -116,7 +104,7 @@ struct LoadCase {
 class LoadSettingsTest : public SettingsFolder, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadSettingsTest, ReadsTheFirstTwoItems) {
-    const fs::path file = folder_ / "Settings.bin";
+    const fs::path file = Folder() / "Settings.bin";
     if (GetParam().content) {
         WriteFile(file, *GetParam().content);
     }
@@ -148,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SaveSettingsTest : public SettingsFolder {};
 
 TEST_F(SaveSettingsTest, CreatesTheFoldersAndWritesThreeLines) {
-    const fs::path file = folder_ / "Selvane" / "Settings" / "Settings.bin";
+    const fs::path file = Folder() / "Selvane" / "Settings" / "Settings.bin";
     UserSettings settings;
     settings.ColorScheme = "5";
     settings.SidebarShown = "False";
@@ -165,7 +153,7 @@ TEST_F(SaveSettingsTest, CreatesTheFoldersAndWritesThreeLines) {
 }
 
 TEST_F(SaveSettingsTest, ReplacesADamagedFile) {
-    const fs::path file = folder_ / "Settings.bin";
+    const fs::path file = Folder() / "Settings.bin";
     WriteFile(file, "garbage");
     UserSettings settings;
     EXPECT_EQ(LoadSettings(file, settings), SettingsLoad::Damaged);
@@ -175,7 +163,7 @@ TEST_F(SaveSettingsTest, ReplacesADamagedFile) {
 
 TEST_F(SaveSettingsTest, ReportsAFileThatCannotBeReplacedAndLeavesItAsItWas) {
     // A folder stands where the file should be: it cannot be replaced by a file.
-    const fs::path file = folder_ / "Settings.bin";
+    const fs::path file = Folder() / "Settings.bin";
     fs::create_directories(file / "kept");
     const auto error = SaveSettings(file, UserSettings{});
     ASSERT_TRUE(error.has_value());
@@ -185,10 +173,10 @@ TEST_F(SaveSettingsTest, ReportsAFileThatCannotBeReplacedAndLeavesItAsItWas) {
 }
 
 TEST_F(SaveSettingsTest, ReportsAFolderThatCannotBeCreated) {
-    WriteFile(folder_ / "Selvane", "a file, not a folder");
-    const auto error = SaveSettings(folder_ / "Selvane" / "Settings" / "Settings.bin", UserSettings{});
+    WriteFile(Folder() / "Selvane", "a file, not a folder");
+    const auto error = SaveSettings(Folder() / "Selvane" / "Settings" / "Settings.bin", UserSettings{});
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(ReadFile(folder_ / "Selvane"), "a file, not a folder");
+    EXPECT_EQ(ReadFile(Folder() / "Selvane"), "a file, not a folder");
 }
 
 struct SchemeCase {

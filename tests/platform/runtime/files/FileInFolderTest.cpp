@@ -4,51 +4,48 @@
 
 #include "platform/runtime/FileInFolder.h"
 
+#include "tests/fixtures/TemporaryFolderFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace selvane::rt {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileInFolderTest : public ::testing::Test {
+class FileInFolderTest : public testing::TemporaryFolderFixture {
 protected:
     void SetUp() override {
-        std::random_device random;
-        root_ = fs::temp_directory_path() / ("selvane-files-" + std::to_string(random()));
-        fs::create_directories(Folder() / "Sub");
+        TemporaryFolderFixture::SetUp();
+        fs::create_directories(Drawings() / "Sub");
         for (const fs::path& file :
-             {Folder() / "VCi.jpg", Folder() / "Sub" / "x.jpg", root_ / "secret.jpg"}) {
+             {Drawings() / "VCi.jpg", Drawings() / "Sub" / "x.jpg", Folder() / "secret.jpg"}) {
             std::ofstream(file) << "picture";
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path Folder() const { return root_ / "Drawings"; }
-
-    fs::path root_;
+    fs::path Drawings() const { return Folder() / "Drawings"; }
 };
 
 TEST_F(FileInFolderTest, FindsTheNameInAnyCaseInsideTheFolderOnly) {
     for (const char* name : {"VCi.jpg", "VCI.jpg", "vci.JPG"}) {
-        EXPECT_EQ(FindFileIgnoringCase(Folder(), name), Folder() / "VCi.jpg") << name;
+        EXPECT_EQ(FindFileIgnoringCase(Drawings(), name), Drawings() / "VCi.jpg") << name;
     }
     for (const char* refused : {"", ".", "..", "missing.jpg", "secret.jpg", "../secret.jpg", "..\\secret.jpg",
                                 "sub/x.jpg", "Sub\\x.jpg", "sub", "Sub"}) {
-        EXPECT_FALSE(FindFileIgnoringCase(Folder(), refused).has_value()) << refused;
+        EXPECT_FALSE(FindFileIgnoringCase(Drawings(), refused).has_value()) << refused;
     }
 }
 
 TEST_F(FileInFolderTest, PrefersTheExactNameOverOneInOtherCase) {
-    std::ofstream(Folder() / "vci.jpg") << "other";
-    EXPECT_EQ(FindFileIgnoringCase(Folder(), "vci.jpg"), Folder() / "vci.jpg");
-    EXPECT_EQ(FindFileIgnoringCase(Folder(), "VCi.jpg"), Folder() / "VCi.jpg");
+    std::ofstream(Drawings() / "vci.jpg") << "other";
+    EXPECT_EQ(FindFileIgnoringCase(Drawings(), "vci.jpg"), Drawings() / "vci.jpg");
+    EXPECT_EQ(FindFileIgnoringCase(Drawings(), "VCi.jpg"), Drawings() / "VCi.jpg");
 }
 
 TEST_F(FileInFolderTest, AMissingFolderFindsNothing) {
-    EXPECT_FALSE(FindFileIgnoringCase(root_ / "none", "VCi.jpg").has_value());
+    EXPECT_FALSE(FindFileIgnoringCase(Folder() / "none", "VCi.jpg").has_value());
 }
 
 } // namespace
