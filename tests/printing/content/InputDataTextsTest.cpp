@@ -3,6 +3,8 @@
 
 #include "printing/content/InputDataTexts.h"
 
+#include "tests/fixtures/UnitCaptionSets.h"
+
 #include <gtest/gtest.h>
 
 namespace selvane::printing {
@@ -19,7 +21,7 @@ engine::UnitRecord CoolingUnit() {
     unit.Loc = "Lobby";
     unit.AFR = 412.5;
     unit.esp = 0.12;
-    unit.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    unit.unit = testing::ImperialCaptions();
     unit.CW = {80, 67, 0, 0, 12000, 9000, "LWT", 45, 55, 2.4, 10};
     unit.HW = {70, 60, 0, 0, 15000, 11000, "WFR", 180, 160, 1.25, 8.5};
     return unit;
@@ -116,7 +118,7 @@ TEST(InputDataTextsTest, WaterSideRowByBasis) {
     for (const WaterSideCase& c : cases) {
         engine::UnitRecord unit = CoolingUnit();
         unit.CoilType = "HC";
-        unit.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+        unit.unit = testing::InternationalCaptions();
         unit.CW.totcapopt = unit.HW.totcapopt = c.basis;
         unit.CW.LWT = 12.25;
         unit.CW.wfr = 0.1487; // "###0.0#"

@@ -4,6 +4,7 @@
 #include "printing/content/OutputDataRows.h"
 #include "printing/content/SoundBandTexts.h"
 #include "printing/content/SpeedBoxes.h"
+#include "tests/fixtures/UnitCaptionSets.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ engine::UnitRecord RatedLookingUnit() {
     unit.Speed = "High";
     unit.ALT = 1500;
     unit.esp = 0.12;
-    unit.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    unit.unit = testing::ImperialCaptions();
     unit.CW = {80, 67.04, 0, 0, 0, 0, "LWT", 45, 55, 0, 0};
     unit.HW = {70.25, 60, 0, 0, 0, 0, "WFR", 180, 160, 0, 0};
     unit.CoolHigh = {412.5, 55.25, 54.04, 12345.675, 9000, 45, 55.55, 2.4567, 10.125};
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputHeatingRowsTest,
 TEST(OutputDataRowsTest, LitresPerSecondThreeDecimalsCoolingTwoHeating) {
     engine::UnitRecord unit = RatedLookingUnit();
     unit.CoilType = "HC";
-    unit.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    unit.unit = testing::InternationalCaptions();
     unit.CoolHigh.wfr = 0.1234;
     unit.HeatHigh.wfr = 0.1234;
     const OutputDataRows rows = OutputDataOf(unit);

@@ -4,6 +4,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Format.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
+#include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/project/defaults/DemoConversion.h"
 
 #include <gtest/gtest.h>
@@ -237,10 +238,10 @@ TEST_F(DefaultsFiles, UnitsMatchTheFirstRecordWithAnAirFlow) {
 
     engine::DefaultsRecord dryBulbOnly;
     dryBulbOnly.CW.EDB = 75;
-    dryBulbOnly.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    dryBulbOnly.unit = selvane::testing::ImperialCaptions();
     engine::DefaultsRecord withAirFlow;
     withAirFlow.AFR = 200;
-    withAirFlow.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    withAirFlow.unit = selvane::testing::InternationalCaptions();
     const engine::RecordFile file = engine::DefaultsFile(Alpha());
     engine::WriteRecord(file, 1, dryBulbOnly);
     engine::WriteRecord(file, 3, withAirFlow);

@@ -1,5 +1,7 @@
 #include "selection/panel/DefaultsPanel.h"
 
+#include "tests/fixtures/UnitCaptionSets.h"
+
 #include <gtest/gtest.h>
 
 using namespace selvane;
@@ -31,7 +33,7 @@ engine::DefaultsRecord QbraDefaults() {
     d.Hand = "Left";
     d.CW = {80, 67, 55, 54, 12000, 9000, "WFR", 45, 55, 2.4, 10};
     d.HW = {60, 50, 95, 70, 8000, 7000, "XYZ", 180, 160, 1.2, 5};
-    d.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    d.unit = selvane::testing::ImperialCaptions();
     d.FilterPressure = true;
     return d;
 }
@@ -133,7 +135,7 @@ TEST(DefaultsPanelTest, UnitSystemGuard) {
 }
 
 TEST(DefaultsPanelTest, CaptionRowKeepsTheStoredWidths) {
-    const GridRow row = CaptionRow({"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"});
+    const GridRow row = CaptionRow(selvane::testing::ImperialCaptions());
     const GridRow expected{"",      "",     "  #      ", "   cfm ",   "   Btuh",   "   Btuh", "   °F",
                            "   °F", "  °F", "  °F",      "    USgpm", "    ft.wg", "    US$", ""};
     EXPECT_EQ(row, expected);

@@ -1,5 +1,6 @@
 #include "selection/panel/ValidateInput.h"
 
+#include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/selection/panel/PanelFixtures.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(PanelCopyTest, EveryInputMemberTakesItsBoxAndNothingElseChanges) {
     expected.CW = {80, 67, 55, 54, 12000, 9000, "WFR", 45, 55, 2.4, 10};
     expected.HW = {60, 50, 95, 70, 8000, 7000, "LWT", 180, 160, 1.2, 5};
     expected.Hand = "Left";
-    expected.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    expected.unit = selvane::testing::InternationalCaptions();
     expected.Change = true;
     expected.FilterPressure = true;
     EXPECT_EQ(unit, expected);

@@ -6,6 +6,7 @@
 #include "engine/coil/CoilEntry.h"
 #include "engine/records/UnitRecord.h"
 #include "selection/rating/RatingData.h"
+#include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/selection/rating/RatingFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,8 @@ inline double RoundedTo(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-inline engine::UnitCaptions ImperialCaptions() {
-    return {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
-}
-
-inline engine::UnitCaptions InternationalCaptions() {
-    return {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
-}
+using ::selvane::testing::ImperialCaptions;
+using ::selvane::testing::InternationalCaptions;
 
 inline bool IsInternational(const engine::UnitCaptions& captions) {
     return captions.Temp == "°C";

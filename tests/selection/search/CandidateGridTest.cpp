@@ -1,6 +1,7 @@
 // Texts of a candidate row of fgModel: conversions into the unit's captions and the column patterns.
 
 #include "selection/search/CandidateGrid.h"
+#include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/selection/search/SearchRequests.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@ const engine::ConversionTable kConversions{{"cfm", "L/s", 0.4719474432},
                                            {"USgpm", "L/s", 0.0630901964},
                                            {"ft.wg", "kPa", 2.98906692},
                                            {"°F", "°C", 1}};
-
-engine::UnitCaptions International() {
-    return {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
-}
 
 CandidateFigures Figures(double air, double total, double sensible, double waterFlow) {
     CandidateFigures f;
@@ -72,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, GridTexts,
                                                     {"3", "04", "3", "1000", "3.52", "2.64", "55.6", "54.0",
                                                      "44.6", "55.4", "1.50", "2.50", "045.00", "1.476"}},
                                            GridCase{"InternationalCatalogueRow",
-                                                    International(),
+                                                    ::selvane::testing::InternationalCaptions(),
                                                     GridStyle::Catalogue,
                                                     Figures(1000, 12000, 9000, 10),
                                                     {"3", "04", "3", "472", "3.52", "2.64", "13.1", "12.2",
