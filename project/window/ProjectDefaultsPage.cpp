@@ -10,7 +10,6 @@
 #include "project/defaults/DefaultsAssignments.h"
 #include "project/defaults/DefaultsLists.h"
 #include "project/defaults/DefaultsSet.h"
-#include "project/window/CheckListBox.h"
 #include "project/window/ComboText.h"
 #include "selection/ProductDatabase.h"
 #include "selection/options/OptionLists.h"
@@ -295,24 +294,24 @@ void ProjectDefaultsPage::ReloadOptionLists(bool selectDefaults) {
     const int hz = selection::SupplyFrequencyHz(Combo("cboPS")->currentText().toStdString());
     const std::string series = SeriesText();
     const selection::OptionListContext context{state_.ProgramFolder, state_.RegionCode, state_.EditMode};
-    selection::CheckList options = ReadCheckList(*ui_.lstOption);
-    selection::CheckList sqs = ReadCheckList(*Get<QListWidget>("lstSQ"));
+    selection::CheckList options = ui_.lstOption->Content();
+    selection::CheckList sqs = ui_.lstSQ->Content();
     selection::LoadOptionList(options, range, hz, series, context);
     selection::LoadSQList(sqs, range, hz, series, context);
-    ShowCheckList(*ui_.lstOption, options);
-    ShowCheckList(*Get<QListWidget>("lstSQ"), sqs);
+    ui_.lstOption->Show(options);
+    ui_.lstSQ->Show(sqs);
     if (selectDefaults) {
         SelectDefaultsOnLists();
     }
 }
 
 void ProjectDefaultsPage::SelectDefaultsOnLists() {
-    selection::CheckList options = ReadCheckList(*ui_.lstOption);
-    selection::CheckList sqs = ReadCheckList(*Get<QListWidget>("lstSQ"));
+    selection::CheckList options = ui_.lstOption->Content();
+    selection::CheckList sqs = ui_.lstSQ->Content();
     selection::SelectDefaultOptions(options, record_, state_.RegionCode);
     selection::SelectDefaultSQs(sqs, record_, state_.RegionCode);
-    ShowCheckList(*ui_.lstOption, options);
-    ShowCheckList(*Get<QListWidget>("lstSQ"), sqs);
+    ui_.lstOption->Show(options);
+    ui_.lstSQ->Show(sqs);
 }
 
 void ProjectDefaultsPage::LockUnitCombos(bool lock) {
@@ -375,7 +374,7 @@ void ProjectDefaultsPage::TabSwitched(int previousTab) {
                                    ? QStringLiteral("60")
                                    : QStringLiteral("20"));
     }
-    Get<QListWidget>("lstSQ")->update();
+    ui_.lstSQ->update();
 }
 
 } // namespace selvane::project

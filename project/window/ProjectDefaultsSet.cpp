@@ -2,7 +2,6 @@
 #include "app/state/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/defaults/DefaultsSet.h"
-#include "project/window/CheckListBox.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/options/RecordFlags.h"
 #include "ui_frmProject.h"
@@ -61,8 +60,7 @@ void ProjectDefaultsPage::Command2_Click() {
 // record 1 of the defaults file for the four series. False when a conflict or a failed write was shown.
 bool ProjectDefaultsPage::SaveProjectDefaults(const DefaultsTab& tab) {
     BuildDefaultsRecord(tab, record_);
-    selection::ReadDefaultFlags(ReadCheckList(*ui_.lstOption), ReadCheckList(*Get<QListWidget>("lstSQ")),
-                                tab.range, record_);
+    selection::ReadDefaultFlags(ui_.lstOption->Content(), ui_.lstSQ->Content(), tab.range, record_);
     const selection::ConflictCheck conflicts = selection::CheckDefaultConflicts(record_, tab.series);
     if (!conflicts.passed) {
         if (conflicts.notice) {

@@ -7,7 +7,7 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"

@@ -9,7 +9,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "ui_frmFCUSelect.h"
 

@@ -10,7 +10,7 @@
 #include "selection/panel/ExecuteQuestions.h"
 #include "selection/panel/ValidateInput.h"
 #include "selection/pricing/TempConnection.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "ui_frmFCUSelect.h"

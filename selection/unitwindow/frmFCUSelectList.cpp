@@ -11,7 +11,7 @@
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "ui_frmFCUSelect.h"

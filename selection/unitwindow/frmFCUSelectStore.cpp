@@ -21,7 +21,7 @@
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 #include "selection/store/UpdateChecks.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"

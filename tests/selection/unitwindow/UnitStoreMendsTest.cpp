@@ -4,7 +4,7 @@
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <sqlite3.h>

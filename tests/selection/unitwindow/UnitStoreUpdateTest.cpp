@@ -4,7 +4,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "selection/store/SearchAndPick.h"
 #include "selection/store/ShowUnitPanel.h"
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 using namespace selvane;

@@ -1,4 +1,4 @@
-#include "selection/unitwindow/CheckListBox.h"
+#include "selection/controls/CheckListBox.h"
 
 namespace selvane::selection {
 
@@ -27,6 +27,19 @@ void CheckListBox::ApplyTicks(const CheckList& list) {
     for (std::size_t position = 0; position < list.Count(); ++position) {
         SetChecked(static_cast<int>(position), list.IsChecked(position));
     }
+}
+
+void CheckListBox::Show(const CheckList& list) {
+    bool sameTexts = count() == static_cast<int>(list.Count());
+    for (int position = 0; sameTexts && position < count(); ++position) {
+        sameTexts = item(position)->text().toStdString() == list.Text(static_cast<std::size_t>(position));
+    }
+    if (!sameTexts) {
+        Refill(list);
+        return;
+    }
+    ApplyTicks(list);
+    setEnabled(list.IsEnabled());
 }
 
 CheckList CheckListBox::Content() const {
