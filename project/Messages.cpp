@@ -10,4 +10,16 @@ QMessageBox::StandardButton Message(QWidget* parent, const QString& text, QMessa
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::Icon BoxIcon(selection::NoticeIcon icon) {
+    switch (icon) {
+    case selection::NoticeIcon::Information:
+        return QMessageBox::Information;
+    case selection::NoticeIcon::Critical:
+        return QMessageBox::Critical;
+    case selection::NoticeIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace selvane::project

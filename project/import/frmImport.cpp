@@ -54,18 +54,6 @@ QToolButton* AddPictureButton(QWidget* owner, QHBoxLayout* row, const char* name
     return button;
 }
 
-QMessageBox::Icon BoxIcon(selection::NoticeIcon icon) {
-    switch (icon) {
-    case selection::NoticeIcon::Information:
-        return QMessageBox::Information;
-    case selection::NoticeIcon::Critical:
-        return QMessageBox::Critical;
-    case selection::NoticeIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 } // namespace
 
 frmImport::frmImport(AppState& state, QWidget* parent)

@@ -36,18 +36,6 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QMessageBox::Icon IconOf(selection::NoticeIcon icon) {
-    switch (icon) {
-    case selection::NoticeIcon::Information:
-        return QMessageBox::Information;
-    case selection::NoticeIcon::Critical:
-        return QMessageBox::Critical;
-    case selection::NoticeIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 } // namespace
 
 ProjectDefaultsPage::ProjectDefaultsPage(AppState& state, Ui::frmProject& ui, QWidget& window,
@@ -82,7 +70,7 @@ const engine::ConversionTable& ProjectDefaultsPage::Conversion() {
 
 void ProjectDefaultsPage::Show(const std::string& text, selection::NoticeIcon icon,
                                const std::string& title) const {
-    Message(&window_, Q(text), IconOf(icon), Q(title));
+    Message(&window_, Q(text), BoxIcon(icon), Q(title));
 }
 
 std::string ProjectDefaultsPage::SeriesText() const {
