@@ -1,12 +1,14 @@
 #include "selection/automated/AutomatedSelectionHooks.h"
 
 #include "app/state/AppState.h"
+#include "selection/automated/SheetWalk.h"
+#include "selection/automated/UnitListPopup.h"
 #include "selection/automated/frmProgress.h"
-#include "selection/unitwindow/frmFCUSelect.h"
+#include "selection/unitwindow/WindowFrame.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 
 #include <exception>
@@ -33,22 +35,18 @@ struct AutomatedSelectionHost {
                              WindowMessage::Icon::Information,
                              {},
                              WindowMessage::Buttons::Ok});
-        ShowMultiUnitWindow(*main);
-    }
-
-    // The project window as the main window holds it: its frame in the multiple-document area.
-    static void CloseProjectWindow(QWidget& projectWindow) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(projectWindow.parentWidget())) {
-            frame->close();
-        } else {
-            projectWindow.close();
+        if (frmFCUSelect* window = ShowMultiUnitWindow(*main)) {
+            window->findChild<SheetWalk*>()->Start(check.CheckedWorkbook());
         }
     }
 
-    // The multi-unit window: the one loaded, or loaded now on ProjectName.
+    // The project window as the main window holds it: its frame in the multiple-document area.
+    static void CloseProjectWindow(QWidget& projectWindow) { FrameOf(projectWindow)->close(); }
+
+    // The multi-unit window with its walk and unit-list menu: the one loaded, or loaded now on ProjectName.
     frmFCUSelect* ShowMultiUnitWindow(QWidget& main) {
         if (multi != nullptr) {
-            Frame(*multi)->show();
+            FrameOf(*multi)->show();
             return multi;
         }
         auto window = std::make_unique<frmFCUSelect>(state, kMultiUnitWindow, messages);
@@ -65,23 +63,10 @@ struct AutomatedSelectionHost {
         }
         multi = window.release();
         multi->setAttribute(Qt::WA_DeleteOnClose);
-        if (QMdiArea* area = main.findChild<QMdiArea*>()) {
-            QMdiSubWindow* frame = area->addSubWindow(multi);
-            frame->setAttribute(Qt::WA_DeleteOnClose);
-            // No control box: the window closes through its own Close button.
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            frame->move(multi->pos());
-            frame->show();
-        } else {
-            multi->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            multi->show();
-        }
+        new SheetWalk(state, messages, *multi);
+        new UnitListPopup(*multi, main.findChild<QMenu*>(QStringLiteral("mnuOperate")));
+        ShowInMainArea(main, *multi);
         return multi;
-    }
-
-    static QWidget* Frame(frmFCUSelect& window) {
-        auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-        return frame != nullptr ? static_cast<QWidget*>(frame) : &window;
     }
 };
 

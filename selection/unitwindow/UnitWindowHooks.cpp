@@ -1,13 +1,12 @@
 #include "selection/unitwindow/UnitWindowHooks.h"
 
 #include "app/state/AppState.h"
+#include "selection/unitwindow/WindowFrame.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -29,8 +28,7 @@ struct UnitWindowHost {
         if (single == nullptr) {
             return;
         }
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(single->parentWidget());
-        delete (frame != nullptr ? frame : single.data());
+        delete FrameOf(*single);
     }
 
     void Show(QWidget& caller, bool noUnitsListed) {
@@ -50,17 +48,7 @@ struct UnitWindowHost {
         }
         single = window.release();
         single->setAttribute(Qt::WA_DeleteOnClose);
-        if (QMdiArea* area = caller.window()->findChild<QMdiArea*>()) {
-            QMdiSubWindow* frame = area->addSubWindow(single);
-            frame->setAttribute(Qt::WA_DeleteOnClose);
-            // No control box: the window closes through its own Close button.
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            frame->move(single->pos());
-            frame->show();
-        } else {
-            single->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            single->show();
-        }
+        ShowInMainArea(*caller.window(), *single);
         single->findChild<QTabWidget*>(QStringLiteral("sstFCU"))->setCurrentIndex(kUnitDetailsTab);
         if (noUnitsListed) {
             single->findChild<QLabel*>(QStringLiteral("lblProject"))

@@ -65,9 +65,11 @@ public:
     void OpenOptions();
     // The options frame's O.K.; false when the KRVE valve check refused.
     bool ConfirmOptions();
-    // The double-click on a candidate of fgModel (its current row).
+    // The double-click on a candidate of fgModel (its current row). The multi-unit window's pick stores the
+    // unit at once and then raises PickEnded.
     void Pick();
-    void Update();
+    // True when the unit was stored.
+    bool Update();
     void Edit();
     void Delete();
     // Opens the unit of that tag in the editor (the project explorer's unit nodes).
@@ -89,6 +91,11 @@ public:
     void ClearModelGrid();
     // The stored unit in CurrentUnit into the editor (ShowUnit).
     void ShowUnit();
+
+signals:
+    // The multi-unit window's pick has ended with its Update: `stored` tells whether the unit was stored
+    // (not when Update refused it or its write failed, which has been told).
+    void PickEnded(bool stored);
 
 private:
     void SetUpControls();

@@ -29,6 +29,8 @@
 
 #include <QLineEdit>
 
+#include <exception>
+
 namespace selvane::selection {
 
 namespace {
@@ -226,7 +228,13 @@ void frmFCUSelect::Pick() {
     }
     if (!variant_.hasEditorButtons) {
         BuildModelCode(unit, state_.RegionCode);
-        Update();
+        bool stored = false;
+        try {
+            stored = Update();
+        } catch (const std::exception& error) {
+            ShowNotices({{error.what(), NoticeIcon::Critical}});
+        }
+        emit PickEnded(stored);
     }
 }
 
@@ -234,7 +242,7 @@ bool frmFCUSelect::PickedUnitRated() const {
     return pickedRated_.value_or(state_.CurrentUnit.IsRatedAsStored());
 }
 
-void frmFCUSelect::Update() {
+bool frmFCUSelect::Update() {
     engine::UnitRecord& unit = state_.CurrentUnit;
     const QTableWidget* grid = ui_->fgModel;
     const auto cell = [grid](int row, int column) {
@@ -243,7 +251,7 @@ void frmFCUSelect::Update() {
     };
     const bool single = variant_.hasEditorButtons;
     if (state_.EditMode != "Add" && state_.EditMode != "Edit") {
-        return;
+        return false;
     }
     unit.unitTag = rt::Left(ui_->txtUnitTag->text().toStdString(), 12);
     if (single) {
@@ -264,7 +272,7 @@ void frmFCUSelect::Update() {
         if (!refusal->focus.empty()) {
             findChild<QWidget*>(QString::fromStdString(refusal->focus))->setFocus();
         }
-        return;
+        return false;
     }
     unit.qty = StoredQuantity(ui_->txtQty->text().toStdString(), variant_);
     const CheckList options = ui_->lstOption->Content();
@@ -273,7 +281,7 @@ void frmFCUSelect::Update() {
     const ConflictCheck conflicts = CheckOptionConflicts(unit, ui_->cboSeries->Value().toStdString());
     if (conflicts.notice) {
         ShowNotices({*conflicts.notice});
-        return;
+        return false;
     }
     const PriceChoices choices{UnitTypeCode(ui_->cboUnitType->Value().toStdString()),
                                RangeCode(ui_->cboRange->Value().toStdString()),
@@ -296,7 +304,7 @@ void frmFCUSelect::Update() {
     if (single) {
         if (const auto refusal = InletDuctFlangeRefusal(unit)) {
             ShowNotices({*refusal});
-            return;
+            return false;
         }
     }
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
@@ -306,10 +314,10 @@ void frmFCUSelect::Update() {
         if (single) {
             ui_->txtUnitTag->setFocus();
         }
-        return;
+        return false;
     case StoreOutcome::RecordGone:
         Inform(QString::fromStdString(RecordGoneMessage(unit)));
-        return;
+        return false;
     case StoreOutcome::Stored:
         break;
     }
@@ -322,6 +330,7 @@ void frmFCUSelect::Update() {
     if (variant_.switchesEditMode) {
         SetEditMode(false);
     }
+    return true;
 }
 
 } // namespace selvane::selection

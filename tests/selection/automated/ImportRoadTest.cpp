@@ -2,15 +2,20 @@
 // verification and shows the multi-unit window; Cancel, Escape and a sheet that cannot be read bring the
 // project window back.
 #include "AutomatedTestBed.h"
+#include "project/window/frmProject.h"
 #include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/automated/frmProgress.h"
-#include "project/window/frmProject.h"
 #include "tests/project/ProjectWindowsFixture.h"
+
+#include "selection/automated/SheetWalk.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace selvane;
@@ -73,8 +78,32 @@ struct Road {
         workbook::SaveXlsx(book, file);
         return file;
     }
-    QWidget* MultiUnitWindow() {
-        return fixture.Main().ChildArea()->findChild<QWidget*>(QStringLiteral("frmFCUMulti"));
+    frmFCUSelect* MultiUnitWindow() {
+        return fixture.Main().ChildArea()->findChild<frmFCUSelect*>(QStringLiteral("frmFCUMulti"));
+    }
+    // Double-clicks the candidate the search highlighted in the multi-unit window.
+    void PickHighlighted() {
+        auto* grid = MultiUnitWindow()->findChild<QTableWidget*>(QStringLiteral("fgModel"));
+        const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
+        grid->setCurrentCell(row, 1);
+        emit grid->cellDoubleClicked(row, 1);
+    }
+    std::vector<std::string> Reports() {
+        std::vector<std::string> names;
+        const auto folder = fixture.State().ProgramFolder / "Reports";
+        if (std::filesystem::is_directory(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string Q(const std::string& report, const char* cell) {
+        return workbook::ReadWorkbook(fixture.State().ProgramFolder / "Reports" / report)
+            .ActiveSheet()
+            .ValueAt(cell)
+            .ToText();
     }
 
     ProjectWindowsFixture fixture;
@@ -88,6 +117,8 @@ class ImportRoadTest : public QObject {
 
 private slots:
     void proceedOpensTheMultiUnitWindow();
+    void walkToTheUnitListMenu();
+    void closingTheMainWindowKeepsTheMarks();
     void cancelShowsTheProjectWindowAgain_data();
     void cancelShowsTheProjectWindowAgain();
 };
@@ -108,6 +139,61 @@ void ImportRoadTest::proceedOpensTheMultiUnitWindow() {
     QVERIFY(multi != nullptr);
     QVERIFY(multi->isVisible());
     QCOMPARE(road.fixture.State().ProjectName, std::string(AutomatedTestBed::kProject));
+}
+
+// The road a person takes: Import, the check, Proceed, the pick of the row's candidate, the end of the walk,
+// the unit list, whose right-click menu is the main window's "&Operate".
+void ImportRoadTest::walkToTheUnitListMenu() {
+    Road road;
+    CheckWindowAnswerer answerer(QStringLiteral("Proceed"));
+    const auto sheet = road.WriteSheet(InputWorkbook({ImperialRow("FCU-1")}));
+    const QByteArray bytes = road.fixture.Bytes(sheet);
+    road.Import(sheet);
+    frmFCUSelect* multi = road.MultiUnitWindow();
+    QVERIFY(multi != nullptr);
+    QCOMPARE(multi->findChild<SheetWalk*>()->SheetRow(), std::uint32_t(7));
+    QCOMPARE(multi->findChild<QLineEdit*>(QStringLiteral("txtUnitTag"))->text(), QStringLiteral("FCU-1"));
+    road.PickHighlighted();
+    QVERIFY(road.messages.Texts().contains("Import Process is complete"));
+    QCOMPARE(road.Reports(), (std::vector<std::string>{"Tower A Automated Selection.xlsx",
+                                                       "Tower A Input Sheet Check.xlsx"}));
+    QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q7"), std::string("Saved"));
+    QCOMPARE(road.Q("Tower A Input Sheet Check.xlsx", "Q7"), std::string());
+    QCOMPARE(road.fixture.Bytes(sheet), bytes);
+
+    multi->findChild<QTabWidget*>(QStringLiteral("sstFCU"))->setCurrentIndex(0);
+    auto* list = multi->findChild<QTableWidget*>(QStringLiteral("fgSelect"));
+    QCOMPARE(list->item(1, 1)->text().trimmed(), QStringLiteral("FCU-1"));
+    auto* operate = road.fixture.Main().findChild<QMenu*>(QStringLiteral("mnuOperate"));
+    const QPoint place = list->visualItemRect(list->item(1, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, place);
+    QVERIFY(!operate->isVisible()); // no unit chosen yet
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+    QCOMPARE(QString::fromStdString(multi->ChosenTag()).trimmed(), QStringLiteral("FCU-1"));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, place);
+    QTRY_VERIFY(operate->isVisible());
+    QStringList entries;
+    for (QAction* action : operate->actions()) {
+        if (action->isVisible()) {
+            entries << action->text();
+        }
+    }
+    QCOMPARE(entries, (QStringList{"Copy", "Set Default", "Print"}));
+    operate->close();
+}
+
+// Closing the main window in the middle of a walk closes the multi-unit window, which writes its copy with
+// the marks of the units stored so far.
+void ImportRoadTest::closingTheMainWindowKeepsTheMarks() {
+    Road road;
+    CheckWindowAnswerer answerer(QStringLiteral("Proceed"));
+    road.Import(road.WriteSheet(InputWorkbook({ImperialRow("FCU-1"), ImperialRow("FCU-2")})));
+    road.PickHighlighted();
+    QCOMPARE(road.MultiUnitWindow()->findChild<SheetWalk*>()->SheetRow(), std::uint32_t(8));
+    road.fixture.Main().close();
+    QVERIFY(road.fixture.State().EditMode.empty());
+    QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q7"), std::string("Saved"));
+    QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q8"), std::string());
 }
 
 void ImportRoadTest::cancelShowsTheProjectWindowAgain_data() {
@@ -137,6 +223,7 @@ void ImportRoadTest::cancelShowsTheProjectWindowAgain() {
     QVERIFY(road.ProjectWindow() != nullptr);
     QVERIFY(road.ProjectWindow()->parentWidget()->isVisible());
     QVERIFY(road.MultiUnitWindow() == nullptr);
+    QVERIFY(!std::filesystem::exists(road.fixture.ProjectFile(AutomatedTestBed::kProject, ".fcu")));
 }
 
 QTEST_MAIN(ImportRoadTest)

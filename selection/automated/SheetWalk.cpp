@@ -1,0 +1,149 @@
+#include "selection/automated/SheetWalk.h"
+
+#include "app/state/AppState.h"
+#include "platform/desktop/OpenDocument.h"
+#include "platform/workbook/Reports.h"
+#include "platform/workbook/WorkbookError.h"
+#include "selection/inputsheet/InputSheet.h"
+#include "selection/inputsheet/SheetRowInputs.h"
+#include "selection/unitwindow/ChoiceBox.h"
+#include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/WindowMessages.h"
+#include "selection/unitwindow/frmFCUSelect.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace selvane::selection {
+
+SheetWalk::SheetWalk(AppState& state, WindowMessages& messages, frmFCUSelect& window)
+    : QObject(&window), state_(state), messages_(messages), window_(window),
+      events_(new ControlEvents(&window, messages)),
+      nextRow_(window.findChild<QAbstractButton*>(QStringLiteral("Command3"))) {
+    setObjectName(QStringLiteral("SheetWalk"));
+    if (nextRow_ != nullptr) {
+        events_->OnClick(nextRow_, [this] { NextRow(); });
+    }
+    connect(&window, &frmFCUSelect::PickEnded, this, &SheetWalk::OnPickEnded);
+    window.installEventFilter(this);
+}
+
+void SheetWalk::Start(std::shared_ptr<workbook::Workbook> book) {
+    if (sheetRow_ != 0) {
+        OnClose();
+    }
+    book_ = std::move(book);
+    if (!book_) {
+        return;
+    }
+    sheetRow_ = kFirstUnitRow;
+    events_->Run([this] { ImportSheetRow(); });
+}
+
+void SheetWalk::ImportSheetRow() {
+    if (!book_ || sheetRow_ == 0) {
+        return;
+    }
+    const workbook::Sheet& sheet = book_->ActiveSheet();
+    // Rows marked "Saved" are passed over one after another, each first taken into the inputs as the row
+    // that follows them will be.
+    for (;;) {
+        window_.AddNew();
+        PutRowIntoInputs();
+        if (EndsSheet(sheet, sheetRow_)) {
+            EndWalk();
+            return;
+        }
+        if (!IsSaved(sheet, sheetRow_)) {
+            break;
+        }
+        ++sheetRow_;
+    }
+    window_.LoadProjectDefaults(false);
+    window_.Execute();
+}
+
+void SheetWalk::PutRowIntoInputs() {
+    const workbook::Sheet& sheet = book_->ActiveSheet();
+    for (const RowInput& input : kRowInputs) {
+        const std::string text = CellText(sheet, sheetRow_, input.column);
+        const QString name = QString::fromLatin1(input.control);
+        if (input.column == kRangeColumn) {
+            // A code the series' range list has no position for leaves the range as it is.
+            auto* range = window_.findChild<ChoiceBox*>(name);
+            if (const auto position = RangePosition(text); position && *position < range->count()) {
+                range->SetEntry(*position);
+            }
+            continue;
+        }
+        window_.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
+    }
+}
+
+void SheetWalk::NextRow() {
+    if (sheetRow_ == 0) {
+        return;
+    }
+    ++sheetRow_;
+    ImportSheetRow();
+}
+
+// The row is marked "Saved" only when its unit was stored; either way the walk moves on.
+void SheetWalk::OnPickEnded(bool stored) {
+    if (!book_ || sheetRow_ == 0) {
+        return;
+    }
+    if (stored) {
+        MarkSaved(book_->ActiveSheet(), sheetRow_);
+    }
+    ++sheetRow_;
+    ImportSheetRow();
+}
+
+void SheetWalk::EndWalk() {
+    messages_.Show(&window_, {QStringLiteral("Import Process is complete"),
+                              WindowMessage::Icon::None,
+                              {},
+                              WindowMessage::Buttons::Ok});
+    if (nextRow_ != nullptr) {
+        nextRow_->hide();
+    }
+    sheetRow_ = 0;
+    WriteCopy();
+}
+
+void SheetWalk::OnClose() {
+    if (state_.EditMode == "Add") {
+        state_.EditMode.clear();
+    }
+    if (sheetRow_ != 0) {
+        sheetRow_ = 0;
+        WriteCopy();
+    }
+}
+
+// The copy with its red cells and "Saved" marks, as a new file beside the reports, opened for the engineer.
+void SheetWalk::WriteCopy() {
+    if (!book_) {
+        return;
+    }
+    const std::shared_ptr<workbook::Workbook> book = std::move(book_);
+    try {
+        desktop::OpenDocument(
+            workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport));
+    } catch (const workbook::WorkbookError& error) {
+        messages_.Show(
+            &window_,
+            {QString::fromUtf8(error.what()), WindowMessage::Icon::Critical, {}, WindowMessage::Buttons::Ok});
+    }
+}
+
+bool SheetWalk::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close) {
+        events_->Run([this] { OnClose(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace selvane::selection
