@@ -1,24 +1,15 @@
 #include "selection/options/OptionConflicts.h"
 
+#include "tests/selection/options/FlagRefs.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace selvane::selection;
+using namespace selvane::selection::testing;
 
 namespace {
-
-struct FlagRef {
-    FlagKind kind;
-    int slot;
-};
-
-constexpr FlagRef O(int slot) {
-    return {FlagKind::Option, slot};
-}
-constexpr FlagRef S(int slot) {
-    return {FlagKind::SpecialRequest, slot};
-}
 
 struct ConflictCase {
     const char* name;
@@ -82,9 +73,7 @@ class ConflictCases : public ::testing::TestWithParam<ConflictCase> {};
 TEST_P(ConflictCases, FirstBrokenRuleWithItsText) {
     const ConflictCase& c = GetParam();
     OptionFlags flags;
-    for (const FlagRef& ref : c.set) {
-        flags.Flag(ref.kind, ref.slot) = true;
-    }
+    SetFlags(flags, c.set);
     const ConflictCheck unit = CheckOptionConflicts(flags, c.series, ConflictVariant::UnitWindow);
     const ConflictCheck project = CheckOptionConflicts(flags, c.series, ConflictVariant::ProjectWindow);
     if (c.unitText == nullptr) {

@@ -1,26 +1,16 @@
 #include "selection/options/ModelCode.h"
 
 #include "selection/FixedText.h"
+#include "tests/selection/options/FlagRefs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace selvane::selection;
+using namespace selvane::selection::testing;
 
 namespace {
-
-struct FlagRef {
-    FlagKind kind;
-    int slot;
-};
-
-constexpr FlagRef O(int slot) {
-    return {FlagKind::Option, slot};
-}
-constexpr FlagRef S(int slot) {
-    return {FlagKind::SpecialRequest, slot};
-}
 
 struct DesignationCase {
     const char* name;
@@ -119,9 +109,7 @@ class DesignationCases : public ::testing::TestWithParam<DesignationCase> {};
 TEST_P(DesignationCases, ComposesTheDesignation) {
     const DesignationCase& c = GetParam();
     ModelCodeUnit unit{c.series, c.model, c.type, c.range, c.coilType, c.rows, c.ps, c.hand, {}};
-    for (const FlagRef& ref : c.set) {
-        unit.flags.Flag(ref.kind, ref.slot) = true;
-    }
+    SetFlags(unit.flags, c.set);
     const std::string code = ComposeModelCode(unit, c.region);
     ASSERT_EQ(code.size(), kModelCodeWidth);
     EXPECT_EQ(code.substr(0, code.find_last_not_of(' ') + 1), c.expected);
