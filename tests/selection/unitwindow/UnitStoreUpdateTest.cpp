@@ -2,9 +2,9 @@
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/store/SearchAndPick.h"
 #include "selection/store/ShowUnitPanel.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 using namespace selvane;
@@ -36,15 +36,6 @@ enum class Setup {
     InletDuctFlangeWithoutFilter,
     DuplicateTag,
 };
-
-int Position(CheckListBox* list, const QString& text) {
-    for (int position = 0; position < list->count(); ++position) {
-        if (list->item(position)->text() == text) {
-            return position;
-        }
-    }
-    qFatal("no item %s", qPrintable(text));
-}
 
 void PickRow(frmFCUSelect& window, int row) {
     Find<QTableWidget>(&window, "fgModel")->setCurrentCell(row, 1);

@@ -32,14 +32,6 @@ private slots:
 
 namespace {
 
-std::unique_ptr<frmFCUSelect> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
-    window->AddNew();
-    bed.messages.shown.clear();
-    return window;
-}
-
 bool HeatingTab(QWidget* window) {
     return Find<QTabWidget>(window, "SSTab1")->isTabEnabled(1);
 }
@@ -54,20 +46,11 @@ QStringList Ticked(CheckListBox* list) {
     return ticked;
 }
 
-int Position(CheckListBox* list, const QString& text) {
-    for (int position = 0; position < list->count(); ++position) {
-        if (list->item(position)->text() == text) {
-            return position;
-        }
-    }
-    qFatal("no item %s", qPrintable(text));
-}
-
 } // namespace
 
 void UnitWindowChoicesTest::krveRefusesHeatingAndChangeOver() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, KrveInternationalCc());
+    auto window = bed.Adding(KrveInternationalCc());
     QWidget* w = window.get();
     Find<ChoiceBox>(w, "cboCoil")->SetEntry(1);
     QCOMPARE(bed.messages.Texts(), QStringList{"Heating Coil Options not available"});
@@ -105,7 +88,7 @@ void UnitWindowChoicesTest::heatingTab() {
     QFETCH(bool, afterClick);
     QFETCH(bool, afterLeaving);
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     QWidget* w = window.get();
     Activate(w);
     Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
@@ -127,7 +110,7 @@ void UnitWindowChoicesTest::heatingTab() {
 
 void UnitWindowChoicesTest::heatingCoilAfterChangeOverKeepsItsTab() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     Find<QCheckBox>(window.get(), "chkCoilChange")->setChecked(true);
     QVERIFY(HeatingTab(window.get()));
     Find<ChoiceBox>(window.get(), "cboCoil")->SetEntry(1);
@@ -182,7 +165,7 @@ void UnitWindowChoicesTest::rangeSetsTheFilterBoxWhileEditing() {
 
 void UnitWindowChoicesTest::filterOptionTicks() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
     QVERIFY(options->count() > 0);
     QVERIFY(!window->InputsChanged());
@@ -209,7 +192,7 @@ void UnitWindowChoicesTest::krveValves() {
     engine::DefaultsRecord defaults = KrveInternationalCc();
     defaults.range = range.toStdString();
     UnitWindowTestBed bed;
-    auto window = Adding(bed, defaults);
+    auto window = bed.Adding(defaults);
     QCOMPARE(Find<ChoiceBox>(window.get(), "cboRange")->Value().left(2), range);
     window->OpenOptions();
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
@@ -229,7 +212,7 @@ void UnitWindowChoicesTest::krveValves() {
 
 void UnitWindowChoicesTest::conflictKeepsTheFrameOpen() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     window->OpenOptions();
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
     options->SetChecked(Position(options, "6mm Nylon Filter media with Rail"), true);
@@ -265,7 +248,7 @@ void UnitWindowChoicesTest::browseModeShowsTheUnitsTicksReadOnly() {
 
 void UnitWindowChoicesTest::failureInAHandlerIsShownAndTheWindowStays() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     std::filesystem::remove(bed.state.ProgramFolder / "FCU.dat");
     Find<ChoiceBox>(window.get(), "cboRange")->SetEntry(1);
     QCOMPARE(bed.messages.shown.size(), std::size_t{1});

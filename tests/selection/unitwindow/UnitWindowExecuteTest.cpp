@@ -31,14 +31,6 @@ private slots:
 
 namespace {
 
-std::unique_ptr<frmFCUSelect> Adding(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
-    window->AddNew();
-    bed.messages.shown.clear();
-    return window;
-}
-
 void Type(QWidget* window, const char* box, const QString& text) {
     Find<QLineEdit>(window, box)->setText(text);
 }
@@ -47,7 +39,7 @@ void Type(QWidget* window, const char* box, const QString& text) {
 
 void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     Type(window.get(), "txtLDB", "");
     Type(window.get(), "txtAFR", "abc");
     bed.state.NotApplicableOptions = ", 2 Way Valve";
@@ -66,7 +58,7 @@ void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
 
 void UnitWindowExecuteTest::notApplicableDefaultsAreNamedOnce() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     bed.state.NotApplicableOptions = ", Drain Pump";
     bed.state.NotApplicableSQs = ", Gold Fin";
     window->Execute();
@@ -113,7 +105,7 @@ void UnitWindowExecuteTest::checkMessagesAndCorrections() {
     QFETCH(QString, shownAfter);
     QFETCH(bool, passed);
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     Type(window.get(), box.toUtf8().constData(), typed);
     bed.state.CurrentUnit.unitTag = "BEFORE";
     window->Execute();
@@ -127,7 +119,7 @@ void UnitWindowExecuteTest::checkMessagesAndCorrections() {
 
 void UnitWindowExecuteTest::passedCheckFillsTheCurrentUnit() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, KrveInternationalCc());
+    auto window = bed.Adding(KrveInternationalCc());
     Type(window.get(), "txtUnitTag", "K-12345678901234");
     Type(window.get(), "txtQty", "3.5");
     Type(window.get(), "txtUnitLoc", "Hall");
@@ -191,7 +183,7 @@ void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
 
 void UnitWindowExecuteTest::quantityBeyondTheIntegerRange() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     Activate(window.get());
     Type(window.get(), "txtQty", "40000");
     bed.state.CurrentUnit.unitTag = "BEFORE";
@@ -209,7 +201,7 @@ void UnitWindowExecuteTest::pointUnderACommaLocale() {
     };
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc());
     Activate(window.get());
     auto* dryBulb = Find<QLineEdit>(window.get(), "txtEDB");
     dryBulb->setFocus();

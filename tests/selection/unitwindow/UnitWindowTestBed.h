@@ -6,8 +6,9 @@
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
-#include "selection/unitwindow/frmFCUSelect.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "selection/unitwindow/frmFCUSelect.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,12 +137,21 @@ public:
 
     // The window loaded on a project (nullptr when its load refused).
     std::unique_ptr<frmFCUSelect> Open(const std::string& project,
-                                     const UnitWindowVariant& variant = kSingleUnitWindow) {
+                                       const UnitWindowVariant& variant = kSingleUnitWindow) {
         state.ProjectName = project;
         auto window = std::make_unique<frmFCUSelect>(state, variant, messages);
         if (!window->Load()) {
             return nullptr;
         }
+        return window;
+    }
+
+    // The window on project "Tower" of these defaults after Add New, with no message recorded yet.
+    std::unique_ptr<frmFCUSelect> Adding(const engine::DefaultsRecord& defaults) {
+        WriteProject("Tower", defaults);
+        auto window = Open("Tower");
+        window->AddNew();
+        messages.shown.clear();
         return window;
     }
 
@@ -158,6 +168,16 @@ template <typename Control> Control* Find(QWidget* window, const char* name) {
         qFatal("no control %s", name);
     }
     return control;
+}
+
+// The position of the item of that text (the test stops when the list lacks it).
+inline int Position(CheckListBox* list, const QString& text) {
+    for (int position = 0; position < list->count(); ++position) {
+        if (list->item(position)->text() == text) {
+            return position;
+        }
+    }
+    qFatal("no item %s", qPrintable(text));
 }
 
 inline QString GridText(QWidget* window, int row, int column) {
