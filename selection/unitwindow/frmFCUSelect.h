@@ -129,6 +129,7 @@ private:
     void LoadPowerSupplyList(const QString& series);
     void ReloadOptionLists();
     void FillOptionLists();
+    void TickUnitChoices();
     void OnPowerSupplyChange();
     void OnRangeChange();
     void OnSeriesChange();

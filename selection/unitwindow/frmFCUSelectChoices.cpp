@@ -3,11 +3,11 @@
 #include "selection/unitwindow/frmFCUSelect.h"
 
 #include "app/state/AppState.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
@@ -90,6 +90,16 @@ void frmFCUSelect::FillOptionLists() {
     LoadSQList(specialRequests, range, hz, series, context);
     ShowFill(ui_->lstOption, options);
     ShowFill(ui_->lstSQ, specialRequests);
+}
+
+// The ticks of the current unit's options and special requests on the lists as they are filled.
+void frmFCUSelect::TickUnitChoices() {
+    CheckList options = ui_->lstOption->Content();
+    SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstOption->ApplyTicks(options);
+    CheckList specialRequests = ui_->lstSQ->Content();
+    SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
 void frmFCUSelect::ReloadOptionLists() {

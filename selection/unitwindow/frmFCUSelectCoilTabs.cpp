@@ -5,11 +5,11 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/store/ShowUnitPanel.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -183,12 +183,7 @@ void frmFCUSelect::OpenOptions() {
     ui_->fraOption->raise();
     ui_->lstOption->setEnabled(editingUnit_);
     ui_->lstSQ->setEnabled(editingUnit_);
-    CheckList options = ui_->lstOption->Content();
-    SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
-    ui_->lstOption->ApplyTicks(options);
-    CheckList specialRequests = ui_->lstSQ->Content();
-    SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
-    ui_->lstSQ->ApplyTicks(specialRequests);
+    TickUnitChoices();
 }
 
 bool frmFCUSelect::ConfirmOptions() {

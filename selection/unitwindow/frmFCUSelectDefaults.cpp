@@ -5,11 +5,11 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "ui_frmFCUSelect.h"
 

@@ -3,6 +3,7 @@
 
 #include "app/state/AppState.h"
 #include "selection/ProductDatabase.h"
+#include "selection/controls/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/BoxNumber.h"
@@ -10,7 +11,6 @@
 #include "selection/panel/ExecuteQuestions.h"
 #include "selection/panel/ValidateInput.h"
 #include "selection/pricing/TempConnection.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "ui_frmFCUSelect.h"

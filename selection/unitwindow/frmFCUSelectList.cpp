@@ -6,12 +6,10 @@
 #include "platform/runtime/Text.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
-#include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
-#include "selection/controls/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "ui_frmFCUSelect.h"
@@ -168,12 +166,7 @@ void frmFCUSelect::Edit() {
     }
     if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) != 0) {
         FillOptionLists();
-        CheckList options = ui_->lstOption->Content();
-        SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
-        ui_->lstOption->ApplyTicks(options);
-        CheckList specialRequests = ui_->lstSQ->Content();
-        SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
-        ui_->lstSQ->ApplyTicks(specialRequests);
+        TickUnitChoices();
     }
     ui_->txtUnitTag->setReadOnly(true);
     ui_->txtQty->setFocus();
