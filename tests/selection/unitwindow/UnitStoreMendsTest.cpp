@@ -29,16 +29,25 @@ private slots:
 
 namespace {
 
-engine::DefaultsRecord WideBand(engine::DefaultsRecord d) {
-    d.tol1 = 50;
-    d.tol2 = 50;
-    return d;
-}
-
 std::unique_ptr<frmFCUSelect> Picked(UnitWindowTestBed& bed, const engine::DefaultsRecord& defaults) {
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
     window->AddNew();
+    window->Execute();
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    bed.messages.answers = {true};
+    window->Pick();
+    return window;
+}
+
+// A QBRA CB unit stored, opened again with Edit and picked again, ready for its Update.
+std::unique_ptr<frmFCUSelect> RepickedInEdit(UnitWindowTestBed& bed) {
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    auto window = Picked(bed, defaults);
+    window->Update();
+    window->LoadUnitData("FCU-1");
+    window->Edit();
     window->Execute();
     Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
     bed.messages.answers = {true};
@@ -118,16 +127,7 @@ void UnitStoreMendsTest::unitWithAFailedRatingIsNotPrintedOrSaved() {
 
 void UnitStoreMendsTest::editWhoseRecordIsGoneIsTold() {
     UnitWindowTestBed bed;
-    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
-    defaults.range = "CB";
-    auto window = Picked(bed, defaults);
-    window->Update();
-    window->LoadUnitData("FCU-1");
-    window->Edit();
-    window->Execute();
-    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
-    bed.messages.answers = {true};
-    window->Pick();
+    auto window = RepickedInEdit(bed);
     std::filesystem::remove(bed.Project("Tower").UnitsPath()); // deleted meanwhile
     const double revision = engine::ReadProjectRecord(bed.Project("Tower")).record.RevisionDate;
     bed.messages.shown.clear();
@@ -142,16 +142,7 @@ void UnitStoreMendsTest::editWhoseRecordIsGoneIsTold() {
 
 void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
     UnitWindowTestBed bed;
-    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
-    defaults.range = "CB";
-    auto window = Picked(bed, defaults);
-    window->Update();
-    window->LoadUnitData("FCU-1");
-    window->Edit();
-    window->Execute();
-    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
-    bed.messages.answers = {true};
-    window->Pick();
+    auto window = RepickedInEdit(bed);
     const engine::ProjectFiles project = bed.Project("Tower");
     const std::string before = FileBytes(project.UnitsPath());
     std::filesystem::create_directories(project.UnitsTemporaryPath());

@@ -70,10 +70,8 @@ void UnitStoreUpdateTest::refusals() {
     QFETCH(int, setup);
     QFETCH(QString, message);
     const auto s = static_cast<Setup>(setup);
-    engine::DefaultsRecord defaults = QbraImperialVc();
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
     defaults.range = "CB";
-    defaults.tol1 = 50;
-    defaults.tol2 = 50;
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
@@ -130,9 +128,7 @@ void UnitStoreUpdateTest::refusals() {
 }
 
 void UnitStoreUpdateTest::qdruWithoutCeMarkIsWarnedAndStored() {
-    engine::DefaultsRecord defaults = QdruImperial();
-    defaults.tol1 = 50;
-    defaults.tol2 = 50;
+    const engine::DefaultsRecord defaults = WideBand(QdruImperial());
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
@@ -147,9 +143,7 @@ void UnitStoreUpdateTest::qdruWithoutCeMarkIsWarnedAndStored() {
 }
 
 void UnitStoreUpdateTest::zoltKeepsThePickedRowsFigures() {
-    engine::DefaultsRecord defaults = ZoltImperial();
-    defaults.tol1 = 50;
-    defaults.tol2 = 50;
+    const engine::DefaultsRecord defaults = WideBand(ZoltImperial());
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
@@ -175,10 +169,8 @@ void UnitStoreUpdateTest::zoltKeepsThePickedRowsFigures() {
 }
 
 void UnitStoreUpdateTest::multiUnitPickStoresAtOnce() {
-    engine::DefaultsRecord defaults = QbraImperialVc();
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
     defaults.range = "CB";
-    defaults.tol1 = 50;
-    defaults.tol2 = 50;
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower", kMultiUnitWindow);

@@ -114,6 +114,13 @@ inline engine::DefaultsRecord KrveInternationalCc() {
     return d;
 }
 
+// The defaults with tolerances of 50 %, wide enough for the search to offer candidates.
+inline engine::DefaultsRecord WideBand(engine::DefaultsRecord d) {
+    d.tol1 = 50;
+    d.tol2 = 50;
+    return d;
+}
+
 class UnitWindowTestBed {
 public:
     UnitWindowTestBed() {
