@@ -72,7 +72,8 @@ void PrintSummaryRow(SheetContext& sheet) {
     PrintJob.pPrint("Offered Model", 2.37F, true);
     PrintJob.pPrint("Offered Air Flow", 3.85F, true);
     PrintJob.pPrint("Offered Total Duty", 4.85F, true);
-    PrintJob.pPrint("Offered Sens. Duty", 5.85F, !sheet.PrintMLP);
+    // The line goes on when the list price caption follows on it.
+    PrintJob.pPrint("Offered Sens. Duty", 5.85F, sheet.PrintMLP);
     if (sheet.PrintMLP) {
         PrintJob.pPrint("MLP [US$]", 7.1F);
     }

@@ -192,6 +192,11 @@ private slots:
             QVERIFY(!r.Text(QStringLiteral("1,350.50")));
             return;
         }
+        // The caption stands on the captions' line, at 7.1, above the rule under them.
+        const auto caption = r.Text(QStringLiteral("MLP [US$]"));
+        QVERIFY(Near(caption->x, 7.1));
+        QVERIFY2(Near(caption->top, r.Text(QStringLiteral("Unit Tag"))->top),
+                 qPrintable(QString::number(caption->top)));
         const auto price = r.Text(shown);
         QVERIFY2(price, qPrintable(r.Joined()));
         QVERIFY(Near(price->x, sheet.CentredX(shown, 10, true, left, width)));
