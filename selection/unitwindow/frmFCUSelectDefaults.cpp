@@ -71,6 +71,10 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     if (!HasUnitSystem(defaults)) {
         return;
     }
+    // The unit takes the defaults' series and flags first: the lists that the range and supply below
+    // refill tick them, and name as not applicable what they no longer offer, not the flags of the unit
+    // last shown, which may be of another project.
+    CopyDefaultsToUnit(defaults, variant_, state_.CurrentUnit);
     if (fillInputs) {
         for (const PanelAssignment& assignment : DefaultsAssignments(defaults, variant_)) {
             // A unit being edited keeps its tag: Update replaces the record of that tag.
@@ -86,7 +90,6 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
         }
     }
     SetGridText(1, 12, QStringLiteral("    US$"));
-    CopyDefaultsToUnit(defaults, variant_, state_.CurrentUnit);
 
     CheckList options = ui_->lstOption->Content();
     SelectDefaultOptions(options, defaults, state_.RegionCode);

@@ -134,6 +134,126 @@ QString Stored(const std::string& text) {
     return QString::fromStdString(rt::Trim(text));
 }
 
+// The program on a folder of its own, its main window shown, driven as the engineer drives it.
+class RoadDriver {
+public:
+    RoadDriver() : main_(fixture_.Main()) {
+        AppState& state = fixture_.State();
+        // The rest of the program folder (pictures, drawings) as the build made it.
+        for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
+            const std::filesystem::path link = state.ProgramFolder / entry.path().filename();
+            const std::string name = entry.path().filename().string();
+            if (!std::filesystem::exists(link) && name != "projects" && name != "Reports") {
+                std::filesystem::create_symlink(entry.path(), link);
+            }
+        }
+        selection::InstallUnitWindowHooks(state, messages_);
+        state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
+            printing::ShowPrinterSetUp(state, &caller);
+        };
+        main_.show();
+    }
+
+    AppState& State() { return fixture_.State(); }
+    ModalAnswerer& Answers() { return fixture_.Answers(); }
+    engine::ProjectFiles Files(const QString& name) const { return fixture_.Files(name.toStdString()); }
+    QString Said() { return fixture_.Answers().Texts().join(" | "); }
+
+    // File > New Project, the header, Update; then the defaults tab: unit system, series, tag, the
+    // selection basis and its target, the tolerances, Set.
+    void NewProject(const QString& name, const Road& road) {
+        main_.findChild<QAction*>(QStringLiteral("mnuCu"))->trigger();
+        project::frmProject* window = main_.ProjectWindow();
+        QVERIFY(window != nullptr);
+        Get<QLineEdit>(window, "txtProj")->setText(name);
+        Get<QLineEdit>(window, "txtLoc")->setText(QStringLiteral("Harbour Front"));
+        Answers().Clear();
+        Get<QToolButton>(window, "cmdUpdate")->click();
+        QVERIFY2(Answers().Texts() == QStringList{"Please proceed to Project Defaults Selection Tab"},
+                 qPrintable(Said()));
+
+        Get<QTabWidget>(window, "sstProject")->setCurrentIndex(1);
+        for (const auto& [combo, text] :
+             {std::pair{"cboUnit", road.units}, std::pair{"cboSeries", road.series}}) {
+            auto* box = Get<QComboBox>(window, combo);
+            const int index = box->findText(text, Qt::MatchStartsWith);
+            QVERIFY2(index >= 0, qPrintable(text));
+            box->setCurrentIndex(index);
+        }
+        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("RD-1"));
+        Get<QRadioButton>(window, road.basisOption)->click();
+        Get<QLineEdit>(window, road.basisBox)->setText(road.target);
+        Get<QLineEdit>(window, "txtTol1")->setText(QStringLiteral("10"));
+        Get<QLineEdit>(window, "txtTol2")->setText(QStringLiteral("15"));
+        Answers().Clear();
+        Get<QToolButton>(window, "Command2")->click();
+        QVERIFY2(Answers().Texts() == QStringList{road.series + " Default Data is saved. "},
+                 qPrintable(Said()));
+    }
+
+    // The explorer's "Units Selection" of the project opens the unit window on it.
+    void OpenUnitsSelection(const QString& name) {
+        fixture_.Click({name, "Units Selection"});
+        window = main_.findChild<selection::frmFCUSelect*>();
+        QVERIFY(window != nullptr);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(Get<QLabel>(window, "lblProject")->text().trimmed(), name);
+    }
+
+    // Add New, Execute; only the missing-values question may be asked.
+    void AddNewAndExecute() {
+        Get<QToolButton>(window, "cmdAdd")->click();
+        QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
+        Answers().Clear();
+        Get<QToolButton>(window, "cmdCalculate")->click();
+        for (const QString& text : Answers().Texts()) {
+            QVERIFY2(text.endsWith(QStringLiteral("Do you want to proceed anyway?")), qPrintable(text));
+        }
+        auto* grid = Get<QTableWidget>(window, "fgModel");
+        QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(),
+                 "no candidate listed");
+    }
+
+    // A double click on the highlighted candidate (the first when only one is listed); `picked` keeps
+    // the row's cells as they were shown.
+    void PickHighlighted() {
+        auto* grid = Get<QTableWidget>(window, "fgModel");
+        const int row = grid->rowCount() > 3 ? grid->currentRow() : 2;
+        QVERIFY(row >= 2);
+        picked.clear();
+        for (int column = 0; column < 13; ++column) {
+            picked << grid->item(row, column)->text();
+        }
+        grid->scrollToItem(grid->item(row, 1));
+        const QPoint place = grid->visualItemRect(grid->item(row, 1)).center();
+        QVERIFY(grid->viewport()->rect().contains(place));
+        Answers().Clear();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, place);
+        QVERIFY2(Answers().Texts().isEmpty() ||
+                     Answers().Texts().first().startsWith(QStringLiteral("Attention")),
+                 qPrintable(Said()));
+        QCOMPARE(grid->item(2, 1)->text().trimmed(), picked[1].trimmed());
+    }
+
+    // Update stores the unit.
+    void Update() {
+        Answers().Clear();
+        Get<QToolButton>(window, "cmdUpdate")->click();
+        QVERIFY2(Answers().Texts() ==
+                     QStringList{"Unit Tag " + QStringLiteral("RD-1").leftJustified(12) + " is saved"},
+                 qPrintable(Said()));
+    }
+
+    selection::frmFCUSelect* window = nullptr;
+    QStringList picked;
+
+private:
+    selection::BoxMessages messages_; // outlives the windows that show through it
+    ProjectWindowsFixture fixture_;
+    project::frmMain& main_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
@@ -151,6 +271,7 @@ private slots:
     }
     void selectStorePrint_data();
     void selectStorePrint();
+    void nextProjectStartsFromItsOwnDefaults();
 
 private:
     QTemporaryDir pageFolder_;
@@ -168,99 +289,27 @@ void RoadTest::selectStorePrint_data() {
 
 void RoadTest::selectStorePrint() {
     QFETCH(Road, road);
-    ProjectWindowsFixture fixture;
-    AppState& state = fixture.State();
-    // The rest of the program folder (pictures, drawings) as the build made it.
-    for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
-        const std::filesystem::path link = state.ProgramFolder / entry.path().filename();
-        const std::string name = entry.path().filename().string();
-        if (!std::filesystem::exists(link) && name != "projects" && name != "Reports") {
-            std::filesystem::create_symlink(entry.path(), link);
-        }
-    }
-    selection::BoxMessages messages;
-    selection::InstallUnitWindowHooks(state, messages);
-    state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
-        printing::ShowPrinterSetUp(state, &caller);
-    };
+    RoadDriver driver;
     PrintAnswerer printing;
-    ModalAnswerer& answers = fixture.Answers();
-    project::frmMain& main = fixture.Main();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-
-    // File > New Project, the header, Update.
     const QString name = QStringLiteral("Road ") + road.series;
-    main.findChild<QAction*>(QStringLiteral("mnuCu"))->trigger();
-    project::frmProject* projectWindow = main.ProjectWindow();
-    QVERIFY(projectWindow != nullptr);
-    Get<QLineEdit>(projectWindow, "txtProj")->setText(name);
-    Get<QLineEdit>(projectWindow, "txtLoc")->setText(QStringLiteral("Harbour Front"));
-    Get<QToolButton>(projectWindow, "cmdUpdate")->click();
-    QVERIFY2(answers.Texts() == QStringList{"Please proceed to Project Defaults Selection Tab"},
-             qPrintable(answers.Texts().join(" | ")));
-
-    // Project Default Settings: unit system, series, tag, the selection basis and its target, Set.
-    Get<QTabWidget>(projectWindow, "sstProject")->setCurrentIndex(1);
-    auto choose = [&](const char* combo, const QString& text) {
-        auto* box = Get<QComboBox>(projectWindow, combo);
-        const int index = box->findText(text, Qt::MatchStartsWith);
-        QVERIFY2(index >= 0, qPrintable(text));
-        box->setCurrentIndex(index);
-    };
-    choose("cboUnit", road.units);
-    choose("cboSeries", road.series);
-    Get<QLineEdit>(projectWindow, "txtUnitTag")->setText(QStringLiteral("RD-1"));
-    Get<QRadioButton>(projectWindow, road.basisOption)->click();
-    Get<QLineEdit>(projectWindow, road.basisBox)->setText(road.target);
-    Get<QLineEdit>(projectWindow, "txtTol1")->setText(QStringLiteral("10"));
-    Get<QLineEdit>(projectWindow, "txtTol2")->setText(QStringLiteral("15"));
-    answers.Clear();
-    Get<QToolButton>(projectWindow, "Command2")->click();
-    QVERIFY2(answers.Texts() == QStringList{road.series + " Default Data is saved. "},
-             qPrintable(answers.Texts().join(" | ")));
-
-    // The explorer's "Units Selection" opens the unit window; Add New, Execute.
-    fixture.Click({name, "Units Selection"});
-    auto* window = main.findChild<selection::frmFCUSelect*>();
-    QVERIFY(window != nullptr);
-    QTRY_VERIFY(window->isVisible());
-    Get<QToolButton>(window, "cmdAdd")->click();
-    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
-    answers.Clear();
-    Get<QToolButton>(window, "cmdCalculate")->click();
-    for (const QString& text : answers.Texts()) {
-        QVERIFY2(text.endsWith(QStringLiteral("Do you want to proceed anyway?")), qPrintable(text));
-    }
+    driver.NewProject(name, road);
+    QVERIFY(!QTest::currentTestFailed());
+    driver.OpenUnitsSelection(name);
+    QVERIFY(!QTest::currentTestFailed());
+    driver.AddNewAndExecute();
+    QVERIFY(!QTest::currentTestFailed());
+    driver.PickHighlighted();
+    QVERIFY(!QTest::currentTestFailed());
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+    selection::frmFCUSelect* window = driver.window;
+    const QStringList& row = driver.picked;
+    AppState& state = driver.State();
+    ModalAnswerer& answers = driver.Answers();
     auto* grid = Get<QTableWidget>(window, "fgModel");
-    QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(), "no candidate listed");
-
-    // A double click on the highlighted candidate (the first when only one is listed).
-    const int picked = grid->rowCount() > 3 ? grid->currentRow() : 2;
-    QVERIFY(picked >= 2);
-    QStringList row;
-    for (int column = 0; column < 13; ++column) {
-        row << grid->item(picked, column)->text();
-    }
-    grid->scrollToItem(grid->item(picked, 1));
-    const QPoint place = grid->visualItemRect(grid->item(picked, 1)).center();
-    QVERIFY(grid->viewport()->rect().contains(place));
-    answers.Clear();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, place);
-    QVERIFY2(answers.Texts().isEmpty() || answers.Texts().first().startsWith(QStringLiteral("Attention")),
-             qPrintable(answers.Texts().join(" | ")));
-    QCOMPARE(grid->item(2, 1)->text().trimmed(), row[1].trimmed());
-
-    // Update stores the unit.
-    answers.Clear();
-    Get<QToolButton>(window, "cmdUpdate")->click();
-    QVERIFY2(answers.Texts() ==
-                 QStringList{"Unit Tag " + QStringLiteral("RD-1").leftJustified(12) + " is saved"},
-             qPrintable(answers.Texts().join(" | ")));
 
     // The stored unit is the row double-clicked, at the unit's speed.
-    const engine::ProjectFiles files = fixture.Files(name.toStdString());
+    const engine::ProjectFiles files = driver.Files(name);
     const auto stored = engine::FindUnitRecord(files, "RD-1");
     QVERIFY(stored.has_value());
     QCOMPARE(Stored(stored->model), row[1].trimmed());
@@ -335,6 +384,33 @@ void RoadTest::selectStorePrint() {
                                  .arg(std::lround(stored->CoolMedium.AFR))
                                  .arg(std::lround(stored->CoolLow.AFR));
     QVERIFY2(text.contains(airFlows), qPrintable(airFlows + " not in: " + text));
+}
+
+// A unit stored in one project leaves nothing of its own in the next project's selection: the options of
+// a QDRU unit (its CE MARK) are no defaults of a KRVE project, and Execute names none as not applicable.
+void RoadTest::nextProjectStartsFromItsOwnDefaults() {
+    RoadDriver driver;
+    driver.NewProject(QStringLiteral("Ducts"), Road{"International", "QDRU", "optAFR", "txtAFR", "380"});
+    driver.OpenUnitsSelection(QStringLiteral("Ducts"));
+    driver.AddNewAndExecute();
+    driver.PickHighlighted();
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(bool(driver.State().CurrentUnit.Opt.at(4))); // the QDRU unit carries its CE MARK
+
+    driver.NewProject(QStringLiteral("Cassettes"),
+                      Road{"International", "KRVE", "optTotal", "txtTotCap", "3.5"});
+    driver.OpenUnitsSelection(QStringLiteral("Cassettes"));
+    driver.AddNewAndExecute();
+    driver.PickHighlighted();
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+    const auto stored = engine::FindUnitRecord(driver.Files(QStringLiteral("Cassettes")), "RD-1");
+    QVERIFY(stored.has_value());
+    QCOMPARE(Stored(stored->series), QStringLiteral("KRVE"));
+    for (std::size_t slot = 0; slot < stored->Opt.size(); ++slot) {
+        QVERIFY2(!stored->Opt.at(slot), qPrintable(QString::number(slot + 1)));
+    }
 }
 
 QTEST_MAIN(RoadTest)
