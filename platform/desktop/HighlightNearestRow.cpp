@@ -24,7 +24,7 @@ bool IsAbove(const std::optional<double>& value, double target) {
     return value && *value > target;
 }
 
-void ColourRow(QTableWidget& grid, int row) {
+void ColourRow(QTableWidget& grid, int row, int column) {
     const QColor colour(HighlightColor & 0xFF, (HighlightColor >> 8) & 0xFF, (HighlightColor >> 16) & 0xFF);
     for (int column = 0; column < grid.columnCount(); ++column) {
         QTableWidgetItem* item = grid.item(row, column);
@@ -35,6 +35,9 @@ void ColourRow(QTableWidget& grid, int row) {
         item->setBackground(colour);
     }
     grid.setCurrentCell(row, grid.columnCount() - 1);
+    // The last column may be hidden, and a hidden cell made current scrolls nothing: bring the row into
+    // sight by the column searched.
+    grid.scrollToItem(grid.item(row, column));
 }
 
 } // namespace
@@ -55,7 +58,7 @@ void HighlightNearestRow(QTableWidget& grid, int column, double target) {
                 nearest = row + 1;
             }
         }
-        ColourRow(grid, nearest);
+        ColourRow(grid, nearest, column);
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/state/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
+#include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/NumericKeyDown.h"
 #include "platform/runtime/Text.h"
 #include "selection/panel/ChoiceLists.h"
@@ -156,6 +157,8 @@ void frmFCUSelect::LayOutCandidateGrid() {
     }
     MarkFixedRow(grid, 0);
     MarkFixedRow(grid, 1);
+    desktop::KeepFixedRowsInSight(*grid, 2);
+    desktop::FitColumnsToTexts(*grid, 2);
 }
 
 void frmFCUSelect::LayOutUnitList() {
@@ -179,6 +182,8 @@ void frmFCUSelect::LayOutUnitList() {
         grid->item(0, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
     MarkFixedRow(grid, 0);
+    desktop::KeepFixedRowsInSight(*grid, 1);
+    desktop::FitColumnsToTexts(*grid, 1);
 }
 
 void frmFCUSelect::SetGridText(int row, int column, const QString& text) {

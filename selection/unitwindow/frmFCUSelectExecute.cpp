@@ -116,8 +116,10 @@ void frmFCUSelect::Execute() {
     if (!outcome.focus.empty()) {
         findChild<QWidget*>(QString::fromStdString(outcome.focus))->setFocus();
     }
+    // The candidates' text, also in the selected row, whose pale back would swallow the usual white.
     colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Text, palette().color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::HighlightedText, palette().color(QPalette::Active, QPalette::Highlight));
     ui_->fgModel->setPalette(colours);
     if (outcome.passed) {
         state_.CurrentUnit = outcome.unit;

@@ -20,11 +20,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -202,8 +204,14 @@ public:
 
     // Add New, Execute; only the missing-values question may be asked.
     void AddNewAndExecute() {
+        AddNew();
+        Execute();
+    }
+    void AddNew() {
         Get<QToolButton>(window, "cmdAdd")->click();
         QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
+    }
+    void Execute() {
         Answers().Clear();
         Get<QToolButton>(window, "cmdCalculate")->click();
         for (const QString& text : Answers().Texts()) {
@@ -272,6 +280,7 @@ private slots:
     void selectStorePrint_data();
     void selectStorePrint();
     void nextProjectStartsFromItsOwnDefaults();
+    void candidateGridReadsWhereverItScrolls();
 
 private:
     QTemporaryDir pageFolder_;
@@ -411,6 +420,98 @@ void RoadTest::nextProjectStartsFromItsOwnDefaults() {
     for (std::size_t slot = 0; slot < stored->Opt.size(); ++slot) {
         QVERIFY2(!stored->Opt.at(slot), qPrintable(QString::number(slot + 1)));
     }
+}
+
+namespace {
+
+double Luminance(QRgb colour) {
+    return 0.299 * qRed(colour) + 0.587 * qGreen(colour) + 0.114 * qBlue(colour);
+}
+
+// The grid as it is on the screen: its headings band at the top of its rows' area, every text within
+// its column, the highlighted row's text in a colour that stands out from its background.
+void CheckGridReads(QTableWidget* grid, const char* when, bool withHighlight = true) {
+    const QImage shot = grid->grab().toImage();
+    // The band at the top of the grid, under its frame, is the headings' grey, whatever row is scrolled to.
+    const QPoint topLeft = grid->viewport()->mapTo(grid, QPoint(0, 0));
+    int grey = 0;
+    for (int x = 2; x < grid->columnWidth(3) - 2; ++x) {
+        const QRgb pixel =
+            shot.pixel(topLeft.x() + grid->columnViewportPosition(3) + x, grid->frameWidth() + 2);
+        grey += qRed(pixel) == 224 && qGreen(pixel) == 224 && qBlue(pixel) == 224 ? 1 : 0;
+    }
+    QVERIFY2(grey > grid->columnWidth(3) / 2,
+             qPrintable(QStringLiteral("%1: no headings in sight").arg(when)));
+
+    // Every text fits its column: the figures whole, the headings by their words as they wrap.
+    const QFontMetrics metrics(grid->font());
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (grid->isColumnHidden(column) || item == nullptr) {
+                continue;
+            }
+            int needed = 0;
+            for (const QString& word : row < 2 ? item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                               : QStringList{item->text().trimmed()}) {
+                needed = std::max(needed, metrics.horizontalAdvance(word));
+            }
+            QVERIFY2(needed + 6 <= grid->columnWidth(column),
+                     qPrintable(QStringLiteral("%1: \"%2\" in %3 px")
+                                    .arg(when, item->text())
+                                    .arg(grid->columnWidth(column))));
+        }
+    }
+
+    if (!withHighlight) {
+        return;
+    }
+    // The highlighted row, whole in sight, its figures standing out from its background.
+    const int highlighted = grid->currentRow();
+    QVERIFY(highlighted >= 2);
+    const QRect cell = grid->visualItemRect(grid->item(highlighted, 3));
+    QVERIFY2(grid->viewport()->rect().contains(cell),
+             qPrintable(QStringLiteral("%1: the highlighted row is cut").arg(when)));
+    const QRect shown = cell.translated(topLeft);
+    const double back = Luminance(shot.pixel(shown.left() + 2, shown.top() + 2));
+    int inked = 0;
+    for (int y = shown.top() + 1; y < shown.bottom(); ++y) {
+        for (int x = shown.left() + 1; x < shown.right(); ++x) {
+            inked += std::fabs(back - Luminance(shot.pixel(x, y))) > 80 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked >= 10,
+             qPrintable(QStringLiteral("%1: the highlighted row's text does not stand out").arg(when)));
+}
+
+} // namespace
+
+// Many candidates of an Imperial QDRU search: the grid scrolls to the highlighted one, and after the pick
+// shows the unit alone; the headings and captions stay in sight, no figure is cut, the highlighted row
+// can be read.
+void RoadTest::candidateGridReadsWhereverItScrolls() {
+    RoadDriver driver;
+    driver.NewProject(QStringLiteral("Wide"), Road{"Imperial", "QDRU", "optAFR", "txtAFR", "1200"});
+    driver.OpenUnitsSelection(QStringLiteral("Wide"));
+    driver.AddNew();
+    QVERIFY(!QTest::currentTestFailed());
+    driver.window->resize(driver.window->size()); // shown as laid out
+    Get<QLineEdit>(driver.window, "txtTol1")->setText(QStringLiteral("90"));
+    Get<QLineEdit>(driver.window, "txtTol2")->setText(QStringLiteral("90"));
+    driver.Execute();
+    QVERIFY(!QTest::currentTestFailed());
+    auto* grid = Get<QTableWidget>(driver.window, "fgModel");
+    QVERIFY2(grid->rowCount() > 8, qPrintable(QString::number(grid->rowCount())));
+    // As the engineer sees it: the window active, the grid in focus.
+    QApplication::setActiveWindow(grid->window());
+    QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    CheckGridReads(grid, "after Execute");
+    driver.PickHighlighted();
+    QCoreApplication::processEvents();
+    CheckGridReads(grid, "after the pick", false);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(2, 3))));
 }
 
 QTEST_MAIN(RoadTest)

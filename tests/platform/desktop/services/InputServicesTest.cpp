@@ -21,6 +21,7 @@ private slots:
     void keyFilter();
     void highlightNearestRow_data();
     void highlightNearestRow();
+    void highlightedRowComesIntoSight();
 };
 
 void InputServicesTest::numericKeyDown_data() {
@@ -171,6 +172,30 @@ void InputServicesTest::highlightNearestRow() {
     }
     QCOMPARE(grid.currentRow(), currentRow);
     QCOMPARE(grid.currentColumn(), highlighted >= 0 ? grid.columnCount() - 1 : column);
+}
+
+// A long list in a short grid whose last column is hidden (the candidates' water velocity): the row
+// highlighted, here the next row after the first one above the target, is scrolled into sight.
+void InputServicesTest::highlightedRowComesIntoSight() {
+    constexpr int column = 3;
+    QTableWidget grid(32, 6);
+    grid.setColumnHidden(5, true);
+    for (int row = 2; row < grid.rowCount(); ++row) {
+        grid.setItem(row, column,
+                     new QTableWidgetItem(QString::number(row < 20    ? 50
+                                                          : row == 20 ? 120
+                                                                      : 105)));
+    }
+    grid.resize(400, 120);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    HighlightNearestRow(grid, column, 100.0);
+
+    QCOMPARE(grid.currentRow(), 21);
+    const QRect shown = grid.visualItemRect(grid.item(21, column));
+    QVERIFY2(grid.viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("row at %1").arg(shown.top())));
 }
 
 QTEST_MAIN(InputServicesTest)
