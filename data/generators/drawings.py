@@ -47,9 +47,13 @@ def filter_rail(c, x, y, plan_w, plan_h):
     c.line(x + plan_w - 4, y + 4, x + plan_w - 4, y + plan_h - 4, BLUE, 2, dash=8)
 
 
-def caption(c, title, unit):
-    c.text(12, 10, title, BLACK, 2)
-    c.text(12, c.height - 24, "DIMENSIONS IN " + unit, BLUE, 2)
+def caption(c, title, unit, title_right=False):
+    """The title at the top (at the right end where the sheet prints its "Header Position" label and coil
+    picture over the left part of the drawing), the unit of length at the bottom left."""
+    scale = 2
+    x = c.width - 12 - (len(title) * 6 - 1) * scale if title_right else 12
+    c.text(x, 10, title, BLACK, scale)
+    c.text(12, c.height - 24, "DIMENSIONS IN " + unit, BLUE, scale)
 
 
 # The QBRA pictures are wide strips: fitted into the sheet's boxes (as wide as the box allows, the aspect
@@ -58,7 +62,7 @@ def cb_picture(flange, box, imperial, filters):
     c = Canvas(670, 186)
     extras = ([duct_flange] if flange else []) + ([terminal_box] if box else []) + ([filter_rail] if filters else [])
     unit_views(c, 90, 34, 380, 96, 90, 70, 2, extras)
-    caption(c, "CB CEILING CONCEALED", "INCH" if imperial else "MM")
+    caption(c, "CB CEILING CONCEALED", "INCH" if imperial else "MM", title_right=True)
     return c
 
 

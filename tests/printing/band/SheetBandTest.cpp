@@ -15,6 +15,9 @@
 #include "printing/sheet/SheetBlocks.h"
 #include "printing/sheet/SheetContext.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest>
 
 #include <filesystem>
@@ -200,6 +203,71 @@ private slots:
         // The drawing from tbldrawing, raised by half the offset less the heating step.
         QCOMPARE(r.images.size(), std::size_t{1});
         QVERIFY(std::abs(r.images[0].rect.top() - (10.075 - 1.525 - (1.47 - 0.12) / 2)) < kPlace);
+    }
+
+    // The "Header Position" label of a QBRA CB unit is printed over the drawing's box: the drawing leaves
+    // that place blank in every unit system, fitting and layout, so the label is not printed across it.
+    void headerPositionLabelStandsOnBlankPaper_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coilType");
+        QTest::addColumn<bool>("flange");
+        QTest::addColumn<bool>("heaterBox");
+        QTest::addColumn<float>("yOffset");
+        for (const char* units : {"Imperial", "International"}) {
+            for (const char* coil : {"CC", "HC"}) {
+                for (const bool flange : {false, true}) {
+                    QTest::addRow("%s %s%s, full sheet", units, coil, flange ? " flange" : "")
+                        << units << coil << flange << false << 0.0F;
+                    QTest::addRow("%s %s%s, room", units, coil, flange ? " flange" : "")
+                        << units << coil << flange << !flange << 1.47F;
+                }
+            }
+        }
+    }
+    void headerPositionLabelStandsOnBlankPaper() {
+        QFETCH(QString, units);
+        QFETCH(QString, coilType);
+        QFETCH(bool, flange);
+        QFETCH(bool, heaterBox);
+        QFETCH(float, yOffset);
+        engine::UnitRecord unit =
+            DemoUnit("QBRA", "CB", "05", units.toUtf8().constData(), coilType.toUtf8().constData(), 3);
+        unit.sq[4] = flange;     // sq5: inlet duct flange
+        unit.sq[13] = heaterBox; // sq14: extra terminal box
+        BandRun run(unit);
+        run.fcu.Open(run.program.Folder() / "FCU.dat");
+        const DimensionalDrawings drawings = ChooseDrawings(run.fcu, unit, LoweredYOffset(unit, yOffset));
+        if (!drawings.headerLabel) {
+            return; // International units with a flange or a box have no label
+        }
+        QVERIFY(drawings.drawing);
+        const QImage picture(
+            QString::fromStdString((run.program.Folder() / "Drawings" / drawings.drawing->file).string()));
+        QVERIFY(!picture.isNull());
+        // The picture fitted into its box, aspect ratio kept, from the box's top left corner.
+        const double scale =
+            std::min(drawings.drawing->width / picture.width(), drawings.drawing->height / picture.height());
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(7);
+        font.setBold(true);
+        const QFontMetricsF metrics(font);
+        const QRectF label(drawings.headerLabel->x, drawings.headerLabel->y,
+                           metrics.horizontalAdvance(QStringLiteral("Header Position")) / 72.0,
+                           metrics.height() / 72.0);
+        const QRect under = QRectF((label.left() - drawings.drawing->left) / scale,
+                                   (label.top() - drawings.drawing->top) / scale, label.width() / scale,
+                                   label.height() / scale)
+                                .toAlignedRect()
+                                .intersected(picture.rect());
+        int inked = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x) {
+                inked += qGray(picture.pixel(x, y)) < 160 ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked == 0, qPrintable(QStringLiteral("%1: %2 inked pixels under the label")
+                                            .arg(QString::fromStdString(drawings.drawing->file))
+                                            .arg(inked)));
     }
 
     void missingPicturesDrawNothing() {
