@@ -80,7 +80,8 @@ void frmFCUSelect::RebuildUnitList() {
 }
 
 // Reads the unit of that tag into CurrentUnit and shows it. A tag the file no longer holds leaves an empty
-// unit, and the tag box and row 2 empty, so that Edit and Delete find nothing to act on.
+// unit, the tag box and row 2 empty and the price at 0.00, so that Edit and Delete find nothing to act on
+// and no price of another unit stays in sight.
 void frmFCUSelect::OpenUnit(const std::string& unitTag) {
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
     if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
@@ -90,6 +91,7 @@ void frmFCUSelect::OpenUnit(const std::string& unitTag) {
     }
     state_.CurrentUnit = engine::UnitRecord{};
     ui_->txtUnitTag->clear();
+    ui_->lblMLP->setText(QStringLiteral("0.00"));
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
     }

@@ -199,9 +199,11 @@ void UnitStoreListTest::quickSelection() {
 void UnitStoreListTest::tagNoLongerStoredShowsNothing() {
     ListBed list;
     list.window->LoadUnitData("U1");
+    QVERIFY(Find<QLabel>(list.window.get(), "lblMLP")->text() != QString("0.00"));
     list.window->LoadUnitData("GONE");
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
     QCOMPARE(GridText(list.window.get(), 2, 1), QString());
+    QCOMPARE(Find<QLabel>(list.window.get(), "lblMLP")->text(), QString("0.00")); // not U1's price
     QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
     list.window->Edit();
     list.window->Delete();
