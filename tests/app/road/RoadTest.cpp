@@ -8,6 +8,7 @@
 #include "app/state/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "printing/setup/frmPrinterSetUp.h"
@@ -45,6 +46,7 @@ struct Road {
     const char* basisOption;
     const char* basisBox;
     QString target;
+    std::string region = "U"; // the installation's region code
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -139,7 +141,7 @@ QString Stored(const std::string& text) {
 // The program on a folder of its own, its main window shown, driven as the engineer drives it.
 class RoadDriver {
 public:
-    RoadDriver() : main_(fixture_.Main()) {
+    explicit RoadDriver(const std::string& region = "U") : fixture_(region), main_(fixture_.Main()) {
         AppState& state = fixture_.State();
         // The rest of the program folder (pictures, drawings) as the build made it.
         for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
@@ -294,11 +296,16 @@ void RoadTest::selectStorePrint_data() {
     QTest::newRow("QDRU International") << Road{"International", "QDRU", "optAFR", "txtAFR", "380"};
     QTest::newRow("KRVE Imperial") << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000"};
     QTest::newRow("KRVE International") << Road{"International", "KRVE", "optTotal", "txtTotCap", "3.5"};
+    QTest::newRow("QDRU International, region E")
+        << Road{"International", "QDRU", "optAFR", "txtAFR", "380", "E"};
+    QTest::newRow("KRVE Imperial, region E")
+        << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "E"};
+    QTest::newRow("QBRA Imperial, region G") << Road{"Imperial", "QBRA", "optAFR", "txtAFR", "420", "G"};
 }
 
 void RoadTest::selectStorePrint() {
     QFETCH(Road, road);
-    RoadDriver driver;
+    RoadDriver driver(road.region);
     PrintAnswerer printing;
     const QString name = QStringLiteral("Road ") + road.series;
     driver.NewProject(name, road);
@@ -342,8 +349,15 @@ void RoadTest::selectStorePrint() {
     QVERIFY2(std::fabs(Number(shown) -
                        (rt::Val(stored->UnitMLP) + rt::Val(stored->OptMLP) + rt::Val(stored->SQMlp))) < 0.005,
              qPrintable(shown));
-    QVERIFY2(std::fabs(rt::Val(stored->UnitMLP) - Number(row[12])) < 0.005,
-             qPrintable(QString::fromStdString(stored->UnitMLP) + " / " + row[12]));
+    if (road.region == "U") {
+        QVERIFY2(std::fabs(rt::Val(stored->UnitMLP) - Number(row[12])) < 0.005,
+                 qPrintable(QString::fromStdString(stored->UnitMLP) + " / " + row[12]));
+    } else if (road.region == "E") {
+        // Region E prices the model from its own table; the list shows the general one.
+        QVERIFY2(rt::Val(stored->UnitMLP) > 0, stored->UnitMLP.c_str());
+    } else {
+        QCOMPARE(Number(shown), 0.0); // no prices in this region
+    }
 
     // The project's revision date is today.
     QCOMPARE(engine::ReadProjectRecord(files).record.RevisionDate, rt::Today());
@@ -381,7 +395,8 @@ void RoadTest::selectStorePrint() {
         QString::fromStdString(rt::CStr(std::round(block->AFR))) + " " + Stored(stored->unit.AFR),
         QString::fromStdString(rt::CStr(static_cast<float>(block->TotCap))) + " " + capacity,
         QString::fromStdString(rt::CStr(static_cast<float>(block->SenCap))) + " " + capacity,
-        shown,
+        // The price shown, in the sheet's format (the window keeps two leading digits: "00.00").
+        QString::fromStdString(rt::Format(Number(shown), "##,##0.00")),
     };
     for (const QString& expected : printed) {
         QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text.left(900)));
