@@ -47,6 +47,8 @@ struct Road {
     const char* basisBox;
     QString target;
     std::string region = "U"; // the installation's region code
+    QString coil = "Cooling"; // or "Cooling + Heating"
+    QString speed = "Medium";
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -103,15 +105,18 @@ std::string PlainNumber(const QString& text) {
     return plain;
 }
 
-// The figure of a grid cell agrees with the stored one to the decimals the cell shows.
-bool AgreesWithCell(double stored, const QString& cell) {
+// The figure of a grid cell agrees with the stored one to the decimals the cell shows, or to the decimals
+// the unit stores when the cell shows more (the water flow of a heating-coil candidate: "3.096088" for a
+// unit that stores 3.096).
+bool AgreesWithCell(double stored, const QString& cell, int storedDecimals = 6) {
     const std::string text = PlainNumber(cell);
     const auto shown = rt::ParseNumber(text);
     if (!shown) {
         return false;
     }
     const std::size_t point = text.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int decimals =
+        std::min(storedDecimals, point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1));
     return std::fabs(stored - *shown) <= 0.5 * std::pow(10.0, -decimals) * 1.0001 + 1e-9;
 }
 
@@ -178,7 +183,8 @@ public:
 
         Get<QTabWidget>(window, "sstProject")->setCurrentIndex(1);
         for (const auto& [combo, text] :
-             {std::pair{"cboUnit", road.units}, std::pair{"cboSeries", road.series}}) {
+             {std::pair{"cboUnit", road.units}, std::pair{"cboSeries", road.series},
+              std::pair{"cboCoil", road.coil}, std::pair{"cboSpeed", road.speed}}) {
             auto* box = Get<QComboBox>(window, combo);
             const int index = box->findText(text, Qt::MatchStartsWith);
             QVERIFY2(index >= 0, qPrintable(text));
@@ -301,6 +307,10 @@ void RoadTest::selectStorePrint_data() {
     QTest::newRow("KRVE Imperial, region E")
         << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "E"};
     QTest::newRow("QBRA Imperial, region G") << Road{"Imperial", "QBRA", "optAFR", "txtAFR", "420", "G"};
+    QTest::newRow("QBRA Imperial, heating, High")
+        << Road{"Imperial", "QBRA", "optAFR", "txtAFR", "520", "U", "Cooling + Heating", "High"};
+    QTest::newRow("QDRU International, heating, Low")
+        << Road{"International", "QDRU", "optAFR", "txtAFR", "300", "U", "Cooling + Heating", "Low"};
 }
 
 void RoadTest::selectStorePrint() {
@@ -335,7 +345,8 @@ void RoadTest::selectStorePrint() {
     const double figures[] = {block->AFR, block->TotCap, block->SenCap, block->ldb, block->lwb,
                               block->EWT, block->LWT,    block->wfr,    block->wpd};
     for (int i = 0; i < 9; ++i) {
-        QVERIFY2(AgreesWithCell(figures[i], row[3 + i]),
+        const int storedDecimals = i == 7 ? 3 : 6; // the water flow is stored with three
+        QVERIFY2(AgreesWithCell(figures[i], row[3 + i], storedDecimals),
                  qPrintable(
                      QStringLiteral("%1: stored %2, row %3").arg(names[i]).arg(figures[i]).arg(row[3 + i])));
     }
@@ -401,6 +412,9 @@ void RoadTest::selectStorePrint() {
     for (const QString& expected : printed) {
         QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text.left(900)));
     }
+    // The heating block of the output data, for a unit with a heating coil only.
+    QCOMPARE(text.split(QLatin1Char('\n')).contains(QStringLiteral("Heating Data")),
+             road.coil != QLatin1String("Cooling"));
     // Each speed's air flow in the output data, in the order High, Medium, Low.
     const QString airFlows = QStringLiteral("Air Flow Rate [ %1 ] %2 %3 %4")
                                  .arg(Stored(stored->unit.AFR))
