@@ -124,19 +124,29 @@ double Number(const QString& text) {
     return rt::Val(PlainNumber(text));
 }
 
-QString PdfText(const std::filesystem::path& pdf) {
+// The pages of a PDF as text: the printed lines, with one blank between words whatever the layout put
+// there.
+QStringList PdfPages(const std::filesystem::path& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         return {};
     }
-    // The printed lines, with one blank between words whatever the layout put there.
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        lines << line.simplified();
+    QStringList pages;
+    for (const QString& page :
+         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n'))) {
+            lines << line.simplified();
+        }
+        pages << lines.join(QLatin1Char('\n'));
     }
-    return lines.join(QLatin1Char('\n'));
+    return pages;
+}
+
+QString PdfText(const std::filesystem::path& pdf) {
+    return PdfPages(pdf).join(QLatin1Char('\n'));
 }
 
 QString Stored(const std::string& text) {
@@ -253,11 +263,24 @@ public:
     }
 
     // Update stores the unit.
-    void Update() {
+    void Update(const QString& tag = QStringLiteral("RD-1")) {
         Answers().Clear();
         Get<QToolButton>(window, "cmdUpdate")->click();
+        QVERIFY2(Answers().Texts() == QStringList{"Unit Tag " + tag.leftJustified(12) + " is saved"},
+                 qPrintable(Said()));
+    }
+
+    // "Project Details" of the project in the explorer, then its "Print Performan." answered Yes.
+    void PrintProject(const QString& name) {
+        fixture_.Click({name, "Project Details"});
+        project::frmProject* project = main_.ProjectWindow();
+        QVERIFY(project != nullptr);
+        Answers().Clear();
+        Get<QToolButton>(project, "cmdPrint")->click();
         QVERIFY2(Answers().Texts() ==
-                     QStringList{"Unit Tag " + QStringLiteral("RD-1").leftJustified(12) + " is saved"},
+                     QStringList({"This will print All Performance Sheets in this project, Do "
+                                  "you want to continue?",
+                                  "Printing Completed"}),
                  qPrintable(Said()));
     }
 
@@ -289,6 +312,7 @@ private slots:
     void selectStorePrint();
     void nextProjectStartsFromItsOwnDefaults();
     void candidateGridReadsWhereverItScrolls();
+    void projectPrintHoldsEveryUnit();
 
 private:
     QTemporaryDir pageFolder_;
@@ -541,6 +565,51 @@ void RoadTest::candidateGridReadsWhereverItScrolls() {
     QCoreApplication::processEvents();
     CheckGridReads(grid, "after the pick", false);
     QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(2, 3))));
+}
+
+// Two units of a project, then "Print Performan." of the project window: one PDF, a page a unit, each
+// page with its own unit's tag, designation and offered figures.
+void RoadTest::projectPrintHoldsEveryUnit() {
+    RoadDriver driver;
+    PrintAnswerer printing;
+    const QString name = QStringLiteral("Two Floors");
+    driver.NewProject(name, Road{"International", "QBRA", "optAFR", "txtAFR", "200"});
+    driver.OpenUnitsSelection(name);
+    driver.AddNewAndExecute();
+    driver.PickHighlighted();
+    driver.Update();
+    Get<QToolButton>(driver.window, "cmdAdd")->click();
+    Get<QLineEdit>(driver.window, "txtUnitTag")->setText(QStringLiteral("RD-2"));
+    Get<QLineEdit>(driver.window, "txtAFR")->setText(QStringLiteral("300"));
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Update(QStringLiteral("RD-2"));
+    QVERIFY(!QTest::currentTestFailed());
+
+    driver.PrintProject(name);
+    QVERIFY(!QTest::currentTestFailed());
+    const std::filesystem::path pdf =
+        driver.State().ProgramFolder / "Reports" / (name.toStdString() + " Performance Data Sheets.pdf");
+    QVERIFY(std::filesystem::exists(pdf));
+    const QStringList pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    const engine::UnitFileContents units = engine::ReadUnitFile(driver.Files(name));
+    QCOMPARE(units.records.size(), std::size_t{2});
+    for (std::size_t i = 0; i < 2; ++i) {
+        const engine::UnitRecord& unit = units.records[i];
+        const engine::SpeedPerformance* block = selection::SpeedBlock(unit, false);
+        const QString summary = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                                    .arg(Stored(unit.unitTag))
+                                    .arg(unit.qty)
+                                    .arg(Stored(unit.noman).simplified())
+                                    .arg(std::lround(block->AFR))
+                                    .arg(Stored(unit.unit.AFR))
+                                    .arg(QString::fromStdString(rt::CStr(static_cast<float>(block->TotCap))))
+                                    .arg(Stored(unit.unit.cap))
+                                    .arg(QString::fromStdString(rt::CStr(static_cast<float>(block->SenCap))));
+        QVERIFY2(pages[static_cast<qsizetype>(i)].contains(summary),
+                 qPrintable(summary + " not on page " + QString::number(i + 1)));
+    }
 }
 
 QTEST_MAIN(RoadTest)
