@@ -49,6 +49,7 @@ struct Road {
     std::string region = "U"; // the installation's region code
     QString coil = "Cooling"; // or "Cooling + Heating"
     QString speed = "Medium";
+    QString waterFlow = {}; // the water side by its flow rather than its leaving temperature
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -203,6 +204,10 @@ public:
         Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("RD-1"));
         Get<QRadioButton>(window, road.basisOption)->click();
         Get<QLineEdit>(window, road.basisBox)->setText(road.target);
+        if (!road.waterFlow.isEmpty()) {
+            Get<QRadioButton>(window, "optWFR")->click();
+            Get<QLineEdit>(window, "txtWFR")->setText(road.waterFlow);
+        }
         Get<QLineEdit>(window, "txtTol1")->setText(QStringLiteral("10"));
         Get<QLineEdit>(window, "txtTol2")->setText(QStringLiteral("15"));
         Answers().Clear();
@@ -335,6 +340,10 @@ void RoadTest::selectStorePrint_data() {
         << Road{"Imperial", "QBRA", "optAFR", "txtAFR", "520", "U", "Cooling + Heating", "High"};
     QTest::newRow("QDRU International, heating, Low")
         << Road{"International", "QDRU", "optAFR", "txtAFR", "300", "U", "Cooling + Heating", "Low"};
+    QTest::newRow("QBRA International, water flow given")
+        << Road{"International", "QBRA", "optAFR", "txtAFR", "200", "U", "Cooling", "Medium", "0.2"};
+    QTest::newRow("KRVE Imperial, water flow given")
+        << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "U", "Cooling", "Medium", "3"};
 }
 
 void RoadTest::selectStorePrint() {
@@ -376,6 +385,10 @@ void RoadTest::selectStorePrint() {
     }
     QCOMPARE(Stored(stored->unit.AFR), grid->item(1, 3)->text().trimmed());
     QCOMPARE(Stored(stored->Units), road.units);
+    if (!road.waterFlow.isEmpty()) { // the unit runs on the water flow asked for
+        QCOMPARE(Stored(stored->CW.totcapopt), QStringLiteral("WFR"));
+        QVERIFY2(AgreesWithCell(block->wfr, road.waterFlow), qPrintable(QString::number(block->wfr)));
+    }
 
     // The price shown is the price stored and the sum of its lines: the model line is the price the row
     // listed, the options and special requests add theirs.
