@@ -50,6 +50,7 @@ struct Road {
     QString coil = "Cooling"; // or "Cooling + Heating"
     QString speed = "Medium";
     QString waterFlow = {}; // the water side by its flow rather than its leaving temperature
+    QString option = {};    // an option ticked in the unit window before Execute
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -234,6 +235,17 @@ public:
         Get<QToolButton>(window, "cmdAdd")->click();
         QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
     }
+    // Options, the item ticked, O.K.
+    void TickOption(const QString& option) {
+        Get<QToolButton>(window, "cmdOptions")->click();
+        auto* list = Get<QListWidget>(window, "lstOption");
+        const auto found = list->findItems(option, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(option));
+        found.first()->setCheckState(Qt::Checked);
+        Answers().Clear();
+        Get<QToolButton>(window, "Command2")->click();
+        QVERIFY2(Answers().Texts().isEmpty(), qPrintable(Said()));
+    }
     void Execute() {
         Answers().Clear();
         Get<QToolButton>(window, "cmdCalculate")->click();
@@ -342,6 +354,12 @@ void RoadTest::selectStorePrint_data() {
         << Road{"International", "QDRU", "optAFR", "txtAFR", "300", "U", "Cooling + Heating", "Low"};
     QTest::newRow("QBRA International, water flow given")
         << Road{"International", "QBRA", "optAFR", "txtAFR", "200", "U", "Cooling", "Medium", "0.2"};
+    QTest::newRow("QBRA International, extended drain pan")
+        << Road{"International",     "QBRA", "optAFR", "txtAFR", "200", "U", "Cooling", "Medium", {},
+                "Extended Drain Pan"};
+    QTest::newRow("QDRU Imperial, aluminium filter")
+        << Road{"Imperial", "QDRU",    "optAFR", "txtAFR", "800",
+                "U",        "Cooling", "Medium", {},       "25mm Al Filter media with Rail"};
     QTest::newRow("KRVE Imperial, water flow given")
         << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "U", "Cooling", "Medium", "3"};
 }
@@ -355,7 +373,11 @@ void RoadTest::selectStorePrint() {
     QVERIFY(!QTest::currentTestFailed());
     driver.OpenUnitsSelection(name);
     QVERIFY(!QTest::currentTestFailed());
-    driver.AddNewAndExecute();
+    driver.AddNew();
+    if (!road.option.isEmpty()) {
+        driver.TickOption(road.option);
+    }
+    driver.Execute();
     QVERIFY(!QTest::currentTestFailed());
     driver.PickHighlighted();
     QVERIFY(!QTest::currentTestFailed());
@@ -448,6 +470,13 @@ void RoadTest::selectStorePrint() {
     };
     for (const QString& expected : printed) {
         QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text.left(900)));
+    }
+    if (!road.option.isEmpty()) { // the option stored, priced and printed
+        QVERIFY2(rt::Val(stored->OptMLP) > 0, stored->OptMLP.c_str());
+        // The names follow each other with bare commas.
+        const QString options =
+            text.section(QStringLiteral("Options & Special Requests\n"), 1).section('\n', 0, 0);
+        QVERIFY2(options.split(QLatin1Char(',')).contains(road.option), qPrintable(options));
     }
     // The heating block of the output data, for a unit with a heating coil only.
     QCOMPARE(text.split(QLatin1Char('\n')).contains(QStringLiteral("Heating Data")),
