@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace selvane;
@@ -49,8 +50,9 @@ struct Road {
     std::string region = "U"; // the installation's region code
     QString coil = "Cooling"; // or "Cooling + Heating"
     QString speed = "Medium";
-    QString waterFlow = {}; // the water side by its flow rather than its leaving temperature
-    QString option = {};    // an option ticked in the unit window before Execute
+    QString waterFlow = {};     // the water side by its flow rather than its leaving temperature
+    QString option = {};        // an option ticked in the unit window before Execute
+    bool accountFilter = false; // the filter's pressure drop taken into the rating
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -360,6 +362,10 @@ void RoadTest::selectStorePrint_data() {
     QTest::newRow("QDRU Imperial, aluminium filter")
         << Road{"Imperial", "QDRU",    "optAFR", "txtAFR", "800",
                 "U",        "Cooling", "Medium", {},       "25mm Al Filter media with Rail"};
+    QTest::newRow("QBRA Imperial, nylon filter accounted for")
+        << Road{"Imperial", "QBRA",    "optAFR", "txtAFR", "420",
+                "U",        "Cooling", "Medium", {},       "6mm Nylon Filter media with Rail",
+                true};
     QTest::newRow("KRVE Imperial, water flow given")
         << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "U", "Cooling", "Medium", "3"};
 }
@@ -377,6 +383,7 @@ void RoadTest::selectStorePrint() {
     if (!road.option.isEmpty()) {
         driver.TickOption(road.option);
     }
+    Get<QCheckBox>(driver.window, "chkFilter")->setChecked(road.accountFilter);
     driver.Execute();
     QVERIFY(!QTest::currentTestFailed());
     driver.PickHighlighted();
@@ -476,8 +483,17 @@ void RoadTest::selectStorePrint() {
         // The names follow each other with bare commas.
         const QString options =
             text.section(QStringLiteral("Options & Special Requests\n"), 1).section('\n', 0, 0);
-        QVERIFY2(options.split(QLatin1Char(',')).contains(road.option), qPrintable(options));
+        const QStringList names = options.split(QLatin1Char(','));
+        QVERIFY2(std::any_of(names.begin(), names.end(),
+                             [&road](const QString& name) {
+                                 return !name.isEmpty() && road.option.startsWith(name);
+                             }),
+                 qPrintable(options)); // "6mm Nylon Filter media" for "6mm Nylon Filter media with Rail"
     }
+    // The sheet names the configuration the figures are for.
+    QCOMPARE(text.contains(QStringLiteral("[ Performance are based upon selected configuration ]")),
+             road.accountFilter);
+    QCOMPARE(bool(stored->FilterPressure), road.accountFilter);
     // The heating block of the output data, for a unit with a heating coil only.
     QCOMPARE(text.split(QLatin1Char('\n')).contains(QStringLiteral("Heating Data")),
              road.coil != QLatin1String("Cooling"));
