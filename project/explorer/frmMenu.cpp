@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -84,6 +85,10 @@ frmMenu::frmMenu(AppState& state, frmMain& main, QWidget* parent)
     tvExplorer_ = new QTreeWidget(Picture1);
     tvExplorer_->setObjectName(QStringLiteral("tvExplorer"));
     tvExplorer_->setHeaderHidden(true);
+    // Nodes wider than the side bar keep their whole text; the tree scrolls sideways to them.
+    tvExplorer_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvExplorer_->header()->setStretchLastSection(false);
+    tvExplorer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pictureLayout->addWidget(tvExplorer_);
 
     connect(tvExplorer_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {

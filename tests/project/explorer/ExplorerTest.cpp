@@ -60,6 +60,7 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
     void emptyFolderShowsTheCollapsedRoot();
     void projectsListedInOrder();
+    void nodesShowTheirWholeTexts();
     void keysStayUniqueAndRemovalTakesOneBranch();
     void projectDetailsOpensTheProjectWindow();
     void unitsListedAnewOnEveryClick();
@@ -92,6 +93,28 @@ void ExplorerTest::projectsListedInOrder() {
     QCOMPARE(ChildTexts(root->child(0)), (QStringList{"Project Details", "Units Selection"}));
     QCOMPARE(AllKeys(fixture.Tree()),
              (QStringList{"p1", "prj0", "prj0pj1", "prj0sl1", "prj1", "prj1pj1", "prj1sl1"}));
+}
+
+// The side bar is narrow: a node wider than it (a long project name, "Units Selection" two levels down)
+// shows its whole text, and the tree scrolls sideways to it, as a tree view with scroll bars does.
+void ExplorerTest::nodesShowTheirWholeTexts() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Harbour Front Tower B");
+    fixture.WriteProject("Mall");
+    QTreeWidget* tree = fixture.Tree();
+    fixture.Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Main()));
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(tree->font());
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        const QRect shown = tree->visualItemRect(*it);
+        const int text = metrics.horizontalAdvance((*it)->text(0));
+        // The item's rectangle holds its icon and its whole text.
+        QVERIFY2(
+            shown.width() >= text + tree->iconSize().width(),
+            qPrintable(QStringLiteral("%1: %2 px for %3").arg((*it)->text(0)).arg(shown.width()).arg(text)));
+    }
 }
 
 // Add, delete, add, add: every node keeps a key of its own. A project named like the root takes only its
