@@ -1,3 +1,4 @@
+#include "accessories/container/window/ContainerHooks.h"
 #include "app/state/AppState.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     selvane::selection::BoxMessages unitWindowMessages;
     selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
     selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
+    selvane::accessories::InstallContainerHooks(state);
 
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);

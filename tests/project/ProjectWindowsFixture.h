@@ -6,6 +6,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
+#include "tests/fixtures/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,67 +21,6 @@
 #include <deque>
 #include <filesystem>
 #include <sqlite3.h>
-
-// Answers the modal windows that a test provokes: each message box is recorded (text, title, icon) and
-// answered with the next queued button, or OK (Yes where there is no OK); a file dialog takes the next
-// queued file, or is cancelled.
-class ModalAnswerer : public QObject {
-public:
-    struct Seen {
-        QString text;
-        QString title;
-        QMessageBox::Icon icon;
-    };
-
-    ModalAnswerer() {
-        timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Answer);
-        timer_.start();
-    }
-
-    void Reply(QMessageBox::StandardButton button) { replies_.push_back(button); }
-    void ChooseFile(const QString& path) { files_.push_back(path); }
-    QStringList Texts() const {
-        QStringList texts;
-        for (const Seen& message : seen) {
-            texts << message.text;
-        }
-        return texts;
-    }
-    void Clear() { seen.clear(); }
-
-    QList<Seen> seen;
-    int fileDialogs = 0;
-
-private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.append({box->text(), box->windowTitle(), box->icon()});
-            QMessageBox::StandardButton wanted = QMessageBox::NoButton;
-            if (!replies_.empty()) {
-                wanted = replies_.front();
-                replies_.pop_front();
-            } else {
-                wanted = box->button(QMessageBox::Ok) != nullptr ? QMessageBox::Ok : QMessageBox::Yes;
-            }
-            box->button(wanted)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            ++fileDialogs;
-            if (files_.empty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(files_.front());
-                files_.pop_front();
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        }
-    }
-
-    QTimer timer_;
-    std::deque<QMessageBox::StandardButton> replies_;
-    std::deque<QString> files_;
-};
 
 class ProjectWindowsFixture {
 public:

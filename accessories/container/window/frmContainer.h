@@ -1,0 +1,48 @@
+#pragma once
+
+#include "accessories/container/ContainerCount.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::accessories {
+
+// The containerisation window of a QBRA project: the project's units by kind and size, largest quantity
+// first, with the pack length and width of one unit, and the estimated number of containers. Everything
+// is worked out once while it opens; Close (its only way out) closes it. Not modal, on top of the main
+// window, without a task-bar entry of its own.
+class frmContainer : public QDialog {
+    Q_OBJECT
+
+public:
+    frmContainer(AppState& state, QWidget* parent);
+
+    // Opens the window on the current project, shows it centred on the screen, then tells what the count
+    // had to tell (missing pack sizes, a damaged unit file, kinds too long for a container).
+    static frmContainer* Open(AppState& state, QWidget& caller);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void Load();
+    void FillGrid();
+    void cmdClose_Click();
+
+    AppState& state_;
+    ContainerCount count_;
+    bool closing_ = false;
+
+    QTableWidget* fgContain_ = nullptr;
+    QLabel* lblContain_ = nullptr;
+};
+
+} // namespace selvane::accessories

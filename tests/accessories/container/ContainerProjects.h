@@ -1,0 +1,55 @@
+#pragma once
+// Projects for the container estimate: units of a given range, size, quantity and fittings, written into
+// the project's unit file by the record layer.
+
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace selvane::testing {
+
+struct UnitSpec {
+    const char* range;
+    const char* size;
+    std::int16_t qty = 1;
+    bool extendedDrainPan = false;  // Opt1
+    bool terminalBox = false;       // sq14
+    bool stainlessDrainPan = false; // sq17
+    bool selected = true;
+};
+
+inline engine::UnitRecord MakeUnit(const UnitSpec& spec, int number) {
+    engine::UnitRecord unit;
+    unit.unitTag = "FCU-" + std::to_string(number);
+    unit.series = "QBRA";
+    unit.range = spec.range;
+    unit.model = spec.size;
+    unit.qty = spec.qty;
+    unit.Opt[0] = spec.extendedDrainPan;
+    unit.sq[13] = spec.terminalBox;
+    unit.sq[16] = spec.stainlessDrainPan;
+    unit.Selected = spec.selected;
+    return unit;
+}
+
+inline void WriteUnits(const std::filesystem::path& programFolder, const std::string& project,
+                       const std::vector<UnitSpec>& units) {
+    std::filesystem::create_directories(engine::ProjectsFolder(programFolder));
+    const engine::ProjectFiles files(engine::ProjectsFolder(programFolder), project);
+    int number = 0;
+    for (const UnitSpec& spec : units) {
+        engine::AppendUnitRecord(files, MakeUnit(spec, ++number));
+    }
+}
+
+// Links the demo product database of the build into a program folder.
+inline void LinkDemoProductDatabase(const std::filesystem::path& programFolder) {
+    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat",
+                                    programFolder / "FCU.dat");
+}
+
+} // namespace selvane::testing

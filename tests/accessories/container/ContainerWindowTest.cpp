@@ -1,0 +1,145 @@
+#include "accessories/container/window/ContainerHooks.h"
+#include "accessories/container/window/frmContainer.h"
+#include "app/state/AppState.h"
+#include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/ModalAnswerer.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <sqlite3.h>
+
+using namespace selvane;
+using selvane::testing::UnitSpec;
+
+class ContainerWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheStoredUnitsByKindWithTheEstimate();
+    void kindWithoutPackSizesIsNamedAndNoCountShows();
+    void onlyCloseClosesTheWindow();
+
+private:
+    // Opens the window through the project window's hook, as the Container button does.
+    QPointer<accessories::frmContainer> OpenWindow();
+    QStringList GridRow(int row) const;
+    void RunOnProductDatabase(const char* sql);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    AppState state_;
+    QWidget mainWindow_;
+    QPointer<accessories::frmContainer> window_;
+};
+
+void ContainerWindowTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    state_ = AppState{};
+    state_.ProgramFolder = dir_->path().toStdString();
+    state_.ProjectName = "Tower";
+    std::filesystem::create_directories(state_.ProgramFolder / "projects");
+    accessories::InstallContainerHooks(state_);
+}
+
+void ContainerWindowTest::cleanup() {
+    delete window_.data();
+    dir_.reset();
+}
+
+QPointer<accessories::frmContainer> ContainerWindowTest::OpenWindow() {
+    delete window_.data();
+    state_.Windows.ShowContainer(mainWindow_);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<accessories::frmContainer*>(widget)) {
+            window_ = window;
+        }
+    }
+    return window_;
+}
+
+QStringList ContainerWindowTest::GridRow(int row) const {
+    const auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("fgContain"));
+    QStringList cells;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        cells << grid->item(row, column)->text();
+    }
+    return cells;
+}
+
+void ContainerWindowTest::RunOnProductDatabase(const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open((state_.ProgramFolder / "FCU.dat").c_str(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
+    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    const std::vector<UnitSpec> units{{.range = "CE", .size = "14", .qty = 200},
+                                      {.range = "CB", .size = "02", .qty = 300},
+                                      {.range = "CE", .size = "14", .qty = 90, .selected = false},
+                                      {.range = "VE", .size = "04", .qty = 7},
+                                      {.range = "CC", .size = "04", .qty = 50}};
+    testing::WriteUnits(state_.ProgramFolder, state_.ProjectName, units);
+
+    QStringList lastEstimate;
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(OpenWindow());
+        QVERIFY(window_->isVisible());
+        QVERIFY(!window_->isModal());
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        const auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("fgContain"));
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(GridRow(0), (QStringList{"Series", "Size", "Qty", "Length", "Width"}));
+        QCOMPARE(GridRow(1), (QStringList{"CB", "2", "300", "800", "580"}));
+        QCOMPARE(GridRow(2), (QStringList{"CE", "14", "290", "1880", "640"}));
+        QCOMPARE(GridRow(3), (QStringList{"VE", "4", "7", "1080", "640"}));
+        const auto* lblContain = window_->findChild<QLabel*>(QStringLiteral("lblContain"));
+        QCOMPARE(lblContain->text(), QStringLiteral("3 ( 40 Feet )"));
+        QVERIFY(window_->findChild<QLabel*>(QStringLiteral("Label4"))->isVisible());
+        QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("Label2"))->isVisible());
+        lastEstimate << lblContain->text();
+    }
+    QCOMPARE(lastEstimate[0], lastEstimate[1]);
+}
+
+void ContainerWindowTest::kindWithoutPackSizesIsNamedAndNoCountShows() {
+    std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat",
+                               state_.ProgramFolder / "FCU.dat");
+    RunOnProductDatabase("DELETE FROM DimensionQBRA WHERE Range = 'CB' AND Size = '05' AND Option = 'ET'");
+    testing::WriteUnits(
+        state_.ProgramFolder, state_.ProjectName,
+        {{.range = "CB", .size = "05", .qty = 200, .extendedDrainPan = true, .terminalBox = true},
+         {.range = "VC", .size = "05", .qty = 10}});
+
+    ModalAnswerer answerer;
+    QVERIFY(OpenWindow());
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen[0].text.contains(QStringLiteral("CB-ET size 5")),
+             qPrintable(answerer.seen[0].text));
+    QCOMPARE(GridRow(1), (QStringList{"CB-ET", "5", "200", "", ""}));
+    QCOMPARE(GridRow(2), (QStringList{"VC", "5", "10", "1040", "320"}));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblContain"))->text(), QString());
+    QVERIFY(window_->findChild<QLabel*>(QStringLiteral("Label4"))->isVisible());
+}
+
+void ContainerWindowTest::onlyCloseClosesTheWindow() {
+    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    QVERIFY(OpenWindow());
+    QTest::keyClick(window_, Qt::Key_Escape);
+    window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_ && window_->isVisible());
+
+    window_->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+}
+
+QTEST_MAIN(ContainerWindowTest)
+#include "ContainerWindowTest.moc"
