@@ -3,6 +3,7 @@
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
+#include "reports/windows/ReportHooks.h"
 #include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
     selvane::accessories::InstallContainerHooks(state);
 
+    selvane::reports::InstallReportHooks(state);
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);
     };

@@ -9,12 +9,12 @@
 
 namespace selvane::desktop {
 
-void OpenDocument(const std::filesystem::path& path) {
+bool OpenDocument(const std::filesystem::path& path) {
     const char* noOpen = std::getenv("SELVANE_NO_OPEN");
     if (noOpen != nullptr && std::string_view(noOpen) == "1") {
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
 }
 
 } // namespace selvane::desktop

@@ -20,13 +20,4 @@ bool Sq(const engine::UnitRecord& unit, int n) {
     return static_cast<bool>(unit.sq.at(static_cast<std::size_t>(n - 1)));
 }
 
-std::string AsStored(std::string_view text, std::size_t width) {
-    std::string padded(text);
-    const std::size_t length = rt::Len(text);
-    if (length < width) {
-        padded.append(width - length, ' ');
-    }
-    return padded;
-}
-
 } // namespace selvane::printing

@@ -2,6 +2,7 @@
 // What every block of the performance data sheet asks of the unit: its series, whether it has heating
 // rows, and members printed as stored.
 
+#include "engine/records/FixedText.h"
 #include "engine/records/UnitRecord.h"
 #include "selection/options/Series.h"
 
@@ -37,6 +38,6 @@ inline constexpr std::size_t kLocation = 20;
 
 // A member as the record stores it: padded with blanks to its width in characters, which count when the
 // text is centred.
-std::string AsStored(std::string_view text, std::size_t width);
+using engine::AsStored;
 
 } // namespace selvane::printing
