@@ -51,10 +51,10 @@ struct Heading {
     std::string_view text;
 };
 constexpr Heading kHeadings[] = {
-    {"A4:A6", "S.No"},           {"B4:B6", "Unit Tag"},   {"C4:C6", "Range"},   {"D4:E4", "Air Flow"},
-    {"D5", "Specified"},         {"E5", "Offered"},       {"F4:G4", "ESP"},     {"F5", "Specified"},
-    {"G5", "Offered"},           {"H4:H6", "Model"},      {"I4:I5", "Unit MLP"}, {"J4:J5", "Option MLP"},
-    {"K4:K5", "SQ MLP"},         {"L4:L5", "Total Unit MLP"}, {"M4:M6", "Quantity"}, {"N4:N5", "Total MLP"},
+    {"A4:A6", "S.No"},   {"B4:B6", "Unit Tag"},       {"C4:C6", "Range"},    {"D4:E4", "Air Flow"},
+    {"D5", "Specified"}, {"E5", "Offered"},           {"F4:G4", "ESP"},      {"F5", "Specified"},
+    {"G5", "Offered"},   {"H4:H6", "Model"},          {"I4:I5", "Unit MLP"}, {"J4:J5", "Option MLP"},
+    {"K4:K5", "SQ MLP"}, {"L4:L5", "Total Unit MLP"}, {"M4:M6", "Quantity"}, {"N4:N5", "Total MLP"},
 };
 
 void WriteSheetHead(Sheet& sheet, std::string_view projectName) {
@@ -121,9 +121,9 @@ void FinishSheet(Sheet& sheet, std::uint32_t lastRow) {
     sheet.AutofitColumns("B");
     sheet.AutofitColumns("H");
     const workbook::CellRange table{MakeAddress(4, kColumnA), MakeAddress(lastRow, kColumnN)};
-    sheet.SetBorders(table, workbook::kInside, Border{BorderStyle::Hair});
-    sheet.SetBorders("A4:N6", workbook::kAround, Border{BorderStyle::Thin});
-    sheet.SetBorders(table, workbook::kAround, Border{BorderStyle::Thin});
+    sheet.SetBorders(table, workbook::kInside, Border{BorderStyle::Hair, workbook::Color::Automatic()});
+    sheet.SetBorders("A4:N6", workbook::kAround, Border{BorderStyle::Thin, workbook::Color::Automatic()});
+    sheet.SetBorders(table, workbook::kAround, Border{BorderStyle::Thin, workbook::Color::Automatic()});
     // The total column: two decimals, right-aligned. The indent the column asks for (half a level) is
     // taken as the spreadsheet takes a level given as 0.5: rounded half to even, to no indent.
     sheet.FormatColumns("N", FormatChange{.numberFormat = "0.00",
@@ -132,7 +132,8 @@ void FinishSheet(Sheet& sheet, std::uint32_t lastRow) {
                                           .indent = 0});
     sheet.AutofitColumns("N");
     sheet.Format("N4:N6", FormatChange{.horizontal = HorizontalAlignment::Center});
-    sheet.SetText(MakeAddress(lastRow + kNoteRowsBelow, kColumnC), std::string(kNoteIndent, ' ') + std::string(kNote));
+    sheet.SetText(MakeAddress(lastRow + kNoteRowsBelow, kColumnC),
+                  std::string(kNoteIndent, ' ') + std::string(kNote));
 }
 
 } // namespace

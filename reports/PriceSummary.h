@@ -27,8 +27,8 @@ std::optional<double> OfferedAirFlow(const engine::UnitRecord& unit);
 
 // The price summary of the units in file order, for the project of that name (written into the title as
 // the project record stores it, 30 characters). Throws ReportError when the logo is missing.
-ReportWorkbook PriceSummaryWorkbook(const std::vector<engine::UnitRecord>& units, std::string_view projectName,
-                                    const std::filesystem::path& programFolder);
+ReportWorkbook PriceSummaryWorkbook(const std::vector<engine::UnitRecord>& units,
+                                    std::string_view projectName, const std::filesystem::path& programFolder);
 
 // What writing a report gave: the file written, and what the engineer should know of the project's files
 // (a unit file ending in a cut-off record, which took no part), "" when nothing.

@@ -57,7 +57,8 @@ inline constexpr ReportSetUp kContainerSheet{
 inline constexpr ReportSetUp kOrderForm{
     "Order Form", true, {"", PageLayout::Landscape, true, {kOrderFormLogo, 110, 35}}};
 // The label summary sheet that ends every order form.
-inline constexpr ReportSheetSetUp kLabelSummary{"Label Summary", PageLayout::None, true, {kOrderFormLogo, 100, 30}};
+inline constexpr ReportSheetSetUp kLabelSummary{
+    "Label Summary", PageLayout::None, true, {kOrderFormLogo, 100, 30}};
 // The price break-ups start from their templates (OpenTemplate) and are saved under this name.
 inline constexpr std::string_view kPriceBreakUpName = "Price Break-Up";
 } // namespace setups

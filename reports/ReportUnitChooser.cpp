@@ -58,8 +58,8 @@ ChooserList LoadChooserLines(const engine::ProjectFiles& project) {
     for (std::size_t k = 0; k < contents.records.size(); ++k) {
         const UnitRecord& unit = contents.records[k];
         if (IsListedDesign(unit.Type)) {
-            list.lines.push_back(
-                ChooserLine{ChooserLineText(unit), k + 1, rt::Trim(unit.unitTag), static_cast<bool>(unit.Selected)});
+            list.lines.push_back(ChooserLine{ChooserLineText(unit), k + 1, rt::Trim(unit.unitTag),
+                                             static_cast<bool>(unit.Selected)});
         }
     }
     return list;
@@ -85,8 +85,8 @@ void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<Cho
     for (const ChooserLine& line : lines) {
         const std::size_t start = (line.recordNumber - 1) * UnitRecord::kRecordLength;
         if (line.recordNumber == 0 || start + UnitRecord::kRecordLength > contents.size() ||
-            rt::Trim(engine::DecodeRecord<UnitRecord>(contents.substr(start, UnitRecord::kRecordLength)).unitTag) !=
-                line.unitTag) {
+            rt::Trim(engine::DecodeRecord<UnitRecord>(contents.substr(start, UnitRecord::kRecordLength))
+                         .unitTag) != line.unitTag) {
             throw ReportError("The file \"" + path.filename().string() +
                               "\" changed since its units were listed; the ticks were not saved.");
         }

@@ -23,7 +23,8 @@ constexpr char kProject[] = "Bench";
 // A program folder with the company logo and a project of 500 selected units.
 fs::path BenchFolder() {
     static const fs::path folder = [] {
-        const fs::path made = fs::temp_directory_path() / ("selvane_bench_reports_" + std::to_string(::getpid()));
+        const fs::path made =
+            fs::temp_directory_path() / ("selvane_bench_reports_" + std::to_string(::getpid()));
         fs::remove_all(made);
         fs::create_directories(made / "projects");
         fs::copy_file(SELVANE_SOURCE_DIR "/data/Pictures/RuviDIR.uro", made / "RuviDIR.uro");

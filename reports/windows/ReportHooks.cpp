@@ -18,7 +18,8 @@ void WritePriceSummary(AppState& state, QWidget& caller) {
     desktop::GuardEvent(&caller, [&] {
         const WrittenReport written = PriceForm(state.ProgramFolder, state.ProjectName);
         if (!written.notice.empty()) {
-            desktop::ShowMessageBox(&caller, QMessageBox::Information, QString::fromStdString(written.notice));
+            desktop::ShowMessageBox(&caller, QMessageBox::Information,
+                                    QString::fromStdString(written.notice));
         }
         if (!desktop::OpenDocument(written.file)) {
             desktop::ShowMessageBox(&caller, QMessageBox::Information,

@@ -196,8 +196,8 @@ Styles ReadStyles(const Package& package) {
     for (pugi::xml_node xf : Children(Child(root, "cellXfs"), "xf")) {
         PackageCell format;
         const int numberFormat = xf.attribute("numFmtId").as_int();
-        format.numberFormat =
-            numberFormats.count(numberFormat) ? numberFormats[numberFormat] : BuiltInNumberFormat(numberFormat);
+        format.numberFormat = numberFormats.count(numberFormat) ? numberFormats[numberFormat]
+                                                                : BuiltInNumberFormat(numberFormat);
         const auto font = static_cast<std::size_t>(xf.attribute("fontId").as_int());
         if (font < fonts.size()) {
             format.bold = fonts[font].bold;

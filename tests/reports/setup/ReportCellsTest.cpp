@@ -18,9 +18,9 @@ using workbook::Sheet;
 struct CellCase {
     const char* name;
     std::function<void(Sheet&, CellAddress)> write;
-    char type;          // 'n' or 's', as the file holds the value
-    double number;      // a number value
-    const char* text;   // a text value
+    char type;        // 'n' or 's', as the file holds the value
+    double number;    // a number value
+    const char* text; // a text value
     const char* formula = "";
 };
 
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                  'n', 1200, "1200"},
         CellCase{"PriceAfterABlankIsANumber", [](Sheet& s, CellAddress a) { EnterPriceText(s, a, " 150.5"); },
                  'n', 150.5, "150.5"},
-        CellCase{"PriceOnRequestStaysText", [](Sheet& s, CellAddress a) { EnterPriceText(s, a, "SQ        "); },
-                 's', 0, "SQ        "},
+        CellCase{"PriceOnRequestStaysText",
+                 [](Sheet& s, CellAddress a) { EnterPriceText(s, a, "SQ        "); }, 's', 0, "SQ        "},
         CellCase{"PriceTextIsNeverAFormula",
                  [](Sheet& s, CellAddress a) { EnterPriceText(s, a, "=A7*B7    "); }, 's', 0, "=A7*B7    "},
         CellCase{"TagKeepsItsBlanks", [](Sheet& s, CellAddress a) { s.SetText(a, "1200        "); }, 's', 0,

@@ -1,7 +1,7 @@
 // The shared set-up of the report workbooks, read back from the written file through the package reader.
 
-#include "reports/ReportError.h"
 #include "reports/ReportSetUp.h"
+#include "reports/ReportError.h"
 #include "tests/fixtures/ReportFolderFixture.h"
 #include "tests/reports/package/PackageParts.h"
 
@@ -9,19 +9,17 @@
 
 #include <fstream>
 
-
 namespace selvane::reports {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 using testing::PackageSheet;
 using testing::PackageWorkbook;
 using testing::ReadPackage;
-using testing::FileBytes;
 
 // A saved picture keeps its place and size to the screen pixel.
 constexpr double kPixelPoints = 0.75;
-
 
 struct SetUpCase {
     const char* name;
@@ -76,13 +74,14 @@ TEST_P(ReportSetUpValues, FirstSheetIsPreparedAsTheTableSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, ReportSetUpValues,
-    ::testing::Values(SetUpCase{"PriceSummary", setups::kPriceSummary, "Tower A Price Summary.xlsx", 1, false},
-                      SetUpCase{"ScheduleSheet", setups::kScheduleSheet, "Tower A Schedule Sheet.xlsx", 1, true},
-                      SetUpCase{"ContainerSheet", setups::kContainerSheet, "Tower A Containerization.xlsx", 3,
-                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, ReportSetUpValues,
+                         ::testing::Values(SetUpCase{"PriceSummary", setups::kPriceSummary,
+                                                     "Tower A Price Summary.xlsx", 1, false},
+                                           SetUpCase{"ScheduleSheet", setups::kScheduleSheet,
+                                                     "Tower A Schedule Sheet.xlsx", 1, true},
+                                           SetUpCase{"ContainerSheet", setups::kContainerSheet,
+                                                     "Tower A Containerization.xlsx", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportSetUpTest, ContainerSheetKeepsTheOtherSheetsOfANewWorkbook) {
     const PackageWorkbook book =

@@ -109,8 +109,9 @@ TEST_F(PriceSummaryTest, SelectedUnitsFillRowsFromSevenWithoutGaps) {
     ExpectRowTotals(sheet, 8);
 
     const std::string note = sheet.Cell("C13").text;
-    EXPECT_EQ(note, std::string(74, ' ') +
-                        "Note : Following continuous improvement,data is subjected to change without prior notice");
+    EXPECT_EQ(note,
+              std::string(74, ' ') +
+                  "Note : Following continuous improvement,data is subjected to change without prior notice");
 }
 
 TEST_F(PriceSummaryTest, HeadingsAreMergedAndTheTableFramed) {
@@ -169,8 +170,9 @@ TEST_F(PriceSummaryTest, OfferedAirFlowFollowsTheSpeedText) {
         const char* speed;
         std::optional<double> offered;
     };
-    const SpeedRow rows[] = {{"High", 620}, {"high", 620}, {"mid", 480},        {"Medium", 480},
-                             {"Low", 350},  {"low", 350},  {"MEDIUM", std::nullopt}};
+    const SpeedRow rows[] = {{"High", 620},           {"high", 620}, {"mid", 480},
+                             {"Medium", 480},         {"Low", 350},  {"low", 350},
+                             {"MEDIUM", std::nullopt}};
     std::vector<UnitRecord> units;
     for (const SpeedRow& row : rows) {
         UnitRecord unit = ReportUnit(std::string("FCU-") + row.speed, "QDRU", true);

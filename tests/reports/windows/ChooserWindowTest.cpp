@@ -92,7 +92,8 @@ private:
         selvane::engine::DefaultsRecord defaults;
         defaults.series = series;
         defaults.CW.EDB = 80;
-        std::ofstream(DefaultsFile(), std::ios::binary | std::ios::trunc) << selvane::engine::EncodeRecord(defaults);
+        std::ofstream(DefaultsFile(), std::ios::binary | std::ios::trunc)
+            << selvane::engine::EncodeRecord(defaults);
     }
     template <typename Widget> static Widget* Find(QWidget& window, const char* name) {
         auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
@@ -132,15 +133,18 @@ private slots:
         QTest::addColumn<QString>("coil");
         QTest::addColumn<double>("airFlow");
         QTest::addColumn<QString>("line");
-        QTest::newRow("StandardCoolingOnly")
-            << "Std" << "CC" << 600.0
-            << "FCU-1         QBRA       CB      06       Standard              Cooling Only              600";
-        QTest::newRow("StandardCoolingAndHeating")
-            << "Std" << "HC" << 283.25
-            << "FCU-1         QBRA       CB      06       Standard              Cooling + Heating      283.25";
-        QTest::newRow("DistrictCoolingIsCoolingOnly")
-            << "DC" << "HC" << 1250.5
-            << "FCU-1         QBRA       CB      06       District Cooling     Cooling Only              1250.5";
+        QTest::newRow("StandardCoolingOnly") << "Std"
+                                             << "CC" << 600.0
+                                             << "FCU-1         QBRA       CB      06       Standard          "
+                                                "    Cooling Only              600";
+        QTest::newRow("StandardCoolingAndHeating") << "Std"
+                                                   << "HC" << 283.25
+                                                   << "FCU-1         QBRA       CB      06       Standard    "
+                                                      "          Cooling + Heating      283.25";
+        QTest::newRow("DistrictCoolingIsCoolingOnly") << "DC"
+                                                      << "HC" << 1250.5
+                                                      << "FCU-1         QBRA       CB      06       District "
+                                                         "Cooling     Cooling Only              1250.5";
     }
     void lineTextsStandInFixedColumns() {
         QFETCH(QString, type);
@@ -191,8 +195,9 @@ private slots:
         UnitRecord blankTag = Unit("", false);
         UnitRecord noSeries = Unit("FCU-NS", false);
         noSeries.series = std::string(5, '\0');
-        WriteUnitFile({selvane::engine::EncodeRecord(Unit("FCU-1", false)), selvane::engine::EncodeRecord(blankTag),
-                       RecordBytes(UnitRecord::kRecordLength, '\0'), selvane::engine::EncodeRecord(noSeries),
+        WriteUnitFile({selvane::engine::EncodeRecord(Unit("FCU-1", false)),
+                       selvane::engine::EncodeRecord(blankTag), RecordBytes(UnitRecord::kRecordLength, '\0'),
+                       selvane::engine::EncodeRecord(noSeries),
                        selvane::engine::EncodeRecord(Unit("FCU-5", false))});
         frmSelectUnits window(state_);
         QCOMPARE(List(window)->count(), 4);
@@ -211,11 +216,16 @@ private slots:
     void buttonOfTheDefaultSeries_data() {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("QBRA") << "QBRA" << "Option1";
-        QTest::newRow("QDRU") << "QDRU" << "Option2";
-        QTest::newRow("ZOLT") << "ZOLT" << "Option3";
-        QTest::newRow("KRVE") << "KRVE" << "Option4";
-        QTest::newRow("Unknown") << "XXXX" << "";
+        QTest::newRow("QBRA") << "QBRA"
+                              << "Option1";
+        QTest::newRow("QDRU") << "QDRU"
+                              << "Option2";
+        QTest::newRow("ZOLT") << "ZOLT"
+                              << "Option3";
+        QTest::newRow("KRVE") << "KRVE"
+                              << "Option4";
+        QTest::newRow("Unknown") << "XXXX"
+                                 << "";
     }
     void buttonOfTheDefaultSeries() {
         QFETCH(QString, series);
