@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
     selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
     selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
     selvane::accessories::InstallContainerHooks(state);
-
     selvane::reports::InstallReportHooks(state);
+
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);
     };
