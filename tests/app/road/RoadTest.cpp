@@ -12,12 +12,14 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "printing/setup/frmPrinterSetUp.h"
+#include "reports/windows/ReportHooks.h"
 #include "project/window/frmProject.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
+#include "tests/reports/package/PackageParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +173,7 @@ public:
             }
         }
         selection::InstallUnitWindowHooks(state, messages_);
+        reports::InstallReportHooks(state);
         state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
             printing::ShowPrinterSetUp(state, &caller);
         };
@@ -301,6 +304,20 @@ public:
                                   "you want to continue?",
                                   "Printing Completed"}),
                  qPrintable(Said()));
+    }
+
+    // "Project Details" of the project, then an item of its Export list.
+    void ExportFromProject(const QString& name, const QString& item) {
+        fixture_.Click({name, "Project Details"});
+        project::frmProject* project = main_.ProjectWindow();
+        QVERIFY(project != nullptr);
+        Answers().Clear();
+        Get<QToolButton>(project, "cmdExport")->click();
+        auto* list = Get<QListWidget>(project, "lstExport");
+        QListWidgetItem* chosen = list->findItems(item, Qt::MatchExactly).value(0);
+        QVERIFY(chosen != nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chosen).center());
+        QVERIFY2(Answers().Texts().isEmpty(), qPrintable(Said()));
     }
 
     selection::frmFCUSelect* window = nullptr;
@@ -504,6 +521,25 @@ void RoadTest::selectStorePrint() {
                                  .arg(std::lround(stored->CoolMedium.AFR))
                                  .arg(std::lround(stored->CoolLow.AFR));
     QVERIFY2(text.contains(airFlows), qPrintable(airFlows + " not in: " + text));
+
+    // Export, "Price Summary": the unit's row is the stored unit, its totals the sum of its prices.
+    driver.ExportFromProject(name, QStringLiteral("Price Summary"));
+    QVERIFY(!QTest::currentTestFailed());
+    const std::filesystem::path summary =
+        state.ProgramFolder / "Reports" / (name.toStdString() + " Price Summary.xlsx");
+    QVERIFY(std::filesystem::exists(summary));
+    const testing::PackageSheet sheet = testing::ReadPackage(summary).Sheet("Summary");
+    QCOMPARE(Stored(sheet.Cell("B7").text), QStringLiteral("RD-1"));
+    QCOMPARE(Stored(sheet.Cell("H7").text), Stored(stored->noman));
+    QCOMPARE(Stored(sheet.Cell("D6").text), Stored(stored->unit.AFR));
+    QCOMPARE(sheet.Cell("D7").number, stored->AFR);
+    QCOMPARE(sheet.Cell("E7").number, block->AFR);
+    QCOMPARE(sheet.Cell("F7").number, stored->esp);
+    QCOMPARE(sheet.Cell("M7").number, double(stored->qty));
+    const double unitTotal = rt::Val(stored->UnitMLP) + rt::Val(stored->OptMLP) + rt::Val(stored->SQMlp);
+    QCOMPARE(sheet.Cell("L7").number, unitTotal);
+    QCOMPARE(sheet.Cell("N7").number, unitTotal * stored->qty);
+    QVERIFY(!sheet.Cell("A8").hasValue);
 }
 
 // A unit stored in one project leaves nothing of its own in the next project's selection: the options of
