@@ -20,9 +20,14 @@ using selvane::engine::UnitRecord;
 constexpr int kUnits = 500;
 constexpr char kProject[] = "Bench";
 
-// A program folder with the company logo and a project of 500 selected units.
+// A program folder with the company logo and a project of 500 selected units, removed at the end.
+struct ProgramFolder {
+    fs::path path;
+    ~ProgramFolder() { fs::remove_all(path); }
+};
+
 fs::path BenchFolder() {
-    static const fs::path folder = [] {
+    static const ProgramFolder folder{[] {
         const fs::path made =
             fs::temp_directory_path() / ("selvane_bench_reports_" + std::to_string(::getpid()));
         fs::remove_all(made);
@@ -52,8 +57,8 @@ fs::path BenchFolder() {
             out << selvane::engine::EncodeRecord(unit);
         }
         return made;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 void PriceSummaryOf500Units(benchmark::State& state) {

@@ -1,10 +1,10 @@
 // The reports as the project window and the Data Export menu start them through their hooks: the chooser's
 // ticks decide the price summary's rows, and a report that cannot be written says why and leaves no file.
 
+#include "reports/windows/ReportHooks.h"
 #include "app/state/AppState.h"
 #include "engine/records/RecordCodec.h"
 #include "engine/records/UnitRecord.h"
-#include "reports/windows/ReportHooks.h"
 #include "tests/fixtures/ModalAnswerer.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/reports/package/PackageParts.h"
@@ -87,7 +87,9 @@ private slots:
             QWidget* chooser = QApplication::activeModalWidget();
             QVERIFY(chooser != nullptr);
             QCOMPARE(chooser->objectName(), QStringLiteral("frmSelectUnits"));
-            chooser->findChild<QListWidget*>(QStringLiteral("lstUnit"))->item(1)->setCheckState(Qt::Unchecked);
+            chooser->findChild<QListWidget*>(QStringLiteral("lstUnit"))
+                ->item(1)
+                ->setCheckState(Qt::Unchecked);
             chooser->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
         });
         state_.Windows.ShowReportChooser(caller_);
