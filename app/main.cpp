@@ -1,5 +1,6 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "app/state/AppState.h"
+#include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[]) {
 
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);
+    };
+
+    state.Windows.ShowCatalogueGenerator = [&state](QWidget& caller) {
+        selvane::catalogue::ShowCatalogueGenerator(state, caller);
     };
 
     (new selvane::project::frmSplash(state))->show();

@@ -82,7 +82,10 @@ void frmMain::CreateMenus() {
 
     QMenu* mnuCatalog = AddMenu(this, {"mnuCatalog", "Catalo&gue"});
     AddItem(mnuCatalog, {"mnuQBRAStd", "QBRA Sound Power", {}, false});
-    AddItem(mnuCatalog, {"mnuQBRADC", "QBRA/QDRU/KRVE Technical Specs. Generator"});
+    OnTriggered(AddItem(mnuCatalog, {"mnuQBRADC", "QBRA/QDRU/KRVE Technical Specs. Generator"}), this, [this] {
+        if (state_.Windows.ShowCatalogueGenerator)
+            state_.Windows.ShowCatalogueGenerator(*this);
+    });
     bar->addMenu(mnuCatalog);
 
     // Shown by the project window once it has loaded, enabled while it is the active window.

@@ -47,6 +47,9 @@ struct WindowHooks {
     // The printer set-up dialog frmPrinterSetUp (modal), with PrintMode "Project" to print every sheet.
     std::function<void(QWidget& caller)> ShowPrinterSetUp;
 
+    // The catalogue generator frmCatalogue (modal), from the main window's Catalogue menu; needs no project.
+    std::function<void(QWidget& caller)> ShowCatalogueGenerator;
+
     // The input-sheet check frmProgress (modal) of the automated selection, after InputSheetPath,
     // ProjectTempUnit and ProjectEspUnit are set; its Proceed closes the project window.
     std::function<void(QWidget& caller)> ShowInputSheetCheck;

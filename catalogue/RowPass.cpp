@@ -1,0 +1,351 @@
+#include "catalogue/RowPass.h"
+
+#include "engine/coil/CoilEntry.h"
+#include "engine/conversion/RoundTo.h"
+#include "engine/fan/FanData.h"
+#include "platform/db/Database.h"
+#include "platform/runtime/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace selvane::catalogue {
+
+namespace {
+
+using engine::CoilInput;
+using engine::CoilResult;
+using workbook::MakeAddress;
+
+constexpr double kMaxWaterDropFtWg = 60;
+constexpr const char* kFailed = "-";
+
+// One record of a row table, by position.
+struct RowRecord {
+    std::string model;
+    std::string speed;
+    double espPa = 0;
+    int rows = 0;
+    double finHeightIn = 0;
+    double finLengthIn = 0;
+    double circuits = 0;
+    double airFlowCfm = 0;
+    double heatingWetBulbF = 0;
+};
+
+std::vector<RowRecord> ReadRowTable(CatalogueData& data, const RowTable& table) {
+    db::Connection& connection = table.database == RowDatabase::Product ? data.product : data.engineering;
+    db::Recordset rows;
+    db::OpenRecordset(rows, connection, "select * from " + std::string(table.table));
+    std::vector<RowRecord> records;
+    records.reserve(rows.RecordCount());
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        RowRecord record;
+        record.model = rows.Field(1).AsText();
+        record.speed = rows.Field(2).AsText();
+        record.espPa = rows.Field(3).AsDouble();
+        record.rows = static_cast<int>(rows.Field(7).AsInt());
+        record.finHeightIn = rows.Field(9).AsDouble();
+        record.finLengthIn = rows.Field(10).AsDouble();
+        record.circuits = rows.Field(11).AsDouble();
+        record.airFlowCfm = rows.Field(12).AsDouble();
+        record.heatingWetBulbF = rows.Field(15).AsDouble();
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+bool RangeCB(const PassContext& pass) { return rt::Trim(pass.conditions.range) == "CB"; }
+
+double ToFahrenheit(const PassContext& pass, double value) {
+    return engine::UnitConvert(pass.data.conversion, value, pass.conditions.captions.temperature, "°F");
+}
+
+float Shown(const PassContext& pass, double value, std::string_view engineCaption,
+            std::string_view windowCaption, int decimals) {
+    return engine::RoundTo(engine::UnitConvert(pass.data.conversion, value, engineCaption, windowCaption),
+                           decimals);
+}
+
+// The filter of the coil calculations: "Nylon" counted in the fan pressure on ranges other than "CB"; on
+// "CB" the chosen filter, nylon and aluminium counted, rail filters not; any other text no filter.
+void SetFilter(const PassContext& pass, CoilInput& in) {
+    const std::string filter = RangeCB(pass) ? rt::Trim(pass.conditions.filter) : "Nylon";
+    if (filter == "Nylon" || filter == "Aluminum") {
+        in.FilterMedia = filter;
+        in.AccountFilter = true;
+    } else if (filter == "27mm Rail" || filter == "8mm Rail") {
+        in.FilterMedia = filter;
+        in.AccountFilter = false;
+    }
+}
+
+// The coil of a record with the constants of its table.
+CoilInput RecordCoil(const PassContext& pass, const RowTable& table, const RowRecord& record) {
+    CoilInput in;
+    in.Series = std::string(table.series);
+    in.Size = rt::Mid(record.model, 6, 2);
+    in.Speed = record.speed;
+    in.ESP = record.espPa;
+    in.Rows = table.coilRows.value_or(record.rows);
+    in.FinHeight = record.finHeightIn;
+    in.FinLength = record.finLengthIn;
+    in.Circuits = record.circuits;
+    in.AirFlow = record.airFlowCfm;
+    in.MaxWPD = kMaxWaterDropFtWg;
+    in.Tube = "3/8";
+    in.Fin = "Plain-3/8";
+    in.Circuiting = "Custom";
+    in.FPI = table.fpi;
+    in.Altitude = 0; // catalogue pages are rated at sea level
+    in.Range = rt::Trim(pass.conditions.range);
+    in.Coating = FinCoating(pass.conditions.fin);
+    return in;
+}
+
+int FanRows(const RowTable& table, const CoilInput& in) { return table.fanRows.value_or(in.Rows); }
+
+engine::FanPoint Fan(const PassContext& pass, CoilInput& in, int rows, bool standardMotor, double espPa) {
+    return engine::GetFanData(pass.data.fans, in.Series, in.Size, rows, in.Speed, standardMotor, espPa, in.Range,
+                              pass.notifier);
+}
+
+// A record's ESP that is one of the table's keys becomes the page's ESP, with the fan's air flow there.
+void ApplyPageEsp(const PassContext& pass, const RowTable& table, CoilInput& in, bool standardMotor) {
+    for (std::size_t k = 0; k < table.espKeys.size(); ++k) {
+        const auto& keys = table.espKeys[k];
+        if (std::find(keys.begin(), keys.end(), in.ESP) == keys.end())
+            continue;
+        in.ESP = pass.esp[k];
+        in.AirFlow = Fan(pass, in, FanRows(table, in), standardMotor, in.ESP).airflow;
+        return;
+    }
+}
+
+// The A-row coil's circuits by its size.
+double ARowCircuits(const std::string& sizeCode, double recordCircuits) {
+    const std::string size = rt::Trim(sizeCode);
+    if (size == "02" || size == "03")
+        return 2;
+    if (size == "04" || size == "05" || size == "06")
+        return 3;
+    if (size == "07" || size == "08")
+        return 4;
+    if (size == "10" || size == "12" || size == "14")
+        return 6;
+    return recordCircuits;
+}
+
+// The one-row heating coil has two circuits in the large sizes.
+double OneRowCircuits(const std::string& sizeCode) {
+    const std::string size = rt::Trim(sizeCode);
+    return size == "10" || size == "12" || size == "14" ? 2 : 1;
+}
+
+std::string ShownSpeed(const std::string& speed) {
+    if (speed == "high")
+        return "High";
+    if (speed == "mid")
+        return "Medium";
+    if (speed == "low")
+        return "Low";
+    return speed;
+}
+
+engine::CoilEnvironment Environment(const PassContext& pass) {
+    return {pass.data.enthalpy, pass.data.fans, pass.data.factors, pass.notifier};
+}
+
+void WriteDashes(workbook::Sheet& sheet, std::uint32_t row, std::uint32_t firstColumn, std::uint32_t count) {
+    for (std::uint32_t k = 0; k < count; ++k)
+        sheet.SetText(MakeAddress(row, firstColumn + k), kFailed);
+}
+
+void WriteSingles(workbook::Sheet& sheet, std::uint32_t row, std::uint32_t firstColumn,
+                  std::initializer_list<float> values) {
+    std::uint32_t column = firstColumn;
+    for (const float value : values)
+        sheet.SetSingle(MakeAddress(row, column++), value);
+}
+
+void WriteCoolingValues(const PassContext& pass, std::uint32_t row, std::uint32_t firstColumn,
+                        const CoilResult& out, double fanWatts) {
+    const CatalogueCaptions& c = pass.conditions.captions;
+    WriteSingles(pass.sheet, row, firstColumn,
+                 {Shown(pass, out.AirFlow, "cfm", c.airFlow, 0), Shown(pass, out.TotCap, "Btuh", c.duty, 2),
+                  Shown(pass, out.SenCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
+                  Shown(pass, out.AirOut.WB, "°F", c.temperature, 1),
+                  Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3), Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2),
+                  engine::RoundTo(fanWatts, 1)});
+}
+
+constexpr std::uint32_t kCoolingValueCount = 8;
+constexpr std::uint32_t kHeatingValueCount = 4;
+
+std::uint32_t HeatingColumn(const PassContext& pass) { return RangeCB(pass) ? 13 : 12; }
+
+} // namespace
+
+void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
+    const engine::CoilEnvironment env = Environment(pass);
+    const CatalogueConditions& conditions = pass.conditions;
+    const bool rangeCB = RangeCB(pass);
+    std::uint32_t row = kFirstPageRow;
+    for (const RowRecord& record : ReadRowTable(pass.data, table)) {
+        CoilInput in = RecordCoil(pass, table, record);
+        in.FlowRate = 0; // the water side follows from the water temperatures
+        in.EDB = ToFahrenheit(pass, pass.numbers.dryBulb);
+        in.EWB = ToFahrenheit(pass, pass.numbers.wetBulb);
+        in.EWT = ToFahrenheit(pass, pass.numbers.enteringWater);
+        in.LWT = ToFahrenheit(pass, pass.numbers.leavingWater);
+        in.WaterRise = in.LWT - in.EWT;
+        in.StandardMotor = table.standardMotor;
+        in.Design = std::string(table.design);
+        SetFilter(pass, in);
+        ApplyPageEsp(pass, table, in, table.standardMotor);
+        if (table.circuits == CircuitRule::ARowCoil)
+            in.Circuits = ARowCircuits(in.Size, in.Circuits);
+
+        if (!rangeCB) {
+            if (in.ESP != 0)
+                continue;
+            in.AirFlow = Fan(pass, in, FanRows(table, in), table.standardMotor, 0).airflow;
+        }
+        CoilResult out;
+        out.AirFlow = in.AirFlow;
+        bool ok = true;
+        engine::CalcCoolingCoil(env, in, out, ok);
+
+        in.Speed = ShownSpeed(in.Speed);
+        const bool rated = out.Error == engine::kCoilOk;
+        if (rangeCB) {
+            pass.sheet.SetText(MakeAddress(row, 1),
+                               QbraCatalogueDesignation(record.model, table.designation, in.FilterMedia,
+                                                        conditions.ip, conditions.regionCode, conditions.fiftyHz));
+            pass.sheet.SetText(MakeAddress(row, 2), in.Speed);
+            if (rt::Trim(conditions.captions.esp) == "Pa")
+                pass.sheet.SetNumber(MakeAddress(row, 3), in.ESP);
+            else
+                pass.sheet.SetSingle(MakeAddress(row, 3), Shown(pass, in.ESP, "Pa", conditions.captions.esp, 2));
+        } else {
+            pass.sheet.SetText(MakeAddress(row, 1), QbraOtherRangeDesignation(record.model, conditions.range));
+            if (rated)
+                pass.sheet.SetText(MakeAddress(row, 2), in.Speed);
+        }
+        const std::uint32_t firstValue = rangeCB ? 4 : 3;
+        if (rated) {
+            // The fan works against the ESP and the filter's pressure drop (none for rail filters).
+            const double fanPressure = rangeCB ? in.ESP + in.FilterDrop : in.FilterDrop;
+            const double watts = Fan(pass, in, FanRows(table, in), table.standardMotor, fanPressure).kW;
+            WriteCoolingValues(pass, row, firstValue, out, watts);
+        } else {
+            WriteDashes(pass.sheet, row, firstValue, kCoolingValueCount);
+        }
+        ++row;
+    }
+}
+
+void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table) {
+    const engine::CoilEnvironment env = Environment(pass);
+    const CatalogueCaptions& c = pass.conditions.captions;
+    const bool rangeCB = RangeCB(pass);
+    const std::uint32_t first = HeatingColumn(pass);
+    pass.sheet.SetText(MakeAddress(8, first), c.duty);
+    pass.sheet.SetText(MakeAddress(8, first + 1), c.temperature);
+    pass.sheet.SetText(MakeAddress(8, first + 2), c.temperature);
+    pass.sheet.SetText(MakeAddress(8, first + 3), c.waterDrop);
+    // The cooling pass's water flow column (I, or H without the ESP column).
+    const std::uint32_t coolingFlowColumn = rangeCB ? 9 : 8;
+
+    std::uint32_t row = kFirstPageRow;
+    for (const RowRecord& record : ReadRowTable(pass.data, table)) {
+        CoilInput in = RecordCoil(pass, table, record);
+        in.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
+        in.EWB = ToFahrenheit(pass, pass.numbers.wetBulb);
+        in.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);
+        in.LWT = ToFahrenheit(pass, pass.numbers.leavingWater); // overridden by the water flow given
+        in.StandardMotor = true;
+        in.Design = "Standard";
+        SetFilter(pass, in);
+        ApplyPageEsp(pass, table, in, true);
+        if (!rangeCB) {
+            if (in.ESP != 0)
+                continue;
+            in.AirFlow = Fan(pass, in, FanRows(table, in), true, 0).airflow;
+        }
+        // The heating runs at the water flow that the cooling row shows; a failed cooling row shows none.
+        const auto shownFlow = pass.sheet.ValueAt(MakeAddress(row, coolingFlowColumn)).Number();
+        if (!shownFlow) {
+            WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+            ++row;
+            continue;
+        }
+        in.FlowRate = engine::UnitConvert(pass.data.conversion, *shownFlow, c.waterFlow, "USgpm");
+        CoilResult out;
+        bool ok = true;
+        engine::CalcHeatingCoil(env, in, out, ok);
+        if (out.Error == engine::kCoilOk)
+            WriteSingles(pass.sheet, row, first,
+                         {Shown(pass, out.TotCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
+                          Shown(pass, out.LWT, "°F", c.temperature, 1), Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
+        else
+            WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+        ++row;
+    }
+}
+
+void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table) {
+    constexpr int kOneRow = 1;
+    constexpr int kOneRowFpi = 11;
+    constexpr int kFourRowFanData = 4; // the unit with its one-row coil takes the fan data of 4 rows
+    const engine::CoilEnvironment env = Environment(pass);
+    const CatalogueCaptions& c = pass.conditions.captions;
+    const bool rangeCB = RangeCB(pass);
+    const std::uint32_t first = HeatingColumn(pass);
+    pass.sheet.Format(workbook::CellRange{MakeAddress(3, first), MakeAddress(6, first + 3)},
+                      workbook::FormatChange{.horizontal = workbook::HorizontalAlignment::Center,
+                                             .vertical = workbook::VerticalAlignment::Center});
+    pass.sheet.SetText(MakeAddress(8, first), c.duty);
+    pass.sheet.SetText(MakeAddress(8, first + 1), c.temperature);
+    pass.sheet.SetText(MakeAddress(8, first + 2), c.waterFlow);
+    pass.sheet.SetText(MakeAddress(8, first + 3), c.waterDrop);
+
+    std::uint32_t row = kFirstPageRow;
+    for (const RowRecord& record : ReadRowTable(pass.data, table)) {
+        CoilInput in = RecordCoil(pass, table, record);
+        in.Rows = kOneRow;
+        in.FPI = kOneRowFpi;
+        in.Circuits = OneRowCircuits(in.Size);
+        in.EWB = record.heatingWetBulbF;
+        in.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
+        in.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);
+        in.LWT = ToFahrenheit(pass, pass.numbers.hotLeavingWater);
+        in.WaterRise = in.EWT - in.LWT;
+        in.FlowRate = 0; // the water flow is a result
+        in.StandardMotor = true;
+        in.Design = "Standard";
+        in.Range = "CB"; // as the QBRA cooling calculation leaves it, whatever the page's range
+        SetFilter(pass, in);
+        RowTable fourRowFan = table;
+        fourRowFan.fanRows = kFourRowFanData;
+        ApplyPageEsp(pass, fourRowFan, in, true);
+        if (!rangeCB) {
+            if (in.ESP != 0)
+                continue;
+            in.AirFlow = Fan(pass, in, kFourRowFanData, true, 0).airflow;
+        }
+        CoilResult out;
+        bool ok = true;
+        engine::CalcHeatingCoil(env, in, out, ok);
+        if (out.Error == engine::kCoilOk)
+            WriteSingles(pass.sheet, row, first,
+                         {Shown(pass, out.TotCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
+                          Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3),
+                          Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
+        else
+            WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+        ++row;
+    }
+}
+
+} // namespace selvane::catalogue
