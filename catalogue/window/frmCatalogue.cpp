@@ -54,7 +54,9 @@ class MessageNotifier : public engine::Notifier {
 public:
     MessageNotifier(selection::WindowMessages& messages, QWidget* window) : messages_(messages), window_(window) {}
     void Inform(std::string_view message) override {
-        messages_.Show(window_, {QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))});
+        selection::WindowMessage shown;
+        shown.text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+        messages_.Show(window_, shown);
     }
 
 private:
