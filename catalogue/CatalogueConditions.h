@@ -21,14 +21,14 @@ struct CatalogueCaptions {
 };
 
 struct CatalogueConditions {
-    std::string series = "QBRA";  // cboSeries, as listed
-    std::string range = "CB";     // cboRange text
-    int rangeIndex = 0;           // cboRange list position (the KRVE page reads it)
-    std::string type = "Standard"; // cboType: "Standard" or "District Cooling"
-    std::string rows = "3";       // cboRows: "3", "4", "A", "B"
+    std::string series = "QBRA";     // cboSeries, as listed
+    std::string range = "CB";        // cboRange text
+    int rangeIndex = 0;              // cboRange list position (the KRVE page reads it)
+    std::string type = "Standard";   // cboType: "Standard" or "District Cooling"
+    std::string rows = "3";          // cboRows: "3", "4", "A", "B"
     std::string filter = "8mm Rail"; // cboFilter ("" when nothing is chosen)
-    std::string ip = "IP20";      // cboIP
-    bool fiftyHz = true;          // opt50H chosen (else opt60H)
+    std::string ip = "IP20";         // cboIP
+    bool fiftyHz = true;             // opt50H chosen (else opt60H)
     FinType fin = FinType::Standard;
     bool changeOver = false; // Check1 "Change Over Coil" ticked
 

@@ -12,7 +12,8 @@ namespace {
 
 using selection::LimitPair;
 
-constexpr std::array<std::string_view, 7> kNeededCodes = {"EDBT", "ESP", "EWT", "LWT", "HEDBT", "HEWT", "HLWT"};
+constexpr std::array<std::string_view, 7> kNeededCodes = {"EDBT",  "ESP",  "EWT", "LWT",
+                                                          "HEDBT", "HEWT", "HLWT"};
 
 constexpr const char* kChilledWater = "Chilled Water";
 constexpr const char* kHotWater = "Hot Water";
@@ -41,8 +42,8 @@ CatalogueLimits LoadLimits(db::Connection& product, const engine::ConversionTabl
     };
     CatalogueLimits limits;
     limits.dryBulb = shown("EDBT");
-    limits.esp = selection::EspLimits(rows, conversion, rt::Trim(captions.esp),
-                                      selection::kEspInWgDecimalsCatalogue);
+    limits.esp =
+        selection::EspLimits(rows, conversion, rt::Trim(captions.esp), selection::kEspInWgDecimalsCatalogue);
     limits.wetBulb = selection::WetBulbLimits(conversion, dryBulb, temperature, 0, "Ft");
     limits.enteringWater = shown("EWT");
     limits.leavingWater = shown("LWT");
@@ -56,7 +57,8 @@ CatalogueLimits LoadLimits(db::Connection& product, const engine::ConversionTabl
 }
 
 std::vector<CatalogueMessage> CheckConditions(const CatalogueConditions& conditions,
-                                              const ConditionNumbers& numbers, const CatalogueLimits& limits) {
+                                              const ConditionNumbers& numbers,
+                                              const CatalogueLimits& limits) {
     std::vector<CatalogueMessage> messages;
     const std::string& temperature = conditions.captions.temperature;
     const auto check = [&](double value, const std::optional<LimitPair>& pair, std::string_view text,
@@ -72,14 +74,15 @@ std::vector<CatalogueMessage> CheckConditions(const CatalogueConditions& conditi
         check(numbers.wetBulb, limits.wetBulb, "Entring Wet Bulb Temperature is out of limits. ", temperature,
               kChilledWater);
     } else if (limits.krveWetBulb && OutOfLimits(numbers.wetBulb, *limits.krveWetBulb)) {
-        messages.push_back({"Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ " + temperature +
-                                " ]  " + rt::CStr(limits.krveWetBulb->minimum) + " - " +
+        messages.push_back({"Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ " +
+                                temperature + " ]  " + rt::CStr(limits.krveWetBulb->minimum) + " - " +
                                 rt::CStr(limits.krveWetBulb->maximum),
-                            {}, selection::NoticeIcon::None});
+                            {},
+                            selection::NoticeIcon::None});
         return messages;
     }
-    check(numbers.leavingWater, limits.leavingWater, "Leaving Water Temperature is out of limits. ", temperature,
-          kChilledWater);
+    check(numbers.leavingWater, limits.leavingWater, "Leaving Water Temperature is out of limits. ",
+          temperature, kChilledWater);
     check(numbers.enteringWater, limits.enteringWater, "Entring Water Temperature is out of limits. ",
           temperature, kChilledWater);
     if (!krve) {
@@ -90,8 +93,8 @@ std::vector<CatalogueMessage> CheckConditions(const CatalogueConditions& conditi
     if (!krve && conditions.rows == "A") {
         check(numbers.hotDryBulb, limits.hotDryBulb, "Entring Dry Bulb Temperature is out of limits. ",
               temperature, kHotWater);
-        check(numbers.hotEnteringWater, limits.hotEnteringWater, "Entring Water Temperature is out of limits. ",
-              temperature, kHotWater);
+        check(numbers.hotEnteringWater, limits.hotEnteringWater,
+              "Entring Water Temperature is out of limits. ", temperature, kHotWater);
         check(numbers.hotLeavingWater, limits.hotLeavingWater, "Leaving Water Temperature is out of limits. ",
               temperature, kHotWater);
     }

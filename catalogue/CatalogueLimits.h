@@ -22,12 +22,12 @@ namespace selvane::catalogue {
 
 // The window's limit members; a code the series lacks leaves its pair empty and that value unchecked.
 struct CatalogueLimits {
-    std::optional<selection::LimitPair> dryBulb;     // EDBT
-    selection::LimitPair wetBulb;                    // 40 % and 60 % relative humidity of the dry bulb
-    std::optional<selection::LimitPair> esp;         // ESP, maximum rounded (whole Pa, or 2 decimals)
-    std::optional<selection::LimitPair> enteringWater; // EWT
-    std::optional<selection::LimitPair> leavingWater;  // LWT
-    std::optional<selection::LimitPair> hotDryBulb;    // HEDBT
+    std::optional<selection::LimitPair> dryBulb;          // EDBT
+    selection::LimitPair wetBulb;                         // 40 % and 60 % relative humidity of the dry bulb
+    std::optional<selection::LimitPair> esp;              // ESP, maximum rounded (whole Pa, or 2 decimals)
+    std::optional<selection::LimitPair> enteringWater;    // EWT
+    std::optional<selection::LimitPair> leavingWater;     // LWT
+    std::optional<selection::LimitPair> hotDryBulb;       // HEDBT
     std::optional<selection::LimitPair> hotEnteringWater; // HEWT
     std::optional<selection::LimitPair> hotLeavingWater;  // HLWT
     std::optional<selection::LimitPair> krveWetBulb;      // EWBT of KRVE, when the series is "KRVE"

@@ -36,12 +36,12 @@ std::optional<ItemList> RangeItems(std::string_view series);
 
 // What choosing a series changes besides the range list.
 struct SeriesChoice {
-    ItemList ipItems;                        // the new IP list, nothing chosen
-    std::optional<ItemList> filterItems;     // a new filter list (first item chosen), or the list stays
-    bool filterCleared = false;              // KRVE: nothing chosen in the filter list
-    bool rowsAndFilterEnabled = true;        // KRVE disables both
+    ItemList ipItems;                    // the new IP list, nothing chosen
+    std::optional<ItemList> filterItems; // a new filter list (first item chosen), or the list stays
+    bool filterCleared = false;          // KRVE: nothing chosen in the filter list
+    bool rowsAndFilterEnabled = true;    // KRVE disables both
     std::optional<std::array<std::string, 3>> espBoxes; // new ESP box texts, or they stay
-    std::optional<bool> changeOverVisible;   // "Change Over Coil" shown or hidden, or as it was
+    std::optional<bool> changeOverVisible;              // "Change Over Coil" shown or hidden, or as it was
 };
 SeriesChoice ChooseSeries(std::string_view series, std::string_view regionCode);
 

@@ -42,8 +42,9 @@ std::string QbraARowCode(std::string_view filterType) {
     return "";
 }
 
-std::string QbraCatalogueDesignation(std::string_view model, QbraDesignation rule, std::string_view filterType,
-                                     std::string_view ip, std::string_view regionCode, bool fiftyHz) {
+std::string QbraCatalogueDesignation(std::string_view model, QbraDesignation rule,
+                                     std::string_view filterType, std::string_view ip,
+                                     std::string_view regionCode, bool fiftyHz) {
     std::string designation(model);
     if (rule == QbraDesignation::ARow) {
         const std::string code = QbraARowCode(filterType);

@@ -30,8 +30,9 @@ std::string QbraARowCode(std::string_view filterType);
 // The designation of a range "CB" row: with a filter code the first 18 characters of the model text, the
 // code and its last 4 characters; then with a motor code the first 20 characters and the code. An A row:
 // the first 14 characters, the A-row code and the last 4 characters. Without a code the text stays.
-std::string QbraCatalogueDesignation(std::string_view model, QbraDesignation rule, std::string_view filterType,
-                                     std::string_view ip, std::string_view regionCode, bool fiftyHz);
+std::string QbraCatalogueDesignation(std::string_view model, QbraDesignation rule,
+                                     std::string_view filterType, std::string_view ip,
+                                     std::string_view regionCode, bool fiftyHz);
 
 // The designation of a row of range CE, VC or VE: the range in characters 12 and 13 and " F1" before the
 // last five characters (first 11 characters, the trimmed range, characters 14 to 17, " F1", last 5).

@@ -21,7 +21,8 @@ GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits
         LoadLimits(data.product, data.conversion, conditions.series, conditions.captions, numbers.dryBulb);
     if (checkLimits) {
         if (!limits.missingCodes.empty()) {
-            const selection::Notice notice = selection::MissingLimitsNotice(conditions.series, limits.missingCodes);
+            const selection::Notice notice =
+                selection::MissingLimitsNotice(conditions.series, limits.missingCodes);
             outcome.messages.push_back({notice.text, {}, notice.icon});
         }
         std::vector<CatalogueMessage> failed = CheckConditions(conditions, numbers, limits);

@@ -50,33 +50,42 @@ std::string CatalogueReportName(std::string_view title) {
     return name.append(title.substr(start));
 }
 
-std::filesystem::path SaveCataloguePage(const workbook::Workbook& page, const std::filesystem::path& programFolder,
-                                        std::string_view title) {
+std::filesystem::path SaveCataloguePage(const workbook::Workbook& page,
+                                        const std::filesystem::path& programFolder, std::string_view title) {
     return workbook::SaveReport(page, programFolder, "Catalogue", CatalogueReportName(title));
 }
 
 std::string FinText(FinType fin) {
     switch (fin) {
-    case FinType::Standard: return "Aluminum / None";
-    case FinType::BlueFin: return "Aluminum / Blue";
-    case FinType::GoldFin: return "Aluminum / Gold";
-    case FinType::CopperFin: return "Copper / None";
+    case FinType::Standard:
+        return "Aluminum / None";
+    case FinType::BlueFin:
+        return "Aluminum / Blue";
+    case FinType::GoldFin:
+        return "Aluminum / Gold";
+    case FinType::CopperFin:
+        return "Copper / None";
     }
     return "";
 }
 
 std::string FinCoating(FinType fin) {
     switch (fin) {
-    case FinType::Standard: return "Standard";
-    case FinType::BlueFin: return "Blue";
-    case FinType::GoldFin: return "Gold";
-    case FinType::CopperFin: return "Copper";
+    case FinType::Standard:
+        return "Standard";
+    case FinType::BlueFin:
+        return "Blue";
+    case FinType::GoldFin:
+        return "Gold";
+    case FinType::CopperFin:
+        return "Copper";
     }
     return "";
 }
 
-PageFrame::PageFrame(PageSeries series, const CatalogueConditions& conditions, const ConditionNumbers& numbers,
-                     const CatalogueData& data, std::filesystem::path programFolder)
+PageFrame::PageFrame(PageSeries series, const CatalogueConditions& conditions,
+                     const ConditionNumbers& numbers, const CatalogueData& data,
+                     std::filesystem::path programFolder)
     : series_(std::move(series)), conditions_(conditions), numbers_(numbers), data_(data),
       programFolder_(std::move(programFolder)) {}
 
@@ -119,7 +128,8 @@ void PageFrame::Open(std::string_view templateName, bool espColumn) {
     const std::string& temperature = captions.temperature;
     SetText(sheet, "C3", conditions_.dryBulb + " / " + conditions_.wetBulb + " " + temperature);
     SetText(sheet, "C4", FinText(conditions_.fin));
-    const std::string water = conditions_.enteringWater + " / " + conditions_.leavingWater + " " + temperature;
+    const std::string water =
+        conditions_.enteringWater + " / " + conditions_.leavingWater + " " + temperature;
     const std::string rise = rt::CStr(numbers_.leavingWater - numbers_.enteringWater) + " " + temperature;
     SetText(sheet, espColumn ? "K3" : "J3", water);
     SetText(sheet, espColumn ? "K4" : "J4", rise);
@@ -128,23 +138,26 @@ void PageFrame::Open(std::string_view templateName, bool espColumn) {
     std::vector<std::string> captionRow;
     if (espColumn)
         captionRow.push_back(captions.esp);
-    for (const std::string* caption : {&captions.airFlow, &captions.duty, &captions.duty, &captions.temperature,
-                                       &captions.temperature, &captions.waterFlow, &captions.waterDrop})
+    for (const std::string* caption :
+         {&captions.airFlow, &captions.duty, &captions.duty, &captions.temperature, &captions.temperature,
+          &captions.waterFlow, &captions.waterDrop})
         captionRow.push_back(*caption);
     captionRow.push_back("W");
     for (std::size_t k = 0; k < captionRow.size(); ++k)
         sheet.SetText(workbook::MakeAddress(8, 3 + static_cast<std::uint32_t>(k)), captionRow[k]);
 }
 
-workbook::Sheet& PageFrame::Sheet() { return book_->ActiveSheet(); }
+workbook::Sheet& PageFrame::Sheet() {
+    return book_->ActiveSheet();
+}
 
 void PageFrame::WriteHotWaterHeader(bool espColumn, bool leavingWater, bool waterFlowColumn) {
     workbook::Sheet& sheet = Sheet();
     const std::string unit = " " + conditions_.captions.temperature;
     SetText(sheet, "E3", rt::CStr(numbers_.hotDryBulb) + unit);
-    const std::string water = leavingWater ? rt::CStr(numbers_.hotEnteringWater) + " / " +
-                                                 rt::CStr(numbers_.hotLeavingWater) + unit
-                                           : rt::CStr(numbers_.hotEnteringWater) + unit;
+    const std::string water =
+        leavingWater ? rt::CStr(numbers_.hotEnteringWater) + " / " + rt::CStr(numbers_.hotLeavingWater) + unit
+                     : rt::CStr(numbers_.hotEnteringWater) + unit;
     SetText(sheet, espColumn ? "P3" : "O3", water);
     if (leavingWater)
         SetText(sheet, espColumn ? "P4" : "O4",

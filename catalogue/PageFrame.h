@@ -59,8 +59,8 @@ std::string CatalogueReportName(std::string_view title);
 
 // Saves a page in the Reports folder as "Catalogue <report name>.xlsx", numbered beside an existing file of
 // that name. Returns the path written; throws workbook::WorkbookError when it cannot be written.
-std::filesystem::path SaveCataloguePage(const workbook::Workbook& page, const std::filesystem::path& programFolder,
-                                        std::string_view title);
+std::filesystem::path SaveCataloguePage(const workbook::Workbook& page,
+                                        const std::filesystem::path& programFolder, std::string_view title);
 
 class PageFrame {
 public:

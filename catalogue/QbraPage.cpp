@@ -12,13 +12,16 @@ std::string QbraTitle(const CatalogueConditions& conditions) {
     const std::string rows = rt::Trim(conditions.rows);
     if (rows == "A")
         return "QBRA | Standard | " + conditions.range + " | A (3+1) Rows | 4 Pipe";
-    const std::string type = conditions.type == "Standard" ? "QBRA | Standard | " : "QBRA | District Cooling | ";
+    const std::string type =
+        conditions.type == "Standard" ? "QBRA | Standard | " : "QBRA | District Cooling | ";
     return type + conditions.range + " | " + conditions.rows + " Rows | 2 Pipe";
 }
 
 } // namespace
 
-PageSeries QbraPageSeries() { return PageSeries{"QBRA", {"A"}, false}; }
+PageSeries QbraPageSeries() {
+    return PageSeries{"QBRA", {"A"}, false};
+}
 
 PageOutcome GenerateCatalogueQBRA(const CatalogueConditions& conditions, const ConditionNumbers& numbers,
                                   CatalogueData& data, const std::filesystem::path& programFolder,
@@ -42,7 +45,8 @@ PageOutcome GenerateCatalogueQBRA(const CatalogueConditions& conditions, const C
     const bool changeOver = conditions.changeOver && !frame.SeparateHeating();
     const bool espColumn = rt::Trim(conditions.range) == "CB";
     const bool hotWaterTemplate = rows == "A" || changeOver;
-    frame.Open(espColumn ? (hotWaterTemplate ? "cbhw.xlt" : "cbcw.xlt") : (hotWaterTemplate ? "cehw.xlt" : "cecw.xlt"),
+    frame.Open(espColumn ? (hotWaterTemplate ? "cbhw.xlt" : "cbcw.xlt")
+                         : (hotWaterTemplate ? "cehw.xlt" : "cecw.xlt"),
                espColumn);
 
     const PassContext pass{conditions, numbers, data, frame.Esp(), notifier, frame.Sheet()};

@@ -55,7 +55,9 @@ std::vector<RowRecord> ReadRowTable(CatalogueData& data, const RowTable& table) 
     return records;
 }
 
-bool RangeCB(const PassContext& pass) { return rt::Trim(pass.conditions.range) == "CB"; }
+bool RangeCB(const PassContext& pass) {
+    return rt::Trim(pass.conditions.range) == "CB";
+}
 
 double ToFahrenheit(const PassContext& pass, double value) {
     return engine::UnitConvert(pass.data.conversion, value, pass.conditions.captions.temperature, "°F");
@@ -103,11 +105,13 @@ CoilInput RecordCoil(const PassContext& pass, const RowTable& table, const RowRe
     return in;
 }
 
-int FanRows(const RowTable& table, const CoilInput& in) { return table.fanRows.value_or(in.Rows); }
+int FanRows(const RowTable& table, const CoilInput& in) {
+    return table.fanRows.value_or(in.Rows);
+}
 
 engine::FanPoint Fan(const PassContext& pass, CoilInput& in, int rows, bool standardMotor, double espPa) {
-    return engine::GetFanData(pass.data.fans, in.Series, in.Size, rows, in.Speed, standardMotor, espPa, in.Range,
-                              pass.notifier);
+    return engine::GetFanData(pass.data.fans, in.Series, in.Size, rows, in.Speed, standardMotor, espPa,
+                              in.Range, pass.notifier);
 }
 
 // A record's ESP that is one of the table's keys becomes the page's ESP, with the fan's air flow there.
@@ -173,16 +177,43 @@ void WriteCoolingValues(const PassContext& pass, std::uint32_t row, std::uint32_
     const CatalogueCaptions& c = pass.conditions.captions;
     WriteSingles(pass.sheet, row, firstColumn,
                  {Shown(pass, out.AirFlow, "cfm", c.airFlow, 0), Shown(pass, out.TotCap, "Btuh", c.duty, 2),
-                  Shown(pass, out.SenCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
+                  Shown(pass, out.SenCap, "Btuh", c.duty, 2),
+                  Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
                   Shown(pass, out.AirOut.WB, "°F", c.temperature, 1),
-                  Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3), Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2),
-                  engine::RoundTo(fanWatts, 1)});
+                  Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3),
+                  Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2), engine::RoundTo(fanWatts, 1)});
 }
 
 constexpr std::uint32_t kCoolingValueCount = 8;
 constexpr std::uint32_t kHeatingValueCount = 4;
 
-std::uint32_t HeatingColumn(const PassContext& pass) { return RangeCB(pass) ? 13 : 12; }
+std::uint32_t HeatingColumn(const PassContext& pass) {
+    return RangeCB(pass) ? 13 : 12;
+}
+
+// The third heating value: the leaving water of a coil run at a given flow, or the flow a one-row coil needs.
+enum class HeatingThird { LeavingWater, WaterFlow };
+
+// Rates `in` on hot water and writes its heat output, leaving dry bulb, third value and water pressure drop
+// from column `first`; "-" when the calculation fails.
+void WriteHeatingRow(const PassContext& pass, const engine::CoilEnvironment& env, CoilInput& in,
+                     std::uint32_t row, std::uint32_t first, HeatingThird third) {
+    const CatalogueCaptions& c = pass.conditions.captions;
+    CoilResult out;
+    bool ok = true;
+    engine::CalcHeatingCoil(env, in, out, ok);
+    if (out.Error != engine::kCoilOk) {
+        WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+        return;
+    }
+    const float thirdValue = third == HeatingThird::WaterFlow
+                                 ? Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3)
+                                 : Shown(pass, out.LWT, "°F", c.temperature, 1);
+    WriteSingles(pass.sheet, row, first,
+                 {Shown(pass, out.TotCap, "Btuh", c.duty, 2),
+                  Shown(pass, out.AirOut.DB, "°F", c.temperature, 1), thirdValue,
+                  Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
+}
 
 } // namespace
 
@@ -221,14 +252,17 @@ void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
         if (rangeCB) {
             pass.sheet.SetText(MakeAddress(row, 1),
                                QbraCatalogueDesignation(record.model, table.designation, in.FilterMedia,
-                                                        conditions.ip, conditions.regionCode, conditions.fiftyHz));
+                                                        conditions.ip, conditions.regionCode,
+                                                        conditions.fiftyHz));
             pass.sheet.SetText(MakeAddress(row, 2), in.Speed);
             if (rt::Trim(conditions.captions.esp) == "Pa")
                 pass.sheet.SetNumber(MakeAddress(row, 3), in.ESP);
             else
-                pass.sheet.SetSingle(MakeAddress(row, 3), Shown(pass, in.ESP, "Pa", conditions.captions.esp, 2));
+                pass.sheet.SetSingle(MakeAddress(row, 3),
+                                     Shown(pass, in.ESP, "Pa", conditions.captions.esp, 2));
         } else {
-            pass.sheet.SetText(MakeAddress(row, 1), QbraOtherRangeDesignation(record.model, conditions.range));
+            pass.sheet.SetText(MakeAddress(row, 1),
+                               QbraOtherRangeDesignation(record.model, conditions.range));
             if (rated)
                 pass.sheet.SetText(MakeAddress(row, 2), in.Speed);
         }
@@ -281,15 +315,7 @@ void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table) 
             continue;
         }
         in.FlowRate = engine::UnitConvert(pass.data.conversion, *shownFlow, c.waterFlow, "USgpm");
-        CoilResult out;
-        bool ok = true;
-        engine::CalcHeatingCoil(env, in, out, ok);
-        if (out.Error == engine::kCoilOk)
-            WriteSingles(pass.sheet, row, first,
-                         {Shown(pass, out.TotCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
-                          Shown(pass, out.LWT, "°F", c.temperature, 1), Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
-        else
-            WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+        WriteHeatingRow(pass, env, in, row, first, HeatingThird::LeavingWater);
         ++row;
     }
 }
@@ -334,16 +360,7 @@ void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table) {
                 continue;
             in.AirFlow = Fan(pass, in, kFourRowFanData, true, 0).airflow;
         }
-        CoilResult out;
-        bool ok = true;
-        engine::CalcHeatingCoil(env, in, out, ok);
-        if (out.Error == engine::kCoilOk)
-            WriteSingles(pass.sheet, row, first,
-                         {Shown(pass, out.TotCap, "Btuh", c.duty, 2), Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
-                          Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3),
-                          Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
-        else
-            WriteDashes(pass.sheet, row, first, kHeatingValueCount);
+        WriteHeatingRow(pass, env, in, row, first, HeatingThird::WaterFlow);
         ++row;
     }
 }

@@ -35,14 +35,14 @@ enum class RowDatabase { Product, Engineering };
 enum class CircuitRule { Record, ARowCoil };
 
 struct RowTable {
-    std::string_view table;   // "tbl3rstd"
+    std::string_view table; // "tbl3rstd"
     RowDatabase database = RowDatabase::Product;
-    std::string_view series;  // the series the rows are rated as ("QBRA")
+    std::string_view series;     // the series the rows are rated as ("QBRA")
     std::optional<int> coilRows; // none: the record's position 7
-    int fpi = 12;             // fins per inch, whatever the record holds
-    bool standardMotor = true; // fan data of standard (true) or DC motors
-    std::string_view design;  // "Standard" or "DC": the capacity and water pressure drop factors
-    std::optional<int> fanRows; // rows of the pass's own fan look-ups; none: the coil rows
+    int fpi = 12;                // fins per inch, whatever the record holds
+    bool standardMotor = true;   // fan data of standard (true) or DC motors
+    std::string_view design;     // "Standard" or "DC": the capacity and water pressure drop factors
+    std::optional<int> fanRows;  // rows of the pass's own fan look-ups; none: the coil rows
     // Table ESPs that stand for the page's first, second and third ESP.
     std::array<std::vector<double>, 3> espKeys{{{0}, {30}, {60}}};
     CircuitRule circuits = CircuitRule::Record;

@@ -19,8 +19,12 @@ namespace selvane::catalogue {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string S(const QString& text) {
+    return text.toStdString();
+}
 
 // Fills a list with no item chosen, without raising its Click.
 void FillList(QComboBox* box, const ItemList& items) {
@@ -38,13 +42,18 @@ ItemList Items(const QComboBox* box) {
     return items;
 }
 
-void Choose(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
+void Choose(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(box->findText(text));
+}
 
 selection::WindowMessage::Icon IconOf(selection::NoticeIcon icon) {
     switch (icon) {
-    case selection::NoticeIcon::Information: return selection::WindowMessage::Icon::Information;
-    case selection::NoticeIcon::Critical: return selection::WindowMessage::Icon::Critical;
-    case selection::NoticeIcon::None: break;
+    case selection::NoticeIcon::Information:
+        return selection::WindowMessage::Icon::Information;
+    case selection::NoticeIcon::Critical:
+        return selection::WindowMessage::Icon::Critical;
+    case selection::NoticeIcon::None:
+        break;
     }
     return selection::WindowMessage::Icon::None;
 }
@@ -52,7 +61,8 @@ selection::WindowMessage::Icon IconOf(selection::NoticeIcon icon) {
 // "Please check the ESP." of the fan look-ups, shown as it comes.
 class MessageNotifier : public engine::Notifier {
 public:
-    MessageNotifier(selection::WindowMessages& messages, QWidget* window) : messages_(messages), window_(window) {}
+    MessageNotifier(selection::WindowMessages& messages, QWidget* window)
+        : messages_(messages), window_(window) {}
     void Inform(std::string_view message) override {
         selection::WindowMessage shown;
         shown.text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
@@ -72,7 +82,7 @@ frmCatalogue::frmCatalogue(AppState& state, selection::WindowMessages& messages,
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     // The control arrays keep their names with the index.
     const std::pair<QWidget*, const char*> arrays[] = {
-        {ui_->txtESP_0, "txtESP(0)"}, {ui_->txtESP_1, "txtESP(1)"}, {ui_->txtESP_2, "txtESP(2)"},
+        {ui_->txtESP_0, "txtESP(0)"},   {ui_->txtESP_1, "txtESP(1)"},   {ui_->txtESP_2, "txtESP(2)"},
         {ui_->lblTemp_0, "lblTemp(0)"}, {ui_->lblTemp_1, "lblTemp(1)"}, {ui_->lblTemp_2, "lblTemp(2)"},
         {ui_->lblTemp_3, "lblTemp(3)"}, {ui_->lblTemp_4, "lblTemp(4)"}, {ui_->lblTemp_5, "lblTemp(5)"},
         {ui_->lblTemp_6, "lblTemp(6)"}, {ui_->lblTemp_7, "lblTemp(7)"}};
@@ -239,8 +249,9 @@ CatalogueConditions frmCatalogue::Conditions() const {
     c.hotEnteringWater = S(ui_->txtHWEWT->text());
     c.hotLeavingWater = S(ui_->txtHWLWT->text());
     c.esp = {S(ui_->txtESP_0->text()), S(ui_->txtESP_1->text()), S(ui_->txtESP_2->text())};
-    c.captions = {S(ui_->cboTemp->currentText()), S(ui_->cboFlow->currentText()), S(ui_->cboDuty->currentText()),
-                  S(ui_->cboWFR->currentText()),  S(ui_->cboWPD->currentText()),  S(ui_->cboESP->currentText())};
+    c.captions = {S(ui_->cboTemp->currentText()), S(ui_->cboFlow->currentText()),
+                  S(ui_->cboDuty->currentText()), S(ui_->cboWFR->currentText()),
+                  S(ui_->cboWPD->currentText()),  S(ui_->cboESP->currentText())};
     c.regionCode = state_.RegionCode;
     return c;
 }

@@ -41,7 +41,9 @@ protected:
     db::Connection product_;
 };
 
-TEST_F(ConditionChecksTest, DefaultConditionsPass) { EXPECT_TRUE(Check(CatalogueConditions{}).empty()); }
+TEST_F(ConditionChecksTest, DefaultConditionsPass) {
+    EXPECT_TRUE(Check(CatalogueConditions{}).empty());
+}
 
 TEST_F(ConditionChecksTest, EveryEspOutsideItsLimitsGetsItsMessageInBoxOrder) {
     CatalogueConditions conditions;
@@ -120,7 +122,8 @@ TEST_F(ConditionChecksTest, ASeriesWithoutSomeCodesChecksWhatItHasAndNamesTheRes
     conditions.series = "ZOLT";
     conditions.enteringWater = "";
     const auto numbers = std::get<ConditionNumbers>(ReadConditionNumbers(conditions));
-    const CatalogueLimits limits = LoadLimits(product_, kConversion, "ZOLT", conditions.captions, numbers.dryBulb);
+    const CatalogueLimits limits =
+        LoadLimits(product_, kConversion, "ZOLT", conditions.captions, numbers.dryBulb);
     EXPECT_EQ(limits.missingCodes, (std::vector<std::string>{"ESP", "EWT", "LWT", "HEDBT", "HEWT", "HLWT"}));
     EXPECT_TRUE(CheckConditions(conditions, numbers, limits).empty());
 }
@@ -154,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "EAT - DB \"24a\" is not a number.", "Chilled Water"},
         BoxCase{"EspText", [](CatalogueConditions& c) { c.esp[1] = "thirty"; },
                 "Req. ESP \"thirty\" is not a number.", "Chilled Water"},
-        BoxCase{"HotWaterOfARows", [](CatalogueConditions& c) { c.rows = "A"; c.hotEnteringWater = "5O"; },
+        BoxCase{"HotWaterOfARows",
+                [](CatalogueConditions& c) {
+                    c.rows = "A";
+                    c.hotEnteringWater = "5O";
+                },
                 "EWT \"5O\" is not a number.", "Hot Water"},
         // Without heating columns the hot-water boxes are not read.
         BoxCase{"HotWaterUnread", [](CatalogueConditions& c) { c.hotEnteringWater = "5O"; }, "", ""},

@@ -42,7 +42,8 @@ TEST(PageEspValues, AnEspBeyondTheSixteenBitRangeIsRefused) {
 }
 
 TEST(CatalogueReportName, JoinsTheTitlesPartsWithOneBlank) {
-    EXPECT_EQ(CatalogueReportName("QBRA | Standard | CB | 3 Rows | 2 Pipe"), "QBRA Standard CB 3 Rows 2 Pipe");
+    EXPECT_EQ(CatalogueReportName("QBRA | Standard | CB | 3 Rows | 2 Pipe"),
+              "QBRA Standard CB 3 Rows 2 Pipe");
     EXPECT_EQ(CatalogueReportName("QBRA | Standard | VE | A (3+1) Rows | 4 Pipe"),
               "QBRA Standard VE A (3+1) Rows 4 Pipe");
 }

@@ -1,8 +1,8 @@
 // QBRA catalogue pages over the demo databases, saved and read back: every row checked against the coil
 // calculations run directly on a coil input built from the page's conditions and the row's record.
 
-#include "catalogue/ConditionNumbers.h"
 #include "catalogue/QbraPage.h"
+#include "catalogue/ConditionNumbers.h"
 #include "engine/coil/CoilEntry.h"
 #include "engine/conversion/RoundTo.h"
 #include "engine/fan/FanData.h"
@@ -74,7 +74,8 @@ protected:
     Sheet Generate(const CatalogueConditions& conditions) {
         const auto numbers = std::get<ConditionNumbers>(ReadConditionNumbers(conditions));
         RecordingNotifier notifier;
-        PageOutcome page = GenerateCatalogueQBRA(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+        PageOutcome page =
+            GenerateCatalogueQBRA(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier);
         EXPECT_FALSE(page.stop) << page.stop->text;
         EXPECT_TRUE(notifier.messages.empty());
         const auto path = SaveCataloguePage(*page.workbook, Folder(), page.title);
@@ -145,25 +146,32 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
     int failedRows = 0;
     for (const Record& r : Records(pc.table)) {
         engine::CoilInput in = CoolingInput(c, n, pc, r);
-        const std::vector<double> second = std::string(pc.table) == "tbl4RDC" ? std::vector<double>{25, 30}
-                                                                                : std::vector<double>{30};
+        const std::vector<double> second =
+            std::string(pc.table) == "tbl4RDC" ? std::vector<double>{25, 30} : std::vector<double>{30};
         const int lookRows = fanRows ? fanRows : in.Rows;
-        int key = r.esp == 0 ? 0 : r.esp == 60 ? 2 : std::find(second.begin(), second.end(), r.esp) != second.end() ? 1 : -1;
+        int key = r.esp == 0                                                       ? 0
+                  : r.esp == 60                                                    ? 2
+                  : std::find(second.begin(), second.end(), r.esp) != second.end() ? 1
+                                                                                   : -1;
         if (key >= 0) {
             in.ESP = esp[key];
-            in.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", in.Size, lookRows, in.Speed, in.StandardMotor,
-                                            in.ESP, in.Range, env.notifier)
+            in.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", in.Size, lookRows, in.Speed,
+                                            in.StandardMotor, in.ESP, in.Range, env.notifier)
                              .airflow;
         }
         if (arow) {
             const int size = std::stoi(in.Size);
-            in.Circuits = size <= 3 ? 2 : size <= 6 ? 3 : size <= 8 ? 4 : (size == 10 || size == 12 || size == 14) ? 6 : in.Circuits;
+            in.Circuits = size <= 3                                  ? 2
+                          : size <= 6                                ? 3
+                          : size <= 8                                ? 4
+                          : (size == 10 || size == 12 || size == 14) ? 6
+                                                                     : in.Circuits;
         }
         if (!pc.espColumn) {
             if (in.ESP != 0)
                 continue;
-            in.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", in.Size, lookRows, in.Speed, in.StandardMotor, 0,
-                                            in.Range, env.notifier)
+            in.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", in.Size, lookRows, in.Speed,
+                                            in.StandardMotor, 0, in.Range, env.notifier)
                              .airflow;
         }
         engine::CoilResult out;
@@ -200,20 +208,21 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
             h.WaterRise = 0;
             if (key >= 0) {
                 h.ESP = esp[key];
-                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, h.Rows, h.Speed, true, h.ESP, h.Range,
-                                               env.notifier)
+                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, h.Rows, h.Speed, true, h.ESP,
+                                               h.Range, env.notifier)
                                 .airflow;
             }
             if (!pc.espColumn)
-                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, h.Rows, h.Speed, true, 0, h.Range,
-                                               env.notifier)
+                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, h.Rows, h.Speed, true, 0,
+                                               h.Range, env.notifier)
                                 .airflow;
             if (out.Error != engine::kCoilOk) {
                 for (std::uint32_t k = 0; k < 4; ++k)
                     EXPECT_EQ(sheet.ValueAt(MakeAddress(row, heatColumn + k)).ToText(), "-");
             } else {
                 const float shownFlow = Shown(out.FlowRate, "USgpm", c.captions.waterFlow, 3);
-                h.FlowRate = engine::UnitConvert(DemoData().conversion, shownFlow, c.captions.waterFlow, "USgpm");
+                h.FlowRate =
+                    engine::UnitConvert(DemoData().conversion, shownFlow, c.captions.waterFlow, "USgpm");
                 engine::CoilResult ho;
                 bool hok = true;
                 engine::CalcHeatingCoil(env, h, ho, hok);
@@ -238,11 +247,14 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
             h.Range = "CB";
             if (key >= 0) {
                 h.ESP = esp[key];
-                h.AirFlow =
-                    engine::GetFanData(DemoData().fans, "QBRA", h.Size, 4, h.Speed, true, h.ESP, "CB", env.notifier).airflow;
+                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, 4, h.Speed, true, h.ESP, "CB",
+                                               env.notifier)
+                                .airflow;
             }
             if (!pc.espColumn)
-                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, 4, h.Speed, true, 0, "CB", env.notifier).airflow;
+                h.AirFlow = engine::GetFanData(DemoData().fans, "QBRA", h.Size, 4, h.Speed, true, 0, "CB",
+                                               env.notifier)
+                                .airflow;
             engine::CoilResult ho;
             bool hok = true;
             engine::CalcHeatingCoil(env, h, ho, hok);
@@ -261,8 +273,8 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, QbraPageTest,
     ::testing::Values(
-        PageCase{"Standard3Rail", [](CatalogueConditions&) {}, "tbl3rstd", "QBRA | Standard | CB | 3 Rows | 2 Pipe",
-                 true, PageCase::None},
+        PageCase{"Standard3Rail", [](CatalogueConditions&) {}, "tbl3rstd",
+                 "QBRA | Standard | CB | 3 Rows | 2 Pipe", true, PageCase::None},
         PageCase{"Standard4NylonChangeOver",
                  [](CatalogueConditions& c) {
                      c.rows = "4";
@@ -336,8 +348,9 @@ TEST(QbraPage, AChoiceWithoutRowsWritesNoPage) {
     const PageOutcome page = GenerateCatalogueQBRA(c, n, DemoData(), SELVANE_PROGRAM_DIR, notifier);
     EXPECT_FALSE(page.workbook);
     ASSERT_TRUE(page.stop);
-    EXPECT_EQ(page.stop->text,
-              "There are no QBRA catalogue rows for the type District Cooling with A rows: no page was written.");
+    EXPECT_EQ(
+        page.stop->text,
+        "There are no QBRA catalogue rows for the type District Cooling with A rows: no page was written.");
 }
 
 TEST(QbraPage, HeaderCellsOfAChangeOverPage) {
@@ -347,12 +360,29 @@ TEST(QbraPage, HeaderCellsOfAChangeOverPage) {
     RecordingNotifier notifier;
     PageOutcome page = GenerateCatalogueQBRA(c, n, DemoData(), SELVANE_PROGRAM_DIR, notifier);
     const Sheet& sheet = page.workbook->ActiveSheet();
-    const std::pair<const char*, const char*> cells[] = {
-        {"C1", "QBRA | Standard | CB | 3 Rows | 2 Pipe"}, {"C3", "24 / 18 °C"}, {"C4", "Aluminum / None"},
-        {"K3", "7 / 12 °C"}, {"K4", "5 °C"}, {"C8", "Pa"}, {"D8", "L/s"}, {"E8", "kW"}, {"F8", "kW"},
-        {"G8", "°C"}, {"H8", "°C"}, {"I8", "L/s"}, {"J8", "kPa"}, {"K8", "W"}, {"E3", "20 °C"},
-        {"P3", "50 °C"}, {"O6", "LWT"}, {"M8", "kW"}, {"N8", "°C"}, {"O8", "°C"}, {"P8", "kPa"},
-        {"A9", "QBRA 02 ST CB 3 X G1 A5 L"}, {"B9", "High"}};
+    const std::pair<const char*, const char*> cells[] = {{"C1", "QBRA | Standard | CB | 3 Rows | 2 Pipe"},
+                                                         {"C3", "24 / 18 °C"},
+                                                         {"C4", "Aluminum / None"},
+                                                         {"K3", "7 / 12 °C"},
+                                                         {"K4", "5 °C"},
+                                                         {"C8", "Pa"},
+                                                         {"D8", "L/s"},
+                                                         {"E8", "kW"},
+                                                         {"F8", "kW"},
+                                                         {"G8", "°C"},
+                                                         {"H8", "°C"},
+                                                         {"I8", "L/s"},
+                                                         {"J8", "kPa"},
+                                                         {"K8", "W"},
+                                                         {"E3", "20 °C"},
+                                                         {"P3", "50 °C"},
+                                                         {"O6", "LWT"},
+                                                         {"M8", "kW"},
+                                                         {"N8", "°C"},
+                                                         {"O8", "°C"},
+                                                         {"P8", "kPa"},
+                                                         {"A9", "QBRA 02 ST CB 3 X G1 A5 L"},
+                                                         {"B9", "High"}};
     for (const auto& [cell, text] : cells)
         EXPECT_EQ(sheet.ValueAt(cell).ToText(), text) << cell;
     EXPECT_EQ(sheet.FormatAt(workbook::ParseAddress("O20")).numberFormat, "0.0");

@@ -1,8 +1,8 @@
 // The catalogue generator window, offscreen, on a temporary program folder with the demo databases and the
 // QBRA page templates: its lists, how they follow the choices, and Generate's messages and pages.
 
-#include "app/state/AppState.h"
 #include "catalogue/window/frmCatalogue.h"
+#include "app/state/AppState.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include <QCheckBox>
@@ -66,7 +66,8 @@ private:
     std::size_t PagesWritten() const {
         if (!fs::exists(Reports()))
             return 0;
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Reports()), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(Reports()), fs::directory_iterator()));
     }
 
 private slots:
@@ -179,11 +180,14 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("title");
         const QString esp = "External Static Pressure is out of limits. 0 - 62  Pa";
-        QTest::newRow("three ESPs") << "" << "" << QStringList{esp, esp, esp} << "Chilled Water";
-        QTest::newRow("not a number") << "txtDB" << "24a" << QStringList{"EAT - DB \"24a\" is not a number."}
-                                      << "Chilled Water";
+        QTest::newRow("three ESPs") << ""
+                                    << "" << QStringList{esp, esp, esp} << "Chilled Water";
+        QTest::newRow("not a number")
+            << "txtDB"
+            << "24a" << QStringList{"EAT - DB \"24a\" is not a number."} << "Chilled Water";
         QTest::newRow("empty entering water")
-            << "txtEWT" << "" << QStringList{"Entring Water Temperature is out of limits. 1.666667 - 15.55556  °C"}
+            << "txtEWT"
+            << "" << QStringList{"Entring Water Temperature is out of limits. 1.666667 - 15.55556  °C"}
             << "Chilled Water";
     }
     void generateRefuses() {
@@ -218,9 +222,10 @@ private slots:
         SetText("txtWB", "30");
         SetText("txtLWT", "");
         Generate();
-        QCOMPARE(messages_.Texts(),
-                 QStringList{QString::fromUtf8(
-                     "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °C ]  15 - 23.88889")});
+        QCOMPARE(
+            messages_.Texts(),
+            QStringList{QString::fromUtf8(
+                "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °C ]  15 - 23.88889")});
         QCOMPARE(PagesWritten(), std::size_t{0});
     }
 
