@@ -390,5 +390,42 @@ TEST(QbraPage, HeaderCellsOfAChangeOverPage) {
     EXPECT_EQ(page.espValues, kDefaultEspValues);
 }
 
+TEST(QbraPage, WithoutTheEspColumnTheHeatingCaptionsStandWhereTheValuesDo) {
+    CatalogueConditions c;
+    c.range = "CE";
+    c.rows = "A";
+    c.hotLeavingWater = "40";
+    const auto n = std::get<ConditionNumbers>(ReadConditionNumbers(c));
+    RecordingNotifier notifier;
+    PageOutcome page = GenerateCatalogueQBRA(c, n, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+    const Sheet& sheet = page.workbook->ActiveSheet();
+    const std::pair<const char*, const char*> cells[] = {
+        {"C1", "QBRA | Standard | CE | A (3+1) Rows | 4 Pipe"},
+        {"J3", "7 / 12 °C"},
+        {"J4", "5 °C"},
+        {"C8", "L/s"},
+        {"J8", "W"},
+        {"E3", "20 °C"},
+        {"O3", "50 / 40 °C"},
+        {"O4", "10 °C"},
+        {"N6", "Water Flow"},
+        {"L8", "kW"},
+        {"M8", "°C"},
+        {"N8", "L/s"},
+        {"O8", "kPa"},
+        {"A9", "QBRA 02 ST CE A X F1 A5 L"},
+        {"B9", "High"}};
+    for (const auto& [cell, text] : cells)
+        EXPECT_EQ(sheet.ValueAt(cell).ToText(), text) << cell;
+    EXPECT_TRUE(sheet.ValueAt("K8").IsEmpty());
+    EXPECT_EQ(sheet.FormatAt(workbook::ParseAddress("N20")).numberFormat, "0.000");
+    EXPECT_EQ(sheet.FormatAt(workbook::ParseAddress("J20")).numberFormat, "0.0");
+    // The narrow gap before the heating columns, which are as wide as the others.
+    EXPECT_EQ(sheet.ColumnWidth(11), 3);
+    EXPECT_EQ(sheet.ColumnWidth(12), 10);
+    EXPECT_TRUE(sheet.ValueAt("L9").IsNumber());
+    EXPECT_TRUE(sheet.ValueAt("N9").IsNumber());
+}
+
 } // namespace
 } // namespace selvane::catalogue

@@ -3,6 +3,7 @@
 
 #include "catalogue/window/frmCatalogue.h"
 #include "app/state/AppState.h"
+#include "platform/db/Database.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include <QCheckBox>
@@ -116,6 +117,21 @@ private slots:
         Choose("cboSeries", "QDRU");
         Choose("cboSeries", "QBRA");
         QCOMPARE(Items(Find("cboIP")).contains("IP20"), region != "E");
+    }
+
+    // With another series first, the range list after the load is that series'.
+    void rangesOfTheFirstSeries() {
+        db::Connection product;
+        product.Open(Program() / "FCU.dat");
+        product.Execute("DELETE FROM tblseries");
+        for (const char* series : {"KRVE", "QBRA"})
+            product.Execute("INSERT INTO tblseries (series) VALUES (?)", {series});
+        Open("U");
+        QCOMPARE(Items(Find("cboRange")), (QStringList{"CC", "HW", "FM", "CM"}));
+        QCOMPARE(Find("cboRange")->currentText(), QString("CC"));
+        product.Execute("DELETE FROM tblseries");
+        for (const char* series : {"QBRA", "QDRU", "ZOLT", "KRVE"})
+            product.Execute("INSERT INTO tblseries (series) VALUES (?)", {series});
     }
 
     void seriesChoicesFollow() {
