@@ -22,6 +22,7 @@ private slots:
     void item();
     void order_data();
     void order();
+    void catalogueItemOpensTheGenerator();
 
 private:
     ShellFixture* fixture_ = nullptr;
@@ -143,6 +144,14 @@ void MainMenusTest::order() {
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
     QCOMPARE(names, items);
+}
+
+void MainMenusTest::catalogueItemOpensTheGenerator() {
+    QWidget* caller = nullptr;
+    fixture_->State().Windows.ShowCatalogueGenerator = [&caller](QWidget& window) { caller = &window; };
+    main_->findChild<QAction*>(QStringLiteral("mnuQBRADC"))->trigger();
+    fixture_->State().Windows.ShowCatalogueGenerator = nullptr;
+    QCOMPARE(caller, main_.data());
 }
 
 QTEST_MAIN(MainMenusTest)
