@@ -13,7 +13,9 @@
 #include "ui_frmCatalogue.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace selvane::catalogue {
 
@@ -103,6 +105,8 @@ frmCatalogue::frmCatalogue(AppState& state, selection::WindowMessages& messages,
     connect(ui_->CommandButton3, &QPushButton::clicked, this, &QDialog::reject);
     ui_->cboType->installEventFilter(this);
     ui_->cboRows->installEventFilter(this);
+    for (QLineEdit* box : {ui_->txtDB, ui_->txtWB, ui_->txtEWT, ui_->txtLWT})
+        box->installEventFilter(this);
 }
 
 frmCatalogue::~frmCatalogue() = default;
@@ -111,6 +115,16 @@ bool frmCatalogue::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == ui_->cboType && event->type() == QEvent::FocusOut) ||
         (watched == ui_->cboRows && event->type() == QEvent::FocusIn))
         desktop::GuardEvent(this, [this] { ApplyRowsRule(); });
+    // A chilled-water box selects five characters from the insertion point when it gets the focus.
+    if (event->type() == QEvent::FocusIn) {
+        for (QLineEdit* box : {ui_->txtDB, ui_->txtWB, ui_->txtEWT, ui_->txtLWT}) {
+            if (watched != box)
+                continue;
+            // After the box's own focus handling, which selects the whole text when tabbed into.
+            const int from = box->cursorPosition();
+            QTimer::singleShot(0, box, [box, from] { box->setSelection(from, 5); });
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

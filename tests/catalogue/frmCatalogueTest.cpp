@@ -61,7 +61,7 @@ private:
     // The focus entering or leaving a box, as the engineer's tabbing gives it.
     void Focus(const char* box, QEvent::Type type) {
         QFocusEvent event(type, Qt::TabFocusReason);
-        QApplication::sendEvent(Find(box), &event);
+        QApplication::sendEvent(window_->findChild<QWidget*>(QString::fromLatin1(box)), &event);
     }
     void Generate() { QTest::mouseClick(Find<QPushButton>("CommandButton1"), Qt::LeftButton); }
     std::size_t PagesWritten() const {
@@ -169,6 +169,15 @@ private slots:
         Choose("cboType", "Standard");
         Focus("cboType", QEvent::FocusOut);
         QCOMPARE(Items(Find("cboRows")), (QStringList{"3", "4", "A", "B"}));
+    }
+
+    void chilledWaterBoxSelectsFiveCharacters() {
+        Open("U");
+        QLineEdit* box = Find<QLineEdit>("txtEWT");
+        box->setText(QStringLiteral("12.3456"));
+        box->setCursorPosition(1);
+        Focus("txtEWT", QEvent::FocusIn);
+        QTRY_COMPARE(box->selectedText(), QString("2.345"));
     }
 
     void unitsChangeTheCaptionsOnly() {
