@@ -51,7 +51,7 @@ inline constexpr ReportSetUp kScheduleSheet{
 inline constexpr ReportSetUp kValveSubmittal{
     "Valve Submittal", true, {"Summary", PageLayout::Default, false, {kCompanyLogo, 110, 30}}};
 inline constexpr ReportSetUp kContainerSheet{
-    "Containerization", false, {"Containerization", PageLayout::Landscape, false, {kCompanyLogo, 130, 31.5}}};
+    "Containerization Sheet", true, {"Containerization", PageLayout::Landscape, false, {kCompanyLogo, 130, 31.5}}};
 // The order forms of every series: each order sheet is named by the series code and its number (QBRA2,
 // QBRA3, ...), the first one through NewReportWorkbook, every further one through PrepareReportSheet.
 inline constexpr ReportSetUp kOrderForm{

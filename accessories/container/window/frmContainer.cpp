@@ -1,9 +1,11 @@
 #include "accessories/container/window/frmContainer.h"
 
+#include "accessories/container/ContainerSheet.h"
 #include "app/state/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -152,8 +154,12 @@ void frmContainer::BuildControls() {
     Label4->setFont(note);
     SetColours(Label4, QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0xC0));
 
+    QToolButton* cmdPrint = AddPictureButton(this, "cmdPrint", QStyle::SP_DialogSaveButton,
+                                             Twips(7920, 4800, 600, 615), "Label32", "Export");
     QToolButton* cmdClose = AddPictureButton(this, "cmdClose", QStyle::SP_DialogCloseButton,
                                              Twips(8640, 4800, 615, 615), "Label8", "Close");
+    connect(cmdPrint, &QToolButton::clicked, this,
+            [this] { desktop::GuardEvent(this, [this] { cmdPrint_Click(); }); });
     connect(cmdClose, &QToolButton::clicked, this,
             [this] { desktop::GuardEvent(this, [this] { cmdClose_Click(); }); });
 }
@@ -173,6 +179,17 @@ void frmContainer::FillGrid() {
         for (int column = 0; column < cells.size(); ++column) {
             fgContain_->setItem(static_cast<int>(i) + 1, column, new QTableWidgetItem(cells[column]));
         }
+    }
+}
+
+// Export: the count as shown, written to the Reports folder and opened.
+void frmContainer::cmdPrint_Click() {
+    const std::filesystem::path written =
+        ExportContainerSheet(state_.ProgramFolder, state_.ProjectName, count_.rows);
+    if (!desktop::OpenDocument(written)) {
+        desktop::ShowMessageBox(this, QMessageBox::Information,
+                                QStringLiteral("The containerisation sheet was written to \"%1\".")
+                                    .arg(QString::fromStdString(written.string())));
     }
 }
 

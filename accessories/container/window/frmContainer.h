@@ -15,7 +15,8 @@ namespace selvane::accessories {
 
 // The containerisation window of a QBRA project: the project's units by kind and size, largest quantity
 // first, with the pack length and width of one unit, and the estimated number of containers. Everything
-// is worked out once while it opens; Close (its only way out) closes it. Not modal, on top of the main
+// is worked out once while it opens; Export writes the count to a workbook, Close (its only way out)
+// closes it. Not modal, on top of the main
 // window, without a task-bar entry of its own.
 class frmContainer : public QDialog {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     void BuildControls();
     void Load();
     void FillGrid();
+    void cmdPrint_Click();
     void cmdClose_Click();
 
     AppState& state_;

@@ -1,6 +1,7 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/container/window/frmContainer.h"
 #include "app/state/AppState.h"
+#include "platform/workbook/WorkbookReader.h"
 #include "tests/accessories/container/ContainerProjects.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
@@ -24,6 +25,7 @@ private slots:
     void showsTheStoredUnitsByKindWithTheEstimate();
     void kindWithoutPackSizesIsNamedAndNoCountShows();
     void onlyCloseClosesTheWindow();
+    void exportWritesTheRowsShown();
 
 private:
     // Opens the window through the project window's hook, as the Container button does.
@@ -139,6 +141,31 @@ void ContainerWindowTest::onlyCloseClosesTheWindow() {
     window_->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_.isNull());
+}
+
+void ContainerWindowTest::exportWritesTheRowsShown() {
+    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "RuviDIR.uro",
+                                    state_.ProgramFolder / "RuviDIR.uro");
+    testing::WriteUnits(state_.ProgramFolder, state_.ProjectName,
+                        {{.range = "VC", .size = "10", .qty = 12},
+                         {.range = "CB", .size = "03", .qty = 40, .stainlessDrainPan = true}});
+    QVERIFY(OpenWindow());
+    window_->findChild<QToolButton*>(QStringLiteral("cmdPrint"))->click();
+
+    const workbook::Workbook book =
+        workbook::ReadWorkbook(state_.ProgramFolder / "Reports" / "Tower Containerization Sheet.xlsx");
+    const workbook::Sheet& sheet = book.SheetAt(0);
+    for (int row = 1; row <= 2; ++row) {
+        QStringList written;
+        for (std::uint32_t column = 1; column <= 5; ++column) {
+            written << QString::fromStdString(
+                sheet.ValueAt(workbook::MakeAddress(static_cast<std::uint32_t>(row) + 5, column)).ToText());
+        }
+        QCOMPARE(written, GridRow(row));
+    }
+    QVERIFY(sheet.ValueAt("A8").IsEmpty());
+    QVERIFY(window_->isVisible());
 }
 
 QTEST_MAIN(ContainerWindowTest)
