@@ -1,29 +1,41 @@
 #!/usr/bin/env bash
 # Installs, by Debian package name, everything Selvane needs to build, run and test.
+# Add a package to the group it belongs to; the rest of the script needs no change.
 set -euo pipefail
 packages=(
+  # compiler and build tools
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  # Qt 6 and what its CMake packages look for
+  qt6-base-dev libgl-dev libxkbcommon-dev
+  # databases, workbooks
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  # fonts: the interface font (sans-serif), and the metric stand-ins for the fonts the printed sheets name
+  fonts-dejavu-core fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-      echo "Missing Debian packages: ${missing[*]}" >&2
-      echo "Install them as root, then run this script again:" >&2
-      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-      exit 1
-    fi
+((${#missing[@]})) || exit 0
+
+# The command to run again once the packages are in: the one the user ran (scripts/build.sh, run.sh or
+# test.sh pass it on), else this script.
+again=${SELVANE_COMMAND:-bash $0}
+again=${again% }
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  # sudo only when this user may use it: without a password, or after typing it at a terminal.
+  if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
     sudo="sudo"
+  else
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Install them as root (or ask your administrator to), then run this again: $again" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
   fi
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+$sudo apt-get update
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

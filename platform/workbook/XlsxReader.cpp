@@ -7,7 +7,7 @@
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/XlsxStyles.h"
 #include "platform/workbook/XmlParts.h"
-#include "platform/workbook/ZipPackage.h"
+#include "platform/workbook/zip/ZipPackage.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "platform/workbook/XlsxStyles.h"
 
 #include "platform/workbook/XmlParts.h"
-#include "platform/workbook/ZipPackage.h"
+#include "platform/workbook/zip/ZipPackage.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
 #include "platform/workbook/WorkbookError.h"
-#include "platform/workbook/ZipPackage.h"
+#include "platform/workbook/zip/ZipPackage.h"
 
 #include <xlsxwriter.h>
 

@@ -91,7 +91,8 @@ double TextWidthInches(const TargetState& state, const QString& text) {
 }
 
 double TextHeightInches(const TargetState& state, const QString& text) {
-    const QFontMetricsF& metrics = MeasureMetrics(StateFont(state));
+    const QFont font = StateFont(state);
+    const QFontMetricsF& metrics = MeasureMetrics(font);
     const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
     return lines * metrics.height() / kMeasureDpi;
 }

@@ -51,7 +51,8 @@ void ControlEvents::OnClick(ChoiceBox* box, Handler handler) {
 }
 
 void ControlEvents::OnClick(QCheckBox* box, Handler handler) {
-    connect(box, &QCheckBox::stateChanged, this, [this, handler = std::move(handler)] { Run(handler); });
+    // Ticked or cleared, by the user or by code (the boxes have two states).
+    connect(box, &QAbstractButton::toggled, this, [this, handler = std::move(handler)] { Run(handler); });
 }
 
 void ControlEvents::OnClick(QAbstractButton* button, Handler handler) {

@@ -650,7 +650,7 @@ void RoadTest::candidateGridReadsWhereverItScrolls() {
     auto* grid = Get<QTableWidget>(driver.window, "fgModel");
     QVERIFY2(grid->rowCount() > 8, qPrintable(QString::number(grid->rowCount())));
     // As the engineer sees it: the window active, the grid in focus.
-    QApplication::setActiveWindow(grid->window());
+    grid->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(grid->window()));
     grid->setFocus();
     QCoreApplication::processEvents();

@@ -195,7 +195,7 @@ inline QString GridText(QWidget* window, int row, int column) {
 // Shows the window and makes it active, so that focus moves raise their events.
 inline void Activate(QWidget* window) {
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/workbook/ZipPackage.h"
+#include "platform/workbook/zip/ZipPackage.h"
 
 #include "platform/workbook/WorkbookError.h"
 
@@ -12,6 +12,16 @@ std::string Megabytes(std::uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MB";
 }
 
+// The codes by which libzip says that a file is no zip container or a damaged one.
+bool IsDamage(int error) {
+#ifdef ZIP_ER_TRUNCATED_ZIP // libzip 1.11 and later tell a cut-off file apart
+    if (error == ZIP_ER_TRUNCATED_ZIP) {
+        return true;
+    }
+#endif
+    return error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS;
+}
+
 } // namespace
 
 ZipPackage::ZipPackage(const std::filesystem::path& file, bool writable) : file_(file) {
@@ -22,7 +32,7 @@ ZipPackage::ZipPackage(const std::filesystem::path& file, bool writable) : file_
         zip_error_init_with_code(&details, error);
         const std::string reason = zip_error_strerror(&details);
         zip_error_fini(&details);
-        if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS) {
+        if (IsDamage(error)) {
             throw WorkbookError(Describe() + " is damaged or is no .xlsx workbook (" + reason + ").");
         }
         throw WorkbookError(Describe() + " cannot be opened: " + reason + ".");
