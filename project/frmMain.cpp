@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace selvane::project {
@@ -48,8 +49,12 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     sidebar_ = new QDockWidget(this);
     sidebar_->setObjectName(QStringLiteral("dockSidebar"));
     sidebar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    // No title bar: the explorer carries its own caption.
-    sidebar_->setTitleBarWidget(new QWidget(sidebar_));
+    // No title bar: the explorer carries its own caption. The empty stand-in gets an (empty) layout, so
+    // that it asks for no room at all: a widget without one has no size hint (-1 x -1), which the dock
+    // would add to its minimum height and warn of a negative size.
+    auto* noTitleBar = new QWidget(sidebar_);
+    new QHBoxLayout(noTitleBar);
+    sidebar_->setTitleBarWidget(noTitleBar);
     auto* explorerPlace = new QWidget(sidebar_);
     explorerPlace->setFixedWidth(SidebarWidth);
     // The explorer window goes into this layout.

@@ -6,7 +6,7 @@ packages=(
   # compiler and build tools
   build-essential cmake ninja-build pkg-config
   # Qt 6 and what its CMake packages look for
-  qt6-base-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev libcups2-dev
   # databases, workbooks
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev

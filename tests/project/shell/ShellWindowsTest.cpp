@@ -53,6 +53,8 @@ private slots:
 
 // The real windows from start to end: splash, main window, a scheme chosen, the side bar hidden, Exit.
 void ShellWindowsTest::startToExit() {
+    // The windows lay themselves out without a complaint of Qt's (such as a dock of negative size).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QWidget::")));
     ShellFixture fixture;
     fixture.WriteInstallationRecord("Middle East");
     const desktop::SystemColors before = desktop::ReadSystemColors();
