@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,10 +42,8 @@ public:
             const int row = grid_.currentRow();
             const bool inSight = row >= 0 && !grid_.isRowHidden(row) && RowInSight(row);
             emit geometriesChanged();
-            if (inSight && !RowInSight(row)) {
-                QScrollBar* bar = grid_.verticalScrollBar();
-                bar->setValue(bar->value() + grid_.rowViewportPosition(row) + grid_.rowHeight(row) -
-                              grid_.viewport()->height());
+            if (inSight) {
+                BringInSight(row);
             }
         };
         connect(this, &QHeaderView::sectionResized, this, relayout);
@@ -55,6 +54,27 @@ public:
                         viewport()->update();
                     }
                 });
+        // So does it when the rows' area shrinks, as when the columns widen to their texts and a
+        // horizontal scroll bar appears.
+        grid.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_.viewport() && event->type() == QEvent::Resize) {
+            const int row = grid_.currentRow();
+            const int before = static_cast<const QResizeEvent*>(event)->oldSize().height();
+            if (row >= 0 && !grid_.isRowHidden(row) && RowInSight(row, before) && !RowInSight(row)) {
+                BringInSight(row);
+                if (!RowInSight(row)) { // the scroll range grows only as the grid lays itself out anew
+                    QTimer::singleShot(0, this, [this, row] {
+                        if (grid_.currentRow() == row) {
+                            BringInSight(row);
+                        }
+                    });
+                }
+            }
+        }
+        return QHeaderView::eventFilter(watched, event);
     }
 
 protected:
@@ -94,9 +114,18 @@ protected:
     }
 
 private:
-    bool RowInSight(int row) const {
+    bool RowInSight(int row) const { return RowInSight(row, grid_.viewport()->height()); }
+    bool RowInSight(int row, int areaHeight) const {
         const int top = grid_.rowViewportPosition(row);
-        return top >= 0 && top + grid_.rowHeight(row) <= grid_.viewport()->height();
+        return top >= 0 && top + grid_.rowHeight(row) <= areaHeight;
+    }
+    // Scrolls the rows just so far that the row's bottom is in sight.
+    void BringInSight(int row) const {
+        if (!RowInSight(row)) {
+            QScrollBar* bar = grid_.verticalScrollBar();
+            bar->setValue(bar->value() + grid_.rowViewportPosition(row) + grid_.rowHeight(row) -
+                          grid_.viewport()->height());
+        }
     }
     static QRect TextArea(const QRect& cell) { return cell.adjusted(kTextMargin, 0, -kTextMargin, 0); }
     static int Alignment(const QTableWidgetItem& item) {
