@@ -107,15 +107,21 @@ CellAddress ParseAddress(std::string_view text) {
 }
 
 CellRange ParseRange(std::string_view text) {
+    // Ranges are written with blanks around the colon too ("m3: p6").
+    const auto corner = [](std::string_view part) {
+        const std::size_t first = part.find_first_not_of(' ');
+        return first == std::string_view::npos ? part
+                                                : part.substr(first, part.find_last_not_of(' ') - first + 1);
+    };
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
-        const CellAddress cell = ParseAddress(text);
+        const CellAddress cell = ParseAddress(corner(text));
         return CellRange{cell, cell};
     }
     if (text.find(':', colon + 1) != std::string_view::npos) {
         throw WorkbookError(Quoted(text) + " is not a range.");
     }
-    return MakeRange(ParseAddress(text.substr(0, colon)), ParseAddress(text.substr(colon + 1)));
+    return MakeRange(ParseAddress(corner(text.substr(0, colon))), ParseAddress(corner(text.substr(colon + 1))));
 }
 
 ColumnSpan ParseColumns(std::string_view text) {

@@ -50,7 +50,8 @@ std::string ColumnLetters(std::uint32_t column);
 
 // "B2" (or "b2", "$B$2"). Throws WorkbookError naming the text when it is not a cell address.
 CellAddress ParseAddress(std::string_view text);
-// "B2:C5" (corners in either order) or a single cell "B2". Throws WorkbookError.
+// "B2:C5" (corners in either order, blanks around them allowed: "m3: p6") or a single cell "B2". Throws
+// WorkbookError.
 CellRange ParseRange(std::string_view text);
 
 // Whole columns: "C:C", "A:T", or a single "C". Gives the first and last column number.

@@ -17,6 +17,9 @@ TEST(AddressTest, ReadsAddressesAsTheReportsWriteThem) {
     // Corners in either order, as the spreadsheet takes them (A5:V7 written as "A7:V5").
     EXPECT_EQ(FormatRange(ParseRange("V5:A7")), "A5:V7");
     EXPECT_EQ(FormatRange(ParseRange("C4")), "C4");
+    // Blanks around the colon, as ranges are written in the reports.
+    EXPECT_EQ(FormatRange(ParseRange("m3: p6")), "M3:P6");
+    EXPECT_EQ(FormatRange(ParseRange(" a1 :b2 ")), "A1:B2");
     const ColumnSpan columns = ParseColumns("i:i");
     EXPECT_EQ(columns.first, 9u);
     EXPECT_EQ(columns.last, 9u);
@@ -27,7 +30,7 @@ TEST(AddressTest, ReadsAddressesAsTheReportsWriteThem) {
 }
 
 TEST(AddressTest, RefusesWhatIsNoAddress) {
-    for (const char* text : {"", "A", "12", "A0", "XFE1", "A1048577", "A1B", "A-1", "A1:B2:C3", "1A"}) {
+    for (const char* text : {"", "A", "12", "A0", "XFE1", "A1048577", "A1B", "A-1", "A1:B2:C3", "1A", "A 1", " : "}) {
         EXPECT_THROW(ParseRange(text), WorkbookError) << text;
     }
     EXPECT_THROW(MakeAddress(0, 1), WorkbookError);
