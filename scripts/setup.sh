@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libxkbcommon-dev libcups2-dev
   # databases, workbooks
   libsqlite3-dev sqlite3
-  libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
+  libxlsxwriter-dev libzip-dev libpugixml-dev libgsf-1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   # fonts: the interface font (sans-serif), and the metric stand-ins for the fonts the printed sheets name

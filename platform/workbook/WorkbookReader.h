@@ -18,7 +18,9 @@ Workbook ReadWorkbook(const std::filesystem::path& file);
 // widths, row heights, pictures, page set-up and protection, and the active sheet.
 Workbook ReadXlsx(const std::filesystem::path& file);
 
-// An .xls workbook: the values of every sheet (dates as their day numbers); the first sheet is active.
+// An .xls workbook (BIFF8, spreadsheet versions 97 and later): the values of every sheet (texts, numbers,
+// truth values and errors, the values of formulas as last computed, dates as their day numbers) and the
+// active sheet.
 Workbook ReadXls(const std::filesystem::path& file);
 
 } // namespace selvane::workbook

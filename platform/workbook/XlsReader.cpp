@@ -1,125 +1,289 @@
 #include "platform/workbook/WorkbookReader.h"
 
-#include "platform/runtime/Dates.h"
+#include "platform/workbook/Biff8.h"
 #include "platform/workbook/WorkbookError.h"
 
-#include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-utils.h>
 
-#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace selvane::workbook {
 
 namespace fs = std::filesystem;
+using namespace biff8;
 
 namespace {
 
-// Beyond this many cells a sheet is no input sheet.
-constexpr std::uint64_t kMaxCells = 2'000'000;
+// The bounds of a workbook read here, as for .xlsx files: the stream read whole into memory, and the
+// cells made.
+constexpr std::size_t kMaxStreamBytes = 32u << 20;
+constexpr std::size_t kMaxCells = 500'000;
 
-class XlsHandle {
+// BOF: BIFF8, and the kind of substream it opens.
+constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
+
+struct GObjectUnref {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+template <typename T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+std::string Describe(const fs::path& file) {
+    return "The workbook \"" + file.string() + "\"";
+}
+
+// The "Workbook" stream of the compound file, whole.
+std::vector<std::uint8_t> WorkbookStream(const fs::path& file) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { gsf_init(); });
+    GError* error = nullptr;
+    GPtr<GsfInput> input(gsf_input_stdio_new(file.c_str(), &error));
+    if (input == nullptr) {
+        g_clear_error(&error);
+        throw WorkbookError(Describe(file) + " cannot be opened.");
+    }
+    GPtr<GsfInfile> compound(gsf_infile_msole_new(input.get(), &error));
+    if (compound == nullptr) {
+        g_clear_error(&error);
+        throw WorkbookError(Describe(file) + " is damaged or is no .xls workbook.");
+    }
+    GPtr<GsfInput> stream(gsf_infile_child_by_name(compound.get(), "Workbook"));
+    if (stream == nullptr) {
+        if (GPtr<GsfInput> encrypted(gsf_infile_child_by_name(compound.get(), "EncryptionInfo"));
+            encrypted != nullptr) {
+            throw WorkbookError(Describe(file) +
+                                " is protected with a password; save it without one to read it.");
+        }
+        if (GPtr<GsfInput> older(gsf_infile_child_by_name(compound.get(), "Book")); older != nullptr) {
+            throw WorkbookError(Describe(file) +
+                                " is of a spreadsheet version before 97; save it as .xlsx to read it.");
+        }
+        throw WorkbookError(Describe(file) + " is no .xls workbook: it holds no workbook stream.");
+    }
+    const gsf_off_t size = gsf_input_size(stream.get());
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamBytes) {
+        throw WorkbookError(Describe(file) + " is too large to read (more than " +
+                            std::to_string(kMaxStreamBytes >> 20) + " MB of workbook data).");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!bytes.empty() && gsf_input_read(stream.get(), bytes.size(), bytes.data()) == nullptr) {
+        throw WorkbookError(Describe(file) + " is damaged: it cannot be read to its end.");
+    }
+    return bytes;
+}
+
+struct SheetEntry {
+    std::size_t offset = 0; // of the sheet's BOF in the stream
+    std::string name;
+};
+
+struct Globals {
+    std::vector<SheetEntry> sheets;
+    std::vector<std::string> sharedTexts;
+    std::size_t activeTab = 0;
+};
+
+// The data of a record followed by its CONTINUE records.
+std::vector<std::span<const std::uint8_t>> WithContinues(RecordStream& records, const Record& first) {
+    std::vector<std::span<const std::uint8_t>> pieces{first.data};
+    Record next;
+    while (records.NextIf(kContinue, next)) {
+        pieces.push_back(next.data);
+    }
+    return pieces;
+}
+
+std::vector<std::string> SharedTexts(std::vector<std::span<const std::uint8_t>> pieces) {
+    ContinuedReader reader(std::move(pieces));
+    reader.U32(); // references to the table in the workbook
+    const std::uint32_t unique = reader.U32();
+    std::vector<std::string> texts;
+    // Each entry takes at least three bytes, so a count beyond what the records hold is a damaged table.
+    while (texts.size() < unique && !reader.AtEnd()) {
+        texts.push_back(reader.RichString());
+    }
+    return texts;
+}
+
+Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file) {
+    RecordStream records(stream, 0);
+    Record record;
+    if (!records.Next(record) || record.type != kBof || U16(record.data, 2) != kGlobals) {
+        throw WorkbookError(Describe(file) + " is damaged or is no .xls workbook.");
+    }
+    if (U16(record.data, 0) != kBiff8) {
+        throw WorkbookError(Describe(file) +
+                            " is of a spreadsheet version before 97; save it as .xlsx to read it.");
+    }
+    Globals globals;
+    while (records.Next(record) && record.type != kEof) {
+        switch (record.type) {
+        case kFilePass:
+            throw WorkbookError(Describe(file) +
+                                " is protected with a password; save it without one to read it.");
+        case kWindow1:
+            globals.activeTab = U16(record.data, 10);
+            break;
+        case kBoundSheet: {
+            ContinuedReader name({record.data.subspan(std::min<std::size_t>(6, record.data.size()))});
+            const std::uint8_t count = name.U8();
+            const std::uint8_t options = name.U8();
+            globals.sheets.push_back({U32(record.data, 0), name.Characters(count, (options & 0x01) != 0)});
+            break;
+        }
+        case kSst:
+            globals.sharedTexts = SharedTexts(WithContinues(records, record));
+            break;
+        default:
+            break;
+        }
+    }
+    return globals;
+}
+
+class SheetReader {
 public:
-    explicit XlsHandle(const fs::path& file) : file_(file.string()) {
-        const int result = freexl_open(file.c_str(), &handle_);
-        if (result != FREEXL_OK) {
-            handle_ = nullptr;
-            throw WorkbookError(Describe() + (result == FREEXL_FILE_NOT_FOUND
-                                                  ? " cannot be opened."
-                                                  : " is damaged or is no .xls workbook."));
-        }
-    }
-    ~XlsHandle() {
-        if (handle_ != nullptr) {
-            freexl_close(handle_);
-        }
-    }
-    XlsHandle(const XlsHandle&) = delete;
-    XlsHandle& operator=(const XlsHandle&) = delete;
+    SheetReader(const Globals& globals, std::size_t& cells, const fs::path& file)
+        : globals_(globals), cells_(cells), file_(file) {}
 
-    std::string Describe() const { return "The workbook \"" + file_ + "\""; }
-    const void* Get() const { return handle_; }
-
-    unsigned Info(unsigned short what) const {
-        unsigned value = 0;
-        if (freexl_get_info(handle_, what, &value) != FREEXL_OK) {
-            throw WorkbookError(Describe() + " is damaged or is no .xls workbook.");
+    void Read(std::span<const std::uint8_t> stream, std::size_t offset, Sheet& sheet) {
+        RecordStream records(stream, offset);
+        Record record;
+        if (!records.Next(record) || record.type != kBof) {
+            throw DamagedStream();
         }
-        return value;
-    }
-
-    void Check(int result) const {
-        if (result != FREEXL_OK) {
-            throw WorkbookError(Describe() + " is damaged: it cannot be read to its end.");
+        if (U16(record.data, 2) != kWorksheet) {
+            return; // a chart or macro sheet: no cells to read
+        }
+        int depth = 1; // charts embedded in the sheet open substreams of their own
+        while (depth > 0 && records.Next(record)) {
+            if (record.type == kBof) {
+                ++depth;
+            } else if (record.type == kEof) {
+                --depth;
+            } else if (depth == 1) {
+                ReadCell(records, record, sheet);
+            }
         }
     }
 
 private:
-    std::string file_;
-    const void* handle_ = nullptr;
-};
-
-// FreeXL gives dates and times as texts "2025-03-12", "2025-03-12 08:30:00" and "08:30:00".
-Value DateValue(const char* text, int type) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (type == FREEXL_CELL_TIME) {
-        std::sscanf(text, "%d:%d:%d", &hour, &minute, &second);
-        return Value::Number((hour * 3600 + minute * 60 + second) / 86400.0);
+    void Set(Sheet& sheet, std::span<const std::uint8_t> data, std::size_t at, const Value& value) {
+        if (++cells_ > kMaxCells) {
+            throw WorkbookError(Describe(file_) + " is too large to read: it holds more than " +
+                                std::to_string(kMaxCells) + " cells.");
+        }
+        const std::uint32_t row = U16(data, 0);
+        const std::uint32_t column = U16(data, at);
+        sheet.SetValue(CellAddress{row + 1, column + 1}, value);
     }
-    std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
-    return Value::Number(rt::DateSerial(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0);
-}
+
+    void ReadCell(RecordStream& records, const Record& record, Sheet& sheet) {
+        const auto data = record.data;
+        switch (record.type) {
+        case kNumber:
+            Set(sheet, data, 2, Value::Number(F64(data, 6)));
+            break;
+        case kRk:
+            Set(sheet, data, 2, Value::Number(RkNumber(U32(data, 6))));
+            break;
+        case kMulRk: {
+            // Row, first column, then an XF index and an RK value per column, and the last column.
+            if (data.size() < 6) {
+                throw DamagedStream();
+            }
+            const std::size_t count = (data.size() - 6) / 6;
+            const std::uint16_t first = U16(data, 2);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (++cells_ > kMaxCells) {
+                    throw WorkbookError(Describe(file_) + " is too large to read: it holds more than " +
+                                        std::to_string(kMaxCells) + " cells.");
+                }
+                sheet.SetValue(CellAddress{std::uint32_t{U16(data, 0)} + 1,
+                                           static_cast<std::uint32_t>(first + i) + 1},
+                               Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
+            }
+            break;
+        }
+        case kLabelSst: {
+            const std::uint32_t index = U32(data, 6);
+            if (index >= globals_.sharedTexts.size()) {
+                throw DamagedStream();
+            }
+            Set(sheet, data, 2, Value::Text(globals_.sharedTexts[index]));
+            break;
+        }
+        case kLabel:
+            Set(sheet, data, 2, Value::Text(ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))})
+                                                .UnicodeString()));
+            break;
+        case kBoolErr:
+            Set(sheet, data, 2,
+                U8(data, 7) != 0 ? Value::Error(ErrorText(U8(data, 6))) : Value::Boolean(U8(data, 6) != 0));
+            break;
+        case kFormula:
+            Set(sheet, data, 2, FormulaResult(records, data));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The value a formula had when the workbook was saved: a number, or a tagged result whose text
+    // follows in a STRING record.
+    static Value FormulaResult(RecordStream& records, std::span<const std::uint8_t> data) {
+        if (U16(data, 12) != 0xFFFF) {
+            return Value::Number(F64(data, 6));
+        }
+        switch (U8(data, 6)) {
+        case 0: {
+            Record text;
+            if (!records.NextIf(kString, text)) {
+                return Value::Text("");
+            }
+            return Value::Text(ContinuedReader(WithContinues(records, text)).UnicodeString());
+        }
+        case 1:
+            return Value::Boolean(U8(data, 8) != 0);
+        case 2:
+            return Value::Error(ErrorText(U8(data, 8)));
+        default:
+            return Value::Text("");
+        }
+    }
+
+    const Globals& globals_;
+    std::size_t& cells_;
+    const fs::path& file_;
+};
 
 } // namespace
 
 Workbook ReadXls(const fs::path& file) {
-    XlsHandle xls(file);
-    if (xls.Info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED) {
-        throw WorkbookError(xls.Describe() +
-                            " is protected with a password; save it without one to read it.");
-    }
+    const std::vector<std::uint8_t> stream = WorkbookStream(file);
     Workbook workbook;
     workbook.SetOrigin(file.string());
-    const unsigned sheets = xls.Info(FREEXL_BIFF_SHEET_COUNT);
-    for (unsigned short index = 0; index < sheets; ++index) {
-        const char* name = nullptr;
-        xls.Check(freexl_get_worksheet_name(xls.Get(), index, &name));
-        Sheet& sheet = workbook.AddSheet(name != nullptr ? name : "Sheet" + std::to_string(index + 1));
-        xls.Check(freexl_select_active_worksheet(xls.Get(), index));
-        unsigned rows = 0;
-        unsigned short columns = 0;
-        xls.Check(freexl_worksheet_dimensions(xls.Get(), &rows, &columns));
-        if (static_cast<std::uint64_t>(rows) * columns > kMaxCells) {
-            throw WorkbookError(xls.Describe() + " is too large to read: its sheet \"" + sheet.Name() +
-                                "\" spans more than " + std::to_string(kMaxCells) + " cells.");
+    try {
+        const Globals globals = ReadGlobals(stream, file);
+        std::size_t cells = 0;
+        SheetReader reader(globals, cells, file);
+        for (const SheetEntry& entry : globals.sheets) {
+            Sheet& sheet = workbook.AddSheet(entry.name);
+            reader.Read(stream, entry.offset, sheet);
         }
-        for (unsigned r = 0; r < rows && r < kMaxRows; ++r) {
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue cell;
-                xls.Check(freexl_get_cell_value(xls.Get(), r, c, &cell));
-                const CellAddress address{r + 1, static_cast<std::uint32_t>(c) + 1};
-                switch (cell.type) {
-                case FREEXL_CELL_INT:
-                    sheet.SetNumber(address, cell.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    sheet.SetNumber(address, cell.value.double_value);
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    sheet.SetText(address, cell.value.text_value != nullptr ? cell.value.text_value : "");
-                    break;
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    sheet.SetValue(address, DateValue(cell.value.text_value, cell.type));
-                    break;
-                default:
-                    break;
-                }
-            }
+        if (workbook.SheetCount() == 0) {
+            throw WorkbookError(Describe(file) + " holds no sheet.");
         }
-    }
-    if (workbook.SheetCount() == 0) {
-        throw WorkbookError(xls.Describe() + " holds no sheet.");
+        if (globals.activeTab < workbook.SheetCount()) {
+            workbook.Activate(globals.activeTab);
+        }
+    } catch (const DamagedStream&) {
+        throw WorkbookError(Describe(file) + " is damaged: it cannot be read to its end.");
     }
     return workbook;
 }

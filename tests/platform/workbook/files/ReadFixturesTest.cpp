@@ -66,10 +66,9 @@ TEST(ReadFixturesTest, ReadsAnXlsxSavedByASpreadsheetProgram) {
 TEST(ReadFixturesTest, ReadsTheValuesOfAnXlsSavedByASpreadsheetProgram) {
     const Workbook book = ReadWorkbook(FixtureFolder() / "InputSheet.xls");
     ASSERT_EQ(book.SheetCount(), 2u);
-    EXPECT_EQ(book.ActiveSheet().Name(), "Units"); // the first sheet
+    EXPECT_EQ(book.ActiveSheet().Name(), "Units");
     ExpectInputSheetValues(book.RequireSheet("units"));
-    // The reader of .xls files gives no values of formulas: the cell reads empty.
-    EXPECT_TRUE(book.ActiveSheet().ValueAt("H9").IsEmpty());
+    EXPECT_EQ(book.ActiveSheet().RequireNumber(ParseAddress("H9")), 18); // a formula's value as last computed
     EXPECT_EQ(book.RequireSheet("Notes").ValueAt("A1").Text(),
               "Fill in one unit per row from row 7 of the sheet Units.");
 }
