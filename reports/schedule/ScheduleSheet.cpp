@@ -1,9 +1,6 @@
 #include "reports/schedule/ScheduleSheet.h"
 
-#include "platform/runtime/FileInFolder.h"
 #include "platform/runtime/Text.h"
-#include "platform/workbook/Picture.h"
-#include "platform/workbook/WorkbookError.h"
 #include "selection/FixedText.h"
 
 #include <algorithm>
@@ -133,16 +130,6 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
     }
 }
 
-workbook::Picture NotesPanel(const std::filesystem::path& programFolder) {
-    const auto file = rt::FindFileIgnoringCase(programFolder, kNotesPanelFile);
-    if (!file) {
-        throw workbook::WorkbookError("The picture \"" + std::string(kNotesPanelFile) +
-                                      "\" is missing from the program folder \"" + programFolder.string() +
-                                      "\".");
-    }
-    return workbook::LoadPicture(*file);
-}
-
 } // namespace
 
 void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleColumn>& plan,
@@ -170,7 +157,7 @@ void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleCol
 
 std::uint32_t WriteScheduleRows(workbook::Sheet& sheet, const std::vector<ScheduleColumn>& plan,
                                 const std::vector<engine::UnitRecord>& units, const MeasureUnit& measure,
-                                const std::filesystem::path& programFolder) {
+                                const NotesPanel& notesPanel) {
     const bool measured = std::any_of(plan.begin(), plan.end(), [](const ScheduleColumn& c) {
         return c.block == ScheduleBlock::Proposed && c.item >= 15;
     });
@@ -192,7 +179,7 @@ std::uint32_t WriteScheduleRows(workbook::Sheet& sheet, const std::vector<Schedu
     sheet.Format(MakeRange(MakeAddress(kUnitLineRow, 1), MakeAddress(row, n)),
                  {.horizontal = HorizontalAlignment::Center});
     if (lastIsQbra) {
-        workbook::Picture panel = NotesPanel(programFolder);
+        workbook::Picture panel = notesPanel();
         panel.anchor = MakeAddress(1, 1);
         panel.offsetX = 0;
         panel.offsetY = 13.0 * (row + 2);

@@ -4,11 +4,11 @@
 // last unit is a QBRA unit, the note line and the protection.
 
 #include "engine/records/UnitRecord.h"
+#include "platform/workbook/Picture.h"
 #include "platform/workbook/Sheet.h"
 #include "reports/schedule/ScheduleColumns.h"
 #include "reports/schedule/ScheduleValues.h"
 
-#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -22,17 +22,18 @@ inline constexpr std::string_view kScheduleNote =
 
 // The dimensions and weight of a unit, looked up when its row asks for them.
 using MeasureUnit = std::function<UnitMeasures(const engine::UnitRecord&)>;
+// The notes panel picture, asked for only when the sheet shows it.
+using NotesPanel = std::function<const workbook::Picture&()>;
 
 // Rows 1 to 7. `projectName` is written padded to 30 characters.
 void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleColumn>& plan,
                            std::string_view projectName);
 
 // A row per listed unit (not a record never written, and selected), in order from row 8, then the table's
-// finish. `measure` is asked only when the plan has a dimension or weight column. The notes panel comes from
-// the program folder (its name matched without regard to case); throws workbook::WorkbookError naming it
-// when it is needed and missing. Returns the row of the last unit (7 when none is listed).
+// finish. `measure` is asked only when the plan has a dimension or weight column, `notesPanel` only when
+// the last listed unit is a QBRA unit. Returns the row of the last unit (7 when none is listed).
 std::uint32_t WriteScheduleRows(workbook::Sheet& sheet, const std::vector<ScheduleColumn>& plan,
                                 const std::vector<engine::UnitRecord>& units, const MeasureUnit& measure,
-                                const std::filesystem::path& programFolder);
+                                const NotesPanel& notesPanel);
 
 } // namespace selvane::reports

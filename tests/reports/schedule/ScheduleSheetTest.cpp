@@ -2,7 +2,6 @@
 #include "reports/schedule/ScheduleSheet.h"
 
 #include "platform/workbook/Geometry.h"
-#include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
@@ -47,7 +46,8 @@ protected:
         Sheet& sheet = book.AddSheet("Schedule");
         const auto plan = ScheduleColumnPlan(choice, {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"});
         WriteScheduleHeadings(sheet, plan, "Tower A");
-        lastRow = WriteScheduleRows(sheet, plan, units, FixedMeasures, kProgramFolder);
+        const Picture panel = LoadPicture(kProgramFolder / "nc.bmp");
+        lastRow = WriteScheduleRows(sheet, plan, units, FixedMeasures, [&panel]() -> const Picture& { return panel; });
         SaveXlsx(book, Folder() / "schedule.xlsx");
         return ReadXlsx(Folder() / "schedule.xlsx").SheetAt(0);
     }
@@ -183,18 +183,6 @@ TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {
     EXPECT_TRUE(sheet.ValueAt("I9").IsEmpty());
     EXPECT_EQ(sheet.ValueAt("D9").Number(), 0);
     EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(8)), ColumnPixels(18));
-}
-
-TEST_F(ScheduleSheetTest, MissingNotesPanelStopsTheSheetNamingIt) {
-    Workbook book;
-    Sheet& sheet = book.AddSheet("Schedule");
-    const auto plan = ScheduleColumnPlan(ScheduleChoice::Defaults(), {});
-    try {
-        WriteScheduleRows(sheet, plan, {Unit("FCU-1", "QBRA")}, FixedMeasures, Folder());
-        FAIL() << "a QBRA last unit without the notes panel";
-    } catch (const WorkbookError& error) {
-        EXPECT_NE(std::string(error.what()).find("nc.bmp"), std::string::npos) << error.what();
-    }
 }
 
 // Dimensions in millimetres for every QBRA and QDRU unit, the weight of QBRA units only, nothing for a
