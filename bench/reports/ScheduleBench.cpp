@@ -39,7 +39,8 @@ void BM_ScheduleSheet500UnitsEveryProposedItem(benchmark::State& state) {
     choice.proposed.fill(true);
     const auto plan = reports::ScheduleColumnPlan(choice, {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"});
     const std::vector<engine::UnitRecord> units = Units();
-    const workbook::Picture panel = workbook::LoadPicture(std::filesystem::path(SELVANE_PROGRAM_DIR) / "nc.bmp");
+    const workbook::Picture panel =
+        workbook::LoadPicture(std::filesystem::path(SELVANE_PROGRAM_DIR) / "nc.bmp");
     for (auto _ : state) {
         workbook::Workbook book;
         workbook::Sheet& sheet = book.AddSheet("Schedule");

@@ -37,9 +37,11 @@ public:
     // The option row of `code` (column Opt), read at the position of the unit's size.
     virtual std::optional<float> OptionPrice(std::string_view code, const engine::UnitRecord& unit) = 0;
     // The special-request row of `text` (column SQ), read in the column named by the unit's size.
-    virtual std::optional<float> SpecialRequestPrice(std::string_view text, const engine::UnitRecord& unit) = 0;
+    virtual std::optional<float> SpecialRequestPrice(std::string_view text,
+                                                     const engine::UnitRecord& unit) = 0;
     // The fin-coating row of the unit's coil rows and `coating` ("Blue", "Blk").
-    virtual std::optional<float> FinCoatingPrice(std::string_view coating, const engine::UnitRecord& unit) = 0;
+    virtual std::optional<float> FinCoatingPrice(std::string_view coating,
+                                                 const engine::UnitRecord& unit) = 0;
     // The KRVE option row of `code` ("V2", "V3", "CF") for the unit's range, read in the size's column.
     virtual std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord& unit) = 0;
 };

@@ -72,7 +72,8 @@ std::optional<float> BreakUpPriceTables::FinCoatingPrice(std::string_view coatin
     return RequestPriceOfRow(finCoatings_, unit);
 }
 
-std::optional<float> BreakUpPriceTables::KrveOptionPrice(std::string_view code, const engine::UnitRecord& unit) {
+std::optional<float> BreakUpPriceTables::KrveOptionPrice(std::string_view code,
+                                                         const engine::UnitRecord& unit) {
     db::OpenRecordset(krveOptions_, productDb_,
                       "select * from opt where series = 'KRVE' and opt = ? and range = ?",
                       {db::Value(code), db::Value(rt::Trim(rt::Left(unit.range, 2)))});

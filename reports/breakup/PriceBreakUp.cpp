@@ -36,9 +36,10 @@ struct Layout {
     CellAddress projectNameCell;
     BreakUpLine (*line)(const engine::UnitRecord&, BreakUpPriceBook&);
     std::vector<LineFormula> formulas;
-    Frame insideLines;          // inside horizontal and vertical lines
-    std::vector<Frame> frames;  // thin frames, drawn in this order
+    Frame insideLines;           // inside horizontal and vertical lines
+    std::vector<Frame> frames;   // thin frames, drawn in this order
     bool noteUnderTable = false; // the note line in column A, six rows under the last line
+    bool qbraItems = false;      // the columns price the QBRA items, for QBRA units only
 };
 
 constexpr std::uint32_t kFirstLineRow = 6;
@@ -46,24 +47,28 @@ constexpr std::string_view kNote =
     "        Note : Following continuous improvement,data is subjected to change without prior notice";
 
 const Layout& QbraLayout() {
-    static const Layout layout{"PriceBreakUp.xlt",
-                               {1, 13},
-                               QbraBreakUpLine,
-                               {{10, "= SUM( E# : I#)"}, {21, "= SUM( K# : T#)"}, {22, "= SUM( D# , J# , U#)"}},
-                               {7, 1, 22},
-                               {{2, 4, 4}, {6, 10, 10}, {6, 21, 21}, {6, 1, 22}}};
+    static const Layout layout{
+        "PriceBreakUp.xlt",
+        {1, 13},
+        QbraBreakUpLine,
+        {{10, "= SUM( E# : I#)"}, {21, "= SUM( K# : T#)"}, {22, "= SUM( D# , J# , U#)"}},
+        {7, 1, 22},
+        {{2, 4, 4}, {6, 10, 10}, {6, 21, 21}, {6, 1, 22}},
+        false,
+        true};
     return layout;
 }
 
 // The QDRU layout frames its two totals, I and P, as the QBRA layout frames J and U.
 const Layout& QdruLayout() {
-    static const Layout layout{"PriceBreakUpQDRU.xlt",
-                               {1, 10},
-                               QdruBreakUpLine,
-                               {{9, "= SUM( E# : H#)"}, {16, "= SUM( J# : O#)"}, {17, "= SUM( D# , I# , P#)"}},
-                               {7, 1, 17},
-                               {{2, 4, 4}, {6, 9, 9}, {6, 16, 16}, {6, 1, 17}},
-                               true};
+    static const Layout layout{
+        "PriceBreakUpQDRU.xlt",
+        {1, 10},
+        QdruBreakUpLine,
+        {{9, "= SUM( E# : H#)"}, {16, "= SUM( J# : O#)"}, {17, "= SUM( D# , I# , P#)"}},
+        {7, 1, 17},
+        {{2, 4, 4}, {6, 9, 9}, {6, 16, 16}, {6, 1, 17}},
+        true};
     return layout;
 }
 
@@ -98,8 +103,8 @@ void WriteCell(workbook::Sheet& sheet, CellAddress cell, const BreakUpCell& valu
     }
 }
 
-void WriteLine(workbook::Sheet& sheet, std::uint32_t row, const engine::UnitRecord& unit, const Layout& layout,
-               BreakUpPriceBook& prices) {
+void WriteLine(workbook::Sheet& sheet, std::uint32_t row, const engine::UnitRecord& unit,
+               const Layout& layout, BreakUpPriceBook& prices) {
     sheet.SetText(MakeAddress(row, 1), selection::PadTo(unit.unitTag, 12));
     sheet.SetText(MakeAddress(row, 2), selection::PadTo(unit.noman, 38));
     sheet.SetNumber(MakeAddress(row, 3), unit.qty);
@@ -147,7 +152,7 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
             continue;
         }
         WriteLine(sheet, row, unit, layout, prices);
-        otherSeries = otherSeries || (layout.line == QbraBreakUpLine && !PricesItemsInQbraLayout(unit));
+        otherSeries = otherSeries || (layout.qbraItems && !PricesItemsInQbraLayout(unit));
         ++row;
     }
     const std::uint32_t lastRow = row - 1;

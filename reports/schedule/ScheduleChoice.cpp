@@ -7,7 +7,7 @@ namespace selvane::reports {
 ScheduleChoice ScheduleChoice::Defaults() {
     ScheduleChoice choice;
     choice.specified = {true, true, true, false, true, true, false, false, true, true, true, false};
-    choice.proposed = {true, true, true, true, true, true, true, true,
+    choice.proposed = {true, true, true, true,  true,  true,  true,  true,
                        true, true, true, false, false, false, false, false};
     return choice;
 }

@@ -17,23 +17,22 @@ inline constexpr std::size_t kProposedItems = 16;
 inline constexpr int kMaxScheduleColumns = 25;
 
 // The items of both lists (the Specified list holds the first 12); item k is kScheduleItems[k - 1].
-inline constexpr std::array<std::string_view, kProposedItems> kScheduleItems = {
-    "ESP",
-    "Air Flow Rate",
-    "Total Duty",
-    "Sensible Duty",
-    "Entering Dry Bulb",
-    "Entering Wet Bulb",
-    "Leaving Dry Bulb",
-    "Leaving Wet Bulb",
-    "Entering Water Temp.",
-    "Leaving Water Temp.",
-    "Water Flow Rate",
-    "Water Pressure Drop",
-    "Water Temp. Rise",
-    "Power Input",
-    "Dimensions ",
-    "Weight"};
+inline constexpr std::array<std::string_view, kProposedItems> kScheduleItems = {"ESP",
+                                                                                "Air Flow Rate",
+                                                                                "Total Duty",
+                                                                                "Sensible Duty",
+                                                                                "Entering Dry Bulb",
+                                                                                "Entering Wet Bulb",
+                                                                                "Leaving Dry Bulb",
+                                                                                "Leaving Wet Bulb",
+                                                                                "Entering Water Temp.",
+                                                                                "Leaving Water Temp.",
+                                                                                "Water Flow Rate",
+                                                                                "Water Pressure Drop",
+                                                                                "Water Temp. Rise",
+                                                                                "Power Input",
+                                                                                "Dimensions ",
+                                                                                "Weight"};
 
 inline constexpr const char* kNoSpecifiedItemMessage = "Please select atleast one option from Specified List";
 inline constexpr const char* kTooManyColumnsMessage =
@@ -48,8 +47,8 @@ struct ScheduleChoice {
     static ScheduleChoice Defaults();
 
     int LeadingColumns() const { return identification ? 3 : 2; } // F: unit tag, (identification,) qty
-    int SpecifiedCount() const;                                    // S
-    int ProposedCount() const;                                     // P
+    int SpecifiedCount() const;                                   // S
+    int ProposedCount() const;                                    // P
     int Columns() const { return LeadingColumns() + SpecifiedCount() + 2 + ProposedCount(); } // N
 };
 

@@ -66,8 +66,8 @@ void AddItems(std::vector<ScheduleColumn>& plan, ScheduleBlock block, const std:
         }
         const std::uint32_t column = static_cast<std::uint32_t>(plan.size()) + 1;
         const ItemText text = TextOf(static_cast<int>(k), captions);
-        ScheduleColumn entry{column,        block,         static_cast<int>(k), HeadingStyle::Item,
-                             text.heading, "",            text.unitLine,       kScheduleColumnWidth};
+        ScheduleColumn entry{column,       block, static_cast<int>(k), HeadingStyle::Item,
+                             text.heading, "",    text.unitLine,       kScheduleColumnWidth};
         const bool dryBulb = k == kEnteringDryBulb || k == kLeavingDryBulb;
         const bool wetBulb = k == kEnteringDryBulb + 1 || k == kLeavingDryBulb + 1;
         if (dryBulb && chosen[k]) {
@@ -95,7 +95,8 @@ std::vector<ScheduleColumn> ScheduleColumnPlan(const ScheduleChoice& choice,
     std::vector<ScheduleColumn> plan;
     // A column that is not an item's: its heading and width.
     const auto add = [&plan](ScheduleBlock block, HeadingStyle style, const char* heading, double width) {
-        plan.push_back({static_cast<std::uint32_t>(plan.size()) + 1, block, 0, style, heading, "", "", width});
+        plan.push_back(
+            {static_cast<std::uint32_t>(plan.size()) + 1, block, 0, style, heading, "", "", width});
     };
     add(ScheduleBlock::UnitTag, HeadingStyle::WholeHeight, "Unit Tag", 12.9);
     if (choice.identification) {

@@ -15,12 +15,12 @@ enum class ScheduleBlock { UnitTag, Identification, Quantity, Specified, Model, 
 
 // How a column's heading sits in rows 4 to 7.
 enum class HeadingStyle {
-    WholeHeight,   // rows 4 to 7 merged and centred (unit tag, identification, quantity)
-    ModelOrSpeed,  // rows 5 to 7 merged, centred, wrapped
-    Item,          // rows 5 and 6 merged, centred, wrapped; the unit line in row 7
-    SingleOfPair,  // an entering or leaving bulb chosen alone: rows 5 and 6 merged, centred across only
-    PairFirst,     // the heading merged over this column and the next in row 5, "DB" in row 6
-    PairSecond,    // "WB" in row 6 under the heading of the column before
+    WholeHeight,  // rows 4 to 7 merged and centred (unit tag, identification, quantity)
+    ModelOrSpeed, // rows 5 to 7 merged, centred, wrapped
+    Item,         // rows 5 and 6 merged, centred, wrapped; the unit line in row 7
+    SingleOfPair, // an entering or leaving bulb chosen alone: rows 5 and 6 merged, centred across only
+    PairFirst,    // the heading merged over this column and the next in row 5, "DB" in row 6
+    PairSecond,   // "WB" in row 6 under the heading of the column before
 };
 
 struct ScheduleColumn {

@@ -16,8 +16,9 @@ MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
         const std::string series = rt::Trim(unit.series);
         UnitMeasures measures;
         if (series == "QBRA") {
-            if (const auto qbra = engine::UnitDimensionsQBRA(programFolder, unit.range, unit.model, unit.CoilType,
-                                                             unit.rows, engine::QbraDimensionFlagsOf(unit))) {
+            if (const auto qbra =
+                    engine::UnitDimensionsQBRA(programFolder, unit.range, unit.model, unit.CoilType,
+                                               unit.rows, engine::QbraDimensionFlagsOf(unit))) {
                 measures.dimensions = qbra->text;
                 measures.weight = qbra->netWeight;
             }
@@ -27,8 +28,9 @@ MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
                 db::OpenConnection(engineering, programFolder / "FCU.dta");
                 *conversions = engine::LoadConversionTable(engineering);
             }
-            measures.dimensions = engine::UnitDimensionsQDRU(programFolder, unit.model, "International", unit.Type,
-                                                             engine::QdruDimensionFlagsOf(unit), **conversions);
+            measures.dimensions =
+                engine::UnitDimensionsQDRU(programFolder, unit.model, "International", unit.Type,
+                                           engine::QdruDimensionFlagsOf(unit), **conversions);
         }
         return measures;
     };

@@ -55,7 +55,8 @@ void WriteColumnHeading(workbook::Sheet& sheet, const ScheduleColumn& c) {
         break;
     case HeadingStyle::PairFirst:
         sheet.Merge(MakeRange(MakeAddress(kHeadingRow, col), MakeAddress(kHeadingRow, col + 1)));
-        sheet.Format(MakeRange(MakeAddress(kHeadingRow, col), MakeAddress(kPairRow, col + 1)), kCentredAcross);
+        sheet.Format(MakeRange(MakeAddress(kHeadingRow, col), MakeAddress(kPairRow, col + 1)),
+                     kCentredAcross);
         sheet.SetText(MakeAddress(kHeadingRow, col), c.heading);
         sheet.SetText(MakeAddress(kPairRow, col), c.pairLabel);
         break;
@@ -144,7 +145,8 @@ void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleCol
     sheet.SetText(MakeAddress(1, 1), " PROJECT NAME : " + selection::PadTo(projectName, 30));
     sheet.SetText(MakeAddress(2, 1), "FAN COIL UNITS SCHEDULE SHEET");
 
-    const auto [specifiedFrom, specifiedTo] = BlockColumns(plan, ScheduleBlock::Specified, ScheduleBlock::Specified);
+    const auto [specifiedFrom, specifiedTo] =
+        BlockColumns(plan, ScheduleBlock::Specified, ScheduleBlock::Specified);
     MergeAndFormat(sheet, kBlockRow, specifiedFrom, kBlockRow, specifiedTo, kCentred);
     sheet.SetText(MakeAddress(kBlockRow, specifiedFrom), "SPECIFIED UNITS");
     const auto [proposedFrom, proposedTo] = BlockColumns(plan, ScheduleBlock::Model, ScheduleBlock::Proposed);

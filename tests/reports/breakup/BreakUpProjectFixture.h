@@ -11,8 +11,8 @@
 #include "tests/fixtures/ProgramFolderFixture.h"
 
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace selvane::reports::testing {
 
@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         ProgramFolderFixture::SetUp();
         const std::filesystem::path built = SELVANE_PROGRAM_DIR;
-        for (const char* file : {"FCU.dat", "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
+        for (const char* file :
+             {"FCU.dat", "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
             std::filesystem::copy_file(built / file, Folder() / file);
         }
         std::filesystem::create_directories(Folder() / "projects");

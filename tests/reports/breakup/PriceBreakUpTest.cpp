@@ -86,7 +86,8 @@ TEST_P(BreakUpListingTest, ListsItsUnitsInFileOrderAndBordersThemToTheLast) {
     const CellAddress lastCorner = ParseAddress(c.lastColumn + std::to_string(last));
     EXPECT_EQ(sheet.FormatAt(lastCorner).borders.right.style, BorderStyle::Thin);
     EXPECT_EQ(sheet.FormatAt(lastCorner).borders.bottom.style, BorderStyle::Thin);
-    EXPECT_EQ(sheet.FormatAt(MakeAddress(last + 1, lastCorner.column)).borders.right.style, BorderStyle::None);
+    EXPECT_EQ(sheet.FormatAt(MakeAddress(last + 1, lastCorner.column)).borders.right.style,
+              BorderStyle::None);
 }
 
 // clang-format off

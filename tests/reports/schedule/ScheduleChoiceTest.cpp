@@ -70,7 +70,8 @@ TEST(ScheduleChoiceDefaultsTest, EightSpecifiedAndElevenProposedItems) {
     EXPECT_FALSE(choice.proposed[11]) << "Water Pressure Drop";
     EXPECT_EQ(kNoSpecifiedItemMessage, std::string("Please select atleast one option from Specified List"));
     EXPECT_EQ(kTooManyColumnsMessage,
-              std::string("Number of feilds Selected are above the limit of 25 feilds, plese reselect to continue"));
+              std::string(
+                  "Number of feilds Selected are above the limit of 25 feilds, plese reselect to continue"));
 }
 
 } // namespace

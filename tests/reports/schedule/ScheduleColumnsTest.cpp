@@ -23,13 +23,29 @@ std::vector<std::string> Outline(const std::vector<ScheduleColumn>& plan) {
 
 TEST(ScheduleColumnsTest, DefaultChoiceRunsFromUnitTagToW) {
     const auto plan = ScheduleColumnPlan(ScheduleChoice::Defaults(), MetricCaptions());
-    EXPECT_EQ(Outline(plan),
-              (std::vector<std::string>{
-                  "A:Unit Tag//", "B:Qty//", "C:ESP//Pa   ", "D:Air Flow//L/s ", "E:Total Duty//kW  ",
-                  "F:Entering Air/DB/°C", "G:/WB/°C", "H:EWT//°C", "I:LWT//°C", "J:Water Flow//L/s  ",
-                  "K:Model//", "L:Speed//", "M:ESP//Pa   ", "N:Air Flow//L/s ", "O:Total Duty//kW  ",
-                  "P:Sensible Duty//kW  ", "Q:Entering Air/DB/°C", "R:/WB/°C", "S:Leaving Air/DB/°C",
-                  "T:/WB/°C", "U:EWT//°C", "V:LWT//°C", "W:Water Flow//L/s  "}));
+    EXPECT_EQ(Outline(plan), (std::vector<std::string>{"A:Unit Tag//",
+                                                       "B:Qty//",
+                                                       "C:ESP//Pa   ",
+                                                       "D:Air Flow//L/s ",
+                                                       "E:Total Duty//kW  ",
+                                                       "F:Entering Air/DB/°C",
+                                                       "G:/WB/°C",
+                                                       "H:EWT//°C",
+                                                       "I:LWT//°C",
+                                                       "J:Water Flow//L/s  ",
+                                                       "K:Model//",
+                                                       "L:Speed//",
+                                                       "M:ESP//Pa   ",
+                                                       "N:Air Flow//L/s ",
+                                                       "O:Total Duty//kW  ",
+                                                       "P:Sensible Duty//kW  ",
+                                                       "Q:Entering Air/DB/°C",
+                                                       "R:/WB/°C",
+                                                       "S:Leaving Air/DB/°C",
+                                                       "T:/WB/°C",
+                                                       "U:EWT//°C",
+                                                       "V:LWT//°C",
+                                                       "W:Water Flow//L/s  "}));
     EXPECT_EQ(plan[0].width, 12.9);
     EXPECT_EQ(plan[10].width, 30);
     EXPECT_EQ(plan[11].width, 7);
@@ -73,10 +89,10 @@ TEST(ScheduleColumnsTest, IdentificationAndTheLastFourProposedItems) {
         choice.proposed[k - 1] = true;
     }
     const auto plan = ScheduleColumnPlan(choice, {"Ft", "cfm", "°F", "MBh", "USgpm", "ft.wg", "in.wg"});
-    EXPECT_EQ(Outline(plan), (std::vector<std::string>{"A:Unit Tag//", "B:Identification//", "C:Qty//",
-                                                       "D:ESP//in.wg", "E:Model//", "F:Speed//",
-                                                       "G:Temp. Dif.//°F", "H:Power Input//Watts",
-                                                       "I:Unit Dimension//mm", "J:Unit Weight//kgs"}));
+    EXPECT_EQ(Outline(plan),
+              (std::vector<std::string>{"A:Unit Tag//", "B:Identification//", "C:Qty//", "D:ESP//in.wg",
+                                        "E:Model//", "F:Speed//", "G:Temp. Dif.//°F", "H:Power Input//Watts",
+                                        "I:Unit Dimension//mm", "J:Unit Weight//kgs"}));
     EXPECT_EQ(plan[8].width, 18);
     EXPECT_EQ(plan[1].style, HeadingStyle::WholeHeight);
 }

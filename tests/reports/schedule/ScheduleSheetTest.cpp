@@ -1,5 +1,5 @@
-#include "reports/schedule/ScheduleMeasures.h"
 #include "reports/schedule/ScheduleSheet.h"
+#include "reports/schedule/ScheduleMeasures.h"
 
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/WorkbookReader.h"
@@ -47,7 +47,8 @@ protected:
         const auto plan = ScheduleColumnPlan(choice, {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"});
         WriteScheduleHeadings(sheet, plan, "Tower A");
         const Picture panel = LoadPicture(kProgramFolder / "nc.bmp");
-        lastRow = WriteScheduleRows(sheet, plan, units, FixedMeasures, [&panel]() -> const Picture& { return panel; });
+        lastRow = WriteScheduleRows(sheet, plan, units, FixedMeasures,
+                                    [&panel]() -> const Picture& { return panel; });
         SaveXlsx(book, Folder() / "schedule.xlsx");
         return ReadXlsx(Folder() / "schedule.xlsx").SheetAt(0);
     }
@@ -149,12 +150,11 @@ TEST_P(ScheduleNotesPanelTest, PanelUnderTheTableOnlyAfterAQbraLastUnit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LastUnits, ScheduleNotesPanelTest,
-    ::testing::Values(PanelCase{"QbraLast", {"QDRU", "KRVE", "QBRA"}, true},
-                      PanelCase{"QdruAfterQbra", {"QBRA", "QBRA", "QDRU"}, false},
-                      PanelCase{"AllQbra", {"QBRA", "QBRA", "QBRA"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LastUnits, ScheduleNotesPanelTest,
+                         ::testing::Values(PanelCase{"QbraLast", {"QDRU", "KRVE", "QBRA"}, true},
+                                           PanelCase{"QdruAfterQbra", {"QBRA", "QBRA", "QDRU"}, false},
+                                           PanelCase{"AllQbra", {"QBRA", "QBRA", "QBRA"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every chosen item keeps its column in every row: a unit without a value leaves its cell empty.
 TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {

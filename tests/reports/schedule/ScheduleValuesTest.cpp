@@ -95,9 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Items, ScheduleValueTest, ::testing::Values(
 // clang-format on
 
 TEST(ScheduleSpeedTest, NamesAndRecords) {
-    for (const auto& [stored, name] : std::vector<std::pair<const char*, const char*>>{
-             {"High", "High"}, {"high", "High"}, {"mid", "Medium"}, {"Medium", "Medium"},
-             {"Low", "Low"}, {"low", "Low"}, {"HIGH", ""}, {"", ""}}) {
+    for (const auto& [stored, name] : std::vector<std::pair<const char*, const char*>>{{"High", "High"},
+                                                                                       {"high", "High"},
+                                                                                       {"mid", "Medium"},
+                                                                                       {"Medium", "Medium"},
+                                                                                       {"Low", "Low"},
+                                                                                       {"low", "Low"},
+                                                                                       {"HIGH", ""},
+                                                                                       {"", ""}}) {
         EXPECT_EQ(ScheduleSpeedName(stored), name) << stored;
     }
     const engine::UnitRecord mid = RatedUnit("mid");
