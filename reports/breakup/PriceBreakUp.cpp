@@ -5,7 +5,8 @@
 #include "platform/workbook/Templates.h"
 #include "reports/breakup/BreakUpLines.h"
 #include "reports/breakup/BreakUpPriceTables.h"
-#include "selection/FixedText.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportSetUp.h"
 #include "selection/ProductDatabase.h"
 
 #include <string_view>
@@ -105,11 +106,10 @@ void WriteCell(workbook::Sheet& sheet, CellAddress cell, const BreakUpCell& valu
 
 void WriteLine(workbook::Sheet& sheet, std::uint32_t row, const engine::UnitRecord& unit,
                const Layout& layout, BreakUpPriceBook& prices) {
-    sheet.SetText(MakeAddress(row, 1), selection::PadTo(unit.unitTag, 12));
-    sheet.SetText(MakeAddress(row, 2), selection::PadTo(unit.noman, 38));
+    sheet.SetText(MakeAddress(row, 1), StoredText(unit.unitTag, 12));
+    sheet.SetText(MakeAddress(row, 2), StoredText(unit.noman, 38));
     sheet.SetNumber(MakeAddress(row, 3), unit.qty);
-    // The price text as typed: a number when it reads as one ("SQ" stays text).
-    sheet.Enter(MakeAddress(row, 4), selection::PadTo(unit.UnitMLP, 10));
+    EnterPriceText(sheet, MakeAddress(row, 4), StoredText(unit.UnitMLP, 10));
     for (const LineCell& cell : layout.line(unit, prices)) {
         WriteCell(sheet, MakeAddress(row, cell.column), cell.value);
     }
@@ -136,7 +136,7 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
                            Listed listed) {
     BreakUpReport report{workbook::OpenTemplate(project.programFolder, layout.templateName), {}};
     workbook::Sheet& sheet = report.book.ActiveSheet();
-    sheet.SetText(layout.projectNameCell, selection::PadTo(project.projectName, 30));
+    sheet.SetText(layout.projectNameCell, StoredText(project.projectName, 30));
 
     db::Connection productDb;
     db::OpenConnection(productDb, selection::ProductDatabasePath(project.programFolder));
@@ -190,6 +190,12 @@ BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project) {
 
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project) {
     return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE"}, Listed::Selected);
+}
+
+std::filesystem::path SaveBreakUp(BreakUpReport& report, const BreakUpProject& project) {
+    const ReportWorkbook written(std::move(report.book), project.programFolder,
+                                 std::string(setups::kPriceBreakUpName));
+    return written.Save(project.projectName);
 }
 
 } // namespace selvane::reports

@@ -43,4 +43,8 @@ BreakUpReport PriceBreakUpEU(const BreakUpProject& project);
 BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project);
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project);
 
+// Saves the workbook as "<project> Price Break-Up.xlsx" in the Reports folder, never over an existing file,
+// and returns the path written. Throws ReportError when it cannot be written; no file is left then.
+std::filesystem::path SaveBreakUp(BreakUpReport& report, const BreakUpProject& project);
+
 } // namespace selvane::reports

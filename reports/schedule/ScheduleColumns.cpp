@@ -1,6 +1,6 @@
 #include "reports/schedule/ScheduleColumns.h"
 
-#include "selection/FixedText.h"
+#include "reports/ReportCells.h"
 
 #include <array>
 
@@ -18,17 +18,16 @@ struct ItemText {
 };
 
 ItemText TextOf(int item, const engine::UnitCaptions& captions) {
-    using selection::PadTo;
-    const std::string temp = PadTo(captions.Temp, 2);
+    const std::string temp = StoredText(captions.Temp, 2);
     switch (item) {
     case 1:
-        return {"ESP", PadTo(captions.esp, 5)};
+        return {"ESP", StoredText(captions.esp, 5)};
     case 2:
-        return {"Air Flow", PadTo(captions.AFR, 4)};
+        return {"Air Flow", StoredText(captions.AFR, 4)};
     case 3:
-        return {"Total Duty", PadTo(captions.cap, 4)};
+        return {"Total Duty", StoredText(captions.cap, 4)};
     case 4:
-        return {"Sensible Duty", PadTo(captions.cap, 4)};
+        return {"Sensible Duty", StoredText(captions.cap, 4)};
     case 5:
         return {"Entering DB", temp};
     case 6:
@@ -42,9 +41,9 @@ ItemText TextOf(int item, const engine::UnitCaptions& captions) {
     case 10:
         return {"LWT", temp};
     case 11:
-        return {"Water Flow", PadTo(captions.wfr, 5)};
+        return {"Water Flow", StoredText(captions.wfr, 5)};
     case 12:
-        return {"Water PD", PadTo(captions.wpd, 5)};
+        return {"Water PD", StoredText(captions.wpd, 5)};
     case 13:
         return {"Temp. Dif.", temp};
     case 14:

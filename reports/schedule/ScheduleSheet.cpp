@@ -1,7 +1,7 @@
 #include "reports/schedule/ScheduleSheet.h"
 
 #include "platform/runtime/Text.h"
-#include "selection/FixedText.h"
+#include "reports/ReportCells.h"
 
 #include <algorithm>
 
@@ -107,10 +107,10 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
         const CellAddress cell = MakeAddress(row, c.column);
         switch (c.block) {
         case ScheduleBlock::UnitTag:
-            sheet.SetText(cell, selection::PadTo(unit.unitTag, 12));
+            sheet.SetText(cell, StoredText(unit.unitTag, 12));
             break;
         case ScheduleBlock::Identification:
-            sheet.SetText(cell, selection::PadTo(unit.Loc, 20));
+            sheet.SetText(cell, StoredText(unit.Loc, 20));
             break;
         case ScheduleBlock::Quantity:
             sheet.SetNumber(cell, unit.qty);
@@ -119,7 +119,7 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
             WriteCell(sheet, cell, SpecifiedValue(unit, c.item));
             break;
         case ScheduleBlock::Model:
-            sheet.SetText(cell, rt::Trim(unit.noman));
+            sheet.SetText(cell, rt::Trim(engine::TextUpToZeroByte(unit.noman)));
             break;
         case ScheduleBlock::Speed:
             sheet.SetText(cell, ScheduleSpeedName(unit.Speed));
@@ -142,7 +142,7 @@ void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleCol
     MergeAndFormat(sheet, 2, 1, 2, n, kCentred);
     sheet.Format(MakeRange(MakeAddress(1, 1), MakeAddress(kPairRow, n)),
                  {.bold = true, .fontColor = workbook::Color::FromRgb(0x0000FF)});
-    sheet.SetText(MakeAddress(1, 1), " PROJECT NAME : " + selection::PadTo(projectName, 30));
+    sheet.SetText(MakeAddress(1, 1), " PROJECT NAME : " + StoredText(projectName, 30));
     sheet.SetText(MakeAddress(2, 1), "FAN COIL UNITS SCHEDULE SHEET");
 
     const auto [specifiedFrom, specifiedTo] =
