@@ -3,10 +3,10 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"
 #include "platform/workbook/Templates.h"
-#include "reports/breakup/BreakUpLines.h"
-#include "reports/breakup/BreakUpPriceTables.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportSetUp.h"
+#include "reports/breakup/BreakUpLines.h"
+#include "reports/breakup/BreakUpPriceTables.h"
 #include "selection/ProductDatabase.h"
 
 #include <string_view>

@@ -18,20 +18,17 @@ namespace selvane::reports {
 // should know of the project's files (a damaged defaults or unit file) goes
 // into `notices`. A missing defaults or unit file counts as empty and is not
 // created. Throws ReportError when the logo or the notes panel is missing.
-ReportWorkbook ScheduleWorkbook(const std::filesystem::path &programFolder,
-                                std::string_view projectName,
-                                const ScheduleChoice &choice,
-                                std::vector<std::string> &notices);
+ReportWorkbook ScheduleWorkbook(const std::filesystem::path& programFolder, std::string_view projectName,
+                                const ScheduleChoice& choice, std::vector<std::string>& notices);
 
 struct WrittenSchedule {
-  std::filesystem::path file;
-  std::vector<std::string> notices;
+    std::filesystem::path file;
+    std::vector<std::string> notices;
 };
 
 // Writes the schedule sheet into the Reports folder, never over an existing
 // file. Throws ReportError saying what failed; no file is written then.
-WrittenSchedule ExportScheduleSheet(const std::filesystem::path &programFolder,
-                                    std::string_view projectName,
-                                    const ScheduleChoice &choice);
+WrittenSchedule ExportScheduleSheet(const std::filesystem::path& programFolder, std::string_view projectName,
+                                    const ScheduleChoice& choice);
 
 } // namespace selvane::reports

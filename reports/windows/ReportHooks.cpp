@@ -47,15 +47,18 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
             procedure = PriceBreakUpKRVEME;
         }
         const BreakUpProject project{
-            state.ProgramFolder, engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName),
-            state.ProjectName, state.Windows.UnitWindowPriceWarned ? state.Windows.UnitWindowPriceWarned() : nullptr};
+            state.ProgramFolder,
+            engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName),
+            state.ProjectName,
+            state.Windows.UnitWindowPriceWarned ? state.Windows.UnitWindowPriceWarned() : nullptr};
         BreakUpReport written = procedure(project);
         const std::filesystem::path file = SaveBreakUp(written, project);
         for (const selection::Notice& notice : written.notices) {
             desktop::ShowMessageBox(&caller,
-                                    notice.icon == selection::NoticeIcon::Critical      ? QMessageBox::Critical
-                                    : notice.icon == selection::NoticeIcon::Information ? QMessageBox::Information
-                                                                                        : QMessageBox::NoIcon,
+                                    notice.icon == selection::NoticeIcon::Critical ? QMessageBox::Critical
+                                    : notice.icon == selection::NoticeIcon::Information
+                                        ? QMessageBox::Information
+                                        : QMessageBox::NoIcon,
                                     QString::fromStdString(notice.text));
         }
         if (!desktop::OpenDocument(file)) {

@@ -5,7 +5,7 @@
 namespace selvane {
 struct AppState;
 enum class ProjectReport;
-}
+} // namespace selvane
 
 class QWidget;
 

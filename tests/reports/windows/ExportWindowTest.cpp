@@ -56,7 +56,8 @@ private slots:
         state_.ProgramFolder = folder_.path().toStdString();
         fs::create_directories(state_.ProgramFolder / "projects");
         for (const char* picture : {"RuviDIR.uro", "nc.bmp"}) {
-            fs::copy_file(fs::path(SELVANE_SOURCE_DIR "/data/Pictures") / picture, state_.ProgramFolder / picture);
+            fs::copy_file(fs::path(SELVANE_SOURCE_DIR "/data/Pictures") / picture,
+                          state_.ProgramFolder / picture);
         }
         state_.ProjectName = "Tower A";
     }
@@ -71,9 +72,9 @@ private slots:
         QCOMPARE(specified->count(), 12);
         QCOMPARE(proposed->count(), 16);
         QCOMPARE(proposed->item(14)->text(), QString("Dimensions "));
-        QCOMPARE(Ticked(specified), QStringList({"ESP", "Air Flow Rate", "Total Duty", "Entering Dry Bulb",
-                                                 "Entering Wet Bulb", "Entering Water Temp.",
-                                                 "Leaving Water Temp.", "Water Flow Rate"}));
+        QCOMPARE(Ticked(specified),
+                 QStringList({"ESP", "Air Flow Rate", "Total Duty", "Entering Dry Bulb", "Entering Wet Bulb",
+                              "Entering Water Temp.", "Leaving Water Temp.", "Water Flow Rate"}));
         QCOMPARE(Ticked(proposed).size(), 11);
         QVERIFY(!Ticked(proposed).contains("Water Pressure Drop"));
         auto* identification = window.findChild<QCheckBox*>("chkIdent");
@@ -91,9 +92,10 @@ private slots:
         QTest::newRow("TwentyFiveColumns") << true << 12 << 8 << QString();
         QTest::newRow("TwentySixColumns")
             << true << 12 << 9
-            << QString("Number of feilds Selected are above the limit of 25 feilds, plese reselect to continue");
-        QTest::newRow("NoSpecifiedItem") << false << 0 << 16
-                                         << QString("Please select atleast one option from Specified List");
+            << QString(
+                   "Number of feilds Selected are above the limit of 25 feilds, plese reselect to continue");
+        QTest::newRow("NoSpecifiedItem")
+            << false << 0 << 16 << QString("Please select atleast one option from Specified List");
         QTest::newRow("NoProposedItem") << false << 1 << 0 << QString();
     }
 
