@@ -34,25 +34,29 @@ void MergeAndFormat(workbook::Sheet& sheet, std::uint32_t row1, std::uint32_t co
     sheet.Format(range, format);
 }
 
+// The rows a heading merges, from the row it is written in, and their format.
+struct HeadingPlace {
+    std::uint32_t top;
+    std::uint32_t bottom;
+    const FormatChange& format;
+};
+
+HeadingPlace PlaceOf(HeadingStyle style) {
+    switch (style) {
+    case HeadingStyle::WholeHeight:
+        return {kBlockRow, kUnitLineRow, kCentred};
+    case HeadingStyle::ModelOrSpeed:
+        return {kHeadingRow, kUnitLineRow, kCentredWrapped};
+    case HeadingStyle::SingleOfPair:
+        return {kHeadingRow, kPairRow, kCentredAcross};
+    default:
+        return {kHeadingRow, kPairRow, kCentredWrapped};
+    }
+}
+
 void WriteColumnHeading(workbook::Sheet& sheet, const ScheduleColumn& c) {
     const std::uint32_t col = c.column;
     switch (c.style) {
-    case HeadingStyle::WholeHeight:
-        MergeAndFormat(sheet, kBlockRow, col, kUnitLineRow, col, kCentred);
-        sheet.SetText(MakeAddress(kBlockRow, col), c.heading);
-        break;
-    case HeadingStyle::ModelOrSpeed:
-        MergeAndFormat(sheet, kHeadingRow, col, kUnitLineRow, col, kCentredWrapped);
-        sheet.SetText(MakeAddress(kHeadingRow, col), c.heading);
-        break;
-    case HeadingStyle::Item:
-        MergeAndFormat(sheet, kHeadingRow, col, kPairRow, col, kCentredWrapped);
-        sheet.SetText(MakeAddress(kHeadingRow, col), c.heading);
-        break;
-    case HeadingStyle::SingleOfPair:
-        MergeAndFormat(sheet, kHeadingRow, col, kPairRow, col, kCentredAcross);
-        sheet.SetText(MakeAddress(kHeadingRow, col), c.heading);
-        break;
     case HeadingStyle::PairFirst:
         sheet.Merge(MakeRange(MakeAddress(kHeadingRow, col), MakeAddress(kHeadingRow, col + 1)));
         sheet.Format(MakeRange(MakeAddress(kHeadingRow, col), MakeAddress(kPairRow, col + 1)),
@@ -63,6 +67,12 @@ void WriteColumnHeading(workbook::Sheet& sheet, const ScheduleColumn& c) {
     case HeadingStyle::PairSecond:
         sheet.SetText(MakeAddress(kPairRow, col), c.pairLabel);
         break;
+    default: {
+        const HeadingPlace place = PlaceOf(c.style);
+        MergeAndFormat(sheet, place.top, col, place.bottom, col, place.format);
+        sheet.SetText(MakeAddress(place.top, col), c.heading);
+        break;
+    }
     }
     if (!c.unitLine.empty()) {
         sheet.SetText(MakeAddress(kUnitLineRow, col), c.unitLine);
