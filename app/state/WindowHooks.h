@@ -33,6 +33,9 @@ struct WindowHooks {
     std::function<void(QWidget& caller, bool noUnitsListed)> ShowUnitWindow;
     // A unit node: loads the window when it is not loaded, then LoadUnitData(unitTag) on ProjectName.
     std::function<void(QWidget& caller, const std::string& unitTag)> LoadUnitData;
+    // Its missing-price flag (SQPrice tells a missing price once until Add New or Edit clears it), for the
+    // reports that price through it; nullptr when the window is not loaded.
+    std::function<bool*()> UnitWindowPriceWarned;
 
     // Reports: the schedule-sheet export frmExport (modal), the report chooser frmSelectUnits (modal,
     // reads ReportName), and the price summary and break-up workbooks of ProjectName.

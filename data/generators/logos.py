@@ -9,6 +9,7 @@ marks; no real mark is drawn. Each has an aspect ratio of its own, so a test see
   eu1.bmp      "CE" badge of the sheet's foot, 9 : 8 (the badge in its upper half)
   eu.bmp       small "CE" badge, 3 : 2
   CE.JPG       "CE" badge of the electrical data block, 1 : 1
+  nc.bmp       panel of general notes under the schedule sheet's table, 4 : 1
 
 Run:  python3 data/generators/logos.py   (writes data/Pictures/; the build copies them to the program folder)"""
 
@@ -55,6 +56,21 @@ def badge(width, height, letters, scale, colour=BLACK, used_height=None):
     return c
 
 
+def notes_panel():
+    """The general notes placed under a schedule sheet: a framed panel with a heading and numbered lines."""
+    c = Canvas(800, 200)
+    c.rect(4, 4, 791, 191, NAVY, 3)
+    c.text(24, 20, "GENERAL NOTES", NAVY, scale=3)
+    c.line(24, 48, 300, 48, RED, 3)
+    notes = ["1 - ALL DIMENSIONS IN MM AND WEIGHTS IN KG",
+             "2 - CAPACITIES AT THE CONDITIONS SCHEDULED",
+             "3 - WATER PRESSURE DROP AT THE FLOW SCHEDULED",
+             "4 - UNITS TO BE INSTALLED LEVEL WITH ACCESS FOR SERVICE"]
+    for i, note in enumerate(notes):
+        c.text(24, 66 + 30 * i, note, BLACK, scale=2)
+    return c
+
+
 def main():
     os.makedirs(PICTURES, exist_ok=True)
     j = os.path.join
@@ -66,6 +82,7 @@ def main():
     write_bmp(j(PICTURES, "eu1.bmp"), badge(144, 128, "CE", 6, used_height=70))
     write_bmp(j(PICTURES, "eu.bmp"), badge(96, 64, "CE", 6))
     write_jpeg(j(PICTURES, "CE.JPG"), badge(100, 100, "CE", 8))
+    write_bmp(j(PICTURES, "nc.bmp"), notes_panel())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "reports/PriceSummary.h"
+#include "reports/breakup/PriceBreakUp.h"
+#include "reports/windows/frmExport.h"
 #include "reports/windows/frmSelectUnits.h"
 
 namespace selvane::reports {
@@ -29,14 +31,54 @@ void WritePriceSummary(AppState& state, QWidget& caller) {
     });
 }
 
+void ShowScheduleExport(AppState& state, QWidget& caller) {
+    frmExport dialog(state, caller.window());
+    dialog.exec();
+}
+
+void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
+    desktop::GuardEvent(&caller, [&] {
+        BreakUpReport (*procedure)(const BreakUpProject&) = PriceBreakUpME;
+        if (report == ProjectReport::PriceBreakUpEU) {
+            procedure = PriceBreakUpEU;
+        } else if (report == ProjectReport::PriceBreakUpQDRUME) {
+            procedure = PriceBreakUpQDRUME;
+        } else if (report == ProjectReport::PriceBreakUpKRVEME) {
+            procedure = PriceBreakUpKRVEME;
+        }
+        const BreakUpProject project{
+            state.ProgramFolder,
+            engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName),
+            state.ProjectName,
+            state.Windows.UnitWindowPriceWarned ? state.Windows.UnitWindowPriceWarned() : nullptr};
+        BreakUpReport written = procedure(project);
+        const std::filesystem::path file = SaveBreakUp(written, project);
+        for (const selection::Notice& notice : written.notices) {
+            desktop::ShowMessageBox(&caller,
+                                    notice.icon == selection::NoticeIcon::Critical ? QMessageBox::Critical
+                                    : notice.icon == selection::NoticeIcon::Information
+                                        ? QMessageBox::Information
+                                        : QMessageBox::NoIcon,
+                                    QString::fromStdString(notice.text));
+        }
+        if (!desktop::OpenDocument(file)) {
+            desktop::ShowMessageBox(&caller, QMessageBox::Information,
+                                    QStringLiteral("The price break-up was written to \"%1\".")
+                                        .arg(QString::fromStdString(file.string())));
+        }
+    });
+}
+
 void InstallReportHooks(AppState& state) {
+    state.Windows.ShowScheduleExport = [&state](QWidget& caller) { ShowScheduleExport(state, caller); };
     state.Windows.ShowReportChooser = [&state](QWidget& caller) { ShowReportChooser(state, caller); };
     state.Windows.WriteProjectReport = [&state](QWidget& caller, ProjectReport report) {
         switch (report) {
         case ProjectReport::PriceForm:
             WritePriceSummary(state, caller);
             break;
-        default: // the price break-ups
+        default:
+            WritePriceBreakUp(state, caller, report);
             break;
         }
     };

@@ -4,7 +4,8 @@
 
 namespace selvane {
 struct AppState;
-}
+enum class ProjectReport;
+} // namespace selvane
 
 class QWidget;
 
@@ -17,7 +18,15 @@ void ShowReportChooser(AppState& state, QWidget& caller);
 // that cannot be written is told in a message box; no file is left behind.
 void WritePriceSummary(AppState& state, QWidget& caller);
 
-// Sets AppState::Windows.ShowReportChooser and WriteProjectReport (the reports built so far).
+// "Schedule Sheet": opens "Export Data" modally on ProjectName, and returns when it has closed.
+void ShowScheduleExport(AppState& state, QWidget& caller);
+
+// "Price Break-Up": writes the break-up of the procedure the region and series chose into the Reports
+// folder, tells what there is to tell (prices missing, units of other series) and opens it. A break-up that
+// cannot be written (its template missing) is told in a message box; no file is left behind.
+void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report);
+
+// Sets AppState::Windows.ShowScheduleExport, ShowReportChooser and WriteProjectReport.
 void InstallReportHooks(AppState& state);
 
 } // namespace selvane::reports

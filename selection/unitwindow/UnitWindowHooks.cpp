@@ -75,6 +75,9 @@ void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
     state.Windows.ShowUnitWindow = [host](QWidget& caller, bool noUnitsListed) {
         host->Show(caller, noUnitsListed);
     };
+    state.Windows.UnitWindowPriceWarned = [host]() -> bool* {
+        return host->single != nullptr ? &host->single->SqPriceWarnedFlag() : nullptr;
+    };
 }
 
 } // namespace selvane::selection

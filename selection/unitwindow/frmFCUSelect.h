@@ -83,6 +83,8 @@ public:
     bool AluminumFilterTicked() const { return aluminumFilterTicked_; }
     bool NylonFilterTicked() const { return nylonFilterTicked_; }
     bool SqPriceWarned() const { return sqPriceWarned_; }
+    // The missing-price flag itself, for the reports that price through this window (the price break-ups).
+    bool& SqPriceWarnedFlag() { return sqPriceWarned_; }
     const engine::DefaultsRecord& WindowDefaults() const { return windowDefaults_; }
 
     // The panel as plain values.

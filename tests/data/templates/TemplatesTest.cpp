@@ -1,12 +1,15 @@
 #include "platform/workbook/Templates.h"
 #include "data/templates/TemplateDescription.h"
 #include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/Geometry.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/XlsxWriter.h"
 #include "tests/platform/workbook/files/WorkbookFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <unistd.h>
 
 namespace selvane::templates {
 namespace {
@@ -50,6 +53,18 @@ TEST_P(TemplateTest, ReadsBackAsItsDescriptionMakesIt) {
     workbook::testing::ExpectSameWorkbook(BuildTemplate(description), ReadXlsx(file));
 }
 
+// What a report makes of a template keeps everything of it when saved and read again.
+TEST_P(TemplateTest, SurvivesASaveAndAReadBack) {
+    const TemplateCase& c = GetParam();
+    const Workbook book = OpenTemplate(kProgramFolder, c.file);
+    const fs::path saved = fs::temp_directory_path() / ("selvane_template_" + std::string(c.name) + "_" +
+                                                        std::to_string(::getpid()) + ".xlsx");
+    SaveXlsx(book, saved);
+    const Workbook read = ReadXlsx(saved);
+    fs::remove(saved);
+    workbook::testing::ExpectSameWorkbook(book, read);
+}
+
 // The cells the catalogue pages write: title, conditions, unit captions and the first data row.
 std::vector<const char*> CataloguePage(bool espColumn, bool heating) {
     std::vector<const char*> cells = {"C1", "C3", "C4", "A9", "B9", "C9", "D9", "I9", "J9"};
@@ -86,6 +101,45 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"SoundPowerQDRU", "soundQDRU.xlt", kSoundLines},
         TemplateCase{"SoundPressureQDRU", "soundPresQDRU.xlt", kSoundLines}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The price break-ups carry the logo clear of the title beside it, and the look of their lines on every
+// row a report writes, however many units it lists.
+struct BreakUpTemplateCase {
+    const char* file;
+    const char* lastPriceColumn;
+};
+
+class BreakUpTemplateTest : public ::testing::TestWithParam<BreakUpTemplateCase> {};
+
+TEST_P(BreakUpTemplateTest, LogoInTheCornerAndPriceFormatOnEveryRow) {
+    const Workbook book = OpenTemplate(kProgramFolder, GetParam().file);
+    const Sheet& sheet = book.ActiveSheet();
+    ASSERT_EQ(sheet.Pictures().size(), 1u);
+    const Picture& logo = sheet.Pictures()[0];
+    EXPECT_EQ(logo.fileName, "RuviDIR.uro");
+    const auto [left, top] = sheet.PicturePosition(logo);
+    EXPECT_LE(left + logo.width, ColumnPixels(sheet.ColumnWidth(1)) * 0.75) << "the logo reaches into B1";
+    EXPECT_LE(top + logo.height, sheet.RowHeight(1));
+    EXPECT_EQ(sheet.ValueAt("B1").Text().substr(0, 14), "PRICE BREAK-UP");
+    EXPECT_TRUE(sheet.ValueAt("A1").IsEmpty());
+    for (const std::uint32_t row : {6u, 500u, 505u, 5000u}) {
+        for (const std::string& column : {std::string("D"), std::string(GetParam().lastPriceColumn)}) {
+            const CellFormat format = sheet.FormatAt(ParseAddress(column + std::to_string(row)));
+            EXPECT_EQ(format.numberFormat, "0.00") << column << row;
+            EXPECT_EQ(format.font.size, 8) << column << row;
+        }
+        EXPECT_EQ(sheet.FormatAt(MakeAddress(row, 1)).font.size, 8) << "A" << row;
+    }
+    EXPECT_NE(sheet.FormatAt(ParseAddress("D2")).alignment.horizontal, HorizontalAlignment::Right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BreakUpTemplateTest,
+                         ::testing::Values(BreakUpTemplateCase{"PriceBreakUp.xlt", "V"},
+                                           BreakUpTemplateCase{"PriceBreakUpQDRU.xlt", "Q"},
+                                           BreakUpTemplateCase{"PriceBreakUpKRVE.xlt", "I"}),
+                         [](const auto& info) {
+                             return fs::path(info.param.file).stem().string();
+                         });
 
 TEST(TemplateFileTest, NamesTheMissingTemplateAndTheFolder) {
     try {

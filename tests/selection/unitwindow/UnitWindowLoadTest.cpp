@@ -155,11 +155,17 @@ void UnitWindowLoadTest::explorerOpensTheWindowOnUnitDetails() {
     QMainWindow main;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
+    QCOMPARE(bed.state.Windows.UnitWindowPriceWarned(), nullptr);
     bed.state.Windows.ShowUnitWindow(main, true);
     QCOMPARE(area->subWindowList().size(), 1);
     QMdiSubWindow* frame = area->subWindowList().front();
     QWidget* window = frame->widget();
     QCOMPARE(window->objectName(), QString("frmFCUSelect"));
+    // The reports that price through the window share its missing-price flag.
+    bool* priceWarned = bed.state.Windows.UnitWindowPriceWarned();
+    QVERIFY(priceWarned != nullptr);
+    *priceWarned = true;
+    QVERIFY(qobject_cast<frmFCUSelect*>(window)->SqPriceWarned());
     const Qt::WindowFlags flags = frame->windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -172,6 +178,7 @@ void UnitWindowLoadTest::explorerOpensTheWindowOnUnitDetails() {
     QCOMPARE(area->subWindowList().size(), 1);
     bed.state.Windows.UnloadUnitWindow();
     QCOMPARE(area->subWindowList().size(), 0);
+    QCOMPARE(bed.state.Windows.UnitWindowPriceWarned(), nullptr);
 }
 
 void UnitWindowLoadTest::explorerGetsNoWindowWithoutSeries() {

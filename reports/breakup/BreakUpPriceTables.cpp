@@ -1,0 +1,87 @@
+#include "reports/breakup/BreakUpPriceTables.h"
+
+#include "engine/prices/PriceCell.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/options/Series.h"
+#include "selection/pricing/PriceLookup.h"
+
+namespace selvane::reports {
+
+namespace {
+
+// Stands on the first row whose `field` equals `value`; false (at the end) when there is none.
+bool FindFromFirst(db::Recordset& rows, std::string_view field, std::string_view value) {
+    if (rows.RecordCount() == 0) {
+        return false;
+    }
+    rows.MoveFirst();
+    return rows.Find(field, db::Value(value));
+}
+
+} // namespace
+
+BreakUpPriceTables::BreakUpPriceTables(db::Connection& productDb, BreakUpTables tables,
+                                       selection::PriceMessages& messages)
+    : productDb_(productDb), tables_(std::move(tables)), messages_(messages) {
+    db::OpenRecordset(options_, productDb_, "Select * From " + tables_.optionTable + " where series = ?",
+                      {db::Value(tables_.series)});
+    db::OpenRecordset(requests_, productDb_, "Select * From " + tables_.requestTable + " where series = ?",
+                      {db::Value(tables_.series)});
+}
+
+std::optional<float> BreakUpPriceTables::OptionPrice(std::string_view code, const engine::UnitRecord& unit) {
+    if (!FindFromFirst(options_, "Opt", code)) {
+        return std::nullopt;
+    }
+    const auto position = engine::OptionPricePosition(unit.series, unit.model);
+    return position ? engine::PriceAtPosition(options_, *position) : std::nullopt;
+}
+
+std::optional<float> BreakUpPriceTables::RequestPriceOfRow(const db::Recordset& rows,
+                                                           const engine::UnitRecord& unit) {
+    if (rows.IsEOF()) {
+        return std::nullopt;
+    }
+    switch (selection::SeriesFromCode(rt::Trim(unit.series))) {
+    case selection::Series::QDRU:
+    case selection::Series::ZOLT:
+        // An empty price counts 0 and says so once, as the pricing of these series does.
+        return selection::SQPrice(rows, unit.model, unit.series, messages_);
+    case selection::Series::QBRA:
+    case selection::Series::KRVE:
+        return engine::PriceInColumn(rows, unit.model);
+    case selection::Series::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view text,
+                                                             const engine::UnitRecord& unit) {
+    FindFromFirst(requests_, "SQ", text);
+    return RequestPriceOfRow(requests_, unit);
+}
+
+std::optional<float> BreakUpPriceTables::FinCoatingPrice(std::string_view coating,
+                                                         const engine::UnitRecord& unit) {
+    db::OpenRecordset(finCoatings_, productDb_,
+                      "Select * From " + tables_.requestTable + " where series = ? and sq = ?",
+                      {db::Value(tables_.series), db::Value(rt::CStr(static_cast<double>(unit.rows)))});
+    FindFromFirst(finCoatings_, "Rem", coating);
+    return RequestPriceOfRow(finCoatings_, unit);
+}
+
+std::optional<float> BreakUpPriceTables::KrveOptionPrice(std::string_view code,
+                                                         const engine::UnitRecord& unit) {
+    db::OpenRecordset(krveOptions_, productDb_,
+                      "select * from opt where series = 'KRVE' and opt = ? and range = ?",
+                      {db::Value(code), db::Value(rt::Trim(rt::Left(unit.range, 2)))});
+    if (krveOptions_.RecordCount() == 0) {
+        return std::nullopt;
+    }
+    krveOptions_.MoveFirst();
+    return engine::PriceInColumn(krveOptions_, unit.model);
+}
+
+} // namespace selvane::reports

@@ -1,0 +1,194 @@
+#include "reports/breakup/BreakUpLines.h"
+
+#include "platform/workbook/Address.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace selvane::reports {
+namespace {
+
+// A price book whose every price is distinct, so a cell tells which row was priced ("opt:F1", "sq:Heater",
+// "fin:Blue", "krve:V2"); an item it lacks has no row.
+class LabelledPrices : public BreakUpPriceBook {
+public:
+    explicit LabelledPrices(std::vector<std::string> missing = {}) : missing_(std::move(missing)) {}
+
+    std::optional<float> OptionPrice(std::string_view code, const engine::UnitRecord&) override {
+        return Price("opt:" + std::string(code));
+    }
+    std::optional<float> SpecialRequestPrice(std::string_view text, const engine::UnitRecord&) override {
+        return Price("sq:" + std::string(text));
+    }
+    std::optional<float> FinCoatingPrice(std::string_view coating, const engine::UnitRecord&) override {
+        return Price("fin:" + std::string(coating));
+    }
+    std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord&) override {
+        return Price("krve:" + std::string(code));
+    }
+
+    // The label of a price given out.
+    std::string LabelOf(float price) const { return labels_.at(price); }
+
+private:
+    std::optional<float> Price(const std::string& label) {
+        for (const std::string& lacking : missing_) {
+            if (lacking == label) {
+                return std::nullopt;
+            }
+        }
+        const float price = 10.5F + static_cast<float>(labels_.size());
+        labels_.emplace(price, label);
+        return price;
+    }
+
+    std::vector<std::string> missing_;
+    std::map<float, std::string> labels_;
+};
+
+enum class Layout { Qbra, Qdru, Krve };
+
+struct LineCase {
+    const char* name;
+    Layout layout;
+    const char* series;
+    const char* range;
+    std::vector<const char*> flags; // "Opt1" ... "sq18"
+    // Cells that differ from "-": a price label, "SQ", or "" for a cell left unwritten.
+    std::map<std::string, std::string> expected;
+    std::vector<std::string> missing = {};
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+engine::UnitRecord UnitOf(const LineCase& c) {
+    engine::UnitRecord unit;
+    unit.series = c.series;
+    unit.range = c.range;
+    unit.model = "05";
+    for (const std::string flag : c.flags) {
+        if (flag.starts_with("Opt")) {
+            unit.Opt.at(std::stoul(flag.substr(3)) - 1) = true;
+        } else {
+            unit.sq.at(std::stoul(flag.substr(2)) - 1) = true;
+        }
+    }
+    return unit;
+}
+
+// Every price column of the layout, "-" unless the case says otherwise.
+std::map<std::string, std::string> ExpectedLine(const LineCase& c) {
+    static const std::map<Layout, std::vector<const char*>> kColumns = {
+        {Layout::Qbra, {"E", "F", "G", "H", "I", "K", "L", "M", "N", "O", "P", "Q", "R", "S"}},
+        {Layout::Qdru, {"E", "F", "G", "J", "K", "L", "M"}},
+        {Layout::Krve, {"E", "F", "G"}}};
+    std::map<std::string, std::string> line;
+    for (const char* column : kColumns.at(c.layout)) {
+        line[column] = "-";
+    }
+    for (const auto& [column, label] : c.expected) {
+        if (label.empty()) {
+            line.erase(column);
+        } else {
+            line[column] = label;
+        }
+    }
+    return line;
+}
+
+class BreakUpLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(BreakUpLineTest, EachColumnPricesTheItemItsFlagsName) {
+    const LineCase& c = GetParam();
+    LabelledPrices prices(c.missing);
+    const engine::UnitRecord unit = UnitOf(c);
+    const BreakUpLine line = c.layout == Layout::Qbra   ? QbraBreakUpLine(unit, prices)
+                             : c.layout == Layout::Qdru ? QdruBreakUpLine(unit, prices)
+                                                        : KrveBreakUpLine(unit, prices);
+    std::map<std::string, std::string> written;
+    for (const LineCell& cell : line) {
+        const std::string column = workbook::ColumnLetters(cell.column);
+        ASSERT_FALSE(written.contains(column)) << column << " written twice";
+        if (const auto* price = std::get_if<float>(&cell.value)) {
+            written[column] = prices.LabelOf(*price);
+        } else if (const auto* text = std::get_if<std::string_view>(&cell.value)) {
+            written[column] = std::string(*text);
+        }
+    }
+    EXPECT_EQ(written, ExpectedLine(c));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
+    LineCase{"NothingTicked", Layout::Qbra, "QBRA", "CB", {}, {}},
+    LineCase{"CeRangeHasNoFilters", Layout::Qbra, "QBRA", "CE", {"Opt2", "Opt3", "Opt4"}, {}},
+    LineCase{"CbNylonBeforeRail", Layout::Qbra, "QBRA", "CB", {"Opt2", "Opt3"}, {{"F", "opt:F1"}}},
+    LineCase{"CbRailBeforeAluminium", Layout::Qbra, "QBRA", "CB", {"Opt3", "Opt4"}, {{"G", "opt:G2"}}},
+    LineCase{"CbAluminiumAlone", Layout::Qbra, "QBRA", "CB", {"Opt4"}, {{"H", "opt:F2"}}},
+    LineCase{"StandardMotorEnclosureHidesTheIP54", Layout::Qbra, "QBRA", "CB", {"Opt5", "Opt7"}, {}},
+    LineCase{"IP54At50Hz", Layout::Qbra, "QBRA", "CE", {"Opt7"}, {{"I", "opt:B5"}}},
+    LineCase{"IP54At60Hz", Layout::Qbra, "QBRA", "CE", {"Opt8"}, {{"I", "opt:B6"}}},
+    LineCase{"CopperFinIsOnRequest", Layout::Qbra, "QBRA", "CB", {"sq1", "sq3"}, {{"K", "SQ"}}},
+    LineCase{"BlueBeforeBlack", Layout::Qbra, "QBRA", "CB", {"sq1", "sq2"}, {{"K", "fin:Blue"}}},
+    LineCase{"BlackFin", Layout::Qbra, "QBRA", "CB", {"sq2"}, {{"K", "fin:Blk"}}},
+    LineCase{"FirstEnclosureTicked", Layout::Qbra, "QBRA", "CB", {"sq8", "sq6"}, {{"N", "sq:IP23 50 Hz"}}},
+    LineCase{"127VOfIP20Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6", "Opt8"},
+             {{"O", "sq:127v(IP20)"}}},
+    LineCase{"127VWithNoEnclosure", Layout::Qbra, "QBRA", "CB", {"sq10"}, {{"O", "sq:127v(IP20)"}}},
+    LineCase{"127VOfIP54Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt8"},
+             {{"O", "sq:127v(IP54)"}, {"I", "opt:B6"}}},
+    LineCase{"127VOfIP23At60Hz", Layout::Qbra, "QBRA", "CB", {"sq10", "sq7"},
+             {{"O", "sq:127v(IP23)"}, {"N", "sq:IP23 60 Hz"}}},
+    LineCase{"127VOfIP42At60Hz", Layout::Qbra, "QBRA", "CB", {"sq10", "sq9"},
+             {{"O", "sq:127v(IP42)"}, {"N", "sq:IP42 60 Hz"}}},
+    LineCase{"AnyHeater", Layout::Qbra, "QBRA", "CB", {"sq13"}, {{"P", "sq:Heater"}}},
+    LineCase{"OneItemEach", Layout::Qbra, "QBRA", "CB", {"sq4", "sq5", "sq14", "sq15"},
+             {{"L", "sq:6mm PE Return Plenum Insulation"}, {"M", "sq:Inlet Duct Flange"},
+              {"Q", "sq:Extra Terminal Box (for Heater)"}, {"R", "sq:Powder Coating for Casing"}}},
+    LineCase{"StainlessPanExtendedByTheOption", Layout::Qbra, "QBRA", "CE", {"sq16", "Opt1"},
+             {{"S", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}},
+    LineCase{"StainlessPan", Layout::Qbra, "QBRA", "CE", {"sq16"}, {{"S", "sq:Stainless Steel Drain Pan"}}},
+    LineCase{"ExtendedStainlessFlagIsPricedNowhere", Layout::Qbra, "QBRA", "CE", {"sq17"}, {}},
+    LineCase{"MissingRowShowsNoPrice", Layout::Qbra, "QBRA", "CB", {"sq14", "Opt1"}, {{"E", "opt:E"}},
+             {"sq:Extra Terminal Box (for Heater)"}},
+    LineCase{"OtherSeriesShowNoItemPrice", Layout::Qbra, "ZOLT", "CB", {"Opt1", "Opt2", "sq1", "sq16"}, {}},
+    LineCase{"QdruUnitInRegionE", Layout::Qbra, "QDRU", "CB", {"Opt1", "sq3"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
+    LineCase{"CeMarkIsWrittenOnlyWhenTicked", Layout::Qdru, "QDRU", "CB", {}, {}},
+    LineCase{"CeMark", Layout::Qdru, "QDRU", "CB", {"Opt5"}, {{"H", "opt:CE"}}},
+    LineCase{"CeMarkWithoutRow", Layout::Qdru, "QDRU", "CB", {"Opt5"}, {{"H", "-"}}, {"opt:CE"}},
+    LineCase{"DrainPanAndFilter", Layout::Qdru, "QDRU", "CB", {"Opt1", "Opt2"},
+             {{"E", "opt:E"}, {"F", "opt:F2"}}},
+    LineCase{"FilterOnlyOnCb", Layout::Qdru, "QDRU", "CE", {"Opt2"}, {}},
+    LineCase{"IP54At50HzFirst", Layout::Qdru, "QDRU", "CB", {"Opt3", "Opt4"}, {{"G", "opt:B5"}}},
+    LineCase{"IP54At60Hz", Layout::Qdru, "QDRU", "CB", {"Opt4"}, {{"G", "opt:B6"}}},
+    LineCase{"HeaterAt60Hz", Layout::Qdru, "QDRU", "CB", {"sq5"}, {{"K", "sq:Heater"}}},
+    LineCase{"CopperFin", Layout::Qdru, "QDRU", "CB", {"sq2", "sq3"}, {{"J", "SQ"}}},
+    LineCase{"PowderCoating", Layout::Qdru, "QDRU", "CB", {"sq6"}, {{"L", "sq:Powder Coating for Casing"}}},
+    LineCase{"StainlessPanExtended", Layout::Qdru, "QDRU", "CB", {"sq7", "Opt1"},
+             {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Krve, BreakUpLineTest, ::testing::Values(
+    LineCase{"CcTwoWayValve", Layout::Krve, "KRVE", "CC", {"Opt1"}, {{"E", "krve:V2"}}},
+    LineCase{"CcBothValves", Layout::Krve, "KRVE", "CC", {"Opt1", "Opt2"},
+             {{"E", "krve:V2"}, {"F", "krve:V3"}}},
+    LineCase{"CcHasNoCarbonFilter", Layout::Krve, "KRVE", "CC", {"Opt3"}, {}},
+    LineCase{"HwTwoWayValve", Layout::Krve, "KRVE", "HW", {"Opt2"}, {{"E", "krve:V2"}}},
+    LineCase{"HwCarbonFilter", Layout::Krve, "KRVE", "HW", {"Opt1"}, {{"G", "krve:CF"}}},
+    LineCase{"HwThreeWayValve", Layout::Krve, "KRVE", "HW", {"Opt3"}, {{"F", "krve:V3"}}},
+    LineCase{"MissingRowLeavesTheCellUnwritten", Layout::Krve, "KRVE", "HW", {"Opt1", "Opt3"},
+             {{"F", ""}, {"G", "krve:CF"}}, {"krve:V3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace selvane::reports

@@ -1,0 +1,219 @@
+#include "reports/schedule/ScheduleSheet.h"
+#include "reports/schedule/ScheduleMeasures.h"
+
+#include "platform/workbook/Geometry.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/XlsxWriter.h"
+#include "tests/fixtures/TemporaryFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace selvane::reports {
+namespace {
+
+using namespace selvane::workbook;
+
+const std::filesystem::path kProgramFolder = SELVANE_PROGRAM_DIR;
+
+engine::UnitRecord Unit(std::string tag, std::string series, bool selected = true) {
+    engine::UnitRecord unit;
+    unit.unitTag = std::move(tag);
+    unit.series = std::move(series);
+    unit.range = "CE";
+    unit.model = "05";
+    unit.Loc = "Level 2";
+    unit.noman = "QBRA-CE05-3R";
+    unit.qty = 4;
+    unit.Speed = "High";
+    unit.CoolHigh.AFR = 350;
+    unit.Selected = selected;
+    return unit;
+}
+
+// Dimensions for QBRA units only, as the product tables would give them.
+UnitMeasures FixedMeasures(const engine::UnitRecord& unit) {
+    if (unit.series != "QBRA") {
+        return {};
+    }
+    return {"1060 x 540 x 230", 26.5F};
+}
+
+class ScheduleSheetTest : public selvane::testing::TemporaryFolderFixture {
+protected:
+    // The sheet written for the units with the choice, saved and read back; `lastRow` is the row returned.
+    Sheet Written(const ScheduleChoice& choice, const std::vector<engine::UnitRecord>& units) {
+        Workbook book;
+        Sheet& sheet = book.AddSheet("Schedule");
+        const auto plan = ScheduleColumnPlan(choice, {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"});
+        WriteScheduleHeadings(sheet, plan, "Tower A");
+        const Picture panel = LoadPicture(kProgramFolder / "nc.bmp");
+        lastRow = WriteScheduleRows(sheet, plan, units, FixedMeasures,
+                                    [&panel]() -> const Picture& { return panel; });
+        SaveXlsx(book, Folder() / "schedule.xlsx");
+        return ReadXlsx(Folder() / "schedule.xlsx").SheetAt(0);
+    }
+
+    std::uint32_t lastRow = 0;
+};
+
+TEST_F(ScheduleSheetTest, HeadingsOfTheDefaultChoice) {
+    const Sheet sheet = Written(ScheduleChoice::Defaults(), {});
+    EXPECT_EQ(sheet.ValueAt("A1").Text(), " PROJECT NAME : Tower A" + std::string(23, ' '));
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("A1")), ParseRange("A1:W1"));
+    EXPECT_EQ(sheet.ValueAt("A2").Text(), "FAN COIL UNITS SCHEDULE SHEET");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("B2")), ParseRange("A2:W2"));
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("A5")), ParseRange("A4:A7"));
+    EXPECT_EQ(sheet.ValueAt("A4").Text(), "Unit Tag");
+    EXPECT_EQ(sheet.ValueAt("B4").Text(), "Qty");
+    EXPECT_EQ(sheet.ValueAt("C4").Text(), "SPECIFIED UNITS");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("C4")), ParseRange("C4:J4"));
+    EXPECT_EQ(sheet.ValueAt("K4").Text(), "PROPOSED UNITS");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("K4")), ParseRange("K4:W4"));
+    EXPECT_EQ(sheet.ValueAt("F5").Text(), "Entering Air");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("F5")), ParseRange("F5:G5"));
+    EXPECT_EQ(sheet.ValueAt("G6").Text(), "WB");
+    EXPECT_EQ(sheet.ValueAt("F7").Text(), "°C");
+    EXPECT_EQ(sheet.ValueAt("C7").Text(), "Pa   ");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("C5")), ParseRange("C5:C6"));
+    EXPECT_TRUE(sheet.FormatAt(ParseAddress("C5")).alignment.wrap);
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("F6")).alignment.vertical, VerticalAlignment::Bottom)
+        << "a pair is centred across only";
+    EXPECT_EQ(sheet.ValueAt("K5").Text(), "Model");
+    EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("K6")), ParseRange("K5:K7"));
+    EXPECT_EQ(sheet.ValueAt("L5").Text(), "Speed");
+    EXPECT_EQ(sheet.ValueAt("Q5").Text(), "Entering Air");
+    EXPECT_EQ(sheet.ValueAt("S5").Text(), "Leaving Air");
+    EXPECT_TRUE(sheet.ValueAt("X4").IsEmpty());
+    EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(1)), ColumnPixels(12.9));
+    EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(11)), ColumnPixels(30));
+    EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(12)), ColumnPixels(7));
+    EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(23)), ColumnPixels(7));
+    EXPECT_TRUE(sheet.FormatAt(ParseAddress("W6")).font.bold);
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("W6")).font.color, Color::FromRgb(0x0000FF));
+    EXPECT_FALSE(sheet.FormatAt(ParseAddress("C7")).font.bold);
+    EXPECT_EQ(sheet.RowHeight(1), 15);
+}
+
+// Without a unit: the heading rows get the table's finish, no picture, the note in row 19.
+TEST_F(ScheduleSheetTest, NoSelectedUnit) {
+    const Sheet sheet = Written(ScheduleChoice::Defaults(), {Unit("FCU-1", "QBRA", false)});
+    EXPECT_EQ(lastRow, 7u);
+    EXPECT_TRUE(sheet.Pictures().empty());
+    EXPECT_EQ(sheet.ValueAt("A19").Text(),
+              " Note : Following continuous improvement,data is subjected to change without prior notice");
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("W7")).borders.bottom.style, BorderStyle::Thin);
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("W7")).borders.right.style, BorderStyle::Thin);
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("B7")).font.size, 9);
+    EXPECT_EQ(sheet.FormatAt(ParseAddress("B7")).alignment.horizontal, HorizontalAlignment::Center);
+    EXPECT_TRUE(sheet.Protection().enabled);
+    EXPECT_EQ(sheet.Protection().passwordHash, 0);
+}
+
+struct PanelCase {
+    const char* name;
+    std::vector<const char*> series; // of the listed units, in order
+    bool panel;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScheduleNotesPanelTest : public ScheduleSheetTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(ScheduleNotesPanelTest, PanelUnderTheTableOnlyAfterAQbraLastUnit) {
+    std::vector<engine::UnitRecord> units;
+    int n = 0;
+    for (const char* series : GetParam().series) {
+        units.push_back(Unit("FCU-" + std::to_string(++n), series));
+        if (n == 1) {
+            // A record never written takes no row.
+            engine::UnitRecord never;
+            never.unitTag = std::string(12, '\0');
+            never.Selected = true;
+            units.push_back(never);
+        }
+    }
+    const Sheet sheet = Written(ScheduleChoice::Defaults(), units);
+    ASSERT_EQ(lastRow, 10u);
+    EXPECT_EQ(sheet.ValueAt("A10").Text(), "FCU-3       ");
+    EXPECT_EQ(sheet.ValueAt("A22").Text().substr(0, 7), " Note :");
+    ASSERT_EQ(sheet.Pictures().size(), GetParam().panel ? 1u : 0u);
+    if (GetParam().panel) {
+        const Picture& panel = sheet.Pictures()[0];
+        EXPECT_EQ(panel.fileName, "nc.bmp");
+        const auto [left, top] = sheet.PicturePosition(panel);
+        EXPECT_NEAR(left, 0, 0.75);
+        EXPECT_NEAR(top, 13 * (10 + 2), 0.75);
+        EXPECT_NEAR(panel.width, 600, 0.75);
+        EXPECT_NEAR(panel.height, 150, 0.75);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastUnits, ScheduleNotesPanelTest,
+                         ::testing::Values(PanelCase{"QbraLast", {"QDRU", "KRVE", "QBRA"}, true},
+                                           PanelCase{"QdruAfterQbra", {"QBRA", "QBRA", "QDRU"}, false},
+                                           PanelCase{"AllQbra", {"QBRA", "QBRA", "QBRA"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every chosen item keeps its column in every row: a unit without a value leaves its cell empty.
+TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {
+    ScheduleChoice choice;
+    choice.identification = true;
+    choice.specified[1] = true; // Air Flow Rate
+    choice.proposed[1] = true;  // Air Flow Rate
+    choice.proposed[14] = true; // Dimensions
+    choice.proposed[15] = true; // Weight
+    engine::UnitRecord krve = Unit("FCU-2", "KRVE");
+    krve.Speed = "Turbo";
+    krve.noman = "KRVE-CC09";
+    const Sheet sheet = Written(choice, {Unit("FCU-1", "QBRA"), krve});
+    // A tag, B identification, C qty, D air flow, E model, F speed, G air flow, H dimensions, I weight.
+    EXPECT_EQ(sheet.ValueAt("B8").Text(), "Level 2" + std::string(13, ' '));
+    EXPECT_EQ(sheet.ValueAt("C8").Number(), 4);
+    EXPECT_EQ(sheet.ValueAt("E8").Text(), "QBRA-CE05-3R");
+    EXPECT_EQ(sheet.ValueAt("F8").Text(), "High");
+    EXPECT_EQ(sheet.ValueAt("G8").Number(), 350);
+    EXPECT_EQ(sheet.ValueAt("H8").Text(), "1060 x 540 x 230");
+    EXPECT_EQ(sheet.ValueAt("I8").Number(), 26.5);
+    EXPECT_EQ(sheet.ValueAt("E9").Text(), "KRVE-CC09");
+    EXPECT_TRUE(sheet.ValueAt("F9").IsEmpty());
+    EXPECT_TRUE(sheet.ValueAt("G9").IsEmpty());
+    EXPECT_TRUE(sheet.ValueAt("H9").IsEmpty());
+    EXPECT_TRUE(sheet.ValueAt("I9").IsEmpty());
+    EXPECT_EQ(sheet.ValueAt("D9").Number(), 0);
+    EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(8)), ColumnPixels(18));
+}
+
+// Dimensions in millimetres for every QBRA and QDRU unit, the weight of QBRA units only, nothing for a
+// unit its table has no row for.
+TEST(ScheduleMeasuresTest, MillimetresWhateverTheUnitSystem) {
+    const MeasureUnit measure = ProductMeasures(kProgramFolder);
+    engine::UnitRecord qbra = Unit("FCU-1", "QBRA");
+    qbra.CoilType = "CC";
+    qbra.rows = 3;
+    qbra.Units = "Imperial";
+    const UnitMeasures qbraMeasures = measure(qbra);
+    EXPECT_EQ(qbraMeasures.dimensions, "1060 x 540 x 230");
+    EXPECT_EQ(qbraMeasures.weight, 26.5F);
+
+    engine::UnitRecord qdru = Unit("FCU-2", "QDRU");
+    qdru.model = "12";
+    qdru.Type = "Std";
+    qdru.Units = "Imperial";
+    const UnitMeasures qdruMeasures = measure(qdru);
+    EXPECT_EQ(qdruMeasures.dimensions, "1351 x 610 x 305");
+    EXPECT_FALSE(qdruMeasures.weight.has_value());
+
+    engine::UnitRecord krve = Unit("FCU-3", "KRVE");
+    krve.range = "CC";
+    EXPECT_FALSE(measure(krve).dimensions.has_value());
+    EXPECT_FALSE(measure(krve).weight.has_value());
+
+    qbra.model = "36";
+    EXPECT_FALSE(measure(qbra).dimensions.has_value());
+    EXPECT_FALSE(measure(qbra).weight.has_value());
+}
+
+} // namespace
+} // namespace selvane::reports
