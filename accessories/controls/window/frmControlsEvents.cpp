@@ -2,6 +2,7 @@
 // controls into plain values, calls the controls core and shows what it returns.
 #include "accessories/controls/window/frmControls.h"
 
+#include "accessories/controls/SubmittalSheet.h"
 #include "accessories/controls/ValveSelection.h"
 #include "accessories/controls/ValveSummary.h"
 #include "accessories/controls/window/GridCells.h"
@@ -9,6 +10,7 @@
 #include "app/state/AppState.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
@@ -214,9 +216,14 @@ void frmControls::cmdPrint_Click() {
     }
 }
 
+// Export: the valve submittal sheet of the details rows as shown, written to the Reports folder and opened.
 void frmControls::cmdExport_Click() {
     if (!Option1->isChecked()) {
         return;
+    }
+    const std::filesystem::path file = ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(state_.ProjectName);
+    if (!desktop::OpenDocument(file)) {
+        Tell("The valve submittal sheet was written to \"" + file.string() + "\".", false);
     }
 }
 

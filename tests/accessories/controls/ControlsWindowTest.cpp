@@ -8,6 +8,7 @@
 #include "accessories/controls/window/ControlsWindowHooks.h"
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ControlsFiles.h"
+#include "platform/workbook/WorkbookReader.h"
 #include "project/window/frmProject.h"
 
 #include <QComboBox>
@@ -28,8 +29,10 @@ namespace {
 class ControlsFolder : public ProjectWindowsFixture {
 public:
     ControlsFolder() {
-        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "Valve.mdb",
-                                        State().ProgramFolder / "Valve.mdb");
+        for (const char* file : {"Valve.mdb", "RuviDIR.uro"}) {
+            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
+                                            State().ProgramFolder / file);
+        }
         WriteProject("Alpha");
         State().ProjectName = "Alpha";
     }
@@ -227,6 +230,40 @@ private slots:
         QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha.val")),
                  qPrintable(folder.Answers().seen[0].text));
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
+    }
+
+    // Export writes the details rows as shown into the submittal sheet of the Reports folder.
+    void exportWritesTheSubmittalSheet() {
+        ControlsFolder folder;
+        folder.WriteUnits(testing::ThreeUnits());
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        Press(window, "cmdExport");
+        QVERIFY(folder.Answers().seen.isEmpty());
+        const std::filesystem::path file =
+            folder.State().ProgramFolder / "Reports" / "Alpha Valve Submittal Sheet.xlsx";
+        const workbook::Workbook book = workbook::ReadWorkbook(file);
+        const workbook::Sheet& sheet = book.RequireSheet("Summary");
+        for (int r = 2; r < 5; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                const workbook::Cell* cell = sheet.Find(workbook::MakeAddress(r + 3, c + 1));
+                const QString shown = Cell(window, "fgDetails", r, c);
+                QVERIFY2(cell != nullptr, qPrintable(shown));
+                if (cell->value.IsNumber()) {
+                    QCOMPARE(*cell->value.Number(), shown.trimmed().toDouble());
+                } else {
+                    QCOMPARE(QString::fromStdString(cell->value.Text()), shown);
+                }
+            }
+        }
+
+        std::filesystem::remove(folder.State().ProgramFolder / "RuviDIR.uro");
+        Press(window, "cmdExport");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY(folder.Answers().seen[0].text.contains(QStringLiteral("RuviDIR.uro"), Qt::CaseInsensitive));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                               std::filesystem::directory_iterator{}),
+                 1);
     }
 
     void clearAndPrint() {
