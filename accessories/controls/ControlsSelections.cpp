@@ -150,6 +150,12 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
         if (!record.FlowUnit.empty() || record.WaterFlow != 0.0F) {
             row[kWaterFlow] = rt::CStr(record.WaterFlow);
         }
+        // A unit that got no valve shows its valve cells empty again, not as zeros.
+        if (record.Valve.empty()) {
+            for (const DetailsColumn column : {kSizeMM, kKv, kCloseOff, kAuthority, kPrice}) {
+                row[column].clear();
+            }
+        }
         selections.valves.push_back(std::move(row));
     }
     if (!valves.damage.empty()) {

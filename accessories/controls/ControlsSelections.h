@@ -42,7 +42,8 @@ struct LoadedSelections {
 
 // Reads both files (missing ones are empty and are not created). Valve and spare lines come back with
 // their quantity, unit MLP and Total MLP; the "Therm" lines set the thermostat lines in order (quantity,
-// unit MLP and total); valve rows come back cell by cell from the second record on. A thermostat block
+// unit MLP and total); valve rows come back cell by cell from the second record on (those of units without
+// a valve with their valve cells empty, not zeros). A thermostat block
 // shorter or longer than six lines, or a file ending in a cut-off record, is read as far as it is whole
 // and named in a note. Throws engine::RecordFileError when a file cannot be read.
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);

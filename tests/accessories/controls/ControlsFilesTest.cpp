@@ -102,6 +102,12 @@ TEST_F(ControlsFilesTest, SaveLoadSaveKeepsTheBytes) {
     ControlsSelections selected = Selected();
     selected.valves[0][kUnitTag] = "ABCDEFGHIJKL";
     selected.spares.push_back({"TR-24", "3", "12.5", "37.5"});
+    ValveRow noValve;
+    noValve[kSno] = "4";
+    noValve[kUnitTag] = "BIG";
+    noValve[kPressureDrop] = "20";
+    noValve[kQty] = "7";
+    selected.valves.push_back(noValve);
     SaveControlSelections(Project(), selected);
     const std::string ctl = Bytes(".ctl");
     const std::string val = Bytes(".val");
@@ -115,7 +121,8 @@ TEST_F(ControlsFilesTest, SaveLoadSaveKeepsTheBytes) {
     EXPECT_EQ(loaded.selections.thermostats[0].unitMLP, "38");
     EXPECT_EQ(loaded.selections.thermostats[0].total, "380.00");
     EXPECT_EQ(loaded.selections.thermostats[1].quantity, "0");
-    ASSERT_EQ(loaded.selections.valves.size(), 3u);
+    ASSERT_EQ(loaded.selections.valves.size(), 4u);
+    EXPECT_EQ(loaded.selections.valves[3], noValve);
     const ValveRow& first = loaded.selections.valves[0];
     EXPECT_EQ(first[kUnitTag], "ABCDEFGHIJ");
     EXPECT_EQ(first[kKv], "4");
