@@ -139,13 +139,20 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     const auto valves = engine::ReadValveFile(project);
     for (std::size_t r = 1; r < valves.record.size(); ++r) {
         const engine::ValveRecord& record = valves.record[r];
-        ValveRow row{Number(record.Sno),          record.UnitTag,
-                     record.Valve,                Number(record.SizeMM),
-                     rt::CStr(record.Kv),         rt::CStr(record.PressureDrop),
-                     rt::CStr(record.CloseOff),   rt::CStr(record.Authority),
-                     record.Actuator,             record.ActuatorType,
-                     Number(record.Qty),          rt::CStr(record.Price),
-                     {},                          record.FlowUnit,
+        ValveRow row{Number(record.Sno),
+                     record.UnitTag,
+                     record.Valve,
+                     Number(record.SizeMM),
+                     rt::CStr(record.Kv),
+                     rt::CStr(record.PressureDrop),
+                     rt::CStr(record.CloseOff),
+                     rt::CStr(record.Authority),
+                     record.Actuator,
+                     record.ActuatorType,
+                     Number(record.Qty),
+                     rt::CStr(record.Price),
+                     {},
+                     record.FlowUnit,
                      record.WpdUnit};
         if (!record.FlowUnit.empty() || record.WaterFlow != 0.0F) {
             row[kWaterFlow] = rt::CStr(record.WaterFlow);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::uint32_t kHeadingRow = 4;
 
-constexpr std::array<const char*, kWaterFlow> kHeadings{"S.No.", "Unit Tag", "Valve",    "Size",
-                                                        "KV",    "PD",       "Close-Off", "Authority",
-                                                        "Actuator", "Type",  "Qty",      "Price"};
+constexpr std::array<const char*, kWaterFlow> kHeadings{"S.No.",    "Unit Tag", "Valve",     "Size",
+                                                        "KV",       "PD",       "Close-Off", "Authority",
+                                                        "Actuator", "Type",     "Qty",       "Price"};
 
 // Columns whose texts are names: entered as they stand, never read as a number or a formula.
 bool IsName(std::size_t column) {
@@ -23,7 +23,8 @@ bool IsName(std::size_t column) {
 
 reports::ReportWorkbook ValveSubmittalSheet(const std::vector<ValveRow>& rows,
                                             const std::filesystem::path& programFolder) {
-    reports::ReportWorkbook report = reports::NewReportWorkbook(reports::setups::kValveSubmittal, programFolder);
+    reports::ReportWorkbook report =
+        reports::NewReportWorkbook(reports::setups::kValveSubmittal, programFolder);
     workbook::Sheet& sheet = report.ActiveSheet();
     for (std::size_t c = 0; c < kHeadings.size(); ++c) {
         sheet.SetText(workbook::MakeAddress(kHeadingRow, static_cast<std::uint32_t>(c) + 1), kHeadings[c]);
@@ -42,8 +43,9 @@ reports::ReportWorkbook ValveSubmittalSheet(const std::vector<ValveRow>& rows,
     }
     // The details grid ends with an empty row, and so does the framed block.
     const std::uint32_t lastRow = row + 1;
-    const workbook::CellRange block{workbook::MakeAddress(kHeadingRow, 1),
-                                    workbook::MakeAddress(lastRow, static_cast<std::uint32_t>(kHeadings.size()))};
+    const workbook::CellRange block{
+        workbook::MakeAddress(kHeadingRow, 1),
+        workbook::MakeAddress(lastRow, static_cast<std::uint32_t>(kHeadings.size()))};
     const workbook::Border thin{workbook::BorderStyle::Thin, workbook::Color::Automatic()};
     sheet.SetBorders(block, workbook::kGrid, thin);
     sheet.AutofitColumns("B:K");

@@ -83,7 +83,8 @@ std::string PriceThermostatLines(ThermostatLines& lines, const std::vector<BandP
         return {};
     }
     return "The controls table holds " + std::to_string(rows.size()) +
-           " rows, fewer than the six thermostat lines: " + unpriced + " could not be priced and keep their prices.";
+           " rows, fewer than the six thermostat lines: " + unpriced +
+           " could not be priced and keep their prices.";
 }
 
 double ThermostatTotal(const ThermostatLines& lines) {

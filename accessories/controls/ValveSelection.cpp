@@ -149,8 +149,8 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         const PickedValve pick = PickValve(valves, rows, duty);
         if (!pick.found) {
             selection.notes.push_back(UnitName(number, unit) + ": no valve has a kv of " +
-                                      rt::CStr(engine::RoundTo(duty.requiredKv, 1)) + " or more (required Kv " +
-                                      rt::CStr(duty.requiredKv) + ").");
+                                      rt::CStr(engine::RoundTo(duty.requiredKv, 1)) +
+                                      " or more (required Kv " + rt::CStr(duty.requiredKv) + ").");
             selection.rows.push_back(row);
             continue;
         }
@@ -169,8 +169,8 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
     return selection;
 }
 
-ValveSelection SelectProjectValves(const engine::ProjectFiles& project, const std::filesystem::path& programFolder,
-                                   const ValveChoice& choice) {
+ValveSelection SelectProjectValves(const engine::ProjectFiles& project,
+                                   const std::filesystem::path& programFolder, const ValveChoice& choice) {
     db::Connection valves;
     db::OpenConnection(valves, programFolder / "Valve.mdb");
     {

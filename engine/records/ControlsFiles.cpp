@@ -60,7 +60,8 @@ RecordRead<std::vector<ValveRecord>> ReadValveFile(const ProjectFiles& project) 
 }
 
 void WriteControlsAndValveFiles(const ProjectFiles& project, const std::vector<ControlsRecord>& controls,
-                                const std::vector<ValveRecord>& valves, const ControlsFailureInjector& inject) {
+                                const std::vector<ValveRecord>& valves,
+                                const ControlsFailureInjector& inject) {
     const fs::path controlsPath = ControlsFilePath(project);
     std::error_code error;
     const bool hadControls = fs::exists(controlsPath, error);

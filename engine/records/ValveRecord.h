@@ -12,21 +12,21 @@ namespace selvane::engine {
 struct ValveRecord {
     static constexpr std::size_t kRecordLength = 97;
 
-    std::int16_t Sno = 0;       // the unit's record number in the unit file
-    std::string UnitTag;        // cut to 10 characters
-    std::string Valve;          // valve part number, cut to 10 characters
-    std::int16_t SizeMM = 0;    // valve size, mm
-    float Kv = 0.0F;            // valve kv
-    float PressureDrop = 0.0F;  // coil water pressure drop, in the unit's caption
-    float CloseOff = 0.0F;      // close-off pressure, kPa
-    float Authority = 0.0F;     // valve authority, as shown (two decimals)
-    std::string Actuator;       // actuator part number
-    std::string ActuatorType;   // "On-Off" or "Modulating"
-    std::int16_t Qty = 0;       // unit quantity
-    float Price = 0.0F;         // valve and actuator, US$
-    float WaterFlow = 0.0F;     // coil water flow (re-picked valves)
-    std::string FlowUnit;       // the unit's water-flow caption (re-picked valves)
-    std::string WpdUnit;        // the unit's pressure-drop caption (re-picked valves)
+    std::int16_t Sno = 0;      // the unit's record number in the unit file
+    std::string UnitTag;       // cut to 10 characters
+    std::string Valve;         // valve part number, cut to 10 characters
+    std::int16_t SizeMM = 0;   // valve size, mm
+    float Kv = 0.0F;           // valve kv
+    float PressureDrop = 0.0F; // coil water pressure drop, in the unit's caption
+    float CloseOff = 0.0F;     // close-off pressure, kPa
+    float Authority = 0.0F;    // valve authority, as shown (two decimals)
+    std::string Actuator;      // actuator part number
+    std::string ActuatorType;  // "On-Off" or "Modulating"
+    std::int16_t Qty = 0;      // unit quantity
+    float Price = 0.0F;        // valve and actuator, US$
+    float WaterFlow = 0.0F;    // coil water flow (re-picked valves)
+    std::string FlowUnit;      // the unit's water-flow caption (re-picked valves)
+    std::string WpdUnit;       // the unit's pressure-drop caption (re-picked valves)
 
     friend bool operator==(const ValveRecord&, const ValveRecord&) = default;
 };

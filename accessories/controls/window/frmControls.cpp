@@ -39,7 +39,8 @@ void Place(QWidget& widget, int left, int top, int width, int height) {
     widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-template <typename Widget> Widget* Add(QWidget& parent, const char* name, int left, int top, int width, int height) {
+template <typename Widget>
+Widget* Add(QWidget& parent, const char* name, int left, int top, int width, int height) {
     auto* widget = new Widget(&parent);
     widget->setObjectName(QLatin1String(name));
     Place(*widget, left, top, width, height);
@@ -92,7 +93,8 @@ void AddButtonLabel(QWidget& parent, const char* name, const QString& text, int 
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-QTableWidget* AddGrid(QWidget& parent, const char* name, int columns, int left, int top, int width, int height) {
+QTableWidget* AddGrid(QWidget& parent, const char* name, int columns, int left, int top, int width,
+                      int height) {
     auto* grid = Add<QTableWidget>(parent, name, left, top, width, height);
     grid->setColumnCount(columns);
     grid->horizontalHeader()->hide();
@@ -170,20 +172,24 @@ void frmControls::BuildWindow() {
     stControl = Add<QTabWidget>(*frame, "stControl", 60, 525, 10905, 3855);
     auto* summary = new QWidget;
     auto* details = new QWidget;
-    stControl->addTab(summary, QString(12, QLatin1Char(' ')) + QStringLiteral("Summary") + QString(12, QLatin1Char(' ')));
-    stControl->addTab(details, QString(11, QLatin1Char(' ')) + QStringLiteral("Details") + QString(15, QLatin1Char(' ')));
+    stControl->addTab(summary, QString(12, QLatin1Char(' ')) + QStringLiteral("Summary") +
+                                   QString(12, QLatin1Char(' ')));
+    stControl->addTab(details, QString(11, QLatin1Char(' ')) + QStringLiteral("Details") +
+                                   QString(15, QLatin1Char(' ')));
     BuildSummaryTab(*summary);
     BuildDetailsTab(*details);
     AddBand(*frame, "Label5", QStringLiteral("Thermostats"), 4440);
     BuildThermostatLines(*frame);
 
-    QLabel* grandCaption = AddLabel(*this, "Label9", QStringLiteral("Grand Total [USD] :"), 7800, 8040, 2055, 375);
+    QLabel* grandCaption =
+        AddLabel(*this, "Label9", QStringLiteral("Grand Total [USD] :"), 7800, 8040, 2055, 375);
     Look(*grandCaption, "Times New Roman", 12, true, kBlue);
     lblGrandTotal = AddLabel(*this, "lblGrandTotal", QString(), 9854, 8051, 1575, 375);
     Look(*lblGrandTotal, "Times New Roman", 11.25, true);
     lblGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    QPushButton* cmdExport = AddPictureButton(*this, "cmdExport", QStyle::SP_DialogSaveButton, 360, 8760, 600, 615);
+    QPushButton* cmdExport =
+        AddPictureButton(*this, "cmdExport", QStyle::SP_DialogSaveButton, 360, 8760, 600, 615);
     Option1 = Add<QRadioButton>(*this, "Option1", 1080, 8760, 2055, 255);
     Option1->setText(QStringLiteral("Submital Sheet"));
     Option2 = Add<QRadioButton>(*this, "Option2", 1080, 9120, 2055, 255);
@@ -191,17 +197,22 @@ void frmControls::BuildWindow() {
     Option2->setEnabled(false);
 
     auto* fraSub = Add<QWidget>(*this, "fraSub", 8280, 8760, 3615, 870);
-    QPushButton* cmdUpdate = AddPictureButton(*fraSub, "cmdUpdate", QStyle::SP_DialogApplyButton, 750, 24, 615, 615);
+    QPushButton* cmdUpdate =
+        AddPictureButton(*fraSub, "cmdUpdate", QStyle::SP_DialogApplyButton, 750, 24, 615, 615);
     AddButtonLabel(*fraSub, "lblUpdate", QStringLiteral("Update"), 750, 639, 615);
-    QPushButton* cmdClear = AddPictureButton(*fraSub, "cmdClear", QStyle::SP_DialogResetButton, 1500, 0, 615, 615);
+    QPushButton* cmdClear =
+        AddPictureButton(*fraSub, "cmdClear", QStyle::SP_DialogResetButton, 1500, 0, 615, 615);
     AddButtonLabel(*fraSub, "lblClear", QStringLiteral("Clear"), 1500, 615, 615);
-    QPushButton* cmdPrint = AddPictureButton(*fraSub, "cmdPrint", QStyle::SP_FileDialogContentsView, 2250, 0, 615, 615);
+    QPushButton* cmdPrint =
+        AddPictureButton(*fraSub, "cmdPrint", QStyle::SP_FileDialogContentsView, 2250, 0, 615, 615);
     AddButtonLabel(*fraSub, "Label2", QStringLiteral("Print"), 2250, 615, 615);
-    QPushButton* Command1 = AddPictureButton(*fraSub, "Command1", QStyle::SP_DialogCloseButton, 3000, 0, 615, 615);
+    QPushButton* Command1 =
+        AddPictureButton(*fraSub, "Command1", QStyle::SP_DialogCloseButton, 3000, 0, 615, 615);
     AddButtonLabel(*fraSub, "Label1", QStringLiteral("Close"), 3000, 615, 615);
 
     const auto on = [this](QPushButton* button, void (frmControls::*event)()) {
-        connect(button, &QPushButton::clicked, this, [this, event] { desktop::GuardEvent(this, [&] { (this->*event)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, event] { desktop::GuardEvent(this, [&] { (this->*event)(); }); });
     };
     on(cmdUpdate, &frmControls::cmdUpdate_Click);
     on(cmdClear, &frmControls::cmdClear_Click);
@@ -237,8 +248,9 @@ void frmControls::BuildSummaryTab(QWidget& tab) {
     line->setFrameShape(QFrame::VLine);
 
     heading("Label17", QStringLiteral("Spare Parts Summary"), 6000, 60, 1935);
-    QLabel* columns = AddLabel(tab, "Label21", QStringLiteral("     Part Number       Quantity  Unit MLP      Total"),
-                               6000, 500, 4575, 230);
+    QLabel* columns =
+        AddLabel(tab, "Label21", QStringLiteral("     Part Number       Quantity  Unit MLP      Total"), 6000,
+                 500, 4575, 230);
     Look(*columns, "Comic Sans MS", 9, false, Qt::white);
     columns->setAutoFillBackground(true);
     QPalette palette = columns->palette();
@@ -247,12 +259,14 @@ void frmControls::BuildSummaryTab(QWidget& tab) {
     cboParts = Add<QComboBox>(tab, "cboParts", 6000, 720, 1695, 315);
     cboParts->setEditable(true);
     Add<QLineEdit>(tab, "Text2", 7715, 720, 855, 285)->setAlignment(Qt::AlignCenter);
-    for (const auto& [name, left, width] : {std::tuple{"Text1", 8590, 855}, std::tuple{"Text3", 9480, 1095}}) {
+    for (const auto& [name, left, width] :
+         {std::tuple{"Text1", 8590, 855}, std::tuple{"Text3", 9480, 1095}}) {
         auto* box = Add<QLineEdit>(tab, name, left, 720, width, 285);
         box->setAlignment(Qt::AlignRight);
         box->setReadOnly(true);
     }
-    for (const auto& [name, text, left] : {std::tuple{"cmdAdd", "+", 9720}, std::tuple{"cmdDel", "-", 10200}}) {
+    for (const auto& [name, text, left] :
+         {std::tuple{"cmdAdd", "+", 9720}, std::tuple{"cmdDel", "-", 10200}}) {
         auto* button = Add<QPushButton>(tab, name, left, 1080, 375, 375);
         button->setText(QLatin1String(text));
         Look(*button, "Comic Sans MS", 12, true);
@@ -275,7 +289,8 @@ void frmControls::BuildThermostatLines(QWidget& frame) {
         const std::string index = "_" + std::to_string(i);
         const auto name = [&index](const char* control) { return control + index; };
         lblModel[i] = AddLabel(frame, name("lblModel").c_str(), QString(), 240, top, 1695, 285);
-        lblDescription[i] = AddLabel(frame, name("lblDescription").c_str(), QString(), 2280, top, i == 1 ? 2775 : 2655, 285);
+        lblDescription[i] =
+            AddLabel(frame, name("lblDescription").c_str(), QString(), 2280, top, i == 1 ? 2775 : 2655, 285);
         txtqty[i] = Add<QLineEdit>(frame, name("txtqty").c_str(), 5760, top, 975, 285);
         txtqty[i]->setAlignment(Qt::AlignCenter);
         QPalette palette = txtqty[i]->palette();
@@ -294,7 +309,8 @@ void frmControls::ShowValveRows(const std::vector<ValveRow>& rows) {
     EmptyRow(*fgDetails, 2);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < kDetailsColumns; ++c) {
-            SetCellText(*fgDetails, static_cast<int>(r) + 2, static_cast<int>(c), rows[r][c], DetailsAlignment(c));
+            SetCellText(*fgDetails, static_cast<int>(r) + 2, static_cast<int>(c), rows[r][c],
+                        DetailsAlignment(c));
         }
     }
     EmptyRow(*fgDetails, fgDetails->rowCount() - 1);

@@ -192,7 +192,8 @@ void frmControls::cmdUpdate_Click() {
     try {
         SaveControlSelections(Project(), selections);
     } catch (const std::exception& error) {
-        Tell(std::string("The valve selections were not saved; the saved files are unchanged. ") + error.what());
+        Tell(std::string("The valve selections were not saved; the saved files are unchanged. ") +
+             error.what());
         return;
     }
     Tell("Valve selections are saved.", false);
@@ -221,7 +222,8 @@ void frmControls::cmdExport_Click() {
     if (!Option1->isChecked()) {
         return;
     }
-    const std::filesystem::path file = ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(state_.ProjectName);
+    const std::filesystem::path file =
+        ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(state_.ProjectName);
     if (!desktop::OpenDocument(file)) {
         Tell("The valve submittal sheet was written to \"" + file.string() + "\".", false);
     }

@@ -180,7 +180,8 @@ TEST_F(ControlsFilesTest, QuantitiesThatCannotBeStoredRefuseTheSave) {
 // A write that fails at any step, in either file, leaves both old files (or their absence) as they were.
 TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
     for (const char* failing : {".ctl", ".val"}) {
-        for (const engine::ReplaceStep step : {engine::ReplaceStep::TemporaryWritten, engine::ReplaceStep::BeforeRename}) {
+        for (const engine::ReplaceStep step :
+             {engine::ReplaceStep::TemporaryWritten, engine::ReplaceStep::BeforeRename}) {
             const auto inject = [&](const fs::path& target, engine::ReplaceStep at) {
                 if (target.extension() == failing && at == step) {
                     throw engine::RecordFileError("Cannot replace the file \"" + target.string() + "\"");
@@ -202,7 +203,8 @@ TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
             }
             EXPECT_EQ(Bytes(".ctl"), ctl) << failing;
             EXPECT_EQ(Bytes(".val"), val) << failing;
-            EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{}), 2);
+            EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{}),
+                      2);
         }
     }
 }

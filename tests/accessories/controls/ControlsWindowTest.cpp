@@ -111,8 +111,10 @@ private slots:
         QCOMPARE(Cell(*controls, "fgSummary", 0, 0), QStringLiteral("       Part No"));
         QVERIFY(Get<QRadioButton>(*controls, QStringLiteral("Option1"))->isChecked());
         QVERIFY(!Get<QRadioButton>(*controls, QStringLiteral("Option2"))->isEnabled());
-        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cbovType"))->currentText(), QStringLiteral("2 - Way"));
-        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cboAct"))->currentText(), QStringLiteral("On-Off"));
+        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cbovType"))->currentText(),
+                 QStringLiteral("2 - Way"));
+        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cboAct"))->currentText(),
+                 QStringLiteral("On-Off"));
         // Reading the project created nothing.
         QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Alpha.prj"}));
 
@@ -186,13 +188,15 @@ private slots:
     // Units without a valve are named in one message; without the valve database the grids stay.
     void selectNamesUnitsAndKeepsTheGridsOnFailure() {
         ControlsFolder folder;
-        folder.WriteUnits({testing::ValveUnit({.tag = "FCU-1"}), testing::ValveUnit({.tag = "BIG", .flow = 3.0}),
+        folder.WriteUnits({testing::ValveUnit({.tag = "FCU-1"}),
+                           testing::ValveUnit({.tag = "BIG", .flow = 3.0}),
                            testing::ValveUnit({.tag = "FAST", .speed = "Turbo"})});
         frmControls& window = folder.Open();
         Press(window, "Command2");
         QCOMPARE(folder.Answers().seen.size(), 1);
         const QString message = folder.Answers().seen[0].text;
-        QVERIFY2(message.contains(QStringLiteral("\"BIG\"")) && message.contains(QStringLiteral("\"FAST\"")) &&
+        QVERIFY2(message.contains(QStringLiteral("\"BIG\"")) &&
+                     message.contains(QStringLiteral("\"FAST\"")) &&
                      !message.contains(QStringLiteral("FCU-1")),
                  qPrintable(message));
         QCOMPARE(Cell(window, "fgSummary", 2, 1), QStringLiteral("1")); // the actuator line counts FCU-1 only

@@ -56,7 +56,7 @@ TEST_F(SubmittalSheetTest, ARowPerUnitUnderTheHeadingsFramedAndProtected) {
     ASSERT_EQ(package.sheets.size(), 1u);
     const testing::PackageSheet& sheet = package.Sheet("Summary");
 
-    const char* headings[] = {"S.No.", "Unit Tag", "Valve", "Size",     "KV",  "PD",
+    const char* headings[] = {"S.No.",     "Unit Tag",  "Valve",    "Size", "KV",  "PD",
                               "Close-Off", "Authority", "Actuator", "Type", "Qty", "Price"};
     for (int c = 0; c < 12; ++c) {
         EXPECT_EQ(sheet.Cell(At(static_cast<char>('A' + c), 4)).text, headings[c]);
@@ -75,7 +75,7 @@ TEST_F(SubmittalSheetTest, ARowPerUnitUnderTheHeadingsFramedAndProtected) {
                 << At(column, row);
         }
     }
-    EXPECT_DOUBLE_EQ(sheet.Cell("E5").number, 4);   // "4.00", a first pick
+    EXPECT_DOUBLE_EQ(sheet.Cell("E5").number, 4);    // "4.00", a first pick
     EXPECT_DOUBLE_EQ(sheet.Cell("H5").number, 0.58); // "0.58  "
     EXPECT_DOUBLE_EQ(sheet.Cell("L7").number, 69);
     for (char column = 'A'; column <= 'M'; ++column) {

@@ -17,10 +17,18 @@ struct BandCase {
 
 TEST(ThermostatPrices, QuantityBands) {
     const BandCase cases[] = {
-        {"99", "10.00", "990.00"},   {"100", "9.00", "900.00"},  {"499", "9.00", "4491.00"},
-        {"500", "8.00", "4000.00"},  {"999", "8.00", "7992.00"}, {"1000", "7.00", "7000.00"},
-        {"", "", ""},                {"0", "", ""},              {"0.5", "5.00", "15.00"},
-        {"-3", "5.00", "15.00"},     {"99.5", "5.00", "15.00"},  {"12a", "10.00", "120.00"},
+        {"99", "10.00", "990.00"},
+        {"100", "9.00", "900.00"},
+        {"499", "9.00", "4491.00"},
+        {"500", "8.00", "4000.00"},
+        {"999", "8.00", "7992.00"},
+        {"1000", "7.00", "7000.00"},
+        {"", "", ""},
+        {"0", "", ""},
+        {"0.5", "5.00", "15.00"},
+        {"-3", "5.00", "15.00"},
+        {"99.5", "5.00", "15.00"},
+        {"12a", "10.00", "120.00"},
         {" 3 ", "10.00", "30.00"},
     };
     for (const BandCase& c : cases) {
@@ -59,7 +67,8 @@ TEST(ThermostatPrices, ShortTableLeavesTheLastLinesAndNamesThem) {
         line.unitMLP = "4.00";
         line.total = "4.00";
     }
-    const std::string message = PriceThermostatLines(lines, std::vector<BandPrices>(4, BandPrices{10.0, 9.0, 8.0, 7.0}));
+    const std::string message =
+        PriceThermostatLines(lines, std::vector<BandPrices>(4, BandPrices{10.0, 9.0, 8.0, 7.0}));
     EXPECT_EQ(lines[3].unitMLP, "10.00");
     EXPECT_EQ(lines[4].unitMLP, "4.00");
     EXPECT_EQ(lines[5].total, "4.00");

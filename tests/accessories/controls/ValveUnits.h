@@ -45,8 +45,13 @@ inline engine::UnitRecord ValveUnit(const ValveUnitSpec& spec) {
 inline std::vector<engine::UnitRecord> ThreeUnits() {
     return {ValveUnit({.tag = "FCU-1", .flow = 0.5, .qty = 2}),
             ValveUnit({.tag = "FCU-2", .flow = 0.44, .qty = 3}),
-            ValveUnit({.tag = "FCU-3", .speed = "HIGH", .flow = 3.0, .flowCaption = "USgpm", .pressureDrop = 4.6,
-                       .pressureDropCaption = "ft.wg", .qty = 1})};
+            ValveUnit({.tag = "FCU-3",
+                       .speed = "HIGH",
+                       .flow = 3.0,
+                       .flowCaption = "USgpm",
+                       .pressureDrop = 4.6,
+                       .pressureDropCaption = "ft.wg",
+                       .qty = 1})};
 }
 
 } // namespace selvane::testing
