@@ -1,4 +1,5 @@
 #include "accessories/container/window/ContainerHooks.h"
+#include "accessories/controls/window/ControlsWindowHooks.h"
 #include "app/state/AppState.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
     selvane::accessories::InstallContainerHooks(state);
     selvane::reports::InstallReportHooks(state);
+    selvane::accessories::InstallControlsWindowHooks(state);
 
     state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
         selvane::printing::ShowPrinterSetUp(state, &caller);

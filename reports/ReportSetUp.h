@@ -49,7 +49,7 @@ inline constexpr ReportSetUp kPriceSummary{
 inline constexpr ReportSetUp kScheduleSheet{
     "Schedule Sheet", true, {"Schedule", PageLayout::Landscape, false, {kCompanyLogo, 150, 35}}};
 inline constexpr ReportSetUp kValveSubmittal{
-    "Valve Submittal", true, {"Summary", PageLayout::Default, false, {kCompanyLogo, 110, 30}}};
+    "Valve Submittal Sheet", true, {"Summary", PageLayout::Default, false, {kCompanyLogo, 110, 30}}};
 inline constexpr ReportSetUp kContainerSheet{
     "Containerization Sheet", true, {"Containerization", PageLayout::Landscape, false, {kCompanyLogo, 130, 31.5}}};
 // The order forms of every series: each order sheet is named by the series code and its number (QBRA2,

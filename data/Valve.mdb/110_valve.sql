@@ -2,10 +2,12 @@
 -- Motorised two-way and three-way control valves with their actuators, by Kv.
 -- 
 -- The Kv values follow the preferred series of valve makers (1.6 steps: 0.25, 0.4, 0.63, 1.0, ... 16
--- m³/h at 1 bar). DN15 bodies carry Kv up to 4, DN20 6.3, DN25 10 and DN32 16; the small bodies take
--- thermo-electric actuators (100 N), the large ones motor actuators (300 N). The close-off pressure falls
--- as the seat grows. Part numbers: V2 or V3 (two- or three-way), D and the size, K and the Kv times 100.
--- Prices are list prices that rise with the body size and the actuator force.
+-- m³/h at 1 bar). DN15 bodies carry Kv up to 4, DN20 6.3, DN25 10 and DN32 16. Every body takes
+-- the same two actuators, thermo-electric (100 N), modulating and on-off, so that each actuator part number
+-- has one price (the controls window's actuator line counts them all under
+-- one designation). The close-off pressure falls as the seat grows.
+-- Part numbers: V2 or V3 (two- or three-way), D and the size, K and the Kv times 100.
+-- Prices are list prices that rise with the body size.
 INSERT INTO valve ("kv", "SizeMM", "Part2Way", "Part3Way", "ActModulating", "ActOnOff", "CloseOff", "Connection", "Price2Way", "Price3Way", "PriceModulating", "PriceOnOff") VALUES
   (0.25, 15, 'V2D15K025', 'V3D15K025', 'AM24-010V-100N', 'AT230-OF-100N', 400, 'Rp 1/2', 38, 46, 62, 28),
   (0.4, 15, 'V2D15K040', 'V3D15K040', 'AM24-010V-100N', 'AT230-OF-100N', 400, 'Rp 1/2', 38, 46, 62, 28),
@@ -15,5 +17,5 @@ INSERT INTO valve ("kv", "SizeMM", "Part2Way", "Part3Way", "ActModulating", "Act
   (2.5, 15, 'V2D15K250', 'V3D15K250', 'AM24-010V-100N', 'AT230-OF-100N', 300, 'Rp 1/2', 43, 52, 62, 28),
   (4, 15, 'V2D15K400', 'V3D15K400', 'AM24-010V-100N', 'AT230-OF-100N', 250, 'Rp 1/2', 45, 55, 62, 28),
   (6.3, 20, 'V2D20K630', 'V3D20K630', 'AM24-010V-100N', 'AT230-OF-100N', 200, 'Rp 3/4', 58, 69, 62, 28),
-  (10, 25, 'V2D25K1000', 'V3D25K1000', 'AM24-010V-300N', 'AT230-OF-300N', 150, 'Rp 1', 74, 88, 118, 74),
-  (16, 32, 'V2D32K1600', 'V3D32K1600', 'AM24-010V-300N', 'AT230-OF-300N', 100, 'Rp 1 1/4', 96, 114, 118, 74);
+  (10, 25, 'V2D25K1000', 'V3D25K1000', 'AM24-010V-100N', 'AT230-OF-100N', 150, 'Rp 1', 74, 88, 62, 28),
+  (16, 32, 'V2D32K1600', 'V3D32K1600', 'AM24-010V-100N', 'AT230-OF-100N', 100, 'Rp 1 1/4', 96, 114, 62, 28);

@@ -103,17 +103,18 @@ def limit_rows():
     return rows
 
 
-# Room thermostats (the six price lines of the controls window) and the further control items that the
-# controls price sheet pairs with saved lines. Unit prices fall with the quantity band.
+# Room thermostats (the six price lines of the controls window, in its line order, with the window's
+# descriptions), the two valve actuators of the valve summary's last line, and the further control items
+# that the controls price sheet pairs with saved lines. Unit prices fall with the quantity band.
 CONTROLS = [
-    ("RT-100", "Room thermostat, 3-speed fan switch, cooling only", 38.0),
-    ("RT-110", "Room thermostat, 3-speed fan switch, cooling/heating", 44.0),
-    ("RT-200", "Digital thermostat, LCD, 3-speed fan, cooling only", 62.0),
-    ("RT-210", "Digital thermostat, LCD, 3-speed fan, auto change-over", 71.0),
-    ("RT-300", "Programmable thermostat, weekly timer, 3-speed fan", 96.0),
-    ("RT-310", "Networked thermostat, BACnet MS/TP, 3-speed fan", 148.0),
-    ("ACT-OO", "On-off valve actuator, 230 V", 34.0),
-    ("ACT-MD", "Modulating valve actuator, 24 V, 0-10 V", 88.0),
+    ("TH-CL100", "Classical Model", 38.0),
+    ("TH-MF200", "Multi-function clock, backlight, remote", 96.0),
+    ("TH-RC300", "Remote Control", 62.0),
+    ("TH-CO110", "Cooling Only", 44.0),
+    ("TH-HC220", "Heat/Cool [ 2 Pipe ]", 71.0),
+    ("TH-HC240", "Heat/Cool [ 4 Pipe ]", 148.0),
+    ("AT230-OF-100N", "On-off valve actuator, 230 V, 100 N", 28.0),
+    ("AM24-010V-100N", "Modulating valve actuator, 24 V, 0-10 V, 100 N", 62.0),
     ("TR-24", "Transformer 230/24 V, 20 VA", 18.0),
     ("RS-10", "Remote temperature sensor, wall mounted", 22.0),
     ("PS-10", "Condensate pump, 10 l/h", 95.0),

@@ -1,10 +1,12 @@
 """Motorised two-way and three-way control valves with their actuators, by Kv.
 
 The Kv values follow the preferred series of valve makers (1.6 steps: 0.25, 0.4, 0.63, 1.0, ... 16
-m³/h at 1 bar). DN15 bodies carry Kv up to 4, DN20 6.3, DN25 10 and DN32 16; the small bodies take
-thermo-electric actuators (100 N), the large ones motor actuators (300 N). The close-off pressure falls
-as the seat grows. Part numbers: V2 or V3 (two- or three-way), D and the size, K and the Kv times 100.
-Prices are list prices that rise with the body size and the actuator force.
+m³/h at 1 bar). DN15 bodies carry Kv up to 4, DN20 6.3, DN25 10 and DN32 16. Every body takes
+the same two actuators, thermo-electric (100 N), modulating and on-off, so that each actuator part number
+has one price (the controls window's actuator line counts them all under
+one designation). The close-off pressure falls as the seat grows.
+Part numbers: V2 or V3 (two- or three-way), D and the size, K and the Kv times 100.
+Prices are list prices that rise with the body size.
 """
 
 # Kv, body DN, close-off kPa, two-way price, three-way price
@@ -17,16 +19,13 @@ BODIES = [
 CONNECTION = {15: "Rp 1/2", 20: "Rp 3/4", 25: "Rp 1", 32: "Rp 1 1/4"}
 
 
-def actuators(dn):
-    """(modulating part, on-off part, modulating price, on-off price) for a body size."""
-    if dn <= 20:
-        return "AM24-010V-100N", "AT230-OF-100N", 62.0, 28.0
-    return "AM24-010V-300N", "AT230-OF-300N", 118.0, 74.0
+# The actuators of every body: (modulating part, on-off part, modulating price, on-off price).
+ACTUATORS = ("AM24-010V-100N", "AT230-OF-100N", 62.0, 28.0)
 
 
 def valve_rows():
     for kv, dn, close_off, price2, price3 in BODIES:
         code = "D%dK%03d" % (dn, round(kv * 100))
-        modulating, on_off, price_mod, price_on_off = actuators(dn)
+        modulating, on_off, price_mod, price_on_off = ACTUATORS
         yield (kv, dn, "V2" + code, "V3" + code, modulating, on_off, float(close_off), CONNECTION[dn],
                price2, price3, price_mod, price_on_off)

@@ -17,10 +17,10 @@ std::string Written(const std::string& text) {
 
 } // namespace
 
-ControlsPriceTable ControlsPriceLines(const std::vector<ControlsRecord>& records) {
+ControlsPriceTable ControlsPriceLines(const std::vector<engine::ControlsRecord>& records) {
     ControlsPriceTable table;
     double grandTotal = 0.0;
-    for (const ControlsRecord& record : records) {
+    for (const engine::ControlsRecord& record : records) {
         if (record.Qty <= 0) {
             continue;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/content/ControlsRecord.h"
+#include "engine/records/ControlsRecord.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +22,6 @@ struct ControlsPriceTable {
 };
 
 // The lines of every record whose quantity is above zero, in file order, and their grand total.
-ControlsPriceTable ControlsPriceLines(const std::vector<ControlsRecord>& records);
+ControlsPriceTable ControlsPriceLines(const std::vector<engine::ControlsRecord>& records);
 
 } // namespace selvane::printing

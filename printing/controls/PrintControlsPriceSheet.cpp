@@ -7,6 +7,7 @@
 #include "printing/printclass/clsPrintPreview.h"
 
 #include "app/state/AppState.h"
+#include "engine/records/ControlsFiles.h"
 #include "engine/records/ProjectFileAccess.h"
 
 #include <optional>
@@ -165,7 +166,7 @@ void PrintControlsPriceSheet(const AppState& state, const PrintDevices& devices)
     const DocumentName name{state.ProjectName, "Controls Price Sheet", "",
                             workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
-        const ControlsPriceTable table = ControlsPriceLines(ReadControlsFile(*files));
+        const ControlsPriceTable table = ControlsPriceLines(engine::ReadControlsFile(*files).record);
         DrawControlsPriceSheet({PrintJob, state, project}, table);
     });
 }

@@ -10,7 +10,7 @@
 
 using namespace selvane;
 using namespace selvane::testing;
-using printing::ControlsRecord;
+using engine::ControlsRecord;
 
 namespace {
 

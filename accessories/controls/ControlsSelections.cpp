@@ -1,0 +1,174 @@
+#include "accessories/controls/ControlsSelections.h"
+
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace selvane::accessories {
+
+namespace {
+
+// A cell's text as a number: the whole text, 0 when it is none.
+double CellNumber(const std::string& text) {
+    return rt::ParseNumber(text).value_or(0.0);
+}
+
+std::int16_t CellInteger(const std::string& text) {
+    return rt::CInt(CellNumber(text));
+}
+
+float CellSingle(const std::string& text) {
+    return rt::CSng(CellNumber(text));
+}
+
+bool IsStorableQuantity(const std::string& text) {
+    const double q = rt::Val(text);
+    return q >= 0.0 && q <= std::numeric_limits<std::int16_t>::max() && q == std::floor(q);
+}
+
+std::string Refusal(const std::string& line, const std::string& quantity) {
+    return "The quantity \"" + quantity + "\" of " + line +
+           " is no whole number from 0 to 32767. Nothing was saved.";
+}
+
+engine::ControlsRecord PartRecord(const PartLine& line, const char* kind) {
+    return {line.partNo, std::string(engine::ControlsRecord::kDescriptionWidth, '\0'), kind,
+            CellInteger(line.quantity), CellSingle(line.unitMLP)};
+}
+
+PartLine PartLineOf(const engine::ControlsRecord& record) {
+    // Integer times Single is a Single.
+    const float total = static_cast<float>(record.Qty) * record.UnitPrice;
+    return {record.PartNo, std::to_string(record.Qty), rt::CStr(record.UnitPrice), rt::CStr(total)};
+}
+
+std::string Number(std::int16_t value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+std::string QuantityRefusal(const ControlsSelections& selections) {
+    for (const PartLine& line : selections.summary) {
+        if (!IsStorableQuantity(line.quantity)) {
+            return Refusal("the valve " + line.partNo, line.quantity);
+        }
+    }
+    for (const PartLine& line : selections.spares) {
+        if (!IsStorableQuantity(line.quantity)) {
+            return Refusal("the spare part " + line.partNo, line.quantity);
+        }
+    }
+    for (const ThermostatLine& line : selections.thermostats) {
+        if (!IsStorableQuantity(line.quantity)) {
+            return Refusal("the thermostat " + line.model, line.quantity);
+        }
+    }
+    return {};
+}
+
+std::vector<engine::ControlsRecord> ControlsRecords(const ControlsSelections& selections) {
+    std::vector<engine::ControlsRecord> records;
+    for (const PartLine& line : selections.summary) {
+        records.push_back(PartRecord(line, "Valve"));
+    }
+    for (const PartLine& line : selections.spares) {
+        records.push_back(PartRecord(line, "Spare"));
+    }
+    for (const ThermostatLine& line : selections.thermostats) {
+        records.push_back({line.model, line.description, "Therm", rt::CInt(rt::Val(line.quantity)),
+                           CellSingle(line.unitMLP)});
+    }
+    return records;
+}
+
+std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows) {
+    std::vector<engine::ValveRecord> records(1); // the units row of the grid
+    for (const ValveRow& row : rows) {
+        records.push_back({CellInteger(row[kSno]), row[kUnitTag], row[kValve], CellInteger(row[kSizeMM]),
+                           CellSingle(row[kKv]), CellSingle(row[kPressureDrop]), CellSingle(row[kCloseOff]),
+                           CellSingle(row[kAuthority]), row[kActuator], row[kActuatorType],
+                           CellInteger(row[kQty]), CellSingle(row[kPrice]), CellSingle(row[kWaterFlow]),
+                           row[kFlowUnit], row[kWpdUnit]});
+    }
+    return records;
+}
+
+void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
+                           const engine::ControlsFailureInjector& inject) {
+    engine::WriteControlsAndValveFiles(project, ControlsRecords(selections), ValveRecords(selections.valves),
+                                       inject);
+}
+
+LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
+    LoadedSelections loaded;
+    ControlsSelections& selections = loaded.selections;
+
+    const auto controls = engine::ReadControlsFile(project);
+    std::size_t thermostats = 0;
+    std::size_t extraThermostats = 0;
+    for (const engine::ControlsRecord& record : controls.record) {
+        if (record.Kind == "Valve") {
+            selections.summary.push_back(PartLineOf(record));
+        } else if (record.Kind == "Spare") {
+            selections.spares.push_back(PartLineOf(record));
+        } else if (record.Kind == "Therm") {
+            if (thermostats == kThermostatLines) {
+                ++extraThermostats;
+                continue;
+            }
+            ThermostatLine& line = selections.thermostats[thermostats++];
+            line.quantity = Number(record.Qty);
+            SetUnitMLP(line, rt::CStr(record.UnitPrice));
+        }
+    }
+    if (!controls.damage.empty()) {
+        loaded.notes.push_back(controls.damage);
+    }
+    if (thermostats > 0 && thermostats < kThermostatLines) {
+        loaded.notes.push_back("The controls file holds " + std::to_string(thermostats) +
+                               " of the six thermostat lines; the others are empty.");
+    }
+    if (extraThermostats > 0) {
+        loaded.notes.push_back("The controls file holds " + std::to_string(extraThermostats) +
+                               " thermostat lines more than six; they were passed over.");
+    }
+
+    const auto valves = engine::ReadValveFile(project);
+    for (std::size_t r = 1; r < valves.record.size(); ++r) {
+        const engine::ValveRecord& record = valves.record[r];
+        ValveRow row{Number(record.Sno),
+                     record.UnitTag,
+                     record.Valve,
+                     Number(record.SizeMM),
+                     rt::CStr(record.Kv),
+                     rt::CStr(record.PressureDrop),
+                     rt::CStr(record.CloseOff),
+                     rt::CStr(record.Authority),
+                     record.Actuator,
+                     record.ActuatorType,
+                     Number(record.Qty),
+                     rt::CStr(record.Price),
+                     {},
+                     record.FlowUnit,
+                     record.WpdUnit};
+        if (!record.FlowUnit.empty() || record.WaterFlow != 0.0F) {
+            row[kWaterFlow] = rt::CStr(record.WaterFlow);
+        }
+        // A unit that got no valve shows its valve cells empty again, not as zeros.
+        if (record.Valve.empty()) {
+            for (const DetailsColumn column : {kSizeMM, kKv, kCloseOff, kAuthority, kPrice}) {
+                row[column].clear();
+            }
+        }
+        selections.valves.push_back(std::move(row));
+    }
+    if (!valves.damage.empty()) {
+        loaded.notes.push_back(valves.damage);
+    }
+    return loaded;
+}
+
+} // namespace selvane::accessories

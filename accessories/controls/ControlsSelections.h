@@ -1,0 +1,51 @@
+#pragma once
+
+#include "accessories/controls/ThermostatPrices.h"
+#include "accessories/controls/ValveDetails.h"
+
+#include "engine/records/ControlsFiles.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace selvane::accessories {
+
+// What the controls window keeps with a project: the valve summary lines (the actuator line not among
+// them), the spare lines, the six thermostat lines and the valve details rows.
+struct ControlsSelections {
+    std::vector<PartLine> summary;
+    std::vector<PartLine> spares;
+    ThermostatLines thermostats = EmptyThermostatLines();
+    std::vector<ValveRow> valves;
+};
+
+// Why the quantities cannot be saved ("" when they can): every quantity of the summary, spare and
+// thermostat lines must have a leading number that is a whole number from 0 to 32767.
+std::string QuantityRefusal(const ControlsSelections& selections);
+
+// The records of the controls file: a "Valve" line per summary line, a "Spare" line per spare line, then
+// the six "Therm" lines; and of the valve file: a placeholder of zeros and blanks, then one per valve row.
+std::vector<engine::ControlsRecord> ControlsRecords(const ControlsSelections& selections);
+std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows);
+
+// Writes both files of the project (after QuantityRefusal found nothing to refuse). Throws
+// engine::RecordFileError naming the file when a file cannot be written; both old files then stay.
+void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
+                           const engine::ControlsFailureInjector& inject = {});
+
+// The selections as the files keep them, with what the engineer should know of damaged files.
+struct LoadedSelections {
+    ControlsSelections selections;
+    std::vector<std::string> notes;
+};
+
+// Reads both files (missing ones are empty and are not created). Valve and spare lines come back with
+// their quantity, unit MLP and Total MLP; the "Therm" lines set the thermostat lines in order (quantity,
+// unit MLP and total); valve rows come back cell by cell from the second record on (those of units without
+// a valve with their valve cells empty, not zeros). A thermostat block
+// shorter or longer than six lines, or a file ending in a cut-off record, is read as far as it is whole
+// and named in a note. Throws engine::RecordFileError when a file cannot be read.
+LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);
+
+} // namespace selvane::accessories

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "accessories/controls/ControlsSelections.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace selvane {
+struct AppState;
+}
+
+namespace selvane::accessories {
+
+// "Controls": the control valves of a QBRA project's units by Kv and authority, their summary by part
+// number with the actuator line, the spare lines and six priced thermostat lines. Update keeps the window's
+// lines with the project (.ctl, .val), Print previews the controls price sheet of what was saved, Export
+// writes the valve submittal sheet. Controls carry the names the engineer's documentation uses.
+class frmControls : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmControls(AppState& state, QWidget* parent = nullptr);
+
+    // Places the window, fills its lists and grids and reads the project's saved lines back, then prices
+    // the thermostat lines. What cannot be read is said; the window opens all the same.
+    void Load();
+
+private:
+    void BuildWindow();
+    void BuildSummaryTab(QWidget& tab);
+    void BuildDetailsTab(QWidget& tab);
+    void BuildThermostatLines(QWidget& frame);
+
+    void InitSummaryGrid();
+    void InitSpareGrid();
+    void InitDetailsGrid();
+
+    // Event handlers.
+    void Command2_Click(); // Select
+    void cmdUpdate_Click();
+    void cmdClear_Click();
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
+    // The window's content as the core takes it, and back.
+    ControlsSelections Selections() const;
+    ThermostatLines ShownThermostats() const;
+    void ShowThermostats(const ThermostatLines& lines);
+    void ShowPartLines(QTableWidget& grid, const std::vector<PartLine>& lines);
+    void ShowValveRows(const std::vector<ValveRow>& rows);
+    std::vector<ValveRow> ShownValveRows() const;
+    // ShowControlPrices: prices the lines from the controls table and shows the grand total.
+    void ShowControlPrices();
+    void FillPartsCombo();
+
+    void Tell(const std::string& text, bool warning = true);
+
+    AppState& state_;
+    engine::ProjectFiles Project() const;
+
+    QTabWidget* stControl = nullptr;
+    QComboBox* cbovType = nullptr;
+    QComboBox* cboPressure = nullptr;
+    QComboBox* cboAct = nullptr;
+    QComboBox* cboParts = nullptr;
+    QTableWidget* fgSummary = nullptr;
+    QTableWidget* fgSpare = nullptr;
+    QTableWidget* fgDetails = nullptr;
+    QLabel* lblTotSelect = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* lblGrandTotal = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    std::array<QLabel*, kThermostatLines> lblModel{};
+    std::array<QLabel*, kThermostatLines> lblDescription{};
+    std::array<QLineEdit*, kThermostatLines> txtqty{};
+    std::array<QLabel*, kThermostatLines> lblUnitMLP{};
+    std::array<QLabel*, kThermostatLines> lblTotal{};
+};
+
+} // namespace selvane::accessories

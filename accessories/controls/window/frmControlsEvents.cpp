@@ -1,0 +1,232 @@
+// The controls window's actions: load, Select, Update, Clear, Print and Export. Each gathers the window's
+// controls into plain values, calls the controls core and shows what it returns.
+#include "accessories/controls/window/frmControls.h"
+
+#include "accessories/controls/SubmittalSheet.h"
+#include "accessories/controls/ValveSelection.h"
+#include "accessories/controls/ValveSummary.h"
+#include "accessories/controls/window/GridCells.h"
+
+#include "app/state/AppState.h"
+#include "platform/desktop/FixedGridRows.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace selvane::accessories {
+
+namespace {
+
+// Where the window stands in the main window when it loads: left 2950, top 10 twips.
+const QPoint kPlace(197, 1);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        joined += (joined.empty() ? "" : "\n") + text;
+    }
+    return joined;
+}
+
+} // namespace
+
+engine::ProjectFiles frmControls::Project() const {
+    return engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+}
+
+void frmControls::Tell(const std::string& text, bool warning) {
+    desktop::ShowMessageBox(this, warning ? QMessageBox::Warning : QMessageBox::Information, Text(text));
+}
+
+void frmControls::Load() {
+    move(kPlace);
+    cbovType->addItems({QStringLiteral("2 - Way"), QStringLiteral("3 - Way")});
+    cbovType->setCurrentIndex(0);
+    cboAct->addItems({QStringLiteral("On-Off"), QStringLiteral("Modulating")});
+    cboAct->setCurrentIndex(0);
+    fgSummary->setRowCount(2);
+    InitSummaryGrid();
+    fgSpare->setRowCount(2);
+    InitSpareGrid();
+    fgDetails->setRowCount(3);
+    InitDetailsGrid();
+    desktop::KeepFixedRowsInSight(*fgSummary, 1);
+    desktop::KeepFixedRowsInSight(*fgSpare, 1);
+    desktop::KeepFixedRowsInSight(*fgDetails, 2);
+    ShowThermostats(EmptyThermostatLines());
+    stControl->setCurrentIndex(0);
+    Option1->setChecked(true);
+
+    // LoadControlSelections: the project's saved lines; reading creates no file.
+    try {
+        const LoadedSelections loaded = LoadControlSelections(Project());
+        ShowPartLines(*fgSummary, loaded.selections.summary);
+        ShowPartLines(*fgSpare, loaded.selections.spares);
+        ShowThermostats(loaded.selections.thermostats);
+        ShowValveRows(loaded.selections.valves);
+        if (!loaded.notes.empty()) {
+            Tell(Joined(loaded.notes));
+        }
+    } catch (const std::exception& error) {
+        Tell(std::string("The saved controls could not be read: ") + error.what());
+    }
+    FillPartsCombo();
+    ShowControlPrices();
+}
+
+ThermostatLines frmControls::ShownThermostats() const {
+    ThermostatLines lines = EmptyThermostatLines();
+    for (std::size_t i = 0; i < kThermostatLines; ++i) {
+        lines[i].quantity = txtqty[i]->text().toStdString();
+        lines[i].unitMLP = lblUnitMLP[i]->text().toStdString();
+        lines[i].total = lblTotal[i]->text().toStdString();
+    }
+    return lines;
+}
+
+void frmControls::ShowThermostats(const ThermostatLines& lines) {
+    for (std::size_t i = 0; i < kThermostatLines; ++i) {
+        lblModel[i]->setText(Text(lines[i].model));
+        lblDescription[i]->setText(Text(lines[i].description));
+        txtqty[i]->setText(Text(lines[i].quantity));
+        lblUnitMLP[i]->setText(Text(lines[i].unitMLP));
+        lblTotal[i]->setText(Text(lines[i].total));
+    }
+}
+
+void frmControls::ShowControlPrices() {
+    ThermostatLines lines = ShownThermostats();
+    std::string unpriced;
+    try {
+        db::Connection products;
+        db::OpenConnection(products, state_.ProgramFolder / "FCU.dat");
+        unpriced = PriceThermostatLines(lines, ReadControlsPrices(products));
+    } catch (const db::DbError& error) {
+        unpriced = std::string("The thermostat prices could not be read: ") + error.what();
+    }
+    ShowThermostats(lines);
+    lblGrandTotal->setText(Text(GrandTotalText(lines)));
+    if (!unpriced.empty()) {
+        Tell(unpriced);
+    }
+}
+
+void frmControls::FillPartsCombo() {
+    cboParts->clear();
+    for (int row = 1; row < fgSummary->rowCount(); ++row) {
+        const std::string partNo = CellText(*fgSummary, row, 0);
+        if (!rt::Trim(partNo).empty()) {
+            cboParts->addItem(Text(partNo));
+        }
+    }
+}
+
+ControlsSelections frmControls::Selections() const {
+    ControlsSelections selections;
+    const auto lines = [](const QTableWidget& grid) {
+        std::vector<PartLine> read;
+        for (int row = 1; row < grid.rowCount() - 1; ++row) {
+            read.push_back({CellText(grid, row, 0), CellText(grid, row, 1), CellText(grid, row, 2),
+                            CellText(grid, row, 3)});
+        }
+        return read;
+    };
+    selections.summary = lines(*fgSummary);
+    selections.spares = lines(*fgSpare);
+    selections.thermostats = ShownThermostats();
+    selections.valves = ShownValveRows();
+    return selections;
+}
+
+// Select: a valve and actuator for every unit of the project, their summary and its total. The valve
+// database is opened before anything is cleared, so a failure leaves the grids as they were.
+void frmControls::Command2_Click() {
+    const ValveChoice choice{cbovType->currentText().toStdString(), cboAct->currentText().toStdString()};
+    ValveSelection selection;
+    try {
+        selection = SelectProjectValves(Project(), state_.ProgramFolder, choice);
+    } catch (const std::exception& error) {
+        Tell(std::string("The valves could not be selected: ") + error.what());
+        return;
+    }
+    fgSummary->clearContents();
+    fgSummary->setRowCount(2);
+    InitSummaryGrid();
+    ShowValveRows(selection.rows);
+    std::vector<PartLine> lines = SummarizeValves(selection.rows, choice.actuatorType);
+    const double total = ValveSelectionTotal(lines);
+    const PartLine actuator = lines.back();
+    lines.pop_back();
+    ShowPartLines(*fgSummary, lines);
+    const int last = fgSummary->rowCount() - 1;
+    SetCellText(*fgSummary, last, 0, actuator.partNo);
+    SetCellText(*fgSummary, last, 1, actuator.quantity);
+    lblTotSelect->setText(Text(rt::CStr(total)));
+    FillPartsCombo();
+    if (!selection.notes.empty()) {
+        Tell("Look at these units:\n" + Joined(selection.notes));
+    }
+}
+
+// Update: the thermostat prices again, then both files of the project; a quantity that cannot be stored
+// refuses the save, and a failed write keeps the old files.
+void frmControls::cmdUpdate_Click() {
+    ShowControlPrices();
+    const ControlsSelections selections = Selections();
+    if (const std::string refusal = QuantityRefusal(selections); !refusal.empty()) {
+        Tell(refusal);
+        return;
+    }
+    try {
+        SaveControlSelections(Project(), selections);
+    } catch (const std::exception& error) {
+        Tell(std::string("The valve selections were not saved; the saved files are unchanged. ") +
+             error.what());
+        return;
+    }
+    Tell("Valve selections are saved.", false);
+}
+
+// Clear: the thermostat lines and the grand total; nothing else.
+void frmControls::cmdClear_Click() {
+    for (std::size_t i = 0; i < kThermostatLines; ++i) {
+        txtqty[i]->clear();
+        lblUnitMLP[i]->clear();
+        lblTotal[i]->clear();
+    }
+    lblGrandTotal->clear();
+}
+
+// Print: the controls price sheet of the lines as last saved.
+void frmControls::cmdPrint_Click() {
+    state_.PrintMode = "Controls";
+    if (state_.Windows.ShowPrinterSetUp) {
+        state_.Windows.ShowPrinterSetUp(*this);
+    }
+}
+
+// Export: the valve submittal sheet of the details rows as shown, written to the Reports folder and opened.
+void frmControls::cmdExport_Click() {
+    if (!Option1->isChecked()) {
+        return;
+    }
+    const std::filesystem::path file =
+        ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(state_.ProjectName);
+    if (!desktop::OpenDocument(file)) {
+        Tell("The valve submittal sheet was written to \"" + file.string() + "\".", false);
+    }
+}
+
+} // namespace selvane::accessories

@@ -1,0 +1,213 @@
+// The controls file and the valve file byte by byte, read back, refused quantities and failed writes.
+#include "ValveUnits.h"
+
+#include "accessories/controls/ControlsSelections.h"
+#include "accessories/controls/ValveSelection.h"
+#include "accessories/controls/ValveSummary.h"
+
+#include "engine/records/ControlsFiles.h"
+#include "tests/fixtures/TemporaryFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace selvane::accessories {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ControlsFilesTest : public testing::TemporaryFolderFixture {
+protected:
+    void SetUp() override {
+        TemporaryFolderFixture::SetUp();
+        fs::create_directories(Folder() / "projects");
+    }
+    engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", "Tower A"); }
+    std::string Bytes(const char* extension) const {
+        return engine::ReadFileContents(Project().WithExtension(extension));
+    }
+
+    // The three units selected, summarised and priced, with thermostat quantities 10, 0, 0, 0, 0, 2 priced
+    // from the demo table.
+    static ControlsSelections Selected() {
+        db::Connection valves;
+        db::OpenConnection(valves, fs::path(SELVANE_PROGRAM_DIR) / "Valve.mdb");
+        ControlsSelections selections;
+        selections.valves = SelectValves(testing::ThreeUnits(), valves, {"2 - Way", "On-Off"}).rows;
+        selections.summary = SummarizeValves(selections.valves, "On-Off");
+        ValveSelectionTotal(selections.summary);
+        selections.summary.pop_back(); // the actuator line is not kept
+        selections.thermostats[0].quantity = "10";
+        selections.thermostats[5].quantity = "2";
+        db::Connection products;
+        db::OpenConnection(products, fs::path(SELVANE_PROGRAM_DIR) / "FCU.dat");
+        PriceThermostatLines(selections.thermostats, ReadControlsPrices(products));
+        return selections;
+    }
+};
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
+
+TEST_F(ControlsFilesTest, ControlsFileBytes) {
+    SaveControlSelections(Project(), Selected());
+    const std::string ctl = Bytes(".ctl");
+    ASSERT_EQ(ctl.size(), 8u * 71u);
+    const std::string valve = ctl.substr(0, 71);
+    EXPECT_EQ(valve.substr(0, 20), Padded("V2D15K400", 20));
+    EXPECT_EQ(valve.substr(20, 40), std::string(40, '\0'));
+    EXPECT_EQ(valve.substr(60, 5), "Valve");
+    EXPECT_EQ(valve.substr(65, 2), std::string("\x05\x00", 2));
+    EXPECT_EQ(valve.substr(67, 4), std::string("\x00\x00\x92\x42", 4)); // 73.0
+    EXPECT_EQ(ctl.substr(71, 20), Padded("V2D15K160", 20));
+
+    const std::vector<engine::ControlsRecord> records = engine::ReadControlsFile(Project()).record;
+    const int quantities[] = {10, 0, 0, 0, 0, 2};
+    const ThermostatLines fixed = EmptyThermostatLines();
+    for (std::size_t i = 0; i < kThermostatLines; ++i) {
+        const std::string bytes = ctl.substr((2 + i) * 71, 71);
+        EXPECT_EQ(bytes.substr(0, 20), Padded(fixed[i].model, 20));
+        EXPECT_EQ(bytes.substr(20, 40), Padded(fixed[i].description, 40));
+        EXPECT_EQ(records[2 + i].Kind, "Therm");
+        EXPECT_EQ(records[2 + i].Qty, quantities[i]);
+    }
+    EXPECT_EQ(records[2].UnitPrice, 38.0F);
+    EXPECT_EQ(records[7].UnitPrice, 148.0F);
+    EXPECT_EQ(records[3].UnitPrice, 0.0F);
+}
+
+TEST_F(ControlsFilesTest, ValveFileBytes) {
+    SaveControlSelections(Project(), Selected());
+    const std::string val = Bytes(".val");
+    ASSERT_EQ(val.size(), 4u * 97u);
+    const engine::ValveRecord placeholder = engine::DecodeRecord<engine::ValveRecord>(val.substr(0, 97));
+    EXPECT_EQ(placeholder, engine::ValveRecord{});
+    EXPECT_EQ(val.substr(2, 10), std::string(10, ' '));
+    const std::string first = val.substr(97, 97);
+    EXPECT_EQ(first.substr(0, 2), std::string("\x01\x00", 2));
+    EXPECT_EQ(first.substr(2, 10), Padded("FCU-1", 10));
+    EXPECT_EQ(first.substr(24, 4), std::string("\x00\x00\x80\x40", 4)); // kv 4.00
+    EXPECT_EQ(first.substr(36, 4), std::string("\xE1\x7A\x14\x3F", 4)); // authority 0.58 as shown
+    const engine::ValveRecord repick = engine::DecodeRecord<engine::ValveRecord>(val.substr(2 * 97, 97));
+    EXPECT_EQ(repick.Valve, "V2D15K400");
+    EXPECT_EQ(repick.Authority, 0.51F);
+    EXPECT_EQ(repick.WaterFlow, 0.44F);
+    EXPECT_EQ(repick.FlowUnit, "L/s");
+    EXPECT_EQ(repick.WpdUnit, "kPa");
+    EXPECT_EQ(repick.Price, 73.0F);
+}
+
+// What is loaded is what was shown when saved; loading and saving again writes the same bytes.
+TEST_F(ControlsFilesTest, SaveLoadSaveKeepsTheBytes) {
+    ControlsSelections selected = Selected();
+    selected.valves[0][kUnitTag] = "ABCDEFGHIJKL";
+    selected.spares.push_back({"TR-24", "3", "12.5", "37.5"});
+    ValveRow noValve;
+    noValve[kSno] = "4";
+    noValve[kUnitTag] = "BIG";
+    noValve[kPressureDrop] = "20";
+    noValve[kQty] = "7";
+    selected.valves.push_back(noValve);
+    SaveControlSelections(Project(), selected);
+    const std::string ctl = Bytes(".ctl");
+    const std::string val = Bytes(".val");
+
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    EXPECT_TRUE(loaded.notes.empty());
+    const std::vector<PartLine> summary{{"V2D15K400", "5", "73", "365"}, {"V2D15K160", "1", "69", "69"}};
+    EXPECT_EQ(loaded.selections.summary, summary);
+    EXPECT_EQ(loaded.selections.spares, (std::vector<PartLine>{{"TR-24", "3", "12.5", "37.5"}}));
+    EXPECT_EQ(loaded.selections.thermostats[0].quantity, "10");
+    EXPECT_EQ(loaded.selections.thermostats[0].unitMLP, "38");
+    EXPECT_EQ(loaded.selections.thermostats[0].total, "380.00");
+    EXPECT_EQ(loaded.selections.thermostats[1].quantity, "0");
+    ASSERT_EQ(loaded.selections.valves.size(), 4u);
+    EXPECT_EQ(loaded.selections.valves[3], noValve);
+    const ValveRow& first = loaded.selections.valves[0];
+    EXPECT_EQ(first[kUnitTag], "ABCDEFGHIJ");
+    EXPECT_EQ(first[kKv], "4");
+    EXPECT_EQ(first[kAuthority], "0.58");
+    EXPECT_EQ(first[kPrice], "73");
+    EXPECT_EQ(loaded.selections.valves[1][kWaterFlow], "0.44");
+
+    SaveControlSelections(Project(), loaded.selections);
+    EXPECT_EQ(Bytes(".ctl"), ctl);
+    EXPECT_EQ(Bytes(".val"), val);
+}
+
+TEST_F(ControlsFilesTest, MissingFilesReadEmptyAndAreNotCreated) {
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    EXPECT_TRUE(loaded.selections.summary.empty());
+    EXPECT_TRUE(loaded.selections.valves.empty());
+    EXPECT_EQ(loaded.selections.thermostats, EmptyThermostatLines());
+    EXPECT_TRUE(fs::is_empty(Folder() / "projects"));
+}
+
+// A thermostat block cut short is read as far as it goes and named; the records after it still count.
+TEST_F(ControlsFilesTest, ShortThermostatBlockIsNamed) {
+    std::vector<engine::ControlsRecord> records{{"TH-CL100", "Classical Model", "Therm", 4, 38.0F},
+                                                {"TH-MF200", "", "Therm", 1, 96.0F},
+                                                {"V2D15K400", std::string(40, '\0'), "Valve", 2, 73.0F},
+                                                {"X", "", "Other", 9, 1.0F}};
+    engine::WriteControlsAndValveFiles(Project(), records, {});
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    EXPECT_EQ(loaded.selections.thermostats[0].total, "152.00");
+    EXPECT_EQ(loaded.selections.thermostats[1].quantity, "1");
+    EXPECT_EQ(loaded.selections.thermostats[2].quantity, "");
+    EXPECT_EQ(loaded.selections.summary, (std::vector<PartLine>{{"V2D15K400", "2", "73", "146"}}));
+    ASSERT_EQ(loaded.notes.size(), 1u);
+    EXPECT_NE(loaded.notes[0].find("2 of the six"), std::string::npos) << loaded.notes[0];
+}
+
+TEST_F(ControlsFilesTest, QuantitiesThatCannotBeStoredRefuseTheSave) {
+    for (const char* quantity : {"99.5", "-3", "0.5", "32768", "1e9"}) {
+        ControlsSelections selections;
+        selections.thermostats[4].quantity = quantity;
+        const std::string refusal = QuantityRefusal(selections);
+        EXPECT_NE(refusal.find(std::string("\"") + quantity + "\""), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(selections.thermostats[4].model), std::string::npos) << refusal;
+    }
+    for (const char* quantity : {"", "0", "12a", "32767"}) {
+        ControlsSelections selections;
+        selections.thermostats[0].quantity = quantity;
+        EXPECT_EQ(QuantityRefusal(selections), "") << quantity;
+    }
+    ControlsSelections summed;
+    summed.summary.push_back({"V2D15K400", "40000", "73.00", ""});
+    EXPECT_NE(QuantityRefusal(summed).find("V2D15K400"), std::string::npos);
+}
+
+// A write that fails at any step, in either file, leaves both old files (or their absence) as they were.
+TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
+    for (const char* failing : {".ctl", ".val"}) {
+        for (const engine::ReplaceStep step :
+             {engine::ReplaceStep::TemporaryWritten, engine::ReplaceStep::BeforeRename}) {
+            const auto inject = [&](const fs::path& target, engine::ReplaceStep at) {
+                if (target.extension() == failing && at == step) {
+                    throw engine::RecordFileError("Cannot replace the file \"" + target.string() + "\"");
+                }
+            };
+            fs::remove(Project().WithExtension(".ctl"));
+            fs::remove(Project().WithExtension(".val"));
+            EXPECT_THROW(SaveControlSelections(Project(), Selected(), inject), engine::RecordFileError);
+            EXPECT_TRUE(fs::is_empty(Folder() / "projects")) << failing;
+
+            SaveControlSelections(Project(), ControlsSelections{});
+            const std::string ctl = Bytes(".ctl");
+            const std::string val = Bytes(".val");
+            try {
+                SaveControlSelections(Project(), Selected(), inject);
+                ADD_FAILURE() << "no failure";
+            } catch (const engine::RecordFileError& error) {
+                EXPECT_NE(std::string(error.what()).find(failing), std::string::npos) << error.what();
+            }
+            EXPECT_EQ(Bytes(".ctl"), ctl) << failing;
+            EXPECT_EQ(Bytes(".val"), val) << failing;
+            EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{}),
+                      2);
+        }
+    }
+}
+
+} // namespace
+} // namespace selvane::accessories

@@ -1,0 +1,298 @@
+// The controls window as the engineer uses it: opened from a QBRA project's window, Select, Update,
+// reopening, Clear, Print, and what it says when something cannot be done.
+#include "ValveUnits.h"
+
+#include "tests/project/ProjectWindowsFixture.h"
+
+#include "accessories/controls/ValveSelection.h"
+#include "accessories/controls/window/ControlsWindowHooks.h"
+#include "accessories/controls/window/frmControls.h"
+#include "engine/records/ControlsFiles.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "project/window/frmProject.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace selvane;
+using selvane::accessories::frmControls;
+
+namespace {
+
+// A program folder with the demo databases, the project "Alpha" current and its units.
+class ControlsFolder : public ProjectWindowsFixture {
+public:
+    ControlsFolder() {
+        for (const char* file : {"Valve.mdb", "RuviDIR.uro"}) {
+            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
+                                            State().ProgramFolder / file);
+        }
+        WriteProject("Alpha");
+        State().ProjectName = "Alpha";
+    }
+    void WriteUnits(const std::vector<engine::UnitRecord>& units) {
+        for (const engine::UnitRecord& unit : units) {
+            engine::AppendUnitRecord(Files("Alpha"), unit);
+        }
+    }
+    // A window of its own on the project, loaded.
+    frmControls& Open() {
+        window_.reset(new frmControls(State()));
+        window_->Load();
+        return *window_;
+    }
+
+private:
+    std::unique_ptr<frmControls> window_;
+};
+
+template <typename T> T* Get(QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    if (control == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return control;
+}
+QString Cell(QWidget& window, const char* grid, int row, int column) {
+    const QTableWidgetItem* item = Get<QTableWidget>(window, QLatin1String(grid))->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+int Rows(QWidget& window, const char* grid) {
+    return Get<QTableWidget>(window, QLatin1String(grid))->rowCount();
+}
+QString Line(QWidget& window, const char* control, int line) {
+    return Get<QWidget>(window, QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(line))
+        ->property("text")
+        .toString();
+}
+void Type(QWidget& window, int line, const QString& quantity) {
+    Get<QLineEdit>(window, QStringLiteral("txtqty_%1").arg(line))->setText(quantity);
+}
+void Press(QWidget& window, const char* button) {
+    Get<QPushButton>(window, QLatin1String(button))->click();
+}
+
+} // namespace
+
+class ControlsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+
+    // "Controls" in a QBRA project's window opens the window in the main window, once.
+    void opensFromTheProjectWindow() {
+        ControlsFolder folder;
+        accessories::InstallControlsWindowHooks(folder.State());
+        folder.Click({"Alpha", "Project Details"});
+        auto* project = folder.Main().ProjectWindow();
+        QVERIFY(project != nullptr);
+        auto* series = Get<QComboBox>(*project, QStringLiteral("cboSeries"));
+        if (series->findText(QStringLiteral("QBRA")) < 0) {
+            series->addItem(QStringLiteral("QBRA"));
+        }
+        series->setCurrentText(QStringLiteral("QBRA"));
+        Get<QToolButton>(*project, QStringLiteral("cmdOptions"))->click();
+        QTRY_VERIFY(folder.Main().ProjectWindow() == nullptr);
+        auto* controls = folder.Main().findChild<QMdiArea*>()->findChild<frmControls*>();
+        QVERIFY(controls != nullptr);
+        QCOMPARE(Line(*controls, "lblModel", 0), QStringLiteral("TH-CL100"));
+        QCOMPARE(Line(*controls, "lblDescription", 5), QStringLiteral("Heat/Cool [ 4 Pipe ]"));
+        QCOMPARE(Get<QLabel>(*controls, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("0.00"));
+        QCOMPARE(Rows(*controls, "fgDetails"), 3);
+        QCOMPARE(Cell(*controls, "fgDetails", 1, 3), QStringLiteral("mm"));
+        QCOMPARE(Rows(*controls, "fgSummary"), 2);
+        QCOMPARE(Cell(*controls, "fgSummary", 0, 0), QStringLiteral("       Part No"));
+        QVERIFY(Get<QRadioButton>(*controls, QStringLiteral("Option1"))->isChecked());
+        QVERIFY(!Get<QRadioButton>(*controls, QStringLiteral("Option2"))->isEnabled());
+        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cbovType"))->currentText(),
+                 QStringLiteral("2 - Way"));
+        QCOMPARE(Get<QComboBox>(*controls, QStringLiteral("cboAct"))->currentText(),
+                 QStringLiteral("On-Off"));
+        // Reading the project created nothing.
+        QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Alpha.prj"}));
+
+        folder.State().Windows.ShowControls(folder.Main());
+        QCOMPARE(folder.Main().findChild<QMdiArea*>()->findChildren<frmControls*>().size(), 1);
+        Press(*controls, "Command1");
+        QTRY_VERIFY(folder.Main().findChild<QMdiArea*>()->findChild<frmControls*>() == nullptr);
+    }
+
+    // Select shows the core's rows and summary; Update saves them with the thermostat lines; reopening
+    // shows what was saved, without the actuator line and the selection total.
+    void selectUpdateAndReopen() {
+        ControlsFolder folder;
+        folder.WriteUnits(testing::ThreeUnits());
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        QVERIFY(folder.Answers().seen.isEmpty());
+
+        const accessories::ValveSelection expected = accessories::SelectProjectValves(
+            folder.Files("Alpha"), folder.State().ProgramFolder, {"2 - Way", "On-Off"});
+        QCOMPARE(Rows(window, "fgDetails"), 6);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 15; ++c) {
+                QCOMPARE(Cell(window, "fgDetails", r + 2, c), QString::fromStdString(expected.rows[r][c]));
+            }
+        }
+        QCOMPARE(Cell(window, "fgDetails", 5, 0), QString());
+        QCOMPARE(Rows(window, "fgSummary"), 4);
+        QCOMPARE(Cell(window, "fgSummary", 1, 0), QStringLiteral("V2D15K400"));
+        QCOMPARE(Cell(window, "fgSummary", 1, 1), QStringLiteral("5"));
+        QCOMPARE(Cell(window, "fgSummary", 1, 3), QStringLiteral("365"));
+        QCOMPARE(Cell(window, "fgSummary", 2, 3), QStringLiteral("69"));
+        QCOMPARE(Cell(window, "fgSummary", 3, 0), QStringLiteral("AT230-OF-100N"));
+        QCOMPARE(Cell(window, "fgSummary", 3, 1), QStringLiteral("6"));
+        QCOMPARE(Get<QLabel>(window, QStringLiteral("lblTotSelect"))->text(), QStringLiteral("434"));
+        auto* parts = Get<QComboBox>(window, QStringLiteral("cboParts"));
+        QCOMPARE(parts->count(), 3);
+        QCOMPARE(parts->itemText(2), QStringLiteral("AT230-OF-100N"));
+
+        Type(window, 0, QStringLiteral("10"));
+        Type(window, 5, QStringLiteral("2"));
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
+        QCOMPARE(Line(window, "lblUnitMLP", 0), QStringLiteral("38.00"));
+        QCOMPARE(Line(window, "lblTotal", 5), QStringLiteral("296.00"));
+        QCOMPARE(Get<QLabel>(window, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("676.00"));
+        const QByteArray ctl = folder.Bytes(folder.ProjectFile("Alpha", ".ctl"));
+        const QByteArray val = folder.Bytes(folder.ProjectFile("Alpha", ".val"));
+        QCOMPARE(ctl.size(), 8 * 71);
+        QCOMPARE(val.size(), 4 * 97);
+
+        frmControls& reopened = folder.Open();
+        QCOMPARE(Rows(reopened, "fgSummary"), 4);
+        QCOMPARE(Cell(reopened, "fgSummary", 1, 2), QStringLiteral("73"));
+        QCOMPARE(Cell(reopened, "fgSummary", 2, 3), QStringLiteral("69"));
+        QCOMPARE(Cell(reopened, "fgSummary", 3, 0), QString());
+        QCOMPARE(Get<QLabel>(reopened, QStringLiteral("lblTotSelect"))->text(), QString());
+        QCOMPARE(Rows(reopened, "fgDetails"), 6);
+        QCOMPARE(Cell(reopened, "fgDetails", 2, 2), QStringLiteral("V2D15K400"));
+        QCOMPARE(Cell(reopened, "fgDetails", 2, 7), QStringLiteral("0.58"));
+        QCOMPARE(Cell(reopened, "fgDetails", 1, 5), QStringLiteral("   kPa"));
+        QCOMPARE(Line(reopened, "txtqty", 0), QStringLiteral("10"));
+        QCOMPARE(Line(reopened, "lblUnitMLP", 5), QStringLiteral("148.00"));
+        QCOMPARE(Get<QLabel>(reopened, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("676.00"));
+        QCOMPARE(Get<QComboBox>(reopened, QStringLiteral("cboParts"))->count(), 2);
+        Press(reopened, "cmdUpdate");
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".val")), val);
+    }
+
+    // Units without a valve are named in one message; without the valve database the grids stay.
+    void selectNamesUnitsAndKeepsTheGridsOnFailure() {
+        ControlsFolder folder;
+        folder.WriteUnits({testing::ValveUnit({.tag = "FCU-1"}),
+                           testing::ValveUnit({.tag = "BIG", .flow = 3.0}),
+                           testing::ValveUnit({.tag = "FAST", .speed = "Turbo"})});
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        const QString message = folder.Answers().seen[0].text;
+        QVERIFY2(message.contains(QStringLiteral("\"BIG\"")) &&
+                     message.contains(QStringLiteral("\"FAST\"")) &&
+                     !message.contains(QStringLiteral("FCU-1")),
+                 qPrintable(message));
+        QCOMPARE(Cell(window, "fgSummary", 2, 1), QStringLiteral("1")); // the actuator line counts FCU-1 only
+
+        folder.Answers().Clear();
+        std::filesystem::remove(folder.State().ProgramFolder / "Valve.mdb");
+        Press(window, "Command2");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY(folder.Answers().seen[0].text.contains(QStringLiteral("Valve.mdb")));
+        QCOMPARE(Rows(window, "fgDetails"), 6);
+        QCOMPARE(Cell(window, "fgDetails", 2, 2), QStringLiteral("V2D15K400"));
+        QCOMPARE(Rows(window, "fgSummary"), 3);
+    }
+
+    // Update refuses a quantity it cannot store, and a failed write keeps the saved files.
+    void updateRefusesAndFails() {
+        ControlsFolder folder;
+        frmControls& window = folder.Open();
+        Type(window, 2, QStringLiteral("99.5"));
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY(folder.Answers().seen[0].text.contains(QStringLiteral("\"99.5\"")));
+        QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Alpha.prj"}));
+
+        Type(window, 2, QStringLiteral("3"));
+        Press(window, "cmdUpdate");
+        const QByteArray ctl = folder.Bytes(folder.ProjectFile("Alpha", ".ctl"));
+        const std::filesystem::path val = folder.ProjectFile("Alpha", ".val");
+        std::filesystem::remove(val);
+        std::filesystem::create_directories(val / "taken");
+        Type(window, 2, QStringLiteral("7"));
+        folder.Answers().Clear();
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha.val")),
+                 qPrintable(folder.Answers().seen[0].text));
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
+    }
+
+    // Export writes the details rows as shown into the submittal sheet of the Reports folder.
+    void exportWritesTheSubmittalSheet() {
+        ControlsFolder folder;
+        folder.WriteUnits(testing::ThreeUnits());
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        Press(window, "cmdExport");
+        QVERIFY(folder.Answers().seen.isEmpty());
+        const std::filesystem::path file =
+            folder.State().ProgramFolder / "Reports" / "Alpha Valve Submittal Sheet.xlsx";
+        const workbook::Workbook book = workbook::ReadWorkbook(file);
+        const workbook::Sheet& sheet = book.RequireSheet("Summary");
+        for (int r = 2; r < 5; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                const workbook::Cell* cell = sheet.Find(workbook::MakeAddress(r + 3, c + 1));
+                const QString shown = Cell(window, "fgDetails", r, c);
+                QVERIFY2(cell != nullptr, qPrintable(shown));
+                if (cell->value.IsNumber()) {
+                    QCOMPARE(*cell->value.Number(), shown.trimmed().toDouble());
+                } else {
+                    QCOMPARE(QString::fromStdString(cell->value.Text()), shown);
+                }
+            }
+        }
+
+        std::filesystem::remove(folder.State().ProgramFolder / "RuviDIR.uro");
+        Press(window, "cmdExport");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY(folder.Answers().seen[0].text.contains(QStringLiteral("RuviDIR.uro"), Qt::CaseInsensitive));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                               std::filesystem::directory_iterator{}),
+                 1);
+    }
+
+    void clearAndPrint() {
+        ControlsFolder folder;
+        frmControls& window = folder.Open();
+        Type(window, 1, QStringLiteral("4"));
+        Press(window, "cmdUpdate");
+        Type(window, 1, QStringLiteral("5"));
+        Press(window, "cmdClear");
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(Line(window, "txtqty", i), QString());
+            QCOMPARE(Line(window, "lblUnitMLP", i), QString());
+        }
+        QCOMPARE(Get<QLabel>(window, QStringLiteral("lblGrandTotal"))->text(), QString());
+
+        QString printed;
+        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&) {
+            printed = QString::fromStdString(folder.State().PrintMode);
+        };
+        Press(window, "cmdPrint");
+        QCOMPARE(printed, QStringLiteral("Controls"));
+        const auto saved = engine::ReadControlsFile(folder.Files("Alpha")).record;
+        QCOMPARE(saved[1].Qty, std::int16_t{4});
+    }
+};
+
+QTEST_MAIN(ControlsWindowTest)
+#include "ControlsWindowTest.moc"
