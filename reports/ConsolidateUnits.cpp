@@ -3,6 +3,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
 #include "platform/runtime/Text.h"
+#include "reports/FixedWidthText.h"
 
 #include <array>
 #include <map>
@@ -19,36 +20,30 @@ constexpr std::array<const char*, 18> kQdruCodes = {
     "SQ1(Blue)", "SQ1(Gold)", "SQ1(Copper)", "SQ2",   "SQ2",   "SQ3",   "SQ4",   "SQ5",   nullptr,
     nullptr,     nullptr,     nullptr,       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
-// The text as the fixed-width member holds it: cut to `width` characters and padded with blanks.
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string padded = rt::Left(text, width);
-    padded.append(width - rt::Len(padded), ' ');
-    return padded;
-}
 
 ConsolidatedLine LineOf(const engine::UnitRecord& unit, std::string sqdetails) {
     ConsolidatedLine line;
-    line.model = Padded(unit.model, 2);
-    line.noman = Padded(unit.noman, 38);
-    line.Type = Padded(unit.Type, 3);
-    line.range = Padded(unit.range, 2);
-    line.CoilType = Padded(unit.CoilType, 2);
+    line.model = FixedWidthText(unit.model, 2);
+    line.noman = FixedWidthText(unit.noman, 38);
+    line.Type = FixedWidthText(unit.Type, 3);
+    line.range = FixedWidthText(unit.range, 2);
+    line.CoilType = FixedWidthText(unit.CoilType, 2);
     for (std::size_t k = 0; k < line.opt.size(); ++k) {
         line.opt[k] = static_cast<bool>(unit.Opt[k]);
     }
     for (std::size_t k = 0; k < line.sq.size(); ++k) {
         line.sq[k] = static_cast<bool>(unit.sq[k]);
     }
-    line.UnitMLP = Padded(unit.UnitMLP, 10);
-    line.OptMLP = Padded(unit.OptMLP, 10);
-    line.SQMlp = Padded(unit.SQMlp, 10);
-    line.Hand = Padded(unit.Hand, 6);
+    line.UnitMLP = FixedWidthText(unit.UnitMLP, 10);
+    line.OptMLP = FixedWidthText(unit.OptMLP, 10);
+    line.SQMlp = FixedWidthText(unit.SQMlp, 10);
+    line.Hand = FixedWidthText(unit.Hand, 6);
     line.qty = unit.qty;
     line.sqdetails = std::move(sqdetails);
     line.rows = rt::Trim(unit.CoilType) == "HC" ? "A" : std::to_string(unit.rows);
-    line.ps = Padded(unit.ps, 15);
+    line.ps = FixedWidthText(unit.ps, 15);
     if (rt::Trim(unit.series) == "KRVE") {
-        line.sped = Padded(unit.Speed, 6);
+        line.sped = FixedWidthText(unit.Speed, 6);
     }
     return line;
 }

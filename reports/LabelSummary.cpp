@@ -4,6 +4,7 @@
 #include "engine/dimensions/DimensionRows.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "reports/FixedWidthText.h"
 #include "reports/LabelLookups.h"
 #include "reports/OrderSheetFinish.h"
 
@@ -151,9 +152,7 @@ void WriteLabelSummary(workbook::Sheet& sheet, OrderSeries series, std::string_v
     sheet.Format("D1:H2", FormatChange{.bold = true});
     sheet.Format("D1:H1", FormatChange{.fontColor = Color::Rgb(0, 0, 255)});
     sheet.SetText(ParseAddress("D1"), Title(series));
-    std::string name(projectName);
-    name.append(rt::Len(name) < 30 ? 30 - rt::Len(name) : 0, ' ');
-    sheet.SetText(ParseAddress("D2"), " Project Name : " + name);
+    sheet.SetText(ParseAddress("D2"), " Project Name : " + FixedWidthText(projectName, 30));
     sheet.Format("A4:T400", FormatChange{.horizontal = HorizontalAlignment::Center});
     sheet.Format("A4:T6", FormatChange{.vertical = VerticalAlignment::Center});
     sheet.Format("A4:Y500", FormatChange{.fontSize = 8});

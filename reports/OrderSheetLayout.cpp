@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
+#include "reports/FixedWidthText.h"
 
 #include <array>
 
@@ -18,11 +19,6 @@ constexpr Color kBlue = Color::Rgb(0, 0, 255);
 constexpr Color kBlack = Color::Rgb(0, 0, 0);
 constexpr int kDeliveryDays = 30;
 
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string padded = rt::Left(text, width);
-    padded.append(width - rt::Len(padded), ' ');
-    return padded;
-}
 
 std::string DateText(double date) { return rt::FormatDate(date, "dd-mm-yyyy"); }
 
@@ -72,10 +68,10 @@ void WriteHeader(workbook::Sheet& sheet, OrderSeries series, const OrderSheetHea
                                        .vertical = VerticalAlignment::Center});
 
     Label(sheet, "H1", " Order Ref. #");
-    Value(sheet, "J1", Padded(header.contractNo, 15), true);
+    Value(sheet, "J1", FixedWidthText(header.contractNo, 15), true);
     Label(sheet, "H2", " Project Name");
     // The KRVE sheet leaves the project name in the header's blue.
-    Value(sheet, "J2", rt::UCase(Padded(header.projectName, 30)), false, krve ? kBlue : kBlack);
+    Value(sheet, "J2", rt::UCase(FixedWidthText(header.projectName, 30)), false, krve ? kBlue : kBlack);
     Label(sheet, cells.currencyLabel, " Currency");
     Value(sheet, cells.currency, " US$");
     Label(sheet, cells.deliveryLabel, " Delivery Req.");
