@@ -224,6 +224,9 @@ TEST_P(KrveClosings, FullAndLastSheetsCloseTheirOwnWay) {
             EXPECT_EQ(sheet.ValueAt("I26").ToText(), "Total Qty");
         }
         EXPECT_EQ(HandPictures(sheet), full ? 1 : 0);
+        EXPECT_EQ(std::count_if(sheet.Pictures().begin(), sheet.Pictures().end(),
+                                [](const workbook::Picture& picture) { return picture.fileName.find("lq") == 0; }),
+                  1) << "one logo a sheet";
         EXPECT_EQ(sheet.FormatAt(ParseAddress("W28")).borders.right.style,
                   full ? workbook::BorderStyle::Thin : workbook::BorderStyle::None);
         for (const char* cell : {"I6", "J6", "K25"}) {
@@ -308,6 +311,29 @@ TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     EXPECT_TRUE(qdruLabels.ValueAt("F7").IsEmpty());
     EXPECT_TRUE(qdruLabels.ValueAt("G7").IsEmpty());
     EXPECT_EQ(qdruLabels.ValueAt("D7").ToText(), "220-240V~50Hz.");
+
+    // A cooling-only QDRU unit of 3 rows: the weight in kilograms as the dimension table holds it.
+    qdru = FixtureUnit("QDRU", 1);
+    qdru.Opt = {};
+    qdru.sq = {};
+    WriteUnits({qdru});
+    book = WriteAndRead(OrderSeries::QDRU);
+    db::Connection productDb;
+    productDb.Open(ProgramFolder() / "FCU.dat");
+    db::Recordset row;
+    row.Open(productDb, "Select \"3RNet\" From DimensionQDRU where type = 'ST' and size = ? and Option = 'S'",
+             {qdru.model});
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_EQ(book.RequireSheet("Label Summary").ValueAt("F7"), workbook::Value::Number(row.Field(0).AsDouble()));
+}
+
+TEST_F(OrderFormWorkbook, MissingProjectHeaderIsReadAsBlankAndNotCreated) {
+    fs::remove(Project().HeaderPath());
+    WriteUnits({FixtureUnit("QBRA", 1)});
+    const Workbook book = WriteAndRead(OrderSeries::QBRA);
+    EXPECT_EQ(book.RequireSheet("QBRA2").ValueAt("J1").ToText(), std::string(15, ' '));
+    EXPECT_EQ(book.RequireSheet("QBRA2").ValueAt("H1").ToText(), " Order Ref. #");
+    EXPECT_FALSE(fs::exists(Project().HeaderPath()));
 }
 
 } // namespace
