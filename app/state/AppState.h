@@ -45,6 +45,9 @@ struct AppState {
     std::int16_t PrintMLP = 0;
     std::int16_t PrintInputData = 0;
     std::int16_t ColorPrinting = -1;
+    // The missing special-request price message was shown: it shows once until the single-unit window's
+    // Add New or Edit clears this, whichever window or order form asked for the price.
+    bool SqPriceWarned = false;
 
     // ColorScheme, SidebarShown and SettingsSpare, read at start-up and written at shut-down.
     engine::UserSettings Settings;

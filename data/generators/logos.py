@@ -10,6 +10,8 @@ marks; no real mark is drawn. Each has an aspect ratio of its own, so a test see
   eu.bmp       small "CE" badge, 3 : 2
   CE.JPG       "CE" badge of the electrical data block, 1 : 1
   nc.bmp       panel of general notes under the schedule sheet's table, 4 : 1
+  lq.jpg       plain wordmark of the order-form and label sheets, 22 : 7 (placed at 110 x 35 and 100 x 30 pt)
+  hand.jpg     the order sheet's empty signature and stamp boxes, 8 : 3 (240 x 90 pt)
 
 Run:  python3 data/generators/logos.py   (writes data/Pictures/; the build copies them to the program folder)"""
 
@@ -68,6 +70,26 @@ def notes_panel():
              "4 - UNITS TO BE INSTALLED LEVEL WITH ACCESS FOR SERVICE"]
     for i, note in enumerate(notes):
         c.text(24, 66 + 30 * i, note, BLACK, scale=2)
+
+
+def wordmark(width=330, height=105):
+    """The name alone in navy, underlined in red: the small logo of the order-form workbooks."""
+    c = Canvas(width, height)
+    scale = 9
+    text_width = (4 * 6 - 1) * scale
+    c.text((width - text_width) / 2, 12, "VEXA", NAVY, scale=scale)
+    c.line(30, height - 18, width - 30, height - 18, RED, 4)
+    return c
+
+
+def signature_boxes(width=480, height=180):
+    """Two empty framed boxes captioned SIGNATURE and STAMP, for the engineer to sign the order in."""
+    c = Canvas(width, height)
+    half = width // 2
+    for left, caption in ((0, "SIGNATURE"), (half, "STAMP")):
+        c.rect(left + 6, 6, half - 12, height - 12, BLACK, 2)
+        c.text(left + 16, height - 30, caption, BLACK, scale=2)
+        c.line(left + 16, height - 40, left + half - 22, height - 40, BLACK, 1, dash=6)
     return c
 
 
@@ -83,6 +105,8 @@ def main():
     write_bmp(j(PICTURES, "eu.bmp"), badge(96, 64, "CE", 6))
     write_jpeg(j(PICTURES, "CE.JPG"), badge(100, 100, "CE", 8))
     write_bmp(j(PICTURES, "nc.bmp"), notes_panel())
+    write_jpeg(j(PICTURES, "lq.jpg"), wordmark())
+    write_jpeg(j(PICTURES, "hand.jpg"), signature_boxes())
 
 
 if __name__ == "__main__":

@@ -4,8 +4,14 @@
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/FileInFolder.h"
 #include "platform/runtime/Text.h"
+#include "reports/ConsolidateUnits.h"
+#include "reports/OrderForm.h"
+#include "reports/OrderFormMultiplier.h"
+#include "reports/ReportError.h"
+#include "selection/ProductDatabase.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -17,6 +23,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <optional>
+
 namespace selvane::reports {
 
 namespace {
@@ -25,6 +34,15 @@ constexpr std::string_view kOrderForm = "OrderForm";
 constexpr int kListWidthCharacters = 100;
 constexpr int kListLines = 14;
 constexpr int kBannerHeight = 40;
+
+QMessageBox::Icon NoticeIconOf(selection::NoticeIcon icon) {
+    switch (icon) {
+    case selection::NoticeIcon::Information: return QMessageBox::Information;
+    case selection::NoticeIcon::Critical: return QMessageBox::Critical;
+    case selection::NoticeIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -149,9 +167,48 @@ void frmSelectUnits::cmdExport_Click() {
     accept();
 }
 
-// The order forms take over here: the multiplier, the consolidation of the selected units and the order
-// form of the shown series button. Until then the ticks saved are all that Export does.
+// The multiplier, the consolidation of the selected units and the order form of the first series button
+// shown (ZOLT has none: the work table is rebuilt and nothing is written).
 bool frmSelectUnits::ExportOrderForm() {
+    const std::optional<float> multiplier = OrderFormMultiplier(txtMultiplier->text().toStdString());
+    if (!multiplier) {
+        desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromLatin1(kMultiplierMessage));
+        txtMultiplier->setFocus();
+        return false;
+    }
+    db::Connection productDb;
+    db::OpenConnection(productDb, selection::ProductDatabasePath(state_.ProgramFolder));
+    ConsolidateUnits(productDb, engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+
+    const std::array<std::pair<QRadioButton*, std::optional<OrderSeries>>, 4> buttons = {{
+        {Option1, OrderSeries::QBRA}, {Option2, OrderSeries::QDRU}, {Option3, std::nullopt}, {Option4, OrderSeries::KRVE}}};
+    std::optional<OrderSeries> series;
+    for (const auto& [button, buttonSeries] : buttons) {
+        if (button->isVisibleTo(this)) {
+            series = buttonSeries;
+            break;
+        }
+    }
+    if (!series) {
+        return true;
+    }
+    OrderFormResult result;
+    try {
+        result = WriteProjectOrderForm(state_.ProgramFolder, state_.ProjectName, *series, *multiplier,
+                                       state_.SqPriceWarned);
+    } catch (const ReportError& error) {
+        // Nothing is written: the engineer may tick units and export again.
+        desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(error.what()));
+        return false;
+    }
+    for (const selection::Notice& notice : result.notices) {
+        desktop::ShowMessageBox(this, NoticeIconOf(notice.icon), QString::fromStdString(notice.text));
+    }
+    if (!desktop::OpenDocument(result.file)) {
+        desktop::ShowMessageBox(this, QMessageBox::Information,
+                                QStringLiteral("The order form was written to \"%1\".")
+                                    .arg(QString::fromStdString(result.file.string())));
+    }
     return true;
 }
 

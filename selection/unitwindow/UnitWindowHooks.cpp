@@ -76,7 +76,7 @@ void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
         host->Show(caller, noUnitsListed);
     };
     state.Windows.UnitWindowPriceWarned = [host]() -> bool* {
-        return host->single != nullptr ? &host->single->SqPriceWarnedFlag() : nullptr;
+        return host->single != nullptr ? &host->state.SqPriceWarned : nullptr;
     };
 }
 

@@ -82,9 +82,6 @@ public:
     const WindowLimits& Limits() const { return limits_; }
     bool AluminumFilterTicked() const { return aluminumFilterTicked_; }
     bool NylonFilterTicked() const { return nylonFilterTicked_; }
-    bool SqPriceWarned() const { return sqPriceWarned_; }
-    // The missing-price flag itself, for the reports that price through this window (the price break-ups).
-    bool& SqPriceWarnedFlag() { return sqPriceWarned_; }
     const engine::DefaultsRecord& WindowDefaults() const { return windowDefaults_; }
 
     // The panel as plain values.
@@ -199,7 +196,6 @@ private:
     bool nylonFilterTicked_ = false;
     double optionTotal_ = 0;
     double sqTotal_ = 0;
-    bool sqPriceWarned_ = false;
 };
 
 } // namespace selvane::selection

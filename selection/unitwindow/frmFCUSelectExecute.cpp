@@ -61,7 +61,7 @@ void frmFCUSelect::AddNew() {
         return;
     }
     ui_->txtUnitTag->setFocus();
-    sqPriceWarned_ = false;
+    state_.SqPriceWarned = false;
     if (ui_->cboSeries->Value().trimmed() == QStringLiteral("QDRU")) {
         ui_->lstOption->SetChecked(kQdruCeMarkPosition, true);
     }

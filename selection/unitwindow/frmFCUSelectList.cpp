@@ -172,7 +172,7 @@ void frmFCUSelect::Edit() {
     }
     ui_->txtUnitTag->setReadOnly(true);
     ui_->txtQty->setFocus();
-    sqPriceWarned_ = false;
+    state_.SqPriceWarned = false;
 }
 
 void frmFCUSelect::Delete() {

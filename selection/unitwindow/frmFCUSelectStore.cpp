@@ -92,14 +92,14 @@ void frmFCUSelect::RunSearch() {
     aluminumFilterTicked_ = filter.aluminumTicked;
     nylonFilterTicked_ = filter.nylonTicked;
 
-    SearchRequest request{state_.CurrentUnit, SearchInputsOf(Snapshot(), filter, variant_, sqPriceWarned_)};
+    SearchRequest request{state_.CurrentUnit, SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
     WindowNotifier notifier(messages_, this);
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
     const SearchResult result = catalogue ? SearchCatalogueModels(Rating(), notifier, request)
                                           : SearchModels(Rating(), notifier, request);
     ShowNotices(result.notices);
     ApplySearchToUnit(result, state_.CurrentUnit);
-    sqPriceWarned_ = result.sqPriceWarned;
+    state_.SqPriceWarned = result.sqPriceWarned;
     lastSearch_ = request.window;
     lastCoilState_ = result.coilState;
     pickedRated_.reset();
@@ -169,7 +169,7 @@ bool frmFCUSelect::RateAndPrice(const GridRow& row) {
                                RangeCode(ui_->cboRange->Value().toStdString()),
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
-    PriceMessages priceMessages(single ? &sqPriceWarned_ : nullptr);
+    PriceMessages priceMessages(single ? &state_.SqPriceWarned : nullptr);
     const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
                                            single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit, connTemp_,
                                            state_.ProgramFolder, priceMessages);
@@ -287,7 +287,7 @@ bool frmFCUSelect::Update() {
                                RangeCode(ui_->cboRange->Value().toStdString()),
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
-    PriceMessages priceMessages(single ? &sqPriceWarned_ : nullptr);
+    PriceMessages priceMessages(single ? &state_.SqPriceWarned : nullptr);
     if (const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
                                                single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit,
                                                connTemp_, state_.ProgramFolder, priceMessages)) {

@@ -165,7 +165,7 @@ void UnitWindowLoadTest::explorerOpensTheWindowOnUnitDetails() {
     bool* priceWarned = bed.state.Windows.UnitWindowPriceWarned();
     QVERIFY(priceWarned != nullptr);
     *priceWarned = true;
-    QVERIFY(qobject_cast<frmFCUSelect*>(window)->SqPriceWarned());
+    QVERIFY(bed.state.SqPriceWarned);
     const Qt::WindowFlags flags = frame->windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -1,0 +1,197 @@
+#include "reports/LabelSummary.h"
+
+#include "engine/conversion/RoundTo.h"
+#include "engine/dimensions/DimensionRows.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "reports/FixedWidthText.h"
+#include "reports/LabelLookups.h"
+#include "reports/OrderSheetFinish.h"
+
+namespace selvane::reports {
+namespace {
+
+using workbook::Border;
+using workbook::BorderStyle;
+using workbook::Color;
+using workbook::FormatChange;
+using workbook::HorizontalAlignment;
+using workbook::ParseAddress;
+using workbook::VerticalAlignment;
+
+constexpr std::uint32_t kFirstLineRow = 7;
+
+// The number a rows text holds in full (nothing for "A").
+std::optional<double> RowCount(std::string_view rows) { return rt::ParseNumber(rows); }
+
+std::optional<double> Rounded(std::optional<float> value) {
+    if (!value) return std::nullopt;
+    return engine::RoundTo(*value, 1);
+}
+
+std::optional<double> Widened(std::optional<float> value) {
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+std::optional<double> FieldOf(const db::Recordset& rows, std::string_view field) {
+    if (rows.IsEOF() || rows.Field(field).IsNull()) return std::nullopt;
+    return rows.Field(field).AsDouble();
+}
+
+LabelValues QbraValues(const ConsolidatedLine& line, db::Connection& productDb) {
+    const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
+    return {Widened(FanPowerInput(productDb, line.model, "QBRA")),
+            Rounded(UnitWeightQBRA(productDb, line.model, line.range, line.rows, rt::Trim(line.CoilType),
+                                   LabelOptionRow(OrderSeries::QBRA, line))),
+            Rounded(WaterContent(productDb, line.model, coolingOnly ? rt::Trim(line.rows) : "X", "QBRA"))};
+}
+
+LabelValues QdruValues(const ConsolidatedLine& line, db::Connection& productDb) {
+    LabelValues values{Widened(FanPowerInput(productDb, line.model, "QDRU")), {}, {}};
+    const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
+    const std::optional<double> rows = RowCount(line.rows);
+    const bool threeOrFour = rows == 3.0 || rows == 4.0;
+    if (threeOrFour) {
+        // Weights are kilograms in the table and on the label, as on the performance data sheet.
+        const char* column = coolingOnly ? (rows == 3.0 ? "3RNet" : "4RNet") : (rows == 3.0 ? "ARNet" : "BRNet");
+        values.weightKg = FieldOf(engine::FindQdruDimensionRow(productDb, rt::Trim(line.Type) == "Std" ? "ST" : "DC",
+                                                               line.model, LabelOptionRow(OrderSeries::QDRU, line)),
+                                  column);
+    }
+    if (coolingOnly) {
+        values.waterContentLitres = Rounded(WaterContent(productDb, line.model, rt::Trim(line.rows), "QDRU"));
+    } else if (threeOrFour) {
+        values.waterContentLitres = Rounded(WaterContent(productDb, line.model, rows == 3.0 ? "A" : "B", "QDRU"));
+    }
+    return values;
+}
+
+LabelValues KrveValues(const ConsolidatedLine& line, db::Connection& productDb, db::Connection& engineeringDb) {
+    const bool standard = line.Type == "Std";
+    const std::string size = rt::Trim(line.model);
+    const std::string range = rt::Trim(line.range);
+    db::Recordset rows;
+    rows.Open(engineeringDb, "select W from KData where size = ? and speed = ? and rang = ? and type = ?",
+              {size, rt::Trim(line.sped), range, standard ? "STANDARD" : "DC"});
+    LabelValues values;
+    values.powerInputW = FieldOf(rows, "W");
+    rows.Open(productDb, "Select * From dimensionKRVE where range = ? and size = ?", {range, size});
+    values.weightKg = FieldOf(rows, "Net Weight");
+    rows.Open(productDb, "select * from WaterVolumeKRVE where range = ? and size = ? and type = ?",
+              {range, size, standard ? "ST" : "DC"});
+    values.waterContentLitres = FieldOf(rows, "WaterVolum");
+    return values;
+}
+
+std::string Title(OrderSeries series) {
+    return std::string(SeriesCode(series)) + " FAN COIL UNITS LABEL SHEET";
+}
+
+void WriteHeadings(workbook::Sheet& sheet) {
+    struct Heading {
+        const char* cells;
+        const char* caption;
+        const char* unit; // row 6, below the merged caption
+        bool wrap;
+    };
+    static constexpr Heading kHeadings[] = {
+        {"A4:A6", "S.No", nullptr, false},       {"B4:B6", nullptr, nullptr, false},
+        {"C4:C6", "Model", nullptr, false},      {"D4:D6", "Power Supply", nullptr, false},
+        {"E4:E5", "Power Input", "W", true},     {"F4:F5", "Weight", "Kg", true},
+        {"G4:G5", "Water Content", "Liters", true}, {"H4:H6", "Quantity", nullptr, true},
+        {"I4:I6", "SQ Details", nullptr, true},
+    };
+    for (const Heading& heading : kHeadings) {
+        const workbook::CellRange range = workbook::ParseRange(heading.cells);
+        sheet.Merge(range);
+        if (heading.wrap) sheet.Format(range, FormatChange{.wrap = true});
+        if (heading.caption != nullptr) sheet.SetText(range.first, heading.caption);
+        if (heading.unit != nullptr) sheet.SetText(workbook::MakeAddress(6, range.first.column), heading.unit);
+    }
+}
+
+void SetOptional(workbook::Sheet& sheet, workbook::CellAddress cell, std::optional<double> value) {
+    if (value) sheet.SetNumber(cell, *value);
+}
+
+} // namespace
+
+std::string LabelOptionRow(OrderSeries series, const ConsolidatedLine& line) {
+    const bool extended = line.Opt(1);
+    const bool terminal = series == OrderSeries::QBRA ? line.Sq(17) : line.Sq(13);
+    std::string key = extended && terminal ? "ET" : terminal ? "T" : extended ? "E" : "";
+    if (key.empty() && series == OrderSeries::QDRU) key = "S";
+    return key;
+}
+
+std::string LabelPowerSupply(OrderSeries series, std::string_view ps) {
+    if (series == OrderSeries::QDRU) {
+        if (ps == "220V/1P/50 Hz. ") return "220-240V~50Hz.";
+        if (ps == "220V/1P/60 Hz. ") return "220-240V~60Hz.";
+    }
+    return std::string(ps);
+}
+
+LabelValues LabelValuesOf(OrderSeries series, const ConsolidatedLine& line, db::Connection& productDb,
+                          db::Connection& engineeringDb) {
+    switch (series) {
+    case OrderSeries::QBRA: return QbraValues(line, productDb);
+    case OrderSeries::QDRU: return QdruValues(line, productDb);
+    case OrderSeries::KRVE: return KrveValues(line, productDb, engineeringDb);
+    }
+    return {};
+}
+
+void WriteLabelSummary(workbook::Sheet& sheet, OrderSeries series, std::string_view projectName,
+                       const std::vector<ConsolidatedLine>& lines, db::Connection& productDb,
+                       db::Connection& engineeringDb) {
+    const bool krve = series == OrderSeries::KRVE;
+    sheet.SetColumnWidth("A:T", 8);
+    sheet.SetRowHeight(1, 2, 15);
+    sheet.Format("D1:H2", FormatChange{.bold = true});
+    sheet.Format("D1:H1", FormatChange{.fontColor = Color::Rgb(0, 0, 255)});
+    sheet.SetText(ParseAddress("D1"), Title(series));
+    sheet.SetText(ParseAddress("D2"), " Project Name : " + FixedWidthText(projectName, 30));
+    sheet.Format("A4:T400", FormatChange{.horizontal = HorizontalAlignment::Center});
+    sheet.Format("A4:T6", FormatChange{.vertical = VerticalAlignment::Center});
+    sheet.Format("A4:Y500", FormatChange{.fontSize = 8});
+    WriteHeadings(sheet);
+
+    std::uint32_t row = kFirstLineRow - 1;
+    int serial = 0;
+    for (const ConsolidatedLine& line : lines) {
+        if (line.noman.empty() || line.model.empty() || line.noman.front() == '\0' || line.model.front() == '\0') {
+            continue;
+        }
+        ++serial;
+        ++row;
+        const auto at = [row](std::uint32_t column) { return workbook::MakeAddress(row, column); };
+        sheet.SetNumber(at(1), serial);
+        sheet.SetText(at(3), krve ? rt::Trim(line.noman) : rt::Trim(line.noman) + "/R");
+        sheet.SetText(at(4), LabelPowerSupply(series, line.ps));
+        const LabelValues values = LabelValuesOf(series, line, productDb, engineeringDb);
+        SetOptional(sheet, at(5), values.powerInputW);
+        SetOptional(sheet, at(6), values.weightKg);
+        SetOptional(sheet, at(7), values.waterContentLitres);
+        sheet.SetNumber(at(8), line.qty);
+        sheet.SetText(at(9), line.sqdetails);
+    }
+
+    sheet.SetColumnWidth("B:B", 0);
+    sheet.AutofitColumns("C:C");
+    sheet.AutofitColumns("I:I");
+    sheet.FormatColumns("F:F", FormatChange{.numberFormat = "0.0"});
+    sheet.AutofitColumns("G:G");
+    sheet.FormatColumns("G:G", FormatChange{.numberFormat = "0.0"});
+    sheet.SetColumnWidth("D:E", 12);
+
+    // QBRA and QDRU frame the block to column I with the headings A4:I6; KRVE to H with A4:H5.
+    const std::string last = krve ? "H" : "I";
+    const std::string block = "A4:" + last + std::to_string(std::max<std::uint32_t>(row, 6));
+    sheet.SetBorders(block, workbook::kInside, Border{BorderStyle::Hair, {}});
+    Outline(sheet, krve ? "A4:H5" : "A4:I6");
+    Outline(sheet, block);
+}
+
+} // namespace selvane::reports

@@ -1,0 +1,46 @@
+#pragma once
+// The "Label Summary" sheet that ends every order form: one line per consolidated order line with what
+// the unit labels need (designation, power supply, power input, net weight, water content, quantity,
+// special requests). One writer for every series; the series differ in their title, model text, power
+// supply text, look-ups and the width of the framed block.
+
+#include "platform/db/Database.h"
+#include "platform/workbook/Sheet.h"
+#include "reports/ConsolidatedLine.h"
+#include "reports/OrderLineRules.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selvane::reports {
+
+// The engineering values of one label line; nothing leaves the cell empty.
+struct LabelValues {
+    std::optional<double> powerInputW;
+    std::optional<double> weightKg;
+    std::optional<double> waterContentLitres;
+
+    bool operator==(const LabelValues&) const = default;
+};
+
+// The option row of a QBRA or QDRU label line: "E" for the extended drain pan, "T" for the series' flag
+// (QBRA sq17, QDRU sq13), "ET" for both; without either QDRU reads "S" and QBRA leaves it empty.
+std::string LabelOptionRow(OrderSeries series, const ConsolidatedLine& line);
+
+// The power supply text of the label: QDRU names its two single-phase supplies as the label shows them;
+// every other text as stored.
+std::string LabelPowerSupply(OrderSeries series, std::string_view ps);
+
+// The values of a line, looked up in the product database (KRVE: the fan power input in the engineering
+// database).
+LabelValues LabelValuesOf(OrderSeries series, const ConsolidatedLine& line, db::Connection& productDb,
+                          db::Connection& engineeringDb);
+
+// Writes the sheet below its logo: `projectName` as the program holds it, padded to 30 characters.
+void WriteLabelSummary(workbook::Sheet& sheet, OrderSeries series, std::string_view projectName,
+                       const std::vector<ConsolidatedLine>& lines, db::Connection& productDb,
+                       db::Connection& engineeringDb);
+
+} // namespace selvane::reports

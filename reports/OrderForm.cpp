@@ -1,0 +1,227 @@
+#include "reports/OrderForm.h"
+
+#include "engine/prices/PriceCell.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Text.h"
+#include "reports/ConsolidateUnits.h"
+#include "reports/LabelSummary.h"
+#include "reports/OrderFormKRVE.h"
+#include "reports/OrderFormLines.h"
+#include "reports/OrderSheetFinish.h"
+#include "reports/OrderSheetLayout.h"
+#include "reports/OrderSpecialRequests.h"
+#include "reports/ReportError.h"
+#include "selection/pricing/PriceLookup.h"
+
+#include <map>
+
+namespace selvane::reports {
+namespace {
+
+constexpr int kFirstSheetNumber = 2;
+constexpr std::uint32_t kFirstLineRow = 6;
+constexpr std::uint32_t kFirstRequestRow = 30;
+constexpr std::string_view kHandPicture = "hand.jpg";
+
+// The series code a line prices under: the first four characters of its designation.
+std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noman, 4); }
+
+// The price look-ups of one form, each recordset opened once and searched from its first row.
+class FormPrices {
+public:
+    FormPrices(db::Connection& productDb, OrderSeries series, selection::PriceMessages& messages)
+        : productDb_(productDb), series_(series), messages_(messages) {
+        const std::string code(SeriesCode(series));
+        options_.Open(productDb, "Select * From opt where series = ?", {code});
+        if (series != OrderSeries::KRVE) {
+            requests_.Open(productDb, "Select * From sqs where series = ?", {code});
+        }
+    }
+
+    // An option code's price for the line's size; a size the series has no column for is 0 as such, a
+    // missing row or price 0 with the missing-price message.
+    float Option(const ConsolidatedLine& line, std::string_view code) {
+        const auto position = engine::OptionPricePosition(rt::Trim(LineSeries(line)), rt::Trim(line.model));
+        if (!position) return 0.0F;
+        options_.MoveFirst();
+        std::optional<float> price;
+        if (options_.Find("Opt", db::Value(code))) price = engine::PriceAtPosition(options_, *position);
+        if (!price) messages_.MissingPrice();
+        return price.value_or(0.0F);
+    }
+
+    float Request(const ConsolidatedLine& line, std::string_view priceText) {
+        requests_.MoveFirst();
+        requests_.Find("SQ", db::Value(priceText));
+        return selection::SQPrice(requests_, rt::Trim(line.model), LineSeries(line), messages_);
+    }
+
+    float FinCoating(const ConsolidatedLine& line, std::string_view rowsCode, std::string_view coating) {
+        db::Recordset rows;
+        rows.Open(productDb_, "Select * From sqs where series = ? and sq = ?",
+                  {std::string(SeriesCode(series_)), std::string(rowsCode)});
+        rows.Find("Rem", db::Value(coating));
+        return selection::SQPrice(rows, rt::Trim(line.model), LineSeries(line), messages_);
+    }
+
+    bool KrveOptionExists(std::string_view code) {
+        const auto [known, added] = krveOptions_.try_emplace(std::string(code), false);
+        if (added) {
+            options_.MoveFirst();
+            known->second = options_.Find("Opt", db::Value(code));
+        }
+        return known->second;
+    }
+
+private:
+    db::Connection& productDb_;
+    OrderSeries series_;
+    selection::PriceMessages& messages_;
+    db::Recordset options_;
+    db::Recordset requests_;
+    std::map<std::string, bool> krveOptions_;
+};
+
+// The sheets of one series: what starts a sheet, writes a line, totals a full sheet and closes sheets.
+class SeriesSheets {
+public:
+    SeriesSheets(OrderSeries series, const OrderFormInput& input, FormPrices& prices, const workbook::Picture& hand)
+        : series_(series), input_(input), prices_(prices), hand_(hand),
+          header_(OrderSheetHeaderOf(input.project, input.today)) {}
+
+    void Start(workbook::Sheet& sheet) const {
+        WriteOrderSheetFrame(sheet, series_, header_);
+        if (series_ == OrderSeries::KRVE) {
+            WriteKrveHeadings(sheet);
+            return;
+        }
+        WriteOrderLineHeadings(sheet, series_);
+        WriteSpecialRequestLegend(sheet, series_);
+    }
+
+    void Line(workbook::Sheet& sheet, const ConsolidatedLine& line, int serial, int place) const {
+        const std::uint32_t row = kFirstLineRow + static_cast<std::uint32_t>(place) - 1;
+        if (series_ == OrderSeries::KRVE) {
+            const KrveLineCodes codes =
+                KrveLineCodesOf(line, [this](std::string_view code) { return prices_.KrveOptionExists(code); });
+            WriteKrveLine(sheet, row, serial, line, codes, input_.multiplier);
+            return;
+        }
+        const OrderLineCodes codes = OrderLineCodesOf(
+            series_, line, [&](std::string_view code) { return prices_.Option(line, code); });
+        WriteOrderLine(sheet, series_, row, serial, line, codes, input_.multiplier);
+        const SqPrices sqPrices{
+            [&](std::string_view text) { return prices_.Request(line, text); },
+            [&](std::string_view rows, std::string_view coating) { return prices_.FinCoating(line, rows, coating); }};
+        WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1, serial,
+                               SpecialRequestCells(series_, line, sqPrices));
+    }
+
+    // Right after the twentieth line of a sheet.
+    void Full(workbook::Sheet& sheet) const {
+        if (series_ == OrderSeries::KRVE) {
+            CloseFullKrveSheet(sheet, hand_);
+        } else {
+            WriteOrderSheetTotals(sheet, series_, hand_);
+        }
+    }
+
+    // A full sheet that more lines follow, before the next sheet is added.
+    void CloseFull(workbook::Sheet& sheet) const {
+        if (series_ == OrderSeries::KRVE) {
+            ProtectKrveSheet(sheet);
+        } else {
+            CloseOrderSheet(sheet, series_, false);
+        }
+    }
+
+    void CloseLast(workbook::Sheet& sheet, bool full) const {
+        if (series_ == OrderSeries::KRVE) {
+            CloseLastKrveSheet(sheet);
+            ProtectKrveSheet(sheet);
+            return;
+        }
+        if (!full) WriteOrderSheetTotals(sheet, series_, hand_);
+        CloseOrderSheet(sheet, series_, true);
+    }
+
+private:
+    OrderSeries series_;
+    const OrderFormInput& input_;
+    FormPrices& prices_;
+    const workbook::Picture& hand_;
+    OrderSheetHeader header_;
+};
+
+std::string SheetName(OrderSeries series, int number) {
+    return std::string(SeriesCode(series)) + std::to_string(number);
+}
+
+} // namespace
+
+std::optional<OrderSeries> OrderSeriesOf(std::string_view seriesCode) {
+    const std::string code = rt::Trim(seriesCode);
+    if (code == "QBRA") return OrderSeries::QBRA;
+    if (code == "QDRU") return OrderSeries::QDRU;
+    if (code == "KRVE") return OrderSeries::KRVE;
+    return std::nullopt;
+}
+
+ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Connection& productDb,
+                              db::Connection& engineeringDb, const OrderFormInput& input,
+                              const std::vector<ConsolidatedLine>& lines, selection::PriceMessages& messages) {
+    if (lines.empty()) {
+        throw ReportError(kNoSelectedUnitMessage);
+    }
+    const OrderSeries series = input.series;
+    int sheetNumber = kFirstSheetNumber;
+    ReportWorkbook report = NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
+    const workbook::Picture& hand = report.ProgramPicture(kHandPicture);
+    FormPrices prices(productDb, series, messages);
+    const SeriesSheets sheets(series, input, prices, hand);
+
+    workbook::Sheet* sheet = &report.ActiveSheet();
+    const int count = static_cast<int>(lines.size());
+    for (int n = 1; n <= count; ++n) {
+        const int place = (n - 1) % kLinesPerOrderSheet + 1;
+        if (place == 1) {
+            if (n > 1) {
+                sheets.CloseFull(*sheet);
+                sheet = &PrepareReportSheet(report, setups::kOrderForm.firstSheet, SheetName(series, ++sheetNumber));
+            }
+            sheets.Start(*sheet);
+        }
+        const ConsolidatedLine& line = lines[static_cast<std::size_t>(n - 1)];
+        // A line of no units keeps its number and its rows, empty.
+        if (line.qty != 0) {
+            sheets.Line(*sheet, line, n, place);
+        }
+        if (n % kLinesPerOrderSheet == 0) {
+            sheets.Full(*sheet);
+        }
+    }
+    sheets.CloseLast(*sheet, count % kLinesPerOrderSheet == 0);
+
+    workbook::Sheet& labels = PrepareReportSheet(report, setups::kLabelSummary);
+    WriteLabelSummary(labels, series, input.projectName, lines, productDb, engineeringDb);
+    report.Book().Recalculate();
+    return report;
+}
+
+OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
+                                      OrderSeries series, float multiplier, bool& sqPriceWarned) {
+    const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);
+    OrderFormInput input{series, multiplier, std::string(projectName), engine::ReadProjectRecord(project).record,
+                         rt::Today()};
+    db::Connection productDb;
+    db::OpenConnection(productDb, programFolder / "FCU.dat");
+    db::Connection engineeringDb;
+    db::OpenConnection(engineeringDb, programFolder / "FCU.dta");
+    const std::vector<ConsolidatedLine> lines = ReadConsolidatedLines(productDb);
+    selection::PriceMessages messages(&sqPriceWarned);
+    const ReportWorkbook report = WriteOrderForm(programFolder, productDb, engineeringDb, input, lines, messages);
+    return {report.Save(projectName), messages.Notices()};
+}
+
+} // namespace selvane::reports

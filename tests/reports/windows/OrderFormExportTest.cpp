@@ -1,0 +1,203 @@
+// The order-form branch of the report unit chooser's Export: the multiplier check, the consolidation and
+// the order form of the project's series, on a temporary program folder with the demo databases.
+
+#include "app/state/AppState.h"
+#include "engine/records/DefaultsRecord.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "reports/ConsolidateUnits.h"
+#include "reports/OrderForm.h"
+#include "reports/OrderFormMultiplier.h"
+#include "reports/windows/frmSelectUnits.h"
+#include "tests/fixtures/ModalAnswerer.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+
+using selvane::AppState;
+using selvane::engine::UnitRecord;
+using selvane::reports::frmSelectUnits;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kProject[] = "Tower";
+
+UnitRecord Unit(const std::string& series, const std::string& tag, bool selected) {
+    UnitRecord unit;
+    unit.unitTag = tag;
+    unit.series = series;
+    unit.range = series == "KRVE" ? "CC" : "CB";
+    unit.Type = "Std";
+    unit.CoilType = "CC";
+    unit.rows = 3;
+    unit.model = series == "KRVE" ? "24" : "10";
+    unit.noman = series + "-" + unit.range + unit.model; // both units of a project make one line
+    unit.qty = 2;
+    unit.Hand = "Left";
+    unit.UnitMLP = "1000";
+    unit.OptMLP = "0";
+    unit.SQMlp = "0";
+    unit.ps = "220V/1P/50 Hz.";
+    unit.Speed = "High";
+    unit.Selected = selected;
+    return unit;
+}
+
+} // namespace
+
+class OrderFormExportTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    AppState state_;
+    ModalAnswerer answers_;
+
+    fs::path Program() const { return fs::path(folder_.path().toStdString()); }
+    fs::path Reports() const { return Program() / "Reports"; }
+    selvane::engine::ProjectFiles Project() const {
+        return selvane::engine::ProjectFiles(Program() / "projects", kProject);
+    }
+
+    void WriteProject(const std::string& series, bool selected = true) const {
+        fs::remove(Project().UnitsPath());
+        selvane::engine::WriteRecord(selvane::engine::UnitsFile(Project()), 1, Unit(series, "A1", selected));
+        selvane::engine::WriteRecord(selvane::engine::UnitsFile(Project()), 2, Unit(series, "A2", selected));
+        selvane::engine::DefaultsRecord defaults;
+        defaults.series = series;
+        defaults.CW.EDB = 80;
+        selvane::engine::WriteDefaultsRecord(Project(), defaults);
+    }
+
+    // Types the multiplier and presses Export; true when the window closed.
+    bool Export(frmSelectUnits& window, const QString& multiplier) {
+        window.findChild<QLineEdit*>(QStringLiteral("txtMultiplier"))->setText(multiplier);
+        window.findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
+        return window.result() == QDialog::Accepted;
+    }
+
+    std::vector<fs::path> Written() const {
+        std::vector<fs::path> files;
+        if (fs::exists(Reports())) {
+            for (const auto& entry : fs::directory_iterator(Reports())) files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    std::size_t WorkTableRows() const {
+        selvane::db::Connection productDb;
+        productDb.Open(Program() / "FCU.dat");
+        return selvane::reports::ReadConsolidatedLines(productDb).size();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        const fs::path demo(SELVANE_PROGRAM_DIR);
+        fs::copy_file(demo / "FCU.dat", Program() / "FCU.dat");
+        fs::create_symlink(demo / "FCU.dta", Program() / "FCU.dta");
+        for (const char* picture : {"lq.jpg", "hand.jpg", "RuviDIR.uro"}) {
+            fs::copy_file(demo / picture, Program() / picture);
+        }
+        fs::create_directories(Program() / "projects");
+    }
+
+    void init() {
+        fs::remove_all(Reports());
+        state_ = AppState{};
+        state_.ProgramFolder = Program();
+        state_.ProjectName = kProject;
+        state_.ReportName = "OrderForm";
+        answers_.Clear();
+    }
+
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void multiplierIsCheckedAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Decimal") << "0.85" << true;
+        QTest::newRow("NoLeadingZero") << ".5" << true;
+        QTest::newRow("Empty") << "" << false;
+        QTest::newRow("Zero") << "0" << false;
+        QTest::newRow("One") << "1" << false;
+        QTest::newRow("AboveOne") << "1.2" << false;
+        QTest::newRow("Letters") << "abc" << false;
+        QTest::newRow("NumberThenLetters") << "0.5abc" << false;
+    }
+    void multiplierIsCheckedAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        WriteProject("QBRA");
+        frmSelectUnits window(state_);
+        QCOMPARE(Export(window, typed), accepted);
+        if (accepted) {
+            QVERIFY(answers_.Texts().isEmpty());
+            const std::vector<fs::path> files = Written();
+            QCOMPARE(files.size(), std::size_t{1});
+            const auto book = selvane::workbook::ReadWorkbook(files.front());
+            QCOMPARE(book.RequireSheet("QBRA2").ValueAt("Q6"),
+                     selvane::workbook::Value::Number(typed == ".5" ? 0.5 : 0.85));
+        } else {
+            QCOMPARE(answers_.Texts(), QStringList{QString::fromLatin1(selvane::reports::kMultiplierMessage)});
+            QCOMPARE(answers_.seen.front().icon, QMessageBox::Information);
+            QVERIFY(Written().empty());
+            QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("txtMultiplier"))->hasFocus() ||
+                    !window.isVisible());
+        }
+    }
+
+    // Under a locale whose decimal sign is a comma the point still reads as one, and the comma is no number.
+    void multiplierReadsAPointUnderADecimalCommaLocale() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        WriteProject("QBRA");
+        frmSelectUnits refused(state_);
+        QVERIFY(!Export(refused, QStringLiteral("0,85")));
+        frmSelectUnits window(state_);
+        QVERIFY(Export(window, QStringLiteral("0.85")));
+        const auto book = selvane::workbook::ReadWorkbook(Written().front());
+        QCOMPARE(book.RequireSheet("QBRA2").ValueAt("Q6"), selvane::workbook::Value::Number(0.85));
+    }
+
+    void qdruProjectWritesTheQdruForm() {
+        WriteProject("QDRU");
+        frmSelectUnits window(state_);
+        QVERIFY(Export(window, QStringLiteral("0.9")));
+        const std::vector<fs::path> files = Written();
+        QCOMPARE(files.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(files.front().filename().string()), QStringLiteral("Tower Order Form.xlsx"));
+        const auto book = selvane::workbook::ReadWorkbook(files.front());
+        QCOMPARE(book.SheetAt(0).Name(), std::string("Label Summary"));
+        QCOMPARE(book.SheetAt(1).Name(), std::string("QDRU2"));
+        QCOMPARE(book.SheetAt(1).ValueAt("Q6"), selvane::workbook::Value::Number(0.9));
+        QCOMPARE(book.SheetAt(1).ValueAt("J6"), selvane::workbook::Value::Number(4));
+    }
+
+    void zoltProjectRebuildsTheWorkTableAndWritesNothing() {
+        WriteProject("ZOLT");
+        frmSelectUnits window(state_);
+        QVERIFY(Export(window, QStringLiteral("0.85")));
+        QCOMPARE(WorkTableRows(), std::size_t{1});
+        QVERIFY(Written().empty());
+        QVERIFY(answers_.Texts().isEmpty());
+    }
+
+    void noSelectedUnitSaysSoAndWritesNothing() {
+        WriteProject("KRVE", false);
+        frmSelectUnits window(state_);
+        QVERIFY(!Export(window, QStringLiteral("0.85")));
+        QCOMPARE(answers_.Texts(), QStringList{QString::fromLatin1(selvane::reports::kNoSelectedUnitMessage)});
+        QVERIFY(Written().empty());
+        QCOMPARE(WorkTableRows(), std::size_t{0});
+    }
+};
+
+QTEST_MAIN(OrderFormExportTest)
+#include "OrderFormExportTest.moc"
