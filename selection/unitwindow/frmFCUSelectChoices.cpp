@@ -202,7 +202,7 @@ void frmFCUSelect::OnUnitTypeValidate() {
 
 void frmFCUSelect::OnCoilTypeChange() {
     if (ui_->cboCoil->currentIndex() == 1) {
-        if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+        if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
             Inform(tr("Heating Coil Options not available"), tr("Message"));
             ui_->cboCoil->SetEntry(0);
             return;
@@ -228,7 +228,7 @@ void frmFCUSelect::OnCoilTypeChange() {
 
 void frmFCUSelect::OnChangeOverClick() {
     const bool ticked = ui_->chkCoilChange->isChecked();
-    if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+    if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
         if (ticked) {
             Say(tr("Not available for KRVE Series"));
             ui_->chkCoilChange->setChecked(false);
