@@ -104,11 +104,19 @@ void frmFCUSelect::TickUnitChoices() {
 
 void frmFCUSelect::ReloadOptionLists() {
     FillOptionLists();
+    // The flags are named by the series and range the lists now offer, not by the unit shown before.
+    const std::string series = ui_->cboSeries->Value().trimmed().toStdString();
+    std::string range = RangeCode(ui_->cboRange->Value().toStdString());
+    if (range.empty()) {
+        range = state_.CurrentUnit.range;
+    }
     CheckList options = ui_->lstOption->Content();
-    state_.NotApplicableOptions = ReapplyUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    state_.NotApplicableOptions =
+        ReapplyUnitOptions(options, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    state_.NotApplicableSQs = ReapplyUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    state_.NotApplicableSQs =
+        ReapplyUnitSQs(specialRequests, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
