@@ -50,6 +50,9 @@ void frmMain::UnloadProjectWindow() {
 }
 
 void frmMain::NewProject() {
+    if (state_.Windows.CloseUnitWindows && !state_.Windows.CloseUnitWindows(*this)) {
+        return;
+    }
     state_.EditMode = "Add";
     UnloadProjectWindow();
     ShowProjectWindow().SelectTab(0);

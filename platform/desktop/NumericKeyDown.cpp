@@ -1,10 +1,19 @@
 #include "platform/desktop/NumericKeyDown.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace selvane::desktop {
 
@@ -16,22 +25,52 @@ constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyInsert =
 constexpr int KeyDigit0 = 48, KeyDigit9 = 57, KeyPad0 = 96, KeyPad9 = 105, KeyPadMinus = 109;
 constexpr int KeyPadDecimal = 110, KeyMinus = 189, KeyFullStop = 190;
 
+// The editing shortcuts a number box keeps (besides paste, which is filtered).
+bool IsEditingShortcut(const QKeyEvent& key) {
+    return key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy) ||
+           key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Undo) ||
+           key.matches(QKeySequence::Redo);
+}
+
+// The Paste item of a line edit's standard menu: named "edit-paste" by newer toolkits, else known by the
+// paste shortcut that its text shows.
+bool IsPasteAction(const QAction& action) {
+    static const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return action.objectName() == QLatin1String("edit-paste") || action.text().endsWith(shortcut);
+}
+
 class NumericKeyFilter : public QObject {
 public:
     NumericKeyFilter(QObject* parent, bool allowDot) : QObject(parent), allowDot_(allowDot) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::ContextMenu && box != nullptr) {
+            ShowContextMenu(*box, static_cast<QContextMenuEvent&>(*event).globalPos());
+            return true;
+        }
         if (event->type() != QEvent::KeyPress) {
             return QObject::eventFilter(watched, event);
         }
-        const int code = NumericKeyDown(DesktopKeyCode(*static_cast<QKeyEvent*>(event)), allowDot_);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.matches(QKeySequence::Paste)) {
+            if (box != nullptr) {
+                PasteFiltered(*box);
+            }
+            return true;
+        }
+        if (IsEditingShortcut(key)) {
+            return QObject::eventFilter(watched, event);
+        }
+        const int code = NumericKeyDown(DesktopKeyCode(key), allowDot_);
         if (code == 0) {
             return true;
         }
         // The keypad's decimal key types the point the boxes are read with, whatever the keyboard layout
         // puts on it (a comma on many).
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && code == KeyPadDecimal) {
+        if (box != nullptr && code == KeyPadDecimal) {
             box->insert(QStringLiteral("."));
             return true;
         }
@@ -39,6 +78,29 @@ protected:
     }
 
 private:
+    void PasteFiltered(QLineEdit& box) const {
+        if (!box.isReadOnly()) {
+            box.insert(NumericPasteText(QApplication::clipboard()->text(), allowDot_));
+        }
+    }
+
+    // The box's own menu, its Paste going through the same filter as the paste key.
+    void ShowContextMenu(QLineEdit& box, const QPoint& at) const {
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (IsPasteAction(*action)) {
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(action, &QAction::triggered, &box,
+                                 [this, target = QPointer<QLineEdit>(&box)] {
+                                     if (target != nullptr) {
+                                         PasteFiltered(*target);
+                                     }
+                                 });
+            }
+        }
+        menu->exec(at);
+    }
+
     bool allowDot_;
 };
 
@@ -68,6 +130,16 @@ int NumericKeyDown(int keyCode, bool allowDot) {
     const bool digit =
         (keyCode >= KeyDigit0 && keyCode <= KeyDigit9) || (keyCode >= KeyPad0 && keyCode <= KeyPad9);
     return digit ? keyCode : 0;
+}
+
+QString NumericPasteText(const QString& pasted, bool allowDot) {
+    QString kept;
+    for (const QChar c : pasted) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (allowDot && c == QLatin1Char('.'))) {
+            kept.append(c);
+        }
+    }
+    return kept;
 }
 
 int DesktopKeyCode(const QKeyEvent& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
 class QWidget;
 
@@ -16,8 +18,14 @@ int NumericKeyDown(int keyCode, bool allowDot);
 // of the codes above.
 int DesktopKeyCode(const QKeyEvent& event);
 
+// What a paste puts into a numeric input box: the characters the keys typing them would pass, the digits
+// and, when allowDot is set, the point ("1,200.5" gives "1200.5"; "abc" gives nothing).
+QString NumericPasteText(const QString& pasted, bool allowDot);
+
 // Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it. The
-// keypad's decimal key (a point or, on some layouts, a comma) types "." into a line edit.
+// keypad's decimal key (a point or, on some layouts, a comma) types "." into a line edit. The standard
+// editing shortcuts (select all, copy, cut, undo, redo) pass; a paste, by key or by the box's menu, inserts
+// NumericPasteText of the clipboard.
 void InstallNumericKeyFilter(QWidget* box, bool allowDot);
 
 } // namespace selvane::desktop

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -363,6 +364,19 @@ bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
         bool handled = false;
         desktop::GuardEvent(this, [&] { handled = HandleKey(watched, key); });
         return handled;
+    }
+    case QEvent::Wheel: {
+        if (watched != Picture1) {
+            break;
+        }
+        // The wheel scrolls the page as in any document viewer: down and up, sideways with Shift; a notch
+        // moves as far as an arrow key, within the bar's range.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QScrollBar* bar = (wheel->modifiers() & Qt::ShiftModifier) ? HScroll1 : VScroll1;
+        const QPoint delta = wheel->angleDelta();
+        const int notches = (delta.y() != 0 ? delta.y() : delta.x()) / QWheelEvent::DefaultDeltasPerStep;
+        bar->setValue(bar->value() - notches * bar->singleStep());
+        return true;
     }
     case QEvent::MouseButtonPress: {
         if (watched != Picture1) {

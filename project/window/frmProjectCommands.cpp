@@ -20,9 +20,14 @@ namespace {
 // The place of the CE mark option in the QDRU option list.
 constexpr int kCeMarkIndex = 3;
 
-template <typename Hook, typename... Args> void Call(const Hook& hook, Args&&... args) {
+// Runs a command's window or report through its hook; a command whose hook the program has not set says
+// so rather than ending without a word.
+template <typename Hook, typename... Args> void Call(QWidget& caller, const Hook& hook, Args&&... args) {
     if (hook) {
-        hook(std::forward<Args>(args)...);
+        hook(caller, std::forward<Args>(args)...);
+    } else {
+        Message(&caller, QStringLiteral("This command is not available in this version of the program."),
+                QMessageBox::Information);
     }
 }
 
@@ -62,18 +67,18 @@ void frmProject::lstExport_Click(QListWidgetItem* item) {
     HideWindow();
     switch (choice) {
     case 0: // Schedule Sheet
-        Call(state_.Windows.ShowScheduleExport, *this);
+        Call(*this, state_.Windows.ShowScheduleExport);
         break;
     case 1: // Price Summary
-        Call(state_.Windows.WriteProjectReport, *this, ProjectReport::PriceForm);
+        Call(*this, state_.Windows.WriteProjectReport, ProjectReport::PriceForm);
         break;
     case 2: // Price Break-Up
-        Call(state_.Windows.WriteProjectReport, *this,
+        Call(*this, state_.Windows.WriteProjectReport,
              PriceBreakUpProcedure(state_.RegionCode, SeriesText()));
         break;
     case 3: // Order Form
         state_.ReportName = "OrderForm";
-        Call(state_.Windows.ShowReportChooser, *this);
+        Call(*this, state_.Windows.ShowReportChooser);
         break;
     default: // Exit
         break;
@@ -86,7 +91,7 @@ void frmProject::cmdCalculate_Click() {
     const std::string series = SeriesText();
     Unload();
     if (OpensSideTools(series)) {
-        Call(state_.Windows.ShowContainer, main_);
+        Call(main_, state_.Windows.ShowContainer);
     }
 }
 
@@ -95,7 +100,7 @@ void frmProject::cmdOptions_Click() {
     const std::string series = SeriesText();
     Unload();
     if (OpensSideTools(series)) {
-        Call(state_.Windows.ShowControls, main_);
+        Call(main_, state_.Windows.ShowControls);
     }
 }
 
@@ -107,7 +112,7 @@ void frmProject::cmdPrint_Click() {
         return;
     }
     state_.PrintMode = "Project";
-    Call(state_.Windows.ShowPrinterSetUp, *this);
+    Call(*this, state_.Windows.ShowPrinterSetUp);
 }
 
 // Import: the automated selection of units from an Excel input sheet.
@@ -144,7 +149,7 @@ void frmProject::Command3_Click() {
     state_.ProjectTempUnit = engine::TextUpToZeroByte(defaults.record.unit.Temp);
     state_.ProjectEspUnit = engine::TextUpToZeroByte(defaults.record.unit.esp);
     HideWindow();
-    Call(state_.Windows.ShowInputSheetCheck, *this);
+    Call(*this, state_.Windows.ShowInputSheetCheck);
     ShowWindowAgain();
 }
 

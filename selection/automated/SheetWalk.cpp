@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLineEdit>
+#include <filesystem>
 
 namespace selvane::selection {
 
@@ -130,8 +131,15 @@ void SheetWalk::WriteCopy() {
     }
     const std::shared_ptr<workbook::Workbook> book = std::move(book_);
     try {
-        desktop::OpenDocument(
-            workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport));
+        const std::filesystem::path copy =
+            workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport);
+        if (!desktop::OpenDocument(copy)) {
+            messages_.Show(&window_, {QStringLiteral("The marked input sheet was written to \"%1\".")
+                                          .arg(QString::fromStdString(copy.string())),
+                                      WindowMessage::Icon::Information,
+                                      {},
+                                      WindowMessage::Buttons::Ok});
+        }
     } catch (const workbook::WorkbookError& error) {
         messages_.Show(
             &window_,

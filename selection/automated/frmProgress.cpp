@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <filesystem>
 
 #include <exception>
 
@@ -157,10 +158,14 @@ bool frmProgress::ValidateInputSheet() {
 
     SetBar(0);
     lblWait_->setText(QStringLiteral("Validation process is completed"));
-    // The engineer's file stays as it is; the marked copy is written beside the reports and shown.
+    // The engineer's file stays as it is; the marked copy is written beside the reports and shown. The
+    // closing message names it on a line of its own, so that it is found when no program opens it.
+    QString copyLine;
     try {
-        desktop::OpenDocument(
-            workbook::SaveReport(*workbook_, state_.ProgramFolder, state_.ProjectName, kCheckedSheetReport));
+        const std::filesystem::path copy =
+            workbook::SaveReport(*workbook_, state_.ProgramFolder, state_.ProjectName, kCheckedSheetReport);
+        copyLine = QStringLiteral("\n") + QString::fromStdString(copy.string());
+        desktop::OpenDocument(copy);
     } catch (const workbook::WorkbookError& error) {
         messages_.Show(
             this,
@@ -168,14 +173,15 @@ bool frmProgress::ValidateInputSheet() {
     }
 
     if (result.errorCount == 0) {
-        messages_.Show(this, {QStringLiteral("Validation Process completed"),
+        messages_.Show(this, {QStringLiteral("Validation Process completed") + copyLine,
                               WindowMessage::Icon::None,
                               {},
                               WindowMessage::Buttons::Ok});
         return true;
     }
     return messages_.Show(
-        this, {QStringLiteral("There are %1 errors. Do you want to proceed any way").arg(result.errorCount),
+        this, {QStringLiteral("There are %1 errors. Do you want to proceed any way").arg(result.errorCount) +
+                   copyLine,
                WindowMessage::Icon::Information, QStringLiteral("Validation Complete"),
                WindowMessage::Buttons::YesNo});
 }

@@ -15,10 +15,10 @@ void Select(CheckList& list, FlagKind kind, Record& record, std::string_view reg
     StoreFlags(record, flags);
 }
 
-std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, std::string_view regionCode) {
+std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, std::string_view series,
+                    std::string_view range, std::string_view regionCode) {
     OptionFlags flags = FlagsOf(unit);
-    std::string notApplicable =
-        ReapplyFlagsOnList(list, kind, rt::Trim(unit.series), unit.range, regionCode, flags);
+    std::string notApplicable = ReapplyFlagsOnList(list, kind, rt::Trim(series), range, regionCode, flags);
     StoreFlags(unit, flags);
     return notApplicable;
 }
@@ -42,13 +42,14 @@ void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::st
     Select(specialRequests, FlagKind::SpecialRequest, unit, regionCode, FlagLayout::UnitRecord);
 }
 
-std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode) {
-    return Reapply(options, FlagKind::Option, unit, regionCode);
+std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view series,
+                               std::string_view range, std::string_view regionCode) {
+    return Reapply(options, FlagKind::Option, unit, series, range, regionCode);
 }
 
-std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit,
-                           std::string_view regionCode) {
-    return Reapply(specialRequests, FlagKind::SpecialRequest, unit, regionCode);
+std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view series,
+                           std::string_view range, std::string_view regionCode) {
+    return Reapply(specialRequests, FlagKind::SpecialRequest, unit, series, range, regionCode);
 }
 
 void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,

@@ -31,10 +31,14 @@ void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaul
 void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
 void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
 
-// A unit's flags onto the lists refilled after a change of power supply or range. Returns the new text of
-// NotApplicableOptions / NotApplicableSQs: ", " and the name of each item no longer offered.
-std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
-std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
+// A unit's flags onto the lists refilled after a change of power supply or range. The flags are named by the
+// `series` and `range` code the lists were filled for: the unit's own may still be those of the unit shown
+// before. Returns the new text of NotApplicableOptions / NotApplicableSQs: ", " and the name of each item no
+// longer offered.
+std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view series,
+                               std::string_view range, std::string_view regionCode);
+std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view series,
+                           std::string_view range, std::string_view regionCode);
 
 // The unit's flags from the ticks of the unit window's lists; `series` is the series box text as passed
 // (compared exactly), KRVE reads the options by the unit's range.

@@ -31,7 +31,6 @@ struct UnitWindowVariant {
 
     // Choices.
     bool offersZolt;                  // LoadRange knows ZOLT
-    bool refusesKrveHeating;          // KRVE refuses the heating coil and the change-over
     bool coilTypeSetsFilter;          // the coil type enables or disables chkFilter
     bool rangeTicksFilter;            // CE, VE and VC tick chkFilter before disabling it
     bool seriesChangeReloadsDefaults; // a series change while editing refills supplies, ranges and defaults;
@@ -70,7 +69,6 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
     .heatingWaterFlowEvents = true,
     .refusesKrveEsp = true,
     .offersZolt = true,
-    .refusesKrveHeating = true,
     .coilTypeSetsFilter = false,
     .rangeTicksFilter = false,
     .seriesChangeReloadsDefaults = true,
@@ -104,7 +102,6 @@ inline constexpr UnitWindowVariant kMultiUnitWindow{
     .heatingWaterFlowEvents = false,
     .refusesKrveEsp = false,
     .offersZolt = false,
-    .refusesKrveHeating = false,
     .coilTypeSetsFilter = true,
     .rangeTicksFilter = true,
     .seriesChangeReloadsDefaults = false,

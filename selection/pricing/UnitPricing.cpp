@@ -70,11 +70,17 @@ std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const 
     return std::nullopt;
 }
 
-std::string UnitPriceCaption(const engine::UnitRecord& unit) {
-    if (rt::Trim(unit.SQMlp) == kPriceOnRequest) {
-        return kPriceOnRequest;
+std::string ListPriceTotal(const engine::UnitRecord& unit, const char* pattern) {
+    for (const std::string* part : {&unit.UnitMLP, &unit.OptMLP, &unit.SQMlp}) {
+        if (rt::Trim(*part) == kPriceOnRequest) {
+            return kPriceOnRequest;
+        }
     }
-    return rt::Format(rt::Val(unit.UnitMLP) + rt::Val(unit.OptMLP) + rt::Val(unit.SQMlp), "##,#00.00");
+    return rt::Format(rt::Val(unit.UnitMLP) + rt::Val(unit.OptMLP) + rt::Val(unit.SQMlp), pattern);
+}
+
+std::string UnitPriceCaption(const engine::UnitRecord& unit) {
+    return ListPriceTotal(unit, "##,#00.00");
 }
 
 } // namespace selvane::selection

@@ -40,8 +40,12 @@ std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const 
                                                 const std::filesystem::path& programFolder,
                                                 PriceMessages& messages);
 
-// The unit's price as the windows show it after an Update: "SQ" when SQMlp holds "SQ", else the sum of the
-// numbers in UnitMLP, OptMLP and SQMlp in the format "##,#00.00".
+// The unit's total list price as the windows show it: the sum of the numbers in UnitMLP, OptMLP and SQMlp in
+// `pattern`, or "SQ" when any of the three is a price on request (a sum without that part would read as
+// the price).
+std::string ListPriceTotal(const engine::UnitRecord& unit, const char* pattern);
+
+// The M.L.P. caption of the unit windows: ListPriceTotal in the format "##,#00.00".
 std::string UnitPriceCaption(const engine::UnitRecord& unit);
 
 } // namespace selvane::selection

@@ -30,7 +30,8 @@ std::string Duty(const engine::ConversionTable& conversion, double btuh, const s
 
 double RoundedAirFlow(const engine::ConversionTable& conversion, double airFlowCfm,
                       std::string_view caption) {
-    return engine::RoundTo(rt::Val(Shown(conversion, airFlowCfm, "cfm", caption, "######.00")), 0);
+    // Rounded once, as the unit record stores it, so the grid row and the stored unit agree to the unit.
+    return rt::Val(Shown(conversion, airFlowCfm, "cfm", caption, "######"));
 }
 
 double BasisValue(const engine::ConversionTable& conversion, std::string_view basis,

@@ -33,8 +33,8 @@ struct CandidateFigures {
 // caption is "Btuh") and the water flow with up to six decimals ("##0.00####"); the others "##0.00#".
 enum class GridStyle { CoolingOnlyPass, HeatingPass, Catalogue };
 
-// The air flow as the grid and the unit record hold it: converted into `caption`, formatted "######.00",
-// read back and rounded to whole units.
+// The air flow as the grid and the unit record hold it: converted into `caption` and rounded once to whole
+// units ("######", halves away from zero).
 double RoundedAirFlow(const engine::ConversionTable& conversion, double airFlowCfm, std::string_view caption);
 
 // The rated value on the selection basis in the display captions: "AFR" the air flow, "TC" the total and

@@ -4,7 +4,6 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
-#include "selection/panel/BoxNumber.h"
 
 #include <utility>
 
@@ -111,10 +110,6 @@ GridRow UnitRow(const engine::UnitRecord& unit) {
 std::string PriceCell(const std::string& price) {
     const auto number = rt::ParseNumber(price);
     return number ? rt::Format(*number, "##,#00.00") : rt::Trim(price);
-}
-
-std::string PriceTotal(const engine::UnitRecord& unit) {
-    return rt::Format(BoxNumber(unit.UnitMLP) + BoxNumber(unit.OptMLP) + BoxNumber(unit.SQMlp), "##,#00.00");
 }
 
 } // namespace selvane::selection

@@ -35,7 +35,4 @@ GridRow UnitRow(const engine::UnitRecord& unit);
 // A price text formatted "##,#00.00"; a text that is no number ("SQ") as it stands.
 std::string PriceCell(const std::string& price);
 
-// The total list price of the unit, "##,#00.00", each price read by its leading number ("SQ" counts 0).
-std::string PriceTotal(const engine::UnitRecord& unit);
-
 } // namespace selvane::selection

@@ -6,7 +6,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
-#include "selection/panel/BoxNumber.h"
+#include "selection/pricing/UnitPricing.h"
 
 namespace selvane::selection {
 
@@ -37,6 +37,18 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
     return {};
 }
 
+// A rewrite copies whole records only, so a unit file that ends in a cut-off record is refused before
+// anything is written, as an append is: the engineer is told and the cut-off bytes stay where they are.
+void RefuseCutOffTail(const engine::ProjectFiles& project, const char* notDone) {
+    const engine::RecordFile file = engine::UnitsFile(project);
+    if (const std::size_t cut = file.ReadAsStored(file.RecordCount() + 1).storedBytes; cut > 0) {
+        throw engine::RecordFileError("The file \"" + file.Path().filename().string() +
+                                      "\" ends with an incomplete record (" + std::to_string(cut) +
+                                      " bytes); the unit was not " + notDone +
+                                      ", so that nothing of the file is lost.");
+    }
+}
+
 } // namespace
 
 StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
@@ -49,8 +61,11 @@ StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRe
             }
         }
         engine::AppendUnitRecord(project, unit);
-    } else if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
-        return StoreOutcome::RecordGone;
+    } else {
+        RefuseCutOffTail(project, "saved");
+        if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
+            return StoreOutcome::RecordGone;
+        }
     }
     StampRevisionDate(project, today);
     return StoreOutcome::Stored;
@@ -62,6 +77,7 @@ std::string RecordGoneMessage(const engine::UnitRecord& unit) {
 }
 
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
+    RefuseCutOffTail(project, "deleted");
     engine::CopyUnitsExceptCurrent(project, unit);
     return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);
 }
@@ -78,7 +94,6 @@ std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& rec
         }
         UnitListRow row;
         const std::string type = rt::Trim(unit.Type);
-        const double total = BoxNumber(unit.UnitMLP) + BoxNumber(unit.OptMLP) + BoxNumber(unit.SQMlp);
         row.cells = {std::to_string(rows.size() + 1),
                      Stored(unit.unitTag, 12),
                      Stored(unit.Loc, 20),
@@ -91,7 +106,7 @@ std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& rec
                      rt::Trim(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
                      SpeedAirFlow(unit),
                      std::to_string(unit.qty),
-                     rt::Format(total, "###00.00")};
+                     ListPriceTotal(unit, "###00.00")};
         row.selected = static_cast<bool>(unit.Selected);
         rows.push_back(std::move(row));
     }

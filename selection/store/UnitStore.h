@@ -19,8 +19,8 @@ enum class StoreOutcome {
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag (blanks at both ends
 // removed, letter case counting); "Edit" replaces every record of its tag through the safe rewrite. A
-// stored unit stamps `today` as the revision date of the project header. Write failures are thrown
-// (engine::RecordFileError) with the files as they were.
+// stored unit stamps `today` as the revision date of the project header. Write failures, and a unit file
+// that ends in a cut-off record, are thrown (engine::RecordFileError) with the files as they were.
 StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                        std::string_view editMode, double today);
 
@@ -30,7 +30,8 @@ inline constexpr const char* kDuplicateTagMessage =
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
 
 // Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and
-// returns record 1 of the new unit file: the unit to show next, an empty record when none is left.
+// returns record 1 of the new unit file: the unit to show next, an empty record when none is left. A unit
+// file that ends in a cut-off record is refused (engine::RecordFileError) and left as it was.
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a

@@ -38,6 +38,9 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
         if (!panel.rated) {
             return Refuse("Please select a model first to proceed");
         }
+    } else if (!panel.rated) {
+        // The pick has already said which speed could not be rated; the walk goes on without storing.
+        return Refusal{};
     }
     if (rt::Trim(panel.unitTag).empty()) {
         return Refuse("Please enter a unit tag for the selection", single ? "txtUnitTag" : "");

@@ -31,8 +31,8 @@ struct Refusal {
 
 // The single-unit window's checks in their order: the mode (Update stores nothing outside "Add" and
 // "Edit"), inputs changed since the pick, candidates still listed, no picked air flow, a unit not rated,
-// no tag, a quantity that rounds below 1 or above 32767. The multi-unit window checks the mode, the tag and
-// a quantity above 32767 only.
+// no tag, a quantity that rounds below 1 or above 32767. The multi-unit window checks the mode, a unit not
+// rated (refused without a word: its pick has said why), the tag and a quantity above 32767 only.
 std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant);
 
 // The quantity stored: the rounded number in txtQty (halves to even); the multi-unit window stores 1 for a

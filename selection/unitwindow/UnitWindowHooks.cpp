@@ -59,11 +59,39 @@ struct UnitWindowHost {
     }
 };
 
+// Closes every unit window of `main`. A window adding or editing a unit asks first, since its unit would be
+// stored in whatever project is current when its Update runs; false when the engineer keeps it.
+bool CloseUnitWindows(QWidget& main, WindowMessages& messages) {
+    const QList<frmFCUSelect*> windows = main.findChildren<frmFCUSelect*>();
+    for (frmFCUSelect* window : windows) {
+        if (window->EditingUnit() &&
+            !messages.Show(window,
+                           {QStringLiteral("A unit is being added or edited in \"%1\". A new project closes "
+                                           "that window without saving the unit. Do you want to continue?")
+                                .arg(window->windowTitle()),
+                            WindowMessage::Icon::Information,
+                            {},
+                            WindowMessage::Buttons::YesNo})) {
+            return false;
+        }
+    }
+    for (const QPointer<frmFCUSelect>& window :
+         QList<QPointer<frmFCUSelect>>(windows.begin(), windows.end())) {
+        if (window != nullptr) {
+            FrameOf(*window)->close();
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
     auto host = std::make_shared<UnitWindowHost>(UnitWindowHost{state, messages, nullptr});
     state.Windows.UnloadUnitWindow = [host] { host->Unload(); };
+    state.Windows.CloseUnitWindows = [&messages](QWidget& caller) {
+        return CloseUnitWindows(*caller.window(), messages);
+    };
     state.Windows.LoadUnitData = [host](QWidget& caller, const std::string& unitTag) {
         if (host->single == nullptr) {
             host->Show(caller, false);

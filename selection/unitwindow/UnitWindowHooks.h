@@ -10,7 +10,9 @@ namespace selvane::selection {
 
 class WindowMessages;
 
-// Sets AppState::Windows.ShowUnitWindow, LoadUnitData, UnloadUnitWindow and UnitWindowPriceWarned. The window opens afresh on
+// Sets AppState::Windows.ShowUnitWindow, LoadUnitData, UnloadUnitWindow, UnitWindowPriceWarned and
+// CloseUnitWindows (both unit windows of the caller's main window, the multi-unit one included). The window
+// opens afresh on
 // ProjectName inside the caller's multiple-document area (a window of its own without one), without close,
 // minimise or maximise buttons, on "Unit Details"; a project whose defaults name no series gets its message
 // and no window. A unit node loads the window when it is not loaded and opens its unit. `messages` shows the

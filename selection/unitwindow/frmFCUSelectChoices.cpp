@@ -104,11 +104,19 @@ void frmFCUSelect::TickUnitChoices() {
 
 void frmFCUSelect::ReloadOptionLists() {
     FillOptionLists();
+    // The flags are named by the series and range the lists now offer, not by the unit shown before.
+    const std::string series = ui_->cboSeries->Value().trimmed().toStdString();
+    std::string range = RangeCode(ui_->cboRange->Value().toStdString());
+    if (range.empty()) {
+        range = state_.CurrentUnit.range;
+    }
     CheckList options = ui_->lstOption->Content();
-    state_.NotApplicableOptions = ReapplyUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    state_.NotApplicableOptions =
+        ReapplyUnitOptions(options, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    state_.NotApplicableSQs = ReapplyUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    state_.NotApplicableSQs =
+        ReapplyUnitSQs(specialRequests, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
@@ -202,7 +210,7 @@ void frmFCUSelect::OnUnitTypeValidate() {
 
 void frmFCUSelect::OnCoilTypeChange() {
     if (ui_->cboCoil->currentIndex() == 1) {
-        if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+        if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
             Inform(tr("Heating Coil Options not available"), tr("Message"));
             ui_->cboCoil->SetEntry(0);
             return;
@@ -228,7 +236,7 @@ void frmFCUSelect::OnCoilTypeChange() {
 
 void frmFCUSelect::OnChangeOverClick() {
     const bool ticked = ui_->chkCoilChange->isChecked();
-    if (variant_.refusesKrveHeating && ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
+    if (ui_->cboSeries->Value() == QStringLiteral("KRVE")) {
         if (ticked) {
             Say(tr("Not available for KRVE Series"));
             ui_->chkCoilChange->setChecked(false);

@@ -8,6 +8,7 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
+#include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
@@ -140,7 +141,7 @@ void frmFCUSelect::ShowUnit() {
     }
     ShowGridRow(2, UnitRow(unit));
     ui_->cmdPrint->setEnabled(true);
-    ui_->lblMLP->setText(QString::fromStdString(PriceTotal(unit)));
+    ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
     pickedRated_.reset();
 }
 

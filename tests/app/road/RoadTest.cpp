@@ -222,6 +222,10 @@ public:
                  qPrintable(Said()));
     }
 
+    // File > New Project alone.
+    void FileNewProject() { main_.findChild<QAction*>(QStringLiteral("mnuCu"))->trigger(); }
+    project::frmProject* ProjectWindow() { return main_.ProjectWindow(); }
+
     // The explorer's "Units Selection" of the project opens the unit window on it.
     void OpenUnitsSelection(const QString& name) {
         fixture_.Click({name, "Units Selection"});
@@ -349,6 +353,7 @@ private slots:
     void nextProjectStartsFromItsOwnDefaults();
     void candidateGridReadsWhereverItScrolls();
     void projectPrintHoldsEveryUnit();
+    void newProjectClosesTheUnitWindowFirst();
 
 private:
     QTemporaryDir pageFolder_;
@@ -704,6 +709,55 @@ void RoadTest::projectPrintHoldsEveryUnit() {
         QVERIFY2(pages[static_cast<qsizetype>(i)].contains(summary),
                  qPrintable(summary + " not on page " + QString::number(i + 1)));
     }
+}
+
+// New Project while a unit is being added: the unit window asks; answered No, nothing changes; answered
+// Yes, it closes, so its unit can go into no other project than the one it showed. After New Project and
+// Cancel, the unit window opened again adds and stores as before.
+void RoadTest::newProjectClosesTheUnitWindowFirst() {
+    RoadDriver driver;
+    const Road road{"Imperial", "QBRA", "optAFR", "txtAFR", "420"};
+    driver.NewProject(QStringLiteral("Alpha"), road);
+    driver.OpenUnitsSelection(QStringLiteral("Alpha"));
+    driver.AddNew();
+    driver.Execute();
+    driver.PickHighlighted();
+    QVERIFY(!QTest::currentTestFailed());
+    const QPointer<selection::frmFCUSelect> adding = driver.window;
+
+    driver.Answers().Clear();
+    driver.Answers().Reply(QMessageBox::No);
+    driver.FileNewProject();
+    QCOMPARE(driver.Answers().Texts().size(), 1);
+    QVERIFY2(
+        driver.Answers().Texts().first().contains("A unit is being added or edited in \"Unit Selection\""),
+        qPrintable(driver.Said()));
+    QVERIFY(!adding.isNull() && adding->isVisible());
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+    QCOMPARE(driver.State().ProjectName, std::string("Alpha"));
+
+    driver.NewProject(QStringLiteral("Beta"), road); // the question answered Yes
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(adding.isNull());
+    QCOMPARE(driver.State().ProjectName, std::string("Beta"));
+    for (const char* project : {"Alpha", "Beta"}) {
+        QVERIFY(engine::ReadUnitFile(driver.Files(QString::fromUtf8(project))).records.empty());
+    }
+
+    driver.Answers().Clear();
+    driver.FileNewProject();
+    QVERIFY2(driver.Answers().Texts().isEmpty(), qPrintable(driver.Said()));
+    QVERIFY(driver.ProjectWindow() != nullptr);
+    Get<QToolButton>(driver.ProjectWindow(), "cmdCancel")->click();
+    QVERIFY(driver.State().EditMode.empty());
+    driver.OpenUnitsSelection(QStringLiteral("Alpha"));
+    driver.AddNew();
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(engine::FindUnitRecord(driver.Files(QStringLiteral("Alpha")), "RD-1").has_value());
+    QVERIFY(engine::ReadUnitFile(driver.Files(QStringLiteral("Beta"))).records.empty());
 }
 
 QTEST_MAIN(RoadTest)

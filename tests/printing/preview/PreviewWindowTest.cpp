@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace selvane;
@@ -115,6 +116,36 @@ private slots:
         QTest::keyClick(page, Qt::Key_Up);
         QCOMPARE(down->value(), 0);
         QCOMPARE(page->y(), 0);
+        window.close();
+    }
+
+    // The wheel scrolls down and up, Shift and the wheel sideways, a notch as far as an arrow key.
+    void wheelScrollsThePage() {
+        PreviewFolderGuard folder("preview_wheel");
+        WritePages(folder, 1, {2000, 2600});
+        frmPrintPreview window(folder.Folder(), 0, false);
+        window.show();
+        auto* page = Child<QLabel>(window, "Picture1");
+        auto* across = Child<QScrollBar>(window, "HScroll1");
+        auto* down = Child<QScrollBar>(window, "VScroll1");
+        const auto turn = [page](int notches, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent wheel(QPointF(50, 50), page->mapToGlobal(QPointF(50, 50)), {},
+                              QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(page, &wheel);
+        };
+        turn(-2, Qt::NoModifier); // towards the engineer: down the page
+        QCOMPARE(down->value(), 2 * down->singleStep());
+        QCOMPARE(page->y(), -2 * down->singleStep() / 15);
+        turn(1, Qt::NoModifier);
+        QCOMPARE(down->value(), down->singleStep());
+        turn(-1, Qt::ShiftModifier);
+        QCOMPARE(across->value(), across->singleStep());
+        QCOMPARE(page->x(), -across->singleStep() / 15);
+        QCOMPARE(down->value(), down->singleStep());
+        turn(-100, Qt::NoModifier); // no further than the end of the range
+        QCOMPARE(down->value(), down->maximum());
+        QCOMPARE(window.CurrentPage, 0);
         window.close();
     }
 

@@ -90,6 +90,7 @@ private slots:
     void exportListCallsItsReport();
     void sideToolsCloseTheWindow_data();
     void sideToolsCloseTheWindow();
+    void commandWithoutItsWindowSaysSo();
     void printAsksFirst();
     void importGuards();
 };
@@ -527,6 +528,20 @@ void ProjectWindowTest::sideToolsCloseTheWindow() {
     window.Press(button.toLatin1().constData());
     QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
     QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+// A command whose window the program does not set (no hook) tells so instead of closing without a word.
+void ProjectWindowTest::commandWithoutItsWindowSaysSo() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    window.SetSeries("QBRA");
+    fixture.Answers().Clear();
+    window.Press("cmdCalculate");
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QCOMPARE(fixture.Answers().Texts(),
+             QStringList{"This command is not available in this version of the program."});
 }
 
 void ProjectWindowTest::printAsksFirst() {

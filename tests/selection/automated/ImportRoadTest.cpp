@@ -130,7 +130,10 @@ void ImportRoadTest::proceedOpensTheMultiUnitWindow() {
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(road.fixture.Answers().Texts(), QStringList{"Selection will be made for QBRA Series"});
     QCOMPARE(road.messages.Texts(),
-             (QStringList{"Validation Process completed",
+             (QStringList{"Validation Process completed\n" +
+                              QString::fromStdString((road.fixture.State().ProgramFolder / "Reports" /
+                                                      "Tower A Input Sheet Check.xlsx")
+                                                         .string()),
                           "Once the Automated Selection is used the accuracy is not guaranteed. Please do "
                           "verify the selections individually."}));
     QCOMPARE(road.messages.shown.back().icon, WindowMessage::Icon::Information);

@@ -52,6 +52,12 @@ private:
     QWidget* bar_;
 };
 
+// A closing message as the check shows it: the text, then on a line of its own the copy it wrote.
+QString WithCopy(const AutomatedTestBed& bed, const QString& text) {
+    const auto written = bed.ReportFiles();
+    return written.size() == 1 ? text + "\n" + QString::fromStdString(written.front().string()) : text;
+}
+
 } // namespace
 
 class frmProgressTest : public QObject {
@@ -111,7 +117,7 @@ void frmProgressTest::checksOnTheFifthTick() {
 
     check.Ticks(1);
     QVERIFY(check.window.SheetChecked());
-    QCOMPARE(bed.messages.Texts(), QStringList{"Validation Process completed"});
+    QCOMPARE(bed.messages.Texts(), QStringList{WithCopy(bed, "Validation Process completed")});
     QCOMPARE(bed.messages.shown.front().icon, WindowMessage::Icon::None);
     QCOMPARE(check.Bar(), 0);
     QCOMPARE(Find<QLabel>(&check.window, "lblWait")->text(),
@@ -146,7 +152,7 @@ void frmProgressTest::checksOnItsOwnTimer() {
     window.show();
     QTRY_VERIFY(window.SheetChecked());
     QVERIFY(Find<QPushButton>(&window, "Command1")->isEnabled());
-    QCOMPARE(bed.messages.Texts(), QStringList{"Validation Process completed"});
+    QCOMPARE(bed.messages.Texts(), QStringList{WithCopy(bed, "Validation Process completed")});
 }
 
 void frmProgressTest::closingMessage_data() {
@@ -179,7 +185,7 @@ void frmProgressTest::closingMessage() {
     bed.messages.answers.push_back(answer);
     CheckWindow check(bed);
     check.Ticks(5);
-    QCOMPARE(bed.messages.Texts(), QStringList{text});
+    QCOMPARE(bed.messages.Texts(), QStringList{WithCopy(bed, text)});
     const WindowMessage& shown = bed.messages.shown.front();
     if (outside > 0) {
         QCOMPARE(shown.title, QStringLiteral("Validation Complete"));
@@ -303,7 +309,7 @@ void frmProgressTest::missingLimitsAreNamed() {
     check.Ticks(5);
     QCOMPARE(bed.messages.Texts(),
              (QStringList{QString::fromStdString(MissingLimitsNotice("QBRA", {"EWT", "LWT"}).text),
-                          "Validation Process completed"}));
+                          WithCopy(bed, "Validation Process completed")}));
     QVERIFY(check.ProceedEnabled());
 }
 

@@ -59,11 +59,22 @@ TEST(RecordFlags, ReapplyReportsAndClearsTheUnitsFlags) {
     unit.Opt[4] = true;
     unit.Opt[5] = true;
     CheckList options = CheckListOf(TickedItems{{"IP20 60 Hz.", false}});
-    EXPECT_EQ(ReapplyUnitOptions(options, unit, "U"), ", IP20 50 Hz.");
+    EXPECT_EQ(ReapplyUnitOptions(options, unit, "QBRA", "CE", "U"), ", IP20 50 Hz.");
     EXPECT_FALSE(unit.Opt[4]);
     EXPECT_TRUE(unit.Opt[5]);
     CheckList sqs;
-    EXPECT_EQ(ReapplyUnitSQs(sqs, unit, "U"), "");
+    EXPECT_EQ(ReapplyUnitSQs(sqs, unit, "QBRA", "CE", "U"), "");
+}
+
+// The unit last opened was a KRVE one: the flags set for a QBRA unit are named as QBRA names them.
+TEST(RecordFlags, ReapplyNamesFlagsByTheListsSeriesNotTheUnitShownBefore) {
+    UnitRecord unit;
+    unit.series = "KRVE";
+    unit.range = "CC";
+    unit.Opt[4] = true;
+    CheckList options = CheckListOf(TickedItems{{"IP20 60 Hz.", false}});
+    EXPECT_EQ(ReapplyUnitOptions(options, unit, "QBRA", "CE", "U"), ", IP20 50 Hz.");
+    EXPECT_FALSE(unit.Opt[4]);
 }
 
 TEST(RecordFlags, KrveRangeComesFromTheUnitOrTheRangeBox) {

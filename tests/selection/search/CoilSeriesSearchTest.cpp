@@ -255,7 +255,7 @@ TEST_F(CoilSeriesSearch, MediumSpeedIsLookedUpAsMidAndLeftSoInTheUnit) {
     SearchRequest request = Request("QBRA", "CB", 500);
     request.unit.Speed = "Medium";
     const SearchResult result = Search(request);
-    EXPECT_EQ(Column(result, 3), (std::vector<std::string>{"340", "323", "510", "484"}));
+    EXPECT_EQ(Column(result, 3), (std::vector<std::string>{"340", "323", "510", "485"}));
     EXPECT_EQ(result.unit.Speed, "mid");
     EXPECT_EQ(result.coilState.speed, "mid");
 }

@@ -224,7 +224,7 @@ protected:
         const engine::SpeedPerformance& b = BlockAt(unit, FanSpeedOf(unit.Speed));
         const bool wholeDuties = (row[2] == "A" || row[2] == "B") && unit.unit.cap == "Btuh";
         const double dutyStep = wholeDuties ? 1 : 0.01;
-        ExpectAgrees(b.AFR, Cell(row, 3), 1, 1, "air flow");
+        EXPECT_EQ(b.AFR, Cell(row, 3)) << "air flow";
         ExpectAgrees(b.TotCap, Cell(row, 4), dutyStep, 0.01, "total duty");
         ExpectAgrees(b.SenCap, Cell(row, 5), dutyStep, 0.01, "sensible duty");
         ExpectAgrees(b.ldb, Cell(row, 6), 0.1, 0.01, "leaving dry bulb");

@@ -134,12 +134,16 @@ TEST(UpdateChecksTest, SingleUnitWindowRefusesInItsOrder) {
     EXPECT_EQ(message(p), "none");
 }
 
-TEST(UpdateChecksTest, MultiUnitWindowChecksModeTagAndRangeOnly) {
+TEST(UpdateChecksTest, MultiUnitWindowChecksModeRatingTagAndRangeOnly) {
     UpdatePanel p = Ready();
     p.inputsChanged = true;
-    p.rated = false;
     p.quantity = "";
     EXPECT_FALSE(UpdateRefusal(p, kMultiUnitWindow).has_value());
+    p.rated = false;
+    const auto unrated = UpdateRefusal(p, kMultiUnitWindow);
+    ASSERT_TRUE(unrated.has_value());
+    EXPECT_EQ(unrated->message.text, "");
+    p.rated = true;
     EXPECT_EQ(StoredQuantity("", kMultiUnitWindow), 1);
     EXPECT_EQ(StoredQuantity("-3", kMultiUnitWindow), 1);
     EXPECT_EQ(StoredQuantity("2.5", kMultiUnitWindow), 2);

@@ -1,3 +1,4 @@
+#include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 
@@ -23,7 +24,7 @@ engine::UnitRecord Unit(const char* tag) {
     u.qty = 2;
     u.UnitMLP = "1200.5";
     u.OptMLP = "100";
-    u.SQMlp = "SQ";
+    u.SQMlp = "0";
     u.Selected = true;
     return u;
 }
@@ -60,6 +61,41 @@ TEST(UnitListTest, RowsOfTheUnitsOnly) {
     EXPECT_EQ(rows[2].cells[8], ""); // a speed the unit does not name
 }
 
+// A total that takes in a price on request reads "SQ" in the unit list and in the M.L.P. caption; the
+// stored texts stay as they are.
+struct PriceParts {
+    const char* name;
+    const char* unitPrice;
+    const char* options;
+    const char* requests;
+    const char* listTotal;
+    const char* caption;
+};
+
+class TotalListPrice : public ::testing::TestWithParam<PriceParts> {};
+
+TEST_P(TotalListPrice, ReadsSqWhenAnyPartIsOnRequest) {
+    const PriceParts& p = GetParam();
+    engine::UnitRecord unit = Unit("U1");
+    unit.UnitMLP = p.unitPrice;
+    unit.OptMLP = p.options;
+    unit.SQMlp = p.requests;
+    EXPECT_EQ(UnitListRows({unit}).at(0).cells[10], p.listTotal);
+    EXPECT_EQ(UnitPriceCaption(unit), p.caption);
+    EXPECT_EQ(unit.UnitMLP, p.unitPrice);
+    EXPECT_EQ(unit.SQMlp, p.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TotalListPrice,
+    ::testing::Values(PriceParts{"AllPriced", "1200.5", "100", "33", "1333.50", "1,333.50"},
+                      PriceParts{"NothingPriced", "", "", "", "00.00", "00.00"},
+                      PriceParts{"ModelOnRequest", "SQ", "33", "0", "SQ", "SQ"},
+                      PriceParts{"ModelAndRequestOnRequest", "SQ", "33", "SQ", "SQ", "SQ"},
+                      PriceParts{"OptionsOnRequest", "1200.5", "SQ", "0", "SQ", "SQ"},
+                      PriceParts{"RequestOnRequest", "1200.5", "100", "SQ", "SQ", "SQ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ShowUnitPanelTest, RowTwoAndPrices) {
     engine::UnitRecord unit = Unit("U1");
     unit.rows = 3;
@@ -72,7 +108,6 @@ TEST(ShowUnitPanelTest, RowTwoAndPrices) {
     EXPECT_EQ(row[4], "12100.25");
     EXPECT_EQ(row[11], "8.3");
     EXPECT_EQ(row[12], "1,200.50");
-    EXPECT_EQ(PriceTotal(unit), "1,300.50");
     EXPECT_EQ(PriceCell("SQ"), "SQ");
     EXPECT_EQ(PriceCell("5"), "05.00");
     unit.Speed = "Turbo";

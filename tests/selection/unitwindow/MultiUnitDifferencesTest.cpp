@@ -159,8 +159,9 @@ void MultiUnitDifferencesTest::difference_data() {
     row("CoolingTabLocked", Difference::CoolingTabLocked, false, true);
     row("AddNewSwitchesLayout", Difference::AddNewSwitchesLayout, true, false);
     row("AddNewQuantity", Difference::AddNewQuantity, "1", "4");
-    row("KrveHeatingCoil", Difference::KrveHeatingCoil, 0, 1);
-    row("KrveChangeOver", Difference::KrveChangeOver, false, true);
+    // Not a difference: neither window gives a KRVE unit a heating coil.
+    row("KrveHeatingCoil", Difference::KrveHeatingCoil, 0, 0);
+    row("KrveChangeOver", Difference::KrveChangeOver, false, false);
     row("DistrictCoolingCoilBox", Difference::DistrictCoolingCoilBox, true, false);
     row("RangeTicksFilter", Difference::RangeTicksFilter, false, true);
     row("DryBulbTypingClearsGrid", Difference::DryBulbTypingClearsGrid, "04", "");

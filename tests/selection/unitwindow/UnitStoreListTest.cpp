@@ -124,9 +124,9 @@ void UnitStoreListTest::listShowsTheUnitsOfTheFile() {
     ListBed list;
     auto* grid = Find<QTableWidget>(list.window.get(), "fgSelect");
     QCOMPARE(grid->rowCount(), 5); // heading, three units, one blank row
-    const QStringList first{"1",      "U1          ", "Lobby               ", "QBRA ", "CB",
-                            "04",     "Standard",     "Cooling Only",         "410",   "2",
-                            "1300.50"};
+    const QStringList first{"1",  "U1          ", "Lobby               ", "QBRA ", "CB",
+                            "04", "Standard",     "Cooling Only",         "410",   "2",
+                            "SQ"}; // a special request on request: the total reads "SQ"
     for (int column = 0; column < 11; ++column) {
         QCOMPARE(list.Cell(1, column), first[column]);
     }
@@ -171,7 +171,7 @@ void UnitStoreListTest::doubleClickShowsTheUnit() {
     list.tabs->setCurrentIndex(0);
     list.ClickRow(1);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
-    QCOMPARE(Find<QLabel>(w, "lblMLP")->text(), QString("1,300.50"));
+    QCOMPARE(Find<QLabel>(w, "lblMLP")->text(), QString("SQ"));
     QCOMPARE(GridText(w, 2, 12), QString("1,200.50"));
     QCOMPARE(Find<QLineEdit>(w, "txtTol1")->text(), QString()); // the record keeps no tolerances
 }

@@ -1,6 +1,7 @@
 // The store's mended cases: the search follows the series shown, the filter of an earlier Execute never
 // enters the next search, a unit whose rating failed is not printed or saved, an Edit whose record is gone
-// and a failed write are told and change nothing.
+// and a failed write are told and change nothing, and so is a rewrite of a unit file whose last record is
+// cut off.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
@@ -25,6 +26,8 @@ private slots:
     void unitWithAFailedRatingIsNotPrintedOrSaved();
     void editWhoseRecordIsGoneIsTold();
     void failedWriteKeepsModeAndFiles();
+    void cutOffTailIsToldBeforeAnythingIsWritten_data();
+    void cutOffTailIsToldBeforeAnythingIsWritten();
 };
 
 namespace {
@@ -152,6 +155,40 @@ void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
     QVERIFY(FileBytes(project.UnitsPath()) == before);
     QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
     QVERIFY(window->EditingUnit());
+}
+
+void UnitStoreMendsTest::cutOffTailIsToldBeforeAnythingIsWritten_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("update in Edit mode") << false;
+    QTest::newRow("delete") << true;
+}
+
+void UnitStoreMendsTest::cutOffTailIsToldBeforeAnythingIsWritten() {
+    QFETCH(bool, deleting);
+    UnitWindowTestBed bed;
+    auto window = RepickedInEdit(bed);
+    const engine::ProjectFiles project = bed.Project("Tower");
+    {
+        std::ofstream file(project.UnitsPath(), std::ios::binary | std::ios::app);
+        file << std::string(300, 'x'); // the first 300 bytes of a record that was being written
+    }
+    const std::string before = FileBytes(project.UnitsPath());
+    const double revision = engine::ReadProjectRecord(project).record.RevisionDate;
+    bed.messages.shown.clear();
+    if (deleting) {
+        window->Cancel();
+        bed.messages.answers = {true};
+        Find<QAbstractButton>(window.get(), "cmdDelete")->click();
+    } else {
+        Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
+    }
+    const QString said = bed.messages.Texts().join("|");
+    QVERIFY2(said.contains("ends with an incomplete record (300 bytes)") &&
+                 said.contains(deleting ? "was not deleted" : "was not saved"),
+             qPrintable(said));
+    QVERIFY(!said.contains("is saved"));
+    QVERIFY(FileBytes(project.UnitsPath()) == before);
+    QCOMPARE(engine::ReadProjectRecord(project).record.RevisionDate, revision);
 }
 
 QTEST_MAIN(UnitStoreMendsTest)

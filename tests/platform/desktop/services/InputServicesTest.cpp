@@ -1,10 +1,15 @@
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/desktop/NumericKeyDown.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace selvane::desktop;
@@ -19,6 +24,9 @@ private slots:
     void desktopKeyCode();
     void keyFilter_data();
     void keyFilter();
+    void editingShortcuts_data();
+    void editingShortcuts();
+    void menuPasteIsFiltered();
     void highlightNearestRow_data();
     void highlightNearestRow();
     void highlightedRowComesIntoSight();
@@ -130,6 +138,89 @@ void InputServicesTest::keyFilter() {
     QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
     QApplication::sendEvent(&box, &comma);
     QCOMPARE(box.text(), shown + ".");
+}
+
+// What the editing shortcuts and a paste leave in a number box that held "75.2" (all of it selected when
+// the steps begin with a select-all), the clipboard holding `clipboard`.
+void InputServicesTest::editingShortcuts_data() {
+    QTest::addColumn<bool>("allowDot");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("steps"); // A select all, C copy, X cut, V paste, Z undo, I shift+insert, digits typed
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::newRow("select all then digits replace") << true << "" << "A400" << "400" << "";
+    QTest::newRow("paste keeps digits and the point") << true << "1,200.5" << "AV" << "1200.5" << "1,200.5";
+    QTest::newRow("paste without the point") << false << "1,200.5" << "AV" << "12005" << "1,200.5";
+    QTest::newRow("paste of letters inserts nothing") << true << "abc" << "AV" << "" << "abc";
+    QTest::newRow("paste at the cursor") << true << " 3" << "V" << "75.23" << " 3";
+    QTest::newRow("shift+insert is a paste") << true << "1,200.5" << "AI" << "1200.5" << "1,200.5";
+    QTest::newRow("copy") << true << "" << "AC" << "75.2" << "75.2";
+    QTest::newRow("cut") << true << "" << "AX" << "" << "75.2";
+    QTest::newRow("undo") << true << "" << "A4Z" << "75.2" << "";
+}
+
+void InputServicesTest::editingShortcuts() {
+    QFETCH(bool, allowDot);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
+    QFETCH(QString, clipboardAfter);
+    QLineEdit box(QStringLiteral("75.2"));
+    InstallNumericKeyFilter(&box, allowDot);
+    QApplication::clipboard()->setText(clipboard);
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'A':
+            QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case 'C':
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            break;
+        case 'X':
+            QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+            break;
+        case 'V':
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case 'Z':
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case 'I':
+            QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        default:
+            QTest::keyClicks(&box, QString(step));
+        }
+    }
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+}
+
+// The Paste of the box's own menu goes through the same filter as the paste key.
+void InputServicesTest::menuPasteIsFiltered() {
+    QLineEdit box;
+    InstallNumericKeyFilter(&box, true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QApplication::clipboard()->setText(QStringLiteral("1,200.5 kW"));
+    bool pasted = false;
+    QTimer::singleShot(0, [&pasted] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste"))) {
+                action->trigger();
+                pasted = true;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &menuEvent);
+    QVERIFY(pasted);
+    QCOMPARE(box.text(), QStringLiteral("1200.5"));
 }
 
 void InputServicesTest::highlightNearestRow_data() {
