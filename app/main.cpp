@@ -1,5 +1,6 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "app/state/AppState.h"
+#include "catalogue/soundwindow/frmSoundData.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
 
     state.Windows.ShowCatalogueGenerator = [&state](QWidget& caller) {
         selvane::catalogue::ShowCatalogueGenerator(state, caller);
+    };
+    state.Windows.ShowSoundSheetGenerator = [&state](QWidget& caller) {
+        selvane::catalogue::ShowSoundSheetGenerator(state.ProgramFolder, caller);
     };
 
     (new selvane::project::frmSplash(state))->show();

@@ -156,4 +156,10 @@ void frmSoundData::Generate() {
                                 QString::fromStdString(MissingSoundMessage(result.missing)));
 }
 
+void ShowSoundSheetGenerator(const std::filesystem::path& programFolder, QWidget& parent) {
+    auto* window = new frmSoundData(programFolder, &parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
 } // namespace selvane::catalogue

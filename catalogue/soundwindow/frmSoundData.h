@@ -35,4 +35,7 @@ private:
     QPushButton* cmdExit_ = nullptr;
 };
 
+// Shows the window over `parent` without waiting; it deletes itself when it closes.
+void ShowSoundSheetGenerator(const std::filesystem::path& programFolder, QWidget& parent);
+
 } // namespace selvane::catalogue
