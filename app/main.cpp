@@ -1,6 +1,7 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/controls/window/ControlsWindowHooks.h"
 #include "app/state/AppState.h"
+#include "catalogue/soundwindow/frmSoundData.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/setup/frmPrinterSetUp.h"
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
 
     state.Windows.ShowCatalogueGenerator = [&state](QWidget& caller) {
         selvane::catalogue::ShowCatalogueGenerator(state, caller);
+    };
+    state.Windows.ShowSoundSheetGenerator = [&state](QWidget& caller) {
+        selvane::catalogue::ShowSoundSheetGenerator(state.ProgramFolder, caller);
     };
 
     (new selvane::project::frmSplash(state))->show();

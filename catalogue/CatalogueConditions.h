@@ -3,6 +3,8 @@
 // the pages, the checks and the window's list rules read this, never the controls.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace selvane::catalogue {
@@ -38,6 +40,9 @@ struct CatalogueConditions {
     std::string hotDryBulb = "20", hotEnteringWater = "50", hotLeavingWater;
     // txtESP(0) to (2), in the ESP caption.
     std::array<std::string, 3> esp{"0", "30", "60"};
+    // ESPs in Pa entered after the window's custom ESP code: the next page of range CB takes them in place
+    // of the ESP boxes.
+    std::optional<std::array<std::int16_t, 3>> customEsp;
 
     CatalogueCaptions captions;
     std::string regionCode = "U"; // the installation's region code

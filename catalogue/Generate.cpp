@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLimits.h"
 #include "catalogue/ConditionNumbers.h"
+#include "catalogue/KrvePage.h"
 #include "catalogue/QbraPage.h"
 #include "selection/limits/SeriesLimits.h"
 
@@ -34,7 +35,9 @@ GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits
 
     if (conditions.series == "QBRA")
         outcome.page = GenerateCatalogueQBRA(conditions, numbers, data, programFolder, notifier);
-    // "QDRU", "ZOLT" and "KRVE": their page generators are called here once they exist.
+    else if (conditions.series == "KRVE")
+        outcome.page = GenerateCatalogueKRVE(conditions, numbers, data, programFolder, notifier);
+    // "QDRU" and "ZOLT": their page generators are called here once they exist.
     return outcome;
 }
 

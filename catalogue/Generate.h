@@ -23,7 +23,7 @@ struct GenerateOutcome {
     std::optional<PageOutcome> page;
 };
 
-// Generate for the series text as listed: "QBRA" writes the QBRA page. The pages of QDRU, ZOLT and KRVE join
+// Generate for the series text as listed: "QBRA" and "KRVE" write their pages. The pages of QDRU and ZOLT join
 // this dispatch as they are built; until then their conditions are checked and no page is written.
 GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits, CatalogueData& data,
                          const std::filesystem::path& programFolder, engine::Notifier& notifier);

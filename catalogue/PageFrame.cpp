@@ -96,13 +96,17 @@ bool PageFrame::SeparateHeating() const {
 }
 
 std::optional<PageOutcome> PageFrame::Start() {
-    const auto esp = PageEspValues(numbers_.esp, conditions_.captions.esp, data_.conversion);
-    if (const auto* message = std::get_if<CatalogueMessage>(&esp)) {
-        PageOutcome stopped;
-        stopped.stop = *message;
-        return stopped;
+    if (conditions_.customEsp && rt::Trim(conditions_.range) == "CB") {
+        esp_ = *conditions_.customEsp;
+    } else {
+        const auto esp = PageEspValues(numbers_.esp, conditions_.captions.esp, data_.conversion);
+        if (const auto* message = std::get_if<CatalogueMessage>(&esp)) {
+            PageOutcome stopped;
+            stopped.stop = *message;
+            return stopped;
+        }
+        esp_ = std::get<EspValues>(esp);
     }
-    esp_ = std::get<EspValues>(esp);
 
     const bool noLeavingWater = numbers_.hotLeavingWater == 0;
     bool stop = false;
@@ -121,7 +125,7 @@ std::optional<PageOutcome> PageFrame::Start() {
     return stopped;
 }
 
-void PageFrame::Open(std::string_view templateName, bool espColumn) {
+void PageFrame::Open(std::string_view templateName, bool espColumn, bool chilledWaterInK) {
     book_ = workbook::OpenTemplate(programFolder_, templateName);
     workbook::Sheet& sheet = Sheet();
     const CatalogueCaptions& captions = conditions_.captions;
@@ -131,8 +135,9 @@ void PageFrame::Open(std::string_view templateName, bool espColumn) {
     const std::string water =
         conditions_.enteringWater + " / " + conditions_.leavingWater + " " + temperature;
     const std::string rise = rt::CStr(numbers_.leavingWater - numbers_.enteringWater) + " " + temperature;
-    SetText(sheet, espColumn ? "K3" : "J3", water);
-    SetText(sheet, espColumn ? "K4" : "J4", rise);
+    const bool inK = espColumn || chilledWaterInK;
+    SetText(sheet, inK ? "K3" : "J3", water);
+    SetText(sheet, inK ? "K4" : "J4", rise);
 
     // Row 8: the captions of the value columns from C (from D behind the ESP column).
     std::vector<std::string> captionRow;

@@ -67,14 +67,15 @@ public:
     PageFrame(PageSeries series, const CatalogueConditions& conditions, const ConditionNumbers& numbers,
               const CatalogueData& data, std::filesystem::path programFolder);
 
-    // The page's ESPs and the hot-water stop: for a separate heating coil the change-over box is unticked,
+    // The page's ESPs (the custom ESPs on a page of range CB, else the boxes) and the hot-water stop: for a separate heating coil the change-over box is unticked,
     // and a hot-water leaving temperature of 0 stops the page with "Please enter Leaving Water Temp. to
     // continue". Returns the outcome of a stopped page, or nothing when the page goes on.
     std::optional<PageOutcome> Start();
 
     // Opens the template and writes the header: C3, C4, the chilled water in K3 and K4 (J3 and J4 without an
-    // ESP column) and the unit captions of row 8 (C8 to K8, or C8 to J8 without an ESP column).
-    void Open(std::string_view templateName, bool espColumn);
+    // ESP column, unless `chilledWaterInK`: the KRVE page) and the unit captions of row 8 (C8 to K8, or C8 to
+    // J8 without an ESP column).
+    void Open(std::string_view templateName, bool espColumn, bool chilledWaterInK = false);
 
     workbook::Sheet& Sheet();
     const EspValues& Esp() const { return esp_; }

@@ -81,7 +81,10 @@ void frmMain::CreateMenus() {
     bar->addMenu(mnuFi);
 
     QMenu* mnuCatalog = AddMenu(this, {"mnuCatalog", "Catalo&gue"});
-    AddItem(mnuCatalog, {"mnuQBRAStd", "QBRA Sound Power", {}, false});
+    OnTriggered(AddItem(mnuCatalog, {"mnuQBRAStd", "QBRA Sound Power", {}, false}), this, [this] {
+        if (state_.Windows.ShowSoundSheetGenerator)
+            state_.Windows.ShowSoundSheetGenerator(*this);
+    });
     OnTriggered(AddItem(mnuCatalog, {"mnuQBRADC", "QBRA/QDRU/KRVE Technical Specs. Generator"}), this, [this] {
         if (state_.Windows.ShowCatalogueGenerator)
             state_.Windows.ShowCatalogueGenerator(*this);

@@ -55,6 +55,8 @@ struct WindowHooks {
 
     // The catalogue generator frmCatalogue (modal), from the main window's Catalogue menu; needs no project.
     std::function<void(QWidget& caller)> ShowCatalogueGenerator;
+    // The sound sheet generator frmSoundData, shown without waiting (the main window's hidden Catalogue item).
+    std::function<void(QWidget& caller)> ShowSoundSheetGenerator;
 
     // The input-sheet check frmProgress (modal) of the automated selection, after InputSheetPath,
     // ProjectTempUnit and ProjectEspUnit are set; its Proceed closes the project window.

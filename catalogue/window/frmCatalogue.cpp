@@ -2,6 +2,7 @@
 
 #include "app/state/AppState.h"
 #include "catalogue/CatalogueLists.h"
+#include "catalogue/CustomEsp.h"
 #include "catalogue/Generate.h"
 #include "engine/messages/Notifier.h"
 #include "platform/db/Database.h"
@@ -9,11 +10,14 @@
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
+#include "catalogue/soundwindow/frmSoundData.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "ui_frmCatalogue.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QInputDialog>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -107,6 +111,9 @@ frmCatalogue::frmCatalogue(AppState& state, selection::WindowMessages& messages,
     ui_->cboRows->installEventFilter(this);
     for (QLineEdit* box : {ui_->txtDB, ui_->txtWB, ui_->txtEWT, ui_->txtLWT})
         box->installEventFilter(this);
+    ui_->Label20->installEventFilter(this);
+    ui_->Label14->installEventFilter(this);
+    connect(ui_->cmdSound, &QPushButton::clicked, this, guarded(&frmCatalogue::SoundPower));
 }
 
 frmCatalogue::~frmCatalogue() = default;
@@ -125,6 +132,10 @@ bool frmCatalogue::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, box, [box, from] { box->setSelection(from, 5); });
         }
     }
+    if (watched == ui_->Label20 && event->type() == QEvent::MouseButtonRelease)
+        desktop::GuardEvent(this, [this] { CornerClick(); });
+    if (watched == ui_->Label14 && event->type() == QEvent::MouseButtonDblClick)
+        desktop::GuardEvent(this, [this] { TitleDoubleClick(); });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -267,6 +278,7 @@ CatalogueConditions frmCatalogue::Conditions() const {
                   S(ui_->cboDuty->currentText()), S(ui_->cboWFR->currentText()),
                   S(ui_->cboWPD->currentText()),  S(ui_->cboESP->currentText())};
     c.regionCode = state_.RegionCode;
+    c.customEsp = customEsp_;
     return c;
 }
 
@@ -288,6 +300,7 @@ void frmCatalogue::Generate() {
     if (page.untickChangeOver)
         ui_->Check1->setChecked(false);
     espValues_ = page.espValues;
+    customEsp_.reset();
     if (page.stop) {
         Show(*page.stop);
         return;
@@ -295,6 +308,57 @@ void frmCatalogue::Generate() {
     const std::filesystem::path written = SaveCataloguePage(*page.workbook, state_.ProgramFolder, page.title);
     desktop::OpenDocument(written);
     Show(Information("Catalogue Page created successfully "));
+}
+
+std::optional<QString> frmCatalogue::Ask(const QString& prompt, const QString& title) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+void frmCatalogue::CornerClick() {
+    const auto answer = Ask(QStringLiteral("Please Enter password"), QStringLiteral("Password"));
+    if (!answer || S(*answer) != kHiddenFunctionsCode)
+        return;
+    checkLimits_ = false;
+    ui_->cmdSound->show();
+}
+
+void frmCatalogue::TitleDoubleClick() {
+    if (rt::Trim(S(ui_->cboRange->currentText())) != "CB") {
+        Show(Information("Custom ESP not applicable to range other then CB Range"));
+        return;
+    }
+    const auto code = Ask(QStringLiteral("Please Enter password"), QStringLiteral("Password"));
+    if (!code || S(*code) != kCustomEspCode)
+        return;
+    // Cancel or an empty answer ends the entry with the ESPs as they were.
+    EspValues values = espValues_;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto answer = Ask(Q(CustomEspPrompt(k)), QStringLiteral("Custom ESP"));
+        const auto read = answer ? ReadCustomEsp(S(*answer), k) : std::nullopt;
+        if (!read)
+            return;
+        values[k] = read->value;
+        if (read->outOfLimits) {
+            constexpr std::size_t kSecond = 1; // its message has no icon
+            Show({"ESP provided is out of Limits", {},
+                  k == kSecond ? selection::NoticeIcon::None : selection::NoticeIcon::Information});
+        }
+    }
+    if (!CustomEspsInOrder(values)) {
+        Show(Information("Provided ESP's are out of order. Selection will take default ESP values"));
+        values = kDefaultEspValues;
+    }
+    espValues_ = values;
+    customEsp_ = values;
+}
+
+void frmCatalogue::SoundPower() {
+    frmSoundData window(state_.ProgramFolder, this);
+    window.exec();
 }
 
 void ShowCatalogueGenerator(AppState& state, QWidget& parent) {

@@ -65,12 +65,20 @@ private:
     void TemperatureClick();
     void ApplyRowsRule();
     void Show(const CatalogueMessage& message);
+    // The hidden functions: the access code of the top right corner (Label20), the custom ESPs of a double
+    // click on the title (Label14), and the sound sheet generator of "Sound Power" (cmdSound).
+    void CornerClick();
+    void TitleDoubleClick();
+    void SoundPower();
+    // An input box: the answer, or none for Cancel.
+    std::optional<QString> Ask(const QString& prompt, const QString& title);
 
     AppState& state_;
     selection::WindowMessages& messages_;
     std::unique_ptr<Ui::frmCatalogue> ui_;
     std::optional<CatalogueData> data_;
     EspValues espValues_ = kDefaultEspValues;
+    std::optional<EspValues> customEsp_; // the custom ESPs waiting for the next page of range CB
     bool checkLimits_ = true;
 };
 

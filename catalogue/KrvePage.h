@@ -1,0 +1,26 @@
+#pragma once
+// The KRVE catalogue page: every size of the range at the three fan speeds, rated from the catalogue tables
+// (KrvePageRows.h), on the cooling template kcw without an ESP column.
+
+#include "catalogue/CatalogueConditions.h"
+#include "catalogue/CatalogueData.h"
+#include "catalogue/ConditionNumbers.h"
+#include "catalogue/PageFrame.h"
+#include "engine/messages/Notifier.h"
+
+#include <filesystem>
+
+namespace selvane::catalogue {
+
+// The frame's differences for KRVE: the series has no heating coil, so neither the rows choice nor the
+// change-over box make a hot-water page.
+PageSeries KrvePageSeries();
+
+// GenerateCatalogueKRVE: the page of the range and type chosen, titled by the coil rows of its last size
+// ("KRVE | Standard | CC | 3 Rows | 2 Pipe"). A water temperature difference that the catalogue has no step
+// for writes no page and says so. Throws when the template, the database or a table is missing.
+PageOutcome GenerateCatalogueKRVE(const CatalogueConditions& conditions, const ConditionNumbers& numbers,
+                                  CatalogueData& data, const std::filesystem::path& programFolder,
+                                  engine::Notifier& notifier);
+
+} // namespace selvane::catalogue
