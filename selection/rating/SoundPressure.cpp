@@ -4,50 +4,54 @@
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace selvane::selection {
 
 namespace {
 
-constexpr int kLevels = 8; // 125 Hz to 8 kHz and the overall level, elements 1 to 8 of the spectrum
+constexpr int kSlots = 9;
+constexpr double kTenPa = 10; // where a grid ESP of a unit outside range CB is read
 
 enum class Reading { Direct, Between, Nothing };
 
-// How one look-up reads its table: the statement, the first level's position and the factor along the
-// segment between the first two filtered rows.
+// How one look-up reads its table: the statement, the first level's position and slot, and the factor
+// along the segment between the first two filtered rows.
 struct SoundCase {
     Reading reading = Reading::Nothing;
     std::string statement;
     db::Value parameter;
     int firstPosition = 3;
+    int firstSlot = 2;
     double factor = 0;
+    bool upperLevelSingle = false;
 };
 
-// A grid table of QBRA or QDRU: grid points 0, `middle`, 2 x `middle` Pa.
-SoundCase GridCase(const std::string& table, double middle, int firstPosition, double espPa, bool rangeCB,
-                   bool gridOutsideCBReadsAtTenPa) {
-    SoundCase c;
-    c.firstPosition = firstPosition;
-    const bool onGrid = espPa == 0 || espPa == middle || espPa == 2 * middle;
+SoundCase GridCase(const SoundGrid& grid, double espPa, bool unitInCB) {
+    const double split = grid.splitPa;
+    const std::string table = grid.table;
     const std::string lower = "SELECT * From " + table + " where esp <= ? order by esp";
     const std::string upper = "SELECT * From " + table + " where esp >= ? order by esp";
-    if (onGrid && rangeCB) {
+    SoundCase c{Reading::Nothing, "", {}, grid.firstPosition, grid.firstSlot, 0, grid.upperLevelSingle};
+    const bool onGrid = espPa == 0 || espPa == split || espPa == 2 * split;
+    if (onGrid && (unitInCB || grid.outsideCB == GridOutsideCB::ReadsTheRow)) {
         c.reading = Reading::Direct;
         c.statement = "SELECT * From " + table + " where esp = ? order by esp";
         c.parameter = static_cast<std::int64_t>(espPa);
     } else if (onGrid) {
-        if (!gridOutsideCBReadsAtTenPa)
+        if (grid.outsideCB == GridOutsideCB::ReadsNothing)
             return c;
-        constexpr double kTenPa = 10;
-        c = {Reading::Between, lower, middle, firstPosition, kTenPa / middle};
-    } else if (espPa < middle) {
-        c = {Reading::Between, lower, middle, firstPosition, espPa / middle};
+        c.reading = Reading::Between;
+        c.statement = lower;
+        c.parameter = split;
+        c.factor = kTenPa / split;
     } else {
-        c = {Reading::Between, upper, middle, firstPosition, (espPa - middle) / middle};
+        c.reading = Reading::Between;
+        c.statement = espPa < split ? lower : upper;
+        c.parameter = split;
+        c.factor = espPa < split ? espPa / split : (espPa - split) / split;
     }
     return c;
 }
@@ -61,6 +65,18 @@ const char* SpeedFilter(std::string_view speed) {
     if (trimmed == "Low")
         return "Low";
     return nullptr;
+}
+
+// The levels of the current row from the case's first position on; none when one holds a Null.
+std::optional<std::vector<double>> RowLevels(const db::Recordset& rows, const SoundCase& c) {
+    std::vector<double> levels;
+    for (int slot = c.firstSlot; slot <= kSlots; ++slot) {
+        const db::Value& value = rows.Field(c.firstPosition + slot - c.firstSlot);
+        if (value.IsNull())
+            return std::nullopt;
+        levels.push_back(value.AsDouble());
+    }
+    return levels;
 }
 
 // Reads the case's rows of the size and speed and gives their levels; none when a row the case needs is
@@ -79,52 +95,60 @@ std::optional<engine::SoundSpectrum> ReadSound(db::Connection& product, const So
     rows.SetFilter({{"size", static_cast<std::int64_t>(std::trunc(rt::Val(size)))}, {"Speed", speedRow}});
     if (rows.IsEOF())
         return std::nullopt;
-    std::array<float, kLevels> lower{};
-    for (int i = 0; i < kLevels; ++i) {
-        const db::Value& value = rows.Field(c.firstPosition + i);
-        if (value.IsNull())
-            return std::nullopt;
-        lower[i] = rt::CSng(value.AsDouble());
-    }
+    const auto lower = RowLevels(rows, c);
+    if (!lower)
+        return std::nullopt;
+    std::vector<float> lowerSingle;
+    for (const double level : *lower)
+        lowerSingle.push_back(rt::CSng(level));
     if (c.reading == Reading::Direct) {
-        std::copy(lower.begin(), lower.end(), spectrum.levels.begin() + 1);
+        for (std::size_t i = 0; i < lowerSingle.size(); ++i)
+            spectrum.levels[c.firstSlot - 1 + i] = lowerSingle[i];
         return spectrum;
     }
     rows.MoveNext();
     if (rows.IsEOF())
         return std::nullopt;
-    for (int i = 0; i < kLevels; ++i) {
-        const db::Value& value = rows.Field(c.firstPosition + i);
-        if (value.IsNull())
-            return std::nullopt;
-        const double upper = value.AsDouble();
-        spectrum.levels[i + 1] = rt::CSng(lower[i] + (upper - lower[i]) * c.factor);
+    const auto upper = RowLevels(rows, c);
+    if (!upper)
+        return std::nullopt;
+    for (std::size_t i = 0; i < lowerSingle.size(); ++i) {
+        const double l = lowerSingle[i];
+        const double u = c.upperLevelSingle ? rt::CSng((*upper)[i]) : (*upper)[i];
+        spectrum.levels[c.firstSlot - 1 + i] = rt::CSng(l + (u - l) * c.factor);
     }
     return spectrum;
 }
 
 } // namespace
 
+std::optional<engine::SoundSpectrum> GridSound(db::Connection& product, const SoundGrid& grid,
+                                               std::string_view size, std::string_view speed, double espPa,
+                                               bool unitInCB) {
+    return ReadSound(product, GridCase(grid, espPa, unitInCB), size, speed);
+}
+
 std::optional<engine::SoundSpectrum> SoundPressure(db::Connection& product, std::string_view series,
                                                    std::string_view size, std::string_view speed,
                                                    double espPa, std::string_view range,
                                                    std::string_view unitRange) {
     const std::string code = rt::Trim(series);
-    const bool rangeCB = rt::Trim(unitRange) == "CB";
-    SoundCase c;
-    if (code == "QBRA") {
-        c = GridCase("SOUNDPresQBRA", 30, 3, espPa, rangeCB, true);
-    } else if (code == "QDRU") {
-        c = GridCase("SOUNDPresQDRU", 50, 4, espPa, rangeCB, false);
-    } else if (code == "KRVE") {
-        c = {Reading::Direct, "SELECT * From SOUNDPresKRVE where RANGE = ?", std::string(range), 3, 0};
+    const bool unitInCB = rt::Trim(unitRange) == "CB";
+    if (code == "QBRA")
+        return GridSound(product, kRatingPressureQBRA, size, speed, espPa, unitInCB);
+    if (code == "QDRU")
+        return GridSound(product, kRatingPressureQDRU, size, speed, espPa, unitInCB);
+    if (code == "KRVE") {
+        const SoundCase c{Reading::Direct, "SELECT * From SOUNDPresKRVE where RANGE = ?", std::string(range), 3,
+                          2, 0, false};
+        return ReadSound(product, c, size, speed);
     }
-    return ReadSound(product, c, size, speed);
+    return engine::SoundSpectrum{};
 }
 
 std::optional<engine::SoundSpectrum> UnitSoundPressure(db::Connection& product, std::string_view size,
                                                        std::string_view speed, double espPa) {
-    return ReadSound(product, GridCase("SOUNDPres", 30, 3, espPa, false, true), size, speed);
+    return GridSound(product, kRatingPressureOlder, size, speed, espPa, false);
 }
 
 } // namespace selvane::selection

@@ -1,10 +1,14 @@
 #include "selection/rating/SoundPressure.h"
+#include "platform/runtime/Text.h"
 #include "tests/selection/rating/RatingFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace selvane::selection {
 namespace {
@@ -124,6 +128,136 @@ TEST_F(SoundTables, SoundOfOtherSeriesIsZeroAndMissingRowsAreTold) {
     EXPECT_EQ(SoundPressure(Data().product, "ZOLT", "08", "High", 30, "", "CB"), engine::SoundSpectrum{});
     EXPECT_FALSE(SoundPressure(Data().product, "QBRA", "14", "High", 30, "", "CB").has_value());
     EXPECT_FALSE(SoundPressure(Data().product, "KRVE", "12", "High", 0, "FM", "FM").has_value());
+}
+
+
+// The sheets' grids. Sound power rows (SoundPowerRows) hold nine levels from position 3: level k (0 to 7)
+// base + k - 4 x speed step, the overall level 40 + base - 4 x speed step; QBRA size 8 base 38 + 6 per
+// 30 Pa, QDRU size 10 base 43 + 6 per 50 Pa. The pressure grids read the rating fixture's rows.
+enum class SheetTable { Power, PressureQbra, PressureQdru };
+
+// The level at position 3 + k of a row of `base`.
+float SheetLevel(SheetTable table, double base, int k, int speedStep) {
+    switch (table) {
+    case SheetTable::Power:
+        return static_cast<float>(k < 8 ? base + k - 4 * speedStep : 40 + base - 4 * speedStep);
+    case SheetTable::PressureQbra:
+        return FixtureLevel(base, k, speedStep);
+    case SheetTable::PressureQdru:
+        break;
+    }
+    return k == 0 ? 99.0F : FixtureLevel(base, k - 1, speedStep);
+}
+
+std::string SoundPowerRows() {
+    std::string sql;
+    const char* speeds[] = {"High", "Medium", "Low"};
+    for (int s = 0; s < 3; ++s) {
+        for (int step = 0; step < 3; ++step) {
+            for (const auto& [table, size, base, split] :
+                 {std::tuple{"SounddataQBRA", 8, 38, 30}, std::tuple{"SounddataQDRU", 10, 43, 50}}) {
+                sql += std::string("INSERT INTO ") + table + " VALUES (" + std::to_string(split * step) + "," +
+                       std::to_string(size) + ",'" + speeds[s] + "'";
+                for (int k = 0; k < 9; ++k)
+                    sql += "," + std::to_string(SheetLevel(SheetTable::Power, base + 6 * step, k, s));
+                sql += ");\n";
+            }
+        }
+    }
+    return sql;
+}
+
+struct SheetGridCase {
+    const char* name;
+    const SoundGrid* grid;
+    SheetTable table;
+    const char* size;
+    const char* speed;
+    double espPa;
+    double lowerBase; // base of the lower row read
+    double upperBase; // base of the upper row (interpolation); 0 reads the lower row itself
+    double factor;    // t
+};
+
+class SheetSoundGrids : public fixtures::RatingDatabases, public ::testing::WithParamInterface<SheetGridCase> {};
+
+TEST_P(SheetSoundGrids, LevelsOfTheSheetsAtTheEsp) {
+    const SheetGridCase& c = GetParam();
+    RunOn("FCU.dat", SoundPowerRows());
+    const auto spectrum = GridSound(Data().product, *c.grid, c.size, c.speed, c.espPa);
+    ASSERT_TRUE(spectrum.has_value());
+    const std::string speed = rt::Trim(c.speed);
+    const int speedStep = speed == "High" ? 0 : speed == "Low" ? 2 : 1;
+    // QBRA sound pressure has no first band: slot 1 stays 0 and position 3 fills slot 2.
+    const int firstSlot = c.table == SheetTable::PressureQbra ? 2 : 1;
+    if (firstSlot == 2) {
+        EXPECT_EQ(spectrum->levels[0], 0.0F);
+    }
+    for (int slot = firstSlot; slot <= 9; ++slot) {
+        const int k = slot - firstSlot;
+        const float lower = SheetLevel(c.table, c.lowerBase, k, speedStep);
+        const float expected =
+            c.upperBase == 0
+                ? lower
+                : static_cast<float>(lower + (SheetLevel(c.table, c.upperBase, k, speedStep) - lower) * c.factor);
+        EXPECT_EQ(spectrum->levels[slot - 1], expected) << "slot " << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetSoundGrids,
+    ::testing::Values(
+        SheetGridCase{"PowerQbraGridRowUnchanged", &kSoundPowerQBRA, SheetTable::Power, "08", "High", 60, 50, 0, 0},
+        SheetGridCase{"PowerQbraAtZero", &kSoundPowerQBRA, SheetTable::Power, "08", "Low", 0, 38, 0, 0},
+        SheetGridCase{"PowerQbra15PaMeanOf0And30", &kSoundPowerQBRA, SheetTable::Power, "08", "High", 15, 38, 44,
+                      0.5},
+        SheetGridCase{"PowerQbra45PaMeanOf30And60", &kSoundPowerQBRA, SheetTable::Power, "08", "Medium", 45, 44,
+                      50, 0.5},
+        SheetGridCase{"PowerQbraMidIsMedium", &kSoundPowerQBRA, SheetTable::Power, "08", " mid ", 30, 44, 0, 0},
+        SheetGridCase{"PowerQdru75PaMeanOf50And100", &kSoundPowerQDRU, SheetTable::Power, "10", "High", 75, 49,
+                      55, 0.5},
+        SheetGridCase{"PowerQdru150PaExtrapolated", &kSoundPowerQDRU, SheetTable::Power, "10", "Low", 150, 49, 55,
+                      2},
+        SheetGridCase{"PressureQbraLeavesSlotOne", &kSoundPressureQBRA, SheetTable::PressureQbra, "08", "High",
+                      30, 36, 0, 0},
+        SheetGridCase{"PressureQbraBetween", &kSoundPressureQBRA, SheetTable::PressureQbra, "08", "Low", 20, 30,
+                      36, 20.0 / 30},
+        SheetGridCase{"PressureQdruFromPosition3", &kSoundPressureQDRU, SheetTable::PressureQdru, "10", "High",
+                      100, 47, 0, 0},
+        SheetGridCase{"PressureQdruBetween", &kSoundPressureQDRU, SheetTable::PressureQdru, "10", "Medium", 25,
+                      35, 41, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTables, SheetsTakeTheUpperRowInSinglePrecisionTheRatingAsStored) {
+    // 30.1 and 30.2 dB are no floats: halfway, the sheet's 30.1F + (30.2F - 30.1F) x 0.5 stores 30.15000153F,
+    // the rating's 30.1F + (30.2 - 30.1F) x 0.5 stores 30.14999962F.
+    std::string rows;
+    for (const auto& [table, levels] : {std::pair{"SOUNDPresQBRA", 8}, std::pair{"SounddataQBRA", 9}}) {
+        for (const char* esp : {"0", "30"}) {
+            rows += std::string("INSERT INTO ") + table + " VALUES (" + esp + ",12,'High'";
+            for (int band = 0; band < levels; ++band)
+                rows += std::string(",") + (esp[0] == '0' ? "30.1" : "30.2");
+            rows += ");\n";
+        }
+    }
+    RunOn("FCU.dat", rows);
+    const float sheet = static_cast<float>(30.1F + (static_cast<double>(30.2F) - 30.1F) * 0.5);
+    const float rating = static_cast<float>(30.1F + (30.2 - 30.1F) * 0.5);
+    ASSERT_NE(sheet, rating);
+    const auto power = GridSound(Data().product, kSoundPowerQBRA, "12", "High", 15);
+    const auto pressure = SoundPressure(Data().product, "QBRA", "12", "High", 15, "", "CB");
+    ASSERT_TRUE(power && pressure);
+    EXPECT_EQ(power->levels[0], sheet);
+    EXPECT_EQ(pressure->levels[1], rating);
+}
+
+TEST_F(SoundTables, SheetGridWithoutTheRowsOfASizeOrSpeedGivesNone) {
+    RunOn("FCU.dat", SoundPowerRows());
+    EXPECT_FALSE(GridSound(Data().product, kSoundPowerQBRA, "09", "High", 30).has_value());
+    EXPECT_FALSE(GridSound(Data().product, kSoundPowerQBRA, "08", "Fast", 30).has_value());
+    // The interpolation needs two rows: QDRU size 10 has no row above 100 Pa once the 100 Pa rows go.
+    RunOn("FCU.dat", "DELETE FROM SounddataQDRU WHERE esp = 100;");
+    EXPECT_FALSE(GridSound(Data().product, kSoundPowerQDRU, "10", "High", 75).has_value());
 }
 
 } // namespace
