@@ -292,7 +292,9 @@ KrveCatalogueResult KrveCatalogueRating(db::Connection& product,
     const float drop = engine::RoundTo(r.totCap * kEnthalpyHeat / (input.airFlowCfm * 60), 2);
     std::optional<double> leavingWB = input.coilLeavingWetBulbF;
     for (const CatalogueEnthalpyRow& entering : enthalpy) {
-        if (entering.wetBulbF != input.ewbF)
+        // The entering wet bulb comes rounded to 0.1 °F in single precision (64.4 °F as 64.40000153): its
+        // row of one-decimal wet bulbs is found in that precision.
+        if (static_cast<float>(entering.wetBulbF) != static_cast<float>(input.ewbF))
             continue;
         const float target = engine::RoundTo(entering.enthalpy - drop, 1);
         for (const CatalogueEnthalpyRow& leaving : enthalpy) {
