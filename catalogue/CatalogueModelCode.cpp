@@ -67,4 +67,33 @@ std::string QbraOtherRangeDesignation(std::string_view model, std::string_view r
     return rt::Left(model, 11) + rt::Trim(range) + rt::Mid(model, 14, 4) + " F1" + rt::Right(model, 5);
 }
 
+std::string CatalogueModelCode(std::string_view series, std::string_view range, std::string_view size,
+                               std::string_view coil, std::string_view type, std::int16_t rows,
+                               std::string_view filterCode, std::string_view electricalCode,
+                               const DesignationWindow& window) {
+    const std::string code = rt::Trim(series);
+    const std::string trimmedType = rt::Trim(type);
+    const std::string design = trimmedType == "Std" || trimmedType == "Standard" ? "ST" : "DC";
+    const std::string rowsNumber = std::to_string(rows);
+    std::string text;
+    if (code == "QDRU") {
+        text = "QDRU " + rt::Trim(size) + " " + design + " " + std::string(range) + " " +
+               (rt::Trim(coil) == "CC" ? rowsNumber : window.rowsText) + " X " + std::string(filterCode) + " " +
+               std::string(electricalCode) + " L";
+    } else if (code == "ZOLT") {
+        text = "ZOLT SI GI " + rt::Trim(size) + " " + design + " " + std::string(range) + " " + rowsNumber +
+               " Al SH X " + std::string(filterCode) + " " + std::string(electricalCode) + "  L";
+    } else if (code == "KRVE") {
+        text = "KRVE " + std::string(range) + " " + std::string(size) + " " + design + " " +
+               (window.fiftyHertz ? " A5" : " A6");
+    }
+    return text;
+}
+
+std::string SheetModelCode(std::string_view series, std::string_view range, std::string_view size,
+                           std::string_view coil, std::string_view type, std::int16_t rows,
+                           std::string_view filterCode, std::string_view electricalCode) {
+    return CatalogueModelCode(series, range, size, coil, type, rows, filterCode, electricalCode, {});
+}
+
 } // namespace selvane::catalogue

@@ -2,6 +2,7 @@
 // Model designations of catalogue rows. The QBRA page composes each row's designation from the model text
 // of its catalogue row; the series composed from pieces (QDRU, ZOLT, KRVE) join here as CatalogueModelCode.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,31 @@ std::string QbraCatalogueDesignation(std::string_view model, QbraDesignation rul
 // The designation of a row of range CE, VC or VE: the range in characters 12 and 13 and " F1" before the
 // last five characters (first 11 characters, the trimmed range, characters 14 to 17, " F1", last 5).
 std::string QbraOtherRangeDesignation(std::string_view model, std::string_view range);
+
+// What the designation reads of the catalogue window besides its arguments: the text of the coil rows
+// list (the QDRU rows piece of a coil other than "CC") and whether 50 Hz is chosen (the KRVE ending).
+struct DesignationWindow {
+    std::string rowsText;
+    bool fiftyHertz = true;
+};
+
+// The designation of `series` (trimmed: "QDRU", "ZOLT" or "KRVE"; any other gives ""):
+// - QDRU: "QDRU " + size (trimmed) + " ST"|" DC" + " " + range + " " + (rows when the trimmed coil is
+//   "CC", else the window's rows text) + " X " + filter code + " " + electrical code + " L";
+// - ZOLT: "ZOLT SI GI " + size (trimmed) + " ST"|" DC" + " " + range + " " + rows + " Al SH X " +
+//   filter code + " " + electrical code + "  L";
+// - KRVE: "KRVE " + range + " " + size (as given) + " ST "|" DC " + " A5"|" A6" (50 or 60 Hz).
+// The design is "ST" when the trimmed type is "Std" or "Standard" (letter case counts), else "DC". The
+// range and the codes are appended as given.
+std::string CatalogueModelCode(std::string_view series, std::string_view range, std::string_view size,
+                               std::string_view coil, std::string_view type, std::int16_t rows,
+                               std::string_view filterCode, std::string_view electricalCode,
+                               const DesignationWindow& window);
+
+// The designation with which the sound sheet labels its QDRU lines: the same composition, without a
+// catalogue window (the sheet passes coil "CC" and rows 3).
+std::string SheetModelCode(std::string_view series, std::string_view range, std::string_view size,
+                           std::string_view coil, std::string_view type, std::int16_t rows,
+                           std::string_view filterCode, std::string_view electricalCode);
 
 } // namespace selvane::catalogue

@@ -53,3 +53,21 @@ def rows(series, table):
                        size, design, coil_rows, fpi, geometry["height"], geometry["length"],
                        float(geometry["circuits"][coil_rows]), air, round(air / geometry["area"], 1),
                        68.0, 57.0, 80.0, 67.0, *water, 180.0, 160.0)
+
+
+def csv_field(value):
+    """A field as the sound sheet reads it: texts in double quotes, numbers plain."""
+    if isinstance(value, str):
+        return '"%s"' % value
+    if isinstance(value, float):
+        return "%d" % value if value.is_integer() else repr(value)
+    return str(value)
+
+
+def write_csv(path, series="QBRA", table="tbl3rstd"):
+    """Writes the rows of `table` as comma-separated records of 22 fields, field n holding column n of
+    the table (its row number, column 0, is left out): the QBRA rows the sound sheet lists."""
+    with open(path, "w", encoding="utf-8", newline="\r\n") as out:
+        for row in rows(series, table):
+            out.write(",".join(csv_field(v) for v in row[1:]) + "\n")
+

@@ -87,6 +87,7 @@ def main():
                     catalogue_rows.rows("ZOLT", table), catalogue_rows.__doc__)
         write_table(j(DAT, "19%d_%s.sql" % (number + 5, table)), table, catalogue_rows.COLUMNS,
                     catalogue_rows.rows("QBRA", table), catalogue_rows.__doc__)
+    catalogue_rows.write_csv(j(DATA, "3Rstd.csv"))
     write_table(j(DAT, "190_TREM.sql"), "TREM",
                 ["MODEL", "EWT", "DELTA", "SERIES", "WBT", "DBT", "CFM", "tc", "sc"],
                 krve_catalogue.trem_rows(), krve_catalogue.__doc__)

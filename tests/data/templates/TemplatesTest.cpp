@@ -66,7 +66,7 @@ std::vector<const char*> CataloguePage(bool espColumn, bool heating) {
     return cells;
 }
 
-const std::vector<const char*> kSoundLines = {"A9", "B9", "C9", "D9", "K9", "L71"};
+const std::vector<const char*> kSoundLines = {"C8", "A9", "B9", "C9", "D9", "K9", "L71"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateTest,
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"QbraHeatingCB", "cbhw.xlt", CataloguePage(true, true)},
         TemplateCase{"QbraCoolingCE", "cecw.xlt", CataloguePage(false, false)},
         TemplateCase{"QbraHeatingCE", "cehw.xlt", CataloguePage(false, true)},
-        TemplateCase{"KrveCooling", "kcw.xlt", {"C1", "C3", "C4", "K3", "K4", "C8", "J8", "A9", "J9"}},
+        TemplateCase{"KrveCooling", "kcw.xlt", {"C1", "C3", "C4", "K3", "K4", "C8", "D8", "I8", "J8", "A9", "J9", "J23"}},
         TemplateCase{"DuctedCooling", "cbcwd.xlt", CataloguePage(true, false)},
         TemplateCase{"DuctedHeatingNamedWithItsFolder", "\\cbhwd.xlt", CataloguePage(true, true)},
         TemplateCase{"SoundPower", "sound.xlt", kSoundLines},
-        TemplateCase{"SoundPressure", "soundPres.xlt", {"A9", "B9", "C9", "D9", "K9"}},
+        TemplateCase{"SoundPressure", "soundPres.xlt", {"C8", "A9", "B9", "C9", "D9", "K9", "L9"}},
         TemplateCase{"SoundPowerQDRU", "soundQDRU.xlt", kSoundLines},
         TemplateCase{"SoundPressureQDRU", "soundPresQDRU.xlt", kSoundLines}),
     [](const auto& info) { return std::string(info.param.name); });
