@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLimits.h"
 #include "catalogue/ConditionNumbers.h"
 #include "catalogue/QbraPage.h"
+#include "catalogue/QdruZoltPages.h"
 #include "selection/limits/SeriesLimits.h"
 
 namespace selvane::catalogue {
@@ -34,7 +35,11 @@ GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits
 
     if (conditions.series == "QBRA")
         outcome.page = GenerateCatalogueQBRA(conditions, numbers, data, programFolder, notifier);
-    // "QDRU", "ZOLT" and "KRVE": their page generators are called here once they exist.
+    else if (conditions.series == "QDRU")
+        outcome.page = GenerateCatalogueQDRU(conditions, numbers, data, programFolder, notifier);
+    else if (conditions.series == "ZOLT")
+        outcome.page = GenerateCatalogueZOLT(conditions, numbers, data, programFolder, notifier);
+    // "KRVE": its page generator is called here once it exists.
     return outcome;
 }
 

@@ -23,8 +23,8 @@ struct GenerateOutcome {
     std::optional<PageOutcome> page;
 };
 
-// Generate for the series text as listed: "QBRA" writes the QBRA page. The pages of QDRU, ZOLT and KRVE join
-// this dispatch as they are built; until then their conditions are checked and no page is written.
+// Generate for the series text as listed: "QBRA", "QDRU" and "ZOLT" write their pages. The KRVE page joins
+// this dispatch once it is built; until then its conditions are checked and no page is written.
 GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits, CatalogueData& data,
                          const std::filesystem::path& programFolder, engine::Notifier& notifier);
 
