@@ -123,9 +123,9 @@ std::optional<PageOutcome> PageFrame::Start() {
 
 PageOutcome PageFrame::NoRows() const {
     PageOutcome stopped;
-    stopped.stop = Information("There are no " + std::string(series_.series) + " catalogue rows for the type " +
-                               rt::Trim(conditions_.type) + " with " + rt::Trim(conditions_.rows) +
-                               " rows: no page was written.");
+    stopped.stop = Information("There are no " + std::string(series_.series) +
+                               " catalogue rows for the type " + rt::Trim(conditions_.type) + " with " +
+                               rt::Trim(conditions_.rows) + " rows: no page was written.");
     stopped.untickChangeOver = untickChangeOver_;
     stopped.espValues = esp_;
     return stopped;

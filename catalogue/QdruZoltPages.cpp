@@ -29,9 +29,10 @@ int RowsNumber(std::string_view rows) {
     return rows == "3" ? 3 : 4;
 }
 
-PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries, const CatalogueConditions& conditions,
-                         const ConditionNumbers& numbers, CatalogueData& data,
-                         const std::filesystem::path& programFolder, engine::Notifier& notifier) {
+PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
+                         const CatalogueConditions& conditions, const ConditionNumbers& numbers,
+                         CatalogueData& data, const std::filesystem::path& programFolder,
+                         engine::Notifier& notifier) {
     PageFrame frame(std::move(pageSeries), conditions, numbers, data, programFolder);
     if (auto stopped = frame.Start())
         return *stopped;
@@ -121,7 +122,8 @@ std::optional<CoolingBlock> CoolingBlockFor(std::string_view series, std::string
     return std::nullopt;
 }
 
-std::optional<HeatingBlock> QdruHeatingBlockFor(std::string_view type, std::string_view rows, bool changeOver) {
+std::optional<HeatingBlock> QdruHeatingBlockFor(std::string_view type, std::string_view rows,
+                                                bool changeOver) {
     if (type != "Standard")
         return std::nullopt;
     if (rows == "3" || rows == "4") {
@@ -171,8 +173,7 @@ std::string QdruZoltTitle(std::string_view series, const CatalogueConditions& co
     const std::string rows = rt::Trim(conditions.rows);
     const std::string standard = name + " | Standard | ";
     if (rows == "3" || rows == "4") {
-        const std::string prefix =
-            conditions.type == "Standard" ? standard : name + " | District Cooling | ";
+        const std::string prefix = conditions.type == "Standard" ? standard : name + " | District Cooling | ";
         return prefix + conditions.range + " | " + conditions.rows + " Rows | 2 Pipe";
     }
     if (rows == "A") {

@@ -34,7 +34,8 @@ std::optional<CoolingBlock> CoolingBlockFor(std::string_view series, std::string
                                             std::string_view rows);
 // The QDRU heating block after the cooling block: the change-over coil of Standard 3 and 4 rows when the
 // box is ticked, the one-row coil of rows "A" and "B"; none otherwise.
-std::optional<HeatingBlock> QdruHeatingBlockFor(std::string_view type, std::string_view rows, bool changeOver);
+std::optional<HeatingBlock> QdruHeatingBlockFor(std::string_view type, std::string_view rows,
+                                                bool changeOver);
 // The ZOLT catalogue row table of the engineering database for rows "3", "4" (change-over heating) and "A"
 // (cooling and one-row heating); none for other rows.
 std::optional<RowTable> ZoltRowTableFor(std::string_view rows);

@@ -23,7 +23,7 @@ using workbook::MakeAddress;
 constexpr std::array<const char*, 3> kLookupSpeeds{"High", "mid", "Low"};
 constexpr std::array<const char*, 3> kShownSpeeds{"High", "Medium", "Low"};
 constexpr double kMaxWaterDropFtWg = 60;
-constexpr std::uint32_t kFirstHeatingColumn = 13;     // M
+constexpr std::uint32_t kFirstHeatingColumn = 13;    // M
 constexpr std::uint32_t kCoolingWaterFlowColumn = 9; // I
 
 // The coil of a size as every row of the size starts from: the geometry of the series, the window's fin
@@ -32,8 +32,8 @@ CoilInput SizeCoil(const PassContext& pass, std::string_view series, bool distri
                    std::string_view size, int coilRows) {
     const auto geometry = selection::FindCoilGeometry(pass.data.engineering, districtCooling, series, size);
     if (!geometry)
-        throw db::DbError(std::string("No coil row in ") + (districtCooling ? "fcudc" : "fcustandard") + " for " +
-                          std::string(series) + " size " + std::string(size));
+        throw db::DbError(std::string("No coil row in ") + (districtCooling ? "fcudc" : "fcustandard") +
+                          " for " + std::string(series) + " size " + std::string(size));
     CoilInput in;
     in.Series = std::string(series);
     in.Size = std::string(size);
@@ -87,8 +87,17 @@ double CoolingAirFlow(const PassContext& pass, const CoolingBlock& block, const 
     const auto rule = rt::Trim(pass.conditions.filter) == "Aluminum"
                           ? engine::ListedAirFlowRule::CurveLoweredToListed
                           : engine::ListedAirFlowRule::ListedFirst;
-    return engine::ListedAirFlow(pass.data.fans, in.Series, in.Size, in.Speed, block.fanRows, in.StandardMotor,
-                                 in.ESP, curve, rule);
+    return engine::ListedAirFlow(pass.data.fans, in.Series, in.Size, in.Speed, block.fanRows,
+                                 in.StandardMotor, in.ESP, curve, rule);
+}
+
+// Row 8 of the heating columns M to P: heat output, leaving dry bulb, the leaving water or water flow, and
+// the water pressure drop.
+void WriteHeatingCaptions(const PassContext& pass, const std::string& thirdCaption) {
+    const CatalogueCaptions& c = pass.conditions.captions;
+    const std::string* captions[] = {&c.duty, &c.temperature, &thirdCaption, &c.waterDrop};
+    for (std::uint32_t k = 0; k < 4; ++k)
+        pass.sheet.SetText(MakeAddress(8, kFirstHeatingColumn + k), *captions[k]);
 }
 
 } // namespace
@@ -99,24 +108,19 @@ std::uint32_t SizeRow(int sizeIndex, int speedIndex, int espIndex) {
 
 void WriteCoolingRows(const PassContext& pass, const CoolingBlock& block, const PageCodes& codes) {
     const CatalogueCaptions& c = pass.conditions.captions;
-    if (block.heatingColumns) {
-        pass.sheet.SetText(MakeAddress(8, 13), c.duty);
-        pass.sheet.SetText(MakeAddress(8, 14), c.temperature);
-        pass.sheet.SetText(MakeAddress(8, 15), c.waterFlow);
-        pass.sheet.SetText(MakeAddress(8, 16), c.waterDrop);
-    }
+    if (block.heatingColumns)
+        WriteHeatingCaptions(pass, c.waterFlow);
     const engine::CoilEnvironment env = Environment(pass);
     for (int s = 0; s < static_cast<int>(std::size(kPageSizes)); ++s) {
-        CoilInput base =
-            SizeCoil(pass, block.series, block.districtCooling, kPageSizes[static_cast<std::size_t>(s)],
-                     block.coilRows);
+        CoilInput base = SizeCoil(pass, block.series, block.districtCooling,
+                                  kPageSizes[static_cast<std::size_t>(s)], block.coilRows);
         base.EDB = ToFahrenheit(pass, pass.numbers.dryBulb);
         base.EWB = ToFahrenheit(pass, pass.numbers.wetBulb);
         base.EWT = ToFahrenheit(pass, pass.numbers.enteringWater);
         base.LWT = ToFahrenheit(pass, pass.numbers.leavingWater);
         base.WaterRise = base.LWT - base.EWT;
-        const std::string model = ModelText(pass, base.Size, "CC", block.districtCooling ? "DC" : "Std",
-                                            block.coilRows, codes);
+        const std::string model =
+            ModelText(pass, base.Size, "CC", block.districtCooling ? "DC" : "Std", block.coilRows, codes);
         for (int v = 0; v < 3; ++v) {
             for (int e = 0; e < 3; ++e) {
                 CoilInput in = base;
@@ -144,12 +148,8 @@ void WriteCoolingRows(const PassContext& pass, const CoolingBlock& block, const 
 
 void WriteHeatingRows(const PassContext& pass, const HeatingBlock& block, const PageCodes& codes) {
     const CatalogueCaptions& c = pass.conditions.captions;
-    if (block.changeOver) {
-        pass.sheet.SetText(MakeAddress(8, 13), c.duty);
-        pass.sheet.SetText(MakeAddress(8, 14), c.temperature);
-        pass.sheet.SetText(MakeAddress(8, 15), c.temperature);
-        pass.sheet.SetText(MakeAddress(8, 16), c.waterDrop);
-    }
+    if (block.changeOver)
+        WriteHeatingCaptions(pass, c.temperature);
     pass.sheet.Format(workbook::CellRange{MakeAddress(3, 13), MakeAddress(6, 16)},
                       workbook::FormatChange{.horizontal = workbook::HorizontalAlignment::Center,
                                              .vertical = workbook::VerticalAlignment::Center});
@@ -172,8 +172,8 @@ void WriteHeatingRows(const PassContext& pass, const HeatingBlock& block, const 
             if (haveFlow)
                 base.FlowRate = engine::UnitConvert(pass.data.conversion, *shown, c.waterFlow, "USgpm");
         }
-        const std::string model = ModelText(pass, base.Size, block.changeOver ? "CC" : "HC", "Std",
-                                            block.coilRows, codes);
+        const std::string model =
+            ModelText(pass, base.Size, block.changeOver ? "CC" : "HC", "Std", block.coilRows, codes);
         for (int v = 0; v < 3; ++v) {
             for (int e = 0; e < 3; ++e) {
                 CoilInput in = base;

@@ -29,8 +29,8 @@ struct CoolingBlock {
     bool districtCooling = false; // geometry of fcudc, model type "DC", fan data and factors of DC units
     int coilRows = 3;             // 3 or 4: the coil rated and its circuits
     AirFlowRule airFlow = AirFlowRule::FanCurve;
-    int fanRows = 3;              // rows of the fan look-ups: 4 and 5 for the units with a one-row heating coil
-    bool heatingColumns = false;  // the captions M8 to P8 for the one-row heating block that follows
+    int fanRows = 3; // rows of the fan look-ups: 4 and 5 for the units with a one-row heating coil
+    bool heatingColumns = false; // the captions M8 to P8 for the one-row heating block that follows
 };
 
 struct HeatingBlock {

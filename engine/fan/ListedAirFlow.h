@@ -11,7 +11,8 @@ namespace selvane::engine {
 
 enum class ListedAirFlowRule {
     ListedFirst,         // the listed air flow where there is one, else the curve's
-    CurveLoweredToListed // the curve's, lowered to the listed air flow less 2 cfm where that is at or below it
+    CurveLoweredToListed // the curve's, lowered to the listed air flow less 2 cfm where that is at or below
+                         // it
 };
 
 // `curveAirFlow` is GetFanData's air flow for the same unit and ESP; `speed` as GetFanData left it ("mid"

@@ -27,7 +27,11 @@ std::optional<CoilGeometry> FindKrveCoilGeometry(db::Connection& engineering, bo
     if (rows.IsEOF())
         return std::nullopt;
     const double circuits = rows.Field(4).AsDouble();
-    return CoilGeometry{rows.Field(2).AsDouble(), rows.Field(3).AsDouble(), circuits, circuits, 0,
+    return CoilGeometry{rows.Field(2).AsDouble(),
+                        rows.Field(3).AsDouble(),
+                        circuits,
+                        circuits,
+                        0,
                         static_cast<int>(rows.Field(5).AsInt())};
 }
 

@@ -15,7 +15,7 @@ struct CoilGeometry {
     double circuits3Row = 0; // KRVE: the coil's circuits
     double circuits4Row = 0;
     double circuits1Row = 0; // the separate one-row hot-water coil
-    int rows = 0; // KRVE only: the coil's rows
+    int rows = 0;            // KRVE only: the coil's rows
 };
 
 // The first row of fcudc (District Cooling design) or fcustandard whose series and Size match (trimmed):

@@ -4,23 +4,14 @@
 #include "catalogue/QdruZoltPages.h"
 #include "platform/workbook/Workbook.h"
 
+#include "tests/catalogue/QdruZoltTestData.h"
+
 #include <gtest/gtest.h>
 
 namespace selvane::catalogue {
 namespace {
 
 using workbook::MakeAddress;
-
-class RecordingNotifier : public engine::Notifier {
-public:
-    void Inform(std::string_view message) override { messages.emplace_back(message); }
-    std::vector<std::string> messages;
-};
-
-CatalogueData& DemoData() {
-    static CatalogueData data = selection::LoadRatingData(SELVANE_PROGRAM_DIR);
-    return data;
-}
 
 CatalogueConditions Page(const char* series, const char* type, const char* rows) {
     CatalogueConditions c;
@@ -49,13 +40,14 @@ TEST(QdruZoltFrame, FilterAndMotorCodes) {
         bool fiftyHz;
         const char* code;
     };
-    for (const Case& c : {Case{"QDRU", "IP20", true, "A5"}, Case{"QDRU", "IP20", false, "A6"},
-                          Case{"QDRU", "IP54", true, "B5"}, Case{"QDRU", "IP54", false, "B6"},
-                          Case{"QDRU", "IP23", true, ""}, Case{"QDRU", "IP42", false, ""},
-                          Case{"ZOLT", "IP20", false, "A5"}, Case{"ZOLT", "IP54", false, "B5"},
-                          Case{"ZOLT", "IP23", true, "SQ"}, Case{"ZOLT", "IP42", true, "SQ"},
-                          Case{"ZOLT", "IP 20", true, ""}})
-        EXPECT_EQ(PageMotorCode(c.series, c.ip, c.fiftyHz), c.code) << c.series << " " << c.ip << " " << c.fiftyHz;
+    for (const Case& c :
+         {Case{"QDRU", "IP20", true, "A5"}, Case{"QDRU", "IP20", false, "A6"},
+          Case{"QDRU", "IP54", true, "B5"}, Case{"QDRU", "IP54", false, "B6"}, Case{"QDRU", "IP23", true, ""},
+          Case{"QDRU", "IP42", false, ""}, Case{"ZOLT", "IP20", false, "A5"},
+          Case{"ZOLT", "IP54", false, "B5"}, Case{"ZOLT", "IP23", true, "SQ"},
+          Case{"ZOLT", "IP42", true, "SQ"}, Case{"ZOLT", "IP 20", true, ""}})
+        EXPECT_EQ(PageMotorCode(c.series, c.ip, c.fiftyHz), c.code)
+            << c.series << " " << c.ip << " " << c.fiftyHz;
 }
 
 TEST(QdruZoltFrame, BlocksByTypeAndRows) {
@@ -116,12 +108,13 @@ TEST(QdruZoltFrame, Titles) {
         const char* rows;
         const char* title;
     };
-    for (const Case& c : {Case{"QDRU", "Standard", "3", "QDRU | Standard | CB | 3 Rows | 2 Pipe"},
-                          Case{"QDRU", "District Cooling", "4", "QDRU | District Cooling | CB | 4 Rows | 2 Pipe"},
-                          Case{"QDRU", "Standard", "A", "QDRU | Standard | CB | A (3+1) Rows | 4 Pipe"},
-                          Case{"ZOLT", "District Cooling", "A", "ZOLT | Standard | CB | A (3+1) Rows | 4 Pipe"},
-                          Case{"QDRU", "District Cooling", "B", "QDRU | Standard | CB | B (4+1) Rows | 4 Pipe"},
-                          Case{"ZOLT", "Standard", "7", ""}})
+    for (const Case& c :
+         {Case{"QDRU", "Standard", "3", "QDRU | Standard | CB | 3 Rows | 2 Pipe"},
+          Case{"QDRU", "District Cooling", "4", "QDRU | District Cooling | CB | 4 Rows | 2 Pipe"},
+          Case{"QDRU", "Standard", "A", "QDRU | Standard | CB | A (3+1) Rows | 4 Pipe"},
+          Case{"ZOLT", "District Cooling", "A", "ZOLT | Standard | CB | A (3+1) Rows | 4 Pipe"},
+          Case{"QDRU", "District Cooling", "B", "QDRU | Standard | CB | B (4+1) Rows | 4 Pipe"},
+          Case{"ZOLT", "Standard", "7", ""}})
         EXPECT_EQ(QdruZoltTitle(c.series, Page(c.series, c.type, c.rows)), c.title);
 }
 
@@ -153,7 +146,8 @@ TEST(QdruZoltFrame, AChoiceWithoutRowsWritesNoPage) {
     const PageOutcome page = Generate(Page("ZOLT", "Standard", "B"), notifier);
     EXPECT_FALSE(page.workbook);
     ASSERT_TRUE(page.stop);
-    EXPECT_EQ(page.stop->text, "There are no ZOLT catalogue rows for the type Standard with B rows: no page was written.");
+    EXPECT_EQ(page.stop->text,
+              "There are no ZOLT catalogue rows for the type Standard with B rows: no page was written.");
 }
 
 TEST(QdruZoltFrame, HeaderCellsAndModelTexts) {
@@ -178,20 +172,40 @@ TEST(QdruZoltFrame, HeaderCellsAndModelTexts) {
     dcTicked.hotLeavingWater = "40";
     CatalogueConditions zolt = Page("ZOLT", "Standard", "3");
     const Case cases[] = {
-        {"A rows", aRows,
-         {{"A9", "QDRU 08 ST CB A X G2 A5 L"}, {"E3", "20 °C"}, {"P3", "50 / 40 °C"}, {"P4", "10 °C"},
-          {"O6", "Water Flow"}, {"M8", "kW"}, {"N8", "°C"}, {"O8", "L/s"}, {"P8", "kPa"}, {"C8", "Pa"}, {"K8", "W"}},
+        {"A rows",
+         aRows,
+         {{"A9", "QDRU 08 ST CB A X G2 A5 L"},
+          {"E3", "20 °C"},
+          {"P3", "50 / 40 °C"},
+          {"P4", "10 °C"},
+          {"O6", "Water Flow"},
+          {"M8", "kW"},
+          {"N8", "°C"},
+          {"O8", "L/s"},
+          {"P8", "kPa"},
+          {"C8", "Pa"},
+          {"K8", "W"}},
          "0.000"},
-        {"B rows", bRows, {{"A71", "QDRU 20 ST CB B X G2 B6 L"}, {"P3", "50 °C"}, {"P4", ""}, {"O6", "Water Flow"}},
+        {"B rows",
+         bRows,
+         {{"A71", "QDRU 20 ST CB B X G2 B6 L"}, {"P3", "50 °C"}, {"P4", ""}, {"O6", "Water Flow"}},
          "0.000"},
-        {"change-over", changeOver,
-         {{"A9", "QDRU 08 ST CB 3 X F2 A5 L"}, {"P3", "50 °C"}, {"O6", "LWT"}, {"O8", "°C"}, {"K3", "7 / 12 °C"},
+        {"change-over",
+         changeOver,
+         {{"A9", "QDRU 08 ST CB 3 X F2 A5 L"},
+          {"P3", "50 °C"},
+          {"O6", "LWT"},
+          {"O8", "°C"},
+          {"K3", "7 / 12 °C"},
           {"K4", "5 °C"}},
          "0.0"},
-        {"District Cooling ticked", dcTicked,
+        {"District Cooling ticked",
+         dcTicked,
          {{"A9", "QDRU 08 DC CB 3 X G2 A5 L"}, {"E3", ""}, {"P3", ""}, {"M9", ""}, {"M5", "HEATING"}},
          "General"},
-        {"ZOLT", zolt, {{"A9", "ZOLT SI GI 08 ST CB 3 Al SH X G2 A5  L"}, {"B10", "High"}, {"B12", "Medium"}},
+        {"ZOLT",
+         zolt,
+         {{"A9", "ZOLT SI GI 08 ST CB 3 Al SH X G2 A5  L"}, {"B10", "High"}, {"B12", "Medium"}},
          "General"},
     };
     for (const Case& c : cases) {
@@ -234,7 +248,8 @@ TEST(QdruZoltFrame, EqualEspBoxesGiveEqualRows) {
     const workbook::Sheet& sheet = page.workbook->ActiveSheet();
     for (std::uint32_t first = 9; first < 72; first += 3)
         for (std::uint32_t column = 1; column <= 11; ++column)
-            EXPECT_EQ(sheet.ValueAt(MakeAddress(first, column)), sheet.ValueAt(MakeAddress(first + 1, column)))
+            EXPECT_EQ(sheet.ValueAt(MakeAddress(first, column)),
+                      sheet.ValueAt(MakeAddress(first + 1, column)))
                 << "row " << first << " column " << column;
 }
 

@@ -11,6 +11,8 @@
 #include "selection/rating/CoilGeometry.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
+#include "tests/catalogue/QdruZoltTestData.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,17 +23,6 @@ namespace {
 
 using workbook::MakeAddress;
 using workbook::Sheet;
-
-class RecordingNotifier : public engine::Notifier {
-public:
-    void Inform(std::string_view message) override { messages.emplace_back(message); }
-    std::vector<std::string> messages;
-};
-
-CatalogueData& DemoData() {
-    static CatalogueData data = selection::LoadRatingData(SELVANE_PROGRAM_DIR);
-    return data;
-}
 
 double F(const CatalogueConditions& c, double value) {
     return engine::UnitConvert(DemoData().conversion, value, c.captions.temperature, "°F");
@@ -75,9 +66,10 @@ class QdruZoltPageTest : public testing::TemporaryFolderFixture,
 protected:
     Sheet Generate(const CatalogueConditions& conditions, RecordingNotifier& notifier) {
         const auto numbers = std::get<ConditionNumbers>(ReadConditionNumbers(conditions));
-        PageOutcome page = conditions.series == "QDRU"
-                               ? GenerateCatalogueQDRU(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier)
-                               : GenerateCatalogueZOLT(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+        PageOutcome page =
+            conditions.series == "QDRU"
+                ? GenerateCatalogueQDRU(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier)
+                : GenerateCatalogueZOLT(conditions, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier);
         EXPECT_FALSE(page.stop) << page.stop->text;
         EXPECT_EQ(page.espValues, kDefaultEspValues);
         const auto path = SaveCataloguePage(*page.workbook, Folder(), page.title);
@@ -112,7 +104,9 @@ engine::CoilInput SizeInput(const CatalogueConditions& c, bool dc, const std::st
     in.FPI = 12;
     in.FinHeight = geometry->finHeightIn;
     in.FinLength = geometry->finLengthIn;
-    in.Circuits = rows == 1 ? geometry->circuits1Row : rows == 3 ? geometry->circuits3Row : geometry->circuits4Row;
+    in.Circuits = rows == 1   ? geometry->circuits1Row
+                  : rows == 3 ? geometry->circuits3Row
+                              : geometry->circuits4Row;
     in.MaxWPD = 60;
     in.Range = "CB";
     in.Design = dc ? "DC" : "Standard";
@@ -203,8 +197,9 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                 }
                 const bool oneRow = pc.heating == Heating::OneRow;
                 EXPECT_EQ(sheet.ValueAt(MakeAddress(row, 1)).ToText(),
-                          c.series + " " + size + " ST CB " + (oneRow ? c.rows : std::to_string(pc.coilRows)) +
-                              " X " + (c.filter == "Aluminum" ? "F2" : "G2") + " A5 L");
+                          c.series + " " + size + " ST CB " +
+                              (oneRow ? c.rows : std::to_string(pc.coilRows)) + " X " +
+                              (c.filter == "Aluminum" ? "F2" : "G2") + " A5 L");
                 engine::CoilInput h = SizeInput(c, false, size, oneRow ? 1 : pc.coilRows);
                 h.EDB = F(c, n.hotDryBulb);
                 h.EWB = F(c, n.wetBulb);
@@ -213,9 +208,10 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                 h.ESP = esp[e];
                 h.Speed = kLookupSpeeds[v];
                 std::string heatSpeed = h.Speed;
-                h.AirFlow = engine::GetFanData(DemoData().fans, c.series, size, oneRow ? pc.fanRows : pc.coilRows,
-                                               heatSpeed, true, h.ESP, "CB", quiet)
-                                .airflow;
+                h.AirFlow =
+                    engine::GetFanData(DemoData().fans, c.series, size, oneRow ? pc.fanRows : pc.coilRows,
+                                       heatSpeed, true, h.ESP, "CB", quiet)
+                        .airflow;
                 if (!oneRow) {
                     // Every heating row of a size runs at the water flow of the size's first cooling row.
                     const auto first = sheet.ValueAt(MakeAddress(9 + 9 * s, 9)).Number();
@@ -223,7 +219,8 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                         ExpectDashes(sheet, row, 13, 4);
                         continue;
                     }
-                    h.FlowRate = engine::UnitConvert(DemoData().conversion, *first, c.captions.waterFlow, "USgpm");
+                    h.FlowRate =
+                        engine::UnitConvert(DemoData().conversion, *first, c.captions.waterFlow, "USgpm");
                 }
                 engine::CoilResult ho;
                 bool hok = true;
@@ -232,11 +229,11 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                     ExpectDashes(sheet, row, 13, 4);
                     continue;
                 }
-                const float expected[] = {
-                    Shown(ho.TotCap, "Btuh", c.captions.duty, 2), Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
-                    oneRow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
-                           : Shown(ho.LWT, "°F", c.captions.temperature, 1),
-                    Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
+                const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
+                                          Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
+                                          oneRow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
+                                                 : Shown(ho.LWT, "°F", c.captions.temperature, 1),
+                                          Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
                 for (std::uint32_t k = 0; k < 4; ++k)
                     EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
             }
@@ -253,15 +250,16 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
     if (pc.heating == Heating::ZoltChangeOver || pc.heating == Heating::ZoltARows) {
         // The heating of sheet row r comes from table row r - 8: its unit, speed and ESP are row r's.
         db::Recordset rows;
-        rows.Open(DemoData().engineering,
-                  pc.heating == Heating::ZoltARows ? "select * from tblarstd"
-                                                   : "select * from tbl" + std::to_string(pc.coilRows) + "rstd");
+        rows.Open(DemoData().engineering, pc.heating == Heating::ZoltARows
+                                              ? "select * from tblarstd"
+                                              : "select * from tbl" + std::to_string(pc.coilRows) + "rstd");
         std::uint32_t row = 9;
         for (; !rows.IsEOF(); rows.MoveNext(), ++row) {
             const std::string model = rows.Field(1).AsText();
             const int s = static_cast<int>((row - 9) / 9);
             EXPECT_EQ(rt::Mid(model, 6, 2), kPageSizes[s]) << row;
-            EXPECT_EQ(ShownSpeedOf(rows.Field(2).AsText()), sheet.ValueAt(MakeAddress(row, 2)).ToText()) << row;
+            EXPECT_EQ(ShownSpeedOf(rows.Field(2).AsText()), sheet.ValueAt(MakeAddress(row, 2)).ToText())
+                << row;
             const double keys[] = {0, 30, 60};
             EXPECT_EQ(rows.Field(3).AsDouble(), keys[(row - 9) % 3]) << row;
             for (std::uint32_t k = 0; k < 4; ++k)
