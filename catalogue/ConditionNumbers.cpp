@@ -29,7 +29,7 @@ CatalogueMessage NotANumber(std::string_view label, const std::string& text, std
 
 bool ReadsHotWater(const CatalogueConditions& conditions) {
     const std::string rows(rt::Trim(conditions.rows));
-    return rows == "A" || rows == "B" || (rt::Trim(conditions.type) == "Standard" && conditions.changeOver);
+    return rows == "A" || rows == "B" || conditions.changeOver;
 }
 
 std::variant<ConditionNumbers, CatalogueMessage> ReadConditionNumbers(const CatalogueConditions& conditions) {

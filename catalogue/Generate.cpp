@@ -4,6 +4,7 @@
 #include "catalogue/ConditionNumbers.h"
 #include "catalogue/KrvePage.h"
 #include "catalogue/QbraPage.h"
+#include "catalogue/QdruZoltPages.h"
 #include "selection/limits/SeriesLimits.h"
 
 namespace selvane::catalogue {
@@ -37,7 +38,10 @@ GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits
         outcome.page = GenerateCatalogueQBRA(conditions, numbers, data, programFolder, notifier);
     else if (conditions.series == "KRVE")
         outcome.page = GenerateCatalogueKRVE(conditions, numbers, data, programFolder, notifier);
-    // "QDRU" and "ZOLT": their page generators are called here once they exist.
+    else if (conditions.series == "QDRU")
+        outcome.page = GenerateCatalogueQDRU(conditions, numbers, data, programFolder, notifier);
+    else if (conditions.series == "ZOLT")
+        outcome.page = GenerateCatalogueZOLT(conditions, numbers, data, programFolder, notifier);
     return outcome;
 }
 

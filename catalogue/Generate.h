@@ -23,8 +23,7 @@ struct GenerateOutcome {
     std::optional<PageOutcome> page;
 };
 
-// Generate for the series text as listed: "QBRA" and "KRVE" write their pages. The pages of QDRU and ZOLT join
-// this dispatch as they are built; until then their conditions are checked and no page is written.
+// Generate for the series text as listed: "QBRA", "QDRU", "ZOLT" and "KRVE" write their pages.
 GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits, CatalogueData& data,
                          const std::filesystem::path& programFolder, engine::Notifier& notifier);
 

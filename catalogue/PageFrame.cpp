@@ -125,6 +125,16 @@ std::optional<PageOutcome> PageFrame::Start() {
     return stopped;
 }
 
+PageOutcome PageFrame::NoRows() const {
+    PageOutcome stopped;
+    stopped.stop = Information("There are no " + std::string(series_.series) +
+                               " catalogue rows for the type " + rt::Trim(conditions_.type) + " with " +
+                               rt::Trim(conditions_.rows) + " rows: no page was written.");
+    stopped.untickChangeOver = untickChangeOver_;
+    stopped.espValues = esp_;
+    return stopped;
+}
+
 void PageFrame::Open(std::string_view templateName, bool espColumn, bool chilledWaterInK) {
     book_ = workbook::OpenTemplate(programFolder_, templateName);
     workbook::Sheet& sheet = Sheet();

@@ -72,6 +72,10 @@ public:
     // continue". Returns the outcome of a stopped page, or nothing when the page goes on.
     std::optional<PageOutcome> Start();
 
+    // The outcome of a type and rows choice for which the series has no rows: no page, and the message
+    // saying so.
+    PageOutcome NoRows() const;
+
     // Opens the template and writes the header: C3, C4, the chilled water in K3 and K4 (J3 and J4 without an
     // ESP column, unless `chilledWaterInK`: the KRVE page) and the unit captions of row 8 (C8 to K8, or C8 to
     // J8 without an ESP column).

@@ -33,14 +33,8 @@ PageOutcome GenerateCatalogueQBRA(const CatalogueConditions& conditions, const C
     const std::string type = rt::Trim(conditions.type);
     const std::string rows = rt::Trim(conditions.rows);
     const auto pageRows = QbraRowTableFor(type, rows);
-    if (!pageRows) {
-        PageOutcome stopped;
-        stopped.stop = Information("There are no QBRA catalogue rows for the type " + type + " with " + rows +
-                                   " rows: no page was written.");
-        stopped.untickChangeOver = frame.SeparateHeating() && conditions.changeOver;
-        stopped.espValues = frame.Esp();
-        return stopped;
-    }
+    if (!pageRows)
+        return frame.NoRows();
 
     const bool changeOver = conditions.changeOver && !frame.SeparateHeating();
     const bool espColumn = rt::Trim(conditions.range) == "CB";

@@ -1,10 +1,12 @@
 #include "catalogue/RowPass.h"
 
+#include "catalogue/RowCells.h"
 #include "engine/coil/CoilEntry.h"
 #include "engine/conversion/RoundTo.h"
 #include "engine/fan/FanData.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
+#include "selection/rating/CoilGeometry.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +20,6 @@ using engine::CoilResult;
 using workbook::MakeAddress;
 
 constexpr double kMaxWaterDropFtWg = 60;
-constexpr const char* kFailed = "-";
 
 // One record of a row table, by position.
 struct RowRecord {
@@ -53,33 +54,6 @@ std::vector<RowRecord> ReadRowTable(CatalogueData& data, const RowTable& table) 
         records.push_back(std::move(record));
     }
     return records;
-}
-
-bool RangeCB(const PassContext& pass) {
-    return rt::Trim(pass.conditions.range) == "CB";
-}
-
-double ToFahrenheit(const PassContext& pass, double value) {
-    return engine::UnitConvert(pass.data.conversion, value, pass.conditions.captions.temperature, "°F");
-}
-
-float Shown(const PassContext& pass, double value, std::string_view engineCaption,
-            std::string_view windowCaption, int decimals) {
-    return engine::RoundTo(engine::UnitConvert(pass.data.conversion, value, engineCaption, windowCaption),
-                           decimals);
-}
-
-// The filter of the coil calculations: "Nylon" counted in the fan pressure on ranges other than "CB"; on
-// "CB" the chosen filter, nylon and aluminium counted, rail filters not; any other text no filter.
-void SetFilter(const PassContext& pass, CoilInput& in) {
-    const std::string filter = RangeCB(pass) ? rt::Trim(pass.conditions.filter) : "Nylon";
-    if (filter == "Nylon" || filter == "Aluminum") {
-        in.FilterMedia = filter;
-        in.AccountFilter = true;
-    } else if (filter == "27mm Rail" || filter == "8mm Rail") {
-        in.FilterMedia = filter;
-        in.AccountFilter = false;
-    }
 }
 
 // The coil of a record with the constants of its table.
@@ -140,79 +114,22 @@ double ARowCircuits(const std::string& sizeCode, double recordCircuits) {
     return recordCircuits;
 }
 
-// The one-row heating coil has two circuits in the large sizes.
-double OneRowCircuits(const std::string& sizeCode) {
+// The one-row heating coil has two circuits in the sizes 10, 12 and 14; the others one, or those of the
+// series' coil geometry.
+double OneRowCircuits(const PassContext& pass, const RowTable& table, const std::string& sizeCode) {
     const std::string size = rt::Trim(sizeCode);
-    return size == "10" || size == "12" || size == "14" ? 2 : 1;
+    if (size == "10" || size == "12" || size == "14")
+        return 2;
+    if (table.oneRowCircuits == OneRowCircuitRule::TwoElseOne)
+        return 1;
+    const auto geometry = selection::FindCoilGeometry(pass.data.engineering, false, table.series, size);
+    if (!geometry)
+        throw db::DbError("No coil row in fcustandard for " + std::string(table.series) + " size " + size);
+    return geometry->circuits1Row;
 }
-
-std::string ShownSpeed(const std::string& speed) {
-    if (speed == "high")
-        return "High";
-    if (speed == "mid")
-        return "Medium";
-    if (speed == "low")
-        return "Low";
-    return speed;
-}
-
-engine::CoilEnvironment Environment(const PassContext& pass) {
-    return {pass.data.enthalpy, pass.data.fans, pass.data.factors, pass.notifier};
-}
-
-void WriteDashes(workbook::Sheet& sheet, std::uint32_t row, std::uint32_t firstColumn, std::uint32_t count) {
-    for (std::uint32_t k = 0; k < count; ++k)
-        sheet.SetText(MakeAddress(row, firstColumn + k), kFailed);
-}
-
-void WriteSingles(workbook::Sheet& sheet, std::uint32_t row, std::uint32_t firstColumn,
-                  std::initializer_list<float> values) {
-    std::uint32_t column = firstColumn;
-    for (const float value : values)
-        sheet.SetSingle(MakeAddress(row, column++), value);
-}
-
-void WriteCoolingValues(const PassContext& pass, std::uint32_t row, std::uint32_t firstColumn,
-                        const CoilResult& out, double fanWatts) {
-    const CatalogueCaptions& c = pass.conditions.captions;
-    WriteSingles(pass.sheet, row, firstColumn,
-                 {Shown(pass, out.AirFlow, "cfm", c.airFlow, 0), Shown(pass, out.TotCap, "Btuh", c.duty, 2),
-                  Shown(pass, out.SenCap, "Btuh", c.duty, 2),
-                  Shown(pass, out.AirOut.DB, "°F", c.temperature, 1),
-                  Shown(pass, out.AirOut.WB, "°F", c.temperature, 1),
-                  Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3),
-                  Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2), engine::RoundTo(fanWatts, 1)});
-}
-
-constexpr std::uint32_t kCoolingValueCount = 8;
-constexpr std::uint32_t kHeatingValueCount = 4;
 
 std::uint32_t HeatingColumn(const PassContext& pass) {
     return RangeCB(pass) ? 13 : 12;
-}
-
-// The third heating value: the leaving water of a coil run at a given flow, or the flow a one-row coil needs.
-enum class HeatingThird { LeavingWater, WaterFlow };
-
-// Rates `in` on hot water and writes its heat output, leaving dry bulb, third value and water pressure drop
-// from column `first`; "-" when the calculation fails.
-void WriteHeatingRow(const PassContext& pass, const engine::CoilEnvironment& env, CoilInput& in,
-                     std::uint32_t row, std::uint32_t first, HeatingThird third) {
-    const CatalogueCaptions& c = pass.conditions.captions;
-    CoilResult out;
-    bool ok = true;
-    engine::CalcHeatingCoil(env, in, out, ok);
-    if (out.Error != engine::kCoilOk) {
-        WriteDashes(pass.sheet, row, first, kHeatingValueCount);
-        return;
-    }
-    const float thirdValue = third == HeatingThird::WaterFlow
-                                 ? Shown(pass, out.FlowRate, "USgpm", c.waterFlow, 3)
-                                 : Shown(pass, out.LWT, "°F", c.temperature, 1);
-    WriteSingles(pass.sheet, row, first,
-                 {Shown(pass, out.TotCap, "Btuh", c.duty, 2),
-                  Shown(pass, out.AirOut.DB, "°F", c.temperature, 1), thirdValue,
-                  Shown(pass, out.WPD, "ft.wg", c.waterDrop, 2)});
 }
 
 } // namespace
@@ -255,11 +172,7 @@ void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
                                                         conditions.ip, conditions.regionCode,
                                                         conditions.fiftyHz));
             pass.sheet.SetText(MakeAddress(row, 2), in.Speed);
-            if (rt::Trim(conditions.captions.esp) == "Pa")
-                pass.sheet.SetNumber(MakeAddress(row, 3), in.ESP);
-            else
-                pass.sheet.SetSingle(MakeAddress(row, 3),
-                                     Shown(pass, in.ESP, "Pa", conditions.captions.esp, 2));
+            WriteEspCell(pass, row, in.ESP);
         } else {
             pass.sheet.SetText(MakeAddress(row, 1),
                                QbraOtherRangeDesignation(record.model, conditions.range));
@@ -341,7 +254,7 @@ void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table) {
         CoilInput in = RecordCoil(pass, table, record);
         in.Rows = kOneRow;
         in.FPI = kOneRowFpi;
-        in.Circuits = OneRowCircuits(in.Size);
+        in.Circuits = OneRowCircuits(pass, table, in.Size);
         in.EWB = record.heatingWetBulbF;
         in.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
         in.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);

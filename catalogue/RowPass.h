@@ -34,6 +34,10 @@ enum class RowDatabase { Product, Engineering };
 // coil ("02", "03": 2; "04" to "06": 3; "07", "08": 4; 10, 12, 14: 6; other sizes the record's).
 enum class CircuitRule { Record, ARowCoil };
 
+// The circuits of the separate one-row heating coil: 2 in the sizes 10, 12 and 14, and in the others 1, or
+// those of the series' coil geometry (fcustandard position 8).
+enum class OneRowCircuitRule { TwoElseOne, TwoElseGeometry };
+
 struct RowTable {
     std::string_view table; // "tbl3rstd"
     RowDatabase database = RowDatabase::Product;
@@ -46,6 +50,7 @@ struct RowTable {
     // Table ESPs that stand for the page's first, second and third ESP.
     std::array<std::vector<double>, 3> espKeys{{{0}, {30}, {60}}};
     CircuitRule circuits = CircuitRule::Record;
+    OneRowCircuitRule oneRowCircuits = OneRowCircuitRule::TwoElseOne;
     QbraDesignation designation = QbraDesignation::FilterThenMotor; // of a range "CB" row
 };
 

@@ -15,7 +15,7 @@ std::optional<CoilGeometry> FindCoilGeometry(db::Connection& engineering, bool d
     if (rows.IsEOF())
         return std::nullopt;
     return CoilGeometry{rows.Field(1).AsDouble(), rows.Field(2).AsDouble(), rows.Field(6).AsDouble(),
-                        rows.Field(7).AsDouble(), 0};
+                        rows.Field(7).AsDouble(), rows.Field(8).AsDouble(), 0};
 }
 
 std::optional<CoilGeometry> FindKrveCoilGeometry(db::Connection& engineering, bool districtCooling,
@@ -27,7 +27,11 @@ std::optional<CoilGeometry> FindKrveCoilGeometry(db::Connection& engineering, bo
     if (rows.IsEOF())
         return std::nullopt;
     const double circuits = rows.Field(4).AsDouble();
-    return CoilGeometry{rows.Field(2).AsDouble(), rows.Field(3).AsDouble(), circuits, circuits,
+    return CoilGeometry{rows.Field(2).AsDouble(),
+                        rows.Field(3).AsDouble(),
+                        circuits,
+                        circuits,
+                        0,
                         static_cast<int>(rows.Field(5).AsInt())};
 }
 

@@ -14,11 +14,12 @@ struct CoilGeometry {
     double finLengthIn = 0;
     double circuits3Row = 0; // KRVE: the coil's circuits
     double circuits4Row = 0;
-    int rows = 0; // KRVE only: the coil's rows
+    double circuits1Row = 0; // the separate one-row hot-water coil
+    int rows = 0;            // KRVE only: the coil's rows
 };
 
 // The first row of fcudc (District Cooling design) or fcustandard whose series and Size match (trimmed):
-// positions 1 fin height, 2 finned length, 6 and 7 circuits of the 3-row and 4-row coil.
+// positions 1 fin height, 2 finned length, 6, 7 and 8 circuits of the 3-row, 4-row and one-row coil.
 std::optional<CoilGeometry> FindCoilGeometry(db::Connection& engineering, bool districtCooling,
                                              std::string_view series, std::string_view size);
 

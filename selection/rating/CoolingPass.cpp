@@ -2,6 +2,7 @@
 
 #include "engine/coil/CoilEntry.h"
 #include "engine/fan/FanData.h"
+#include "engine/fan/ListedAirFlow.h"
 #include "platform/runtime/Text.h"
 
 namespace selvane::selection {
@@ -19,9 +20,8 @@ double PassAirFlow(const RatingContext& rating, Series series, const CoilPass& p
                    const engine::CoilInput& in, const std::string& fanSpeed, double fanAirFlow) {
     if (series != Series::QDRU || !pass.coolingOnly || in.FilterMedia == "Aluminum")
         return fanAirFlow;
-    const engine::FandataRow* row = rating.data.fans.FindFandata(
-        in.Series, in.Size, fanSpeed, pass.rows, in.StandardMotor ? "STANDARD" : "DC", in.ESP);
-    return row != nullptr ? row->airflowCfm : fanAirFlow;
+    return engine::ListedAirFlow(rating.data.fans, in.Series, in.Size, fanSpeed, pass.rows, in.StandardMotor,
+                                 in.ESP, fanAirFlow, engine::ListedAirFlowRule::ListedFirst);
 }
 
 } // namespace
