@@ -28,6 +28,10 @@ CatalogueMessage NotANumber(std::string_view label, const std::string& text, std
 } // namespace
 
 bool ReadsHotWater(const CatalogueConditions& conditions) {
+    // KRVE has no heating coil: a rows choice or change-over tick left from another series means nothing.
+    if (rt::Trim(conditions.series) == "KRVE") {
+        return false;
+    }
     const std::string rows(rt::Trim(conditions.rows));
     return rows == "A" || rows == "B" || conditions.changeOver;
 }

@@ -20,7 +20,7 @@ struct ConditionNumbers {
 
 // Whether the page of these conditions may read the hot-water boxes: rows "A" or "B" (a separate heating
 // coil), or a ticked change-over box (whatever the type: the QDRU page asks for the hot-water leaving
-// temperature then). Only then are the hot-water boxes read.
+// temperature then); never for KRVE, which has no heating coil. Only then are the hot-water boxes read.
 bool ReadsHotWater(const CatalogueConditions& conditions);
 
 // Reads the chilled-water and ESP boxes, and the hot-water boxes when ReadsHotWater; the first box that
