@@ -96,7 +96,7 @@ void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<Cho
         contents[start + kSelectedOffset + 1] = static_cast<char>(bits >> 8);
     }
     if (contents != before) {
-        engine::ReplaceFileContents(path, project.UnitsTemporaryPath(), contents);
+        engine::ReplaceFileContents(path, contents);
     }
 }
 

@@ -35,10 +35,6 @@ public:
     std::filesystem::path HeaderPath() const { return WithExtension(".prj"); }
     std::filesystem::path DefaultsPath() const { return WithExtension(".def"); }
     std::filesystem::path UnitsPath() const { return WithExtension(".fcu"); }
-    // The temporary unit file of the unit file operations: the name followed by "TP.fcu.tmp". The
-    // plain "TP.fcu" would be the unit file of a project named "<name>TP"; no file of a project ends in
-    // ".tmp".
-    std::filesystem::path UnitsTemporaryPath() const { return WithExtension("TP.fcu.tmp"); }
     // The path of the project's file with another extension (".ctl", ".val").
     std::filesystem::path WithExtension(std::string_view extension) const;
 

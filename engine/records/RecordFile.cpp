@@ -1,10 +1,13 @@
 #include "engine/records/RecordFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -19,11 +22,62 @@ std::string SystemErrorText(int error) {
     return std::generic_category().message(error);
 }
 
-// Writes `contents` to a new or emptied file and flushes it to disk.
-void WriteFileDurably(const fs::path& path, const std::string& contents) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kUniqueLength = 6; // the XXXXXX of mkstemps
+constexpr auto kStaleAfter = std::chrono::hours(1);
+
+// The file a replacement writes: the file a symbolic link names, else the target itself.
+fs::path ResolvedTarget(const fs::path& target) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(target, error))) {
+        const fs::path resolved = fs::weakly_canonical(target, error);
+        if (!error) {
+            return resolved;
+        }
+    }
+    return target;
+}
+
+// True for a temporary file of a replacement of `target`: "<target name>.XXXXXX.tmp".
+bool IsTemporaryOf(const fs::path& target, const std::string& name) {
+    const std::string prefix = target.filename().string() + ".";
+    return name.size() == prefix.size() + kUniqueLength + kTemporarySuffix.size() && name.starts_with(prefix) &&
+           name.ends_with(kTemporarySuffix);
+}
+
+// Removes the temporary files of `target` that an interrupted replacement left behind. A younger one may
+// belong to a replacement running now in another program and is kept.
+void RemoveStaleTemporaryFiles(const fs::path& target) {
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(target, it->path().filename().string()) && it->is_regular_file(ignored) &&
+            now - it->last_write_time(ignored) > kStaleAfter) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+// Creates a new temporary file of a unique name beside `target` with `mode`, writes `contents` to it and
+// flushes it to disk; returns its path.
+fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents, mode_t mode) {
+    std::string name = target.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
+    const int fd = ::mkstemps(name.data(), static_cast<int>(kTemporarySuffix.size()));
     if (fd < 0) {
-        throw RecordFileError("Cannot create the file \"" + path.string() + "\": " + SystemErrorText(errno));
+        throw RecordFileError("Cannot create a temporary file beside \"" + target.string() +
+                              "\": " + SystemErrorText(errno));
+    }
+    const fs::path path = name;
+    auto fail = [&](int error) {
+        ::close(fd);
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+    };
+    if (::fchmod(fd, mode) != 0) {
+        fail(errno);
     }
     std::size_t written = 0;
     while (written < contents.size()) {
@@ -32,30 +86,44 @@ void WriteFileDurably(const fs::path& path, const std::string& contents) {
             continue;
         }
         if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            throw RecordFileError("Cannot write the file \"" + path.string() +
-                                  "\": " + SystemErrorText(error));
+            fail(n < 0 ? errno : ENOSPC);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        throw RecordFileError("Cannot write the file \"" + path.string() + "\": " + SystemErrorText(errno));
+    if (::fsync(fd) != 0) {
+        fail(errno);
     }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+    }
+    return path;
 }
 
 } // namespace
 
-void ReplaceFileContents(const fs::path& target, const fs::path& temporary, const std::string& contents,
-                         const FailureInjector& inject) {
+void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
+    const fs::path file = ResolvedTarget(target);
+    mode_t mode = 0644;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0) {
+        // Checked by the mode as well, since a privileged user may write to any file.
+        if ((status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+            throw RecordFileError("The file \"" + target.string() + "\" is read-only; it was not changed.");
+        }
+        mode = status.st_mode & 07777;
+    }
+    RemoveStaleTemporaryFiles(file);
+    const fs::path temporary = WriteTemporaryFile(file, contents, mode);
     try {
-        WriteFileDurably(temporary, contents);
         if (inject) {
             inject(ReplaceStep::TemporaryWritten);
             inject(ReplaceStep::BeforeRename);
         }
         std::error_code error;
-        fs::rename(temporary, target, error);
+        fs::rename(temporary, file, error);
         if (error) {
             throw RecordFileError("Cannot replace the file \"" + target.string() + "\": " + error.message());
         }
@@ -160,9 +228,7 @@ void RecordFile::Write(std::size_t number, const RecordBytes& bytes, const Failu
         data.resize(offset + recordLength_, '\0');
     }
     data.replace(offset, recordLength_, bytes);
-    fs::path temporary = path_;
-    temporary += ".tmp";
-    ReplaceFileContents(path_, temporary, data, inject);
+    ReplaceFileContents(path_, data, inject);
 }
 
 std::string DamagedTailMessage(const fs::path& path, std::size_t damagedTailBytes) {

@@ -24,11 +24,14 @@ enum class ReplaceStep {
 };
 using FailureInjector = std::function<void(ReplaceStep)>;
 
-// Replaces the whole content of `target`: writes `temporary` from empty, flushes it to disk and renames
-// it over `target` in one step. Any failure (including one injected) removes the temporary file, leaves
-// `target` as it was and throws RecordFileError.
-void ReplaceFileContents(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                         const std::string& contents, const FailureInjector& inject = {});
+// Replaces the whole content of `target`: writes a new temporary file of a unique name beside it
+// (created exclusively, with the target's permissions), flushes it to disk and renames it over `target`
+// in one step. A symbolic link is followed: the file it names is replaced and the link stays. A target
+// without write permission is refused. Temporary files of earlier replacements of the same target left
+// behind by a crash (older than an hour) are removed first. Any failure (including one injected)
+// removes the temporary file, leaves `target` as it was and throws RecordFileError naming the file.
+void ReplaceFileContents(const std::filesystem::path& target, const std::string& contents,
+                         const FailureInjector& inject = {});
 
 // The whole content of a file, "" for a missing file; throws RecordFileError when it cannot be read.
 std::string ReadFileContents(const std::filesystem::path& path);

@@ -54,7 +54,7 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
     if (old.damagedTailBytes > 0) {
         change.damagedTailMessage = DamagedTailMessage(file.Path(), old.damagedTailBytes);
     }
-    ReplaceFileContents(file.Path(), project.UnitsTemporaryPath(), contents, inject);
+    ReplaceFileContents(file.Path(), contents, inject);
     return change;
 }
 

@@ -89,4 +89,20 @@ std::string Utf8ToWindows1252(std::string_view text) {
     return bytes;
 }
 
+std::string CharactersOutsideWindows1252(std::string_view text) {
+    std::string outside;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8(text, pos);
+        if (cp != kReplacement && ToWindows1252(cp) == kReplacement) {
+            const std::string character =
+                cp > 0x10FFFF ? std::string("\xEF\xBF\xBD") : std::string(text.substr(start, pos - start));
+            if (outside.find(character) == std::string::npos) {
+                outside += character;
+            }
+        }
+    }
+    return outside;
+}
+
 } // namespace selvane::rt

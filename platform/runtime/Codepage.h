@@ -12,4 +12,8 @@ namespace selvane::rt {
 std::string Windows1252ToUtf8(std::string_view bytes);
 std::string Utf8ToWindows1252(std::string_view text);
 
+// The characters of `text` that Windows-1252 cannot hold, each once, in their first order (UTF-8); a
+// byte that is not valid UTF-8 counts as the replacement character. "" when the whole text can be held.
+std::string CharactersOutsideWindows1252(std::string_view text);
+
 } // namespace selvane::rt

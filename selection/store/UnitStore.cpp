@@ -2,11 +2,14 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/UnitFileOperations.h"
+#include "platform/runtime/Codepage.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/pricing/UnitPricing.h"
+
+#include <utility>
 
 namespace selvane::selection {
 
@@ -53,8 +56,13 @@ void RefuseCutOffTail(const engine::ProjectFiles& project, const char* notDone) 
 
 StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                        std::string_view editMode, double today) {
+    if (!UnstorableTextMessage(unit).empty()) {
+        return StoreOutcome::Unstorable;
+    }
     if (editMode == "Add") {
-        const std::string tag = rt::Trim(unit.unitTag);
+        // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
+        const std::string tag =
+            rt::Trim(engine::DecodeRecord<engine::UnitRecordHead>(engine::EncodeRecord(unit)).unitTag);
         for (const engine::UnitRecord& stored : engine::ReadUnitFile(project).records) {
             if (rt::Trim(stored.unitTag) == tag) {
                 return StoreOutcome::DuplicateTag;
@@ -74,6 +82,19 @@ StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRe
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
     return "Unit Tag " + rt::Trim(unit.unitTag) +
            " is no longer in the project (it was deleted meanwhile); the unit was not saved.";
+}
+
+std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
+    const std::pair<const char*, const std::string*> texts[] = {{"Unit Tag", &unit.unitTag},
+                                                                {"Location", &unit.Loc}};
+    for (const auto& [caption, text] : texts) {
+        const std::string outside = rt::CharactersOutsideWindows1252(*text);
+        if (!outside.empty()) {
+            return std::string(caption) + " \"" + rt::Trim(*text) + "\" holds characters the project files " +
+                   "cannot store (" + outside + "); the unit was not saved.";
+        }
+    }
+    return {};
 }
 
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {

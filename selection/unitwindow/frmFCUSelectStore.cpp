@@ -318,6 +318,9 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::RecordGone:
         Inform(QString::fromStdString(RecordGoneMessage(unit)));
         return false;
+    case StoreOutcome::Unstorable:
+        Inform(QString::fromStdString(UnstorableTextMessage(unit)));
+        return false;
     case StoreOutcome::Stored:
         break;
     }

@@ -35,12 +35,6 @@ std::string Quoted(const fs::path& path) {
     return "\"" + path.filename().string() + "\"";
 }
 
-fs::path TemporaryOf(const fs::path& path) {
-    fs::path temporary = path;
-    temporary += ".tmp";
-    return temporary;
-}
-
 // The tag as a message names it: up to its first zero byte, without blanks at both ends.
 std::string TagText(const std::string& tag) {
     return rt::Trim(engine::TextUpToZeroByte(tag));
@@ -111,10 +105,10 @@ public:
     // Replaces the unit file, then stamps the project file; a failed stamp puts the unit file back.
     void Write(const UpgradeWrites& writes) {
         const fs::path unitsPath = files_.UnitsPath();
-        engine::ReplaceFileContents(unitsPath, TemporaryOf(unitsPath), NewUnitFile(), writes.unitFile);
+        engine::ReplaceFileContents(unitsPath, NewUnitFile(), writes.unitFile);
         try {
             const fs::path header = files_.HeaderPath();
-            engine::ReplaceFileContents(header, TemporaryOf(header), StampedHeader(), writes.header);
+            engine::ReplaceFileContents(header, StampedHeader(), writes.header);
         } catch (const std::exception& stampError) {
             throw ImportRefused(std::string(stampError.what()) + PutUnitFileBack());
         }
@@ -215,7 +209,7 @@ private:
         const fs::path unitsPath = files_.UnitsPath();
         try {
             if (unitsExisted_) {
-                engine::ReplaceFileContents(unitsPath, TemporaryOf(unitsPath), units_);
+                engine::ReplaceFileContents(unitsPath, units_);
             } else {
                 std::error_code error;
                 if (!fs::remove(unitsPath, error) && error)

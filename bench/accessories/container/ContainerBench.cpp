@@ -46,7 +46,7 @@ public:
             bytes += engine::EncodeRecord(unit);
         }
         const engine::ProjectFiles files(engine::ProjectsFolder(folder_), kProject);
-        engine::ReplaceFileContents(files.UnitsPath(), files.UnitsTemporaryPath(), bytes);
+        engine::ReplaceFileContents(files.UnitsPath(), bytes);
     }
     ~BenchProject() { std::filesystem::remove_all(folder_); }
     const std::filesystem::path& Folder() const { return folder_; }

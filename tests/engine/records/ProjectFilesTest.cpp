@@ -60,10 +60,5 @@ TEST(ProjectFilesTest, BuildsPathsFromTrimmedName) {
     EXPECT_EQ(ProjectsFolder("/opt/selvane"), "/opt/selvane/projects");
 }
 
-TEST(ProjectFilesTest, TemporaryUnitFileNeverIsAnotherProjectsUnitFile) {
-    const ProjectFiles files("/data/projects", "Mall");
-    EXPECT_EQ(files.UnitsTemporaryPath(), "/data/projects/MallTP.fcu.tmp");
-}
-
 } // namespace
 } // namespace selvane::engine

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 
 #include <vector>
@@ -40,6 +41,17 @@ std::string FileOf(const std::vector<std::string>& names, const std::string& cur
     return bytes;
 }
 
+// The temporary files in a folder (names ending in ".tmp").
+std::vector<fs::path> TemporaryFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
 enum class Operation { Replace, Delete };
 
 struct RewriteCase {
@@ -64,8 +76,11 @@ protected:
 TEST_P(UnitFileRewriteTest, RewritesThroughEmptiedTemporaryFile) {
     const RewriteCase& c = GetParam();
     WriteBytes(project.UnitsPath(), FileOf(c.before, c.currentTag));
-    // A temporary file left over from an interrupted change: none of it may reach the unit file.
-    WriteBytes(project.UnitsTemporaryPath(), FileOf({"OLD1", "OLD2", "OLD3", "OLD4", "OLD5"}, c.currentTag));
+    // A temporary file left over from a change interrupted long ago: none of it may reach the unit file,
+    // and it is cleared away.
+    const fs::path leftover = folder.Path() / "Mall.fcu.k3Xq9Z.tmp";
+    WriteBytes(leftover, FileOf({"OLD1", "OLD2", "OLD3", "OLD4", "OLD5"}, c.currentTag));
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
     const UnitRecord current = CurrentUnit(c.currentTag);
     const UnitFileChange change = c.operation == Operation::Replace
                                       ? ReplaceUnitRecord(project, current)
@@ -73,7 +88,7 @@ TEST_P(UnitFileRewriteTest, RewritesThroughEmptiedTemporaryFile) {
     EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf(c.after, c.currentTag));
     EXPECT_EQ(change.recordsMatched, c.matched);
     EXPECT_EQ(change.recordsWritten, c.after.size());
-    EXPECT_FALSE(fs::exists(project.UnitsTemporaryPath()));
+    EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,16 +177,72 @@ TEST_F(UnitFileOperationsTest, FailureBeforeRenameLeavesUnitFileIntact) {
         EXPECT_THROW(ReplaceUnitRecord(project, CurrentUnit("A1"), inject), RecordFileError);
         EXPECT_THROW(CopyUnitsExceptCurrent(project, CurrentUnit("A1"), inject), RecordFileError);
         EXPECT_EQ(ReadBytes(project.UnitsPath()), before);
-        EXPECT_FALSE(fs::exists(project.UnitsTemporaryPath()));
+        EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
     }
 }
 
-TEST_F(UnitFileOperationsTest, UnwritableTemporaryFileLeavesUnitFileIntact) {
+TEST_F(UnitFileOperationsTest, ReadOnlyUnitFileIsRefusedByName) {
     const std::string before = FileOf({"A1"}, "");
     WriteBytes(project.UnitsPath(), before);
-    fs::create_directory(project.UnitsTemporaryPath()); // the temporary file cannot be created
-    EXPECT_THROW(ReplaceUnitRecord(project, CurrentUnit("A1")), RecordFileError);
-    EXPECT_EQ(ReadBytes(project.UnitsPath()), before);
+    fs::permissions(project.UnitsPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const bool remove : {false, true}) {
+        try {
+            remove ? CopyUnitsExceptCurrent(project, CurrentUnit("A1")) : ReplaceUnitRecord(project, CurrentUnit("A1"));
+            ADD_FAILURE() << "a read-only unit file was replaced";
+        } catch (const RecordFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("Mall.fcu\" is read-only"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(ReadBytes(project.UnitsPath()), before);
+        EXPECT_EQ(fs::status(project.UnitsPath()).permissions() & fs::perms::owner_write, fs::perms::none);
+    }
+}
+
+// Another program's replacement running now (a young temporary file) and the files of a project whose
+// name extends this one ("MallTP") are left alone; the rewritten file keeps its permissions.
+TEST_F(UnitFileOperationsTest, TemporaryFilesOfOthersAreLeftAlone) {
+    WriteBytes(project.UnitsPath(), FileOf({"A1", "B2"}, ""));
+    fs::permissions(project.UnitsPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path running = folder.Path() / "Mall.fcu.Ab12Cd.tmp";
+    const fs::path othersOld = folder.Path() / "MallTP.fcu.Ab12Cd.tmp";
+    for (const fs::path& path : {running, othersOld}) {
+        WriteBytes(path, "theirs");
+    }
+    fs::last_write_time(othersOld, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ReplaceUnitRecord(project, CurrentUnit("A1"));
+    EXPECT_EQ(ReadBytes(running), "theirs");
+    EXPECT_EQ(ReadBytes(othersOld), "theirs");
+    EXPECT_EQ(TemporaryFiles(folder.Path()).size(), 2U);
+    EXPECT_EQ(fs::status(project.UnitsPath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Project "MallTP" stores a unit while "Mall" rewrites its unit file: neither takes the other's file.
+TEST_F(UnitFileOperationsTest, ConcurrentWritersOfMallAndMallTpKeepTheirOwnUnits) {
+    const ProjectFiles other(folder.Path(), "MallTP");
+    WriteBytes(project.UnitsPath(), FileOf({"A1", "B2"}, ""));
+    WriteBytes(other.UnitsPath(), FileOf({"X1"}, ""));
+    const FailureInjector otherWritesMeanwhile = [&](ReplaceStep step) {
+        if (step == ReplaceStep::BeforeRename) {
+            AppendUnitRecord(other, MakeUnitFixture("X2"));
+        }
+    };
+    CopyUnitsExceptCurrent(project, CurrentUnit("A1"), otherWritesMeanwhile);
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf({"B2"}, ""));
+    EXPECT_EQ(ReadBytes(other.UnitsPath()), FileOf({"X1", "X2"}, ""));
+    EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
+}
+
+// A unit file reached through a symbolic link is replaced where it lies; the link stays a link.
+TEST_F(UnitFileOperationsTest, SymlinkedUnitFileIsReplacedAtItsTarget) {
+    const fs::path elsewhere = folder.Path() / "shared";
+    fs::create_directory(elsewhere);
+    WriteBytes(elsewhere / "units.dat", FileOf({"A1", "B2"}, ""));
+    fs::create_symlink(elsewhere / "units.dat", project.UnitsPath());
+    CopyUnitsExceptCurrent(project, CurrentUnit("A1"));
+    EXPECT_TRUE(fs::is_symlink(project.UnitsPath()));
+    EXPECT_EQ(ReadBytes(elsewhere / "units.dat"), FileOf({"B2"}, ""));
+    EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
+    EXPECT_TRUE(TemporaryFiles(elsewhere).empty());
 }
 
 TEST_F(UnitFileOperationsTest, UnitFileOfAnotherProjectIsLeftAlone) {

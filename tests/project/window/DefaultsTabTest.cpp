@@ -520,7 +520,7 @@ void DefaultsTabTest::failedWriteIsReported() {
     tab.Choose("cboSeries", QStringLiteral("QBRA"));
     tab.Press("Command2");
     const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
-    std::filesystem::create_directory(fixture.ProjectFile("Alpha", ".def.tmp"));
+    std::filesystem::permissions(fixture.ProjectFile("Alpha", ".def"), std::filesystem::perms::owner_read);
     tab.Open(QStringLiteral("Alpha"));
     tab.Type("txtEDB", QStringLiteral("25"));
     fixture.Answers().Clear();

@@ -230,7 +230,7 @@ void ProjectWindowTest::failedWriteKeepsTheOldHeader() {
     WindowDriver window(fixture);
     fixture.WriteProject("Alpha", SampleHeader());
     const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
-    std::filesystem::create_directory(fixture.ProjectFile("Alpha", ".prj.tmp"));
+    std::filesystem::permissions(fixture.ProjectFile("Alpha", ".prj"), std::filesystem::perms::owner_read);
     fixture.Click({"Alpha", "Project Details"});
     window.Press("cmdEdit");
     window.Type("txtLoc", QStringLiteral("Elsewhere"));

@@ -281,7 +281,9 @@ void UnitStoreListTest::failedDeleteLeavesFileAndWindow() {
     ListBed list;
     const engine::ProjectFiles project = list.bed.Project("Tower");
     const std::string before = FileBytes(project.UnitsPath());
-    std::filesystem::create_directories(project.UnitsTemporaryPath()); // the temporary file cannot be written
+    std::filesystem::permissions(project.UnitsPath(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
     list.window->LoadUnitData("U1");
     Find<QAbstractButton>(list.window.get(), "cmdDelete")->click();
     QCOMPARE(list.bed.messages.shown.size(), std::size_t{2}); // the question, then the failure

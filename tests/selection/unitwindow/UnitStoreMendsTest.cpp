@@ -148,7 +148,9 @@ void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
     auto window = RepickedInEdit(bed);
     const engine::ProjectFiles project = bed.Project("Tower");
     const std::string before = FileBytes(project.UnitsPath());
-    std::filesystem::create_directories(project.UnitsTemporaryPath());
+    std::filesystem::permissions(project.UnitsPath(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
     bed.messages.shown.clear();
     Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
     QCOMPARE(bed.messages.shown.back().icon, WindowMessage::Icon::Critical);

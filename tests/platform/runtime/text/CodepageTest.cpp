@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace selvane::rt {
 namespace {
@@ -51,6 +52,21 @@ TEST(CodepageTest, UnmappableAndBrokenBecomeQuestionMark) {
               "a?b");
     EXPECT_EQ(Utf8ToWindows1252("a\xC3"), "a?");   // cut sequence at the end
     EXPECT_EQ(Utf8ToWindows1252("\xC0\xB0"), "?"); // overlong form
+}
+
+TEST(CodepageTest, CharactersOutsideAreNamedOnceInOrder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Müller € ½ “x”", ""},
+        {"Зона-1 Зона-2", "Зона"},
+        {"A😀B漢😀", "😀漢"},
+        {"a\xFF"
+         "b",
+         "\uFFFD"},
+        {"?", ""},
+    };
+    for (const auto& [text, outside] : cases) {
+        EXPECT_EQ(CharactersOutsideWindows1252(text), outside) << text;
+    }
 }
 
 } // namespace
