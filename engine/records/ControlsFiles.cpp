@@ -27,18 +27,12 @@ template <typename Record> std::string Encode(const std::vector<Record>& records
     return bytes;
 }
 
-fs::path TemporaryPathOf(const fs::path& target) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
-}
-
 void Replace(const fs::path& target, const std::string& contents, const ControlsFailureInjector& inject) {
     FailureInjector step;
     if (inject) {
         step = [&inject, &target](ReplaceStep at) { inject(target, at); };
     }
-    ReplaceFileContents(target, TemporaryPathOf(target), contents, step);
+    ReplaceFileContents(target, contents, step);
 }
 
 } // namespace
@@ -73,7 +67,7 @@ void WriteControlsAndValveFiles(const ProjectFiles& project, const std::vector<C
     } catch (const RecordFileError& failure) {
         try {
             if (hadControls) {
-                ReplaceFileContents(controlsPath, TemporaryPathOf(controlsPath), oldControls);
+                ReplaceFileContents(controlsPath, oldControls);
             } else {
                 fs::remove(controlsPath);
             }

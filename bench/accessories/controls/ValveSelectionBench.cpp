@@ -44,7 +44,7 @@ public:
             }
             bytes += engine::EncodeRecord(unit);
         }
-        engine::ReplaceFileContents(Project().UnitsPath(), Project().UnitsPath().string() + ".tmp", bytes);
+        engine::ReplaceFileContents(Project().UnitsPath(), bytes);
     }
     ~BenchProject() { std::filesystem::remove_all(folder_); }
 
