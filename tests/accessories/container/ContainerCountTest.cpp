@@ -9,7 +9,7 @@
 #include <set>
 
 using namespace selvane::accessories;
-using selvane::testing::UnitSpec;
+using selvane::testing::PlannedUnit;
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
         selvane::testing::LinkDemoProductDatabase(Folder());
         std::filesystem::create_directories(Folder() / "projects");
     }
-    ContainerCount Count(const std::vector<UnitSpec>& units) {
+    ContainerCount Count(const std::vector<PlannedUnit>& units) {
         selvane::testing::WriteUnits(Folder(), kProject, units);
         return CountProjectContainers(Folder(), kProject);
     }
@@ -60,7 +60,7 @@ protected:
 
 struct KindCase {
     const char* name;
-    std::vector<UnitSpec> units;
+    std::vector<PlannedUnit> units;
     ShownRow row;
 };
 
@@ -118,7 +118,7 @@ TEST_F(DemoProject, KindsComeLargestFirstAndEqualOnesKeepBlockAndSizeOrder) {
 }
 
 TEST_F(DemoProject, SixtyKindsStayWithPackSizesEach) {
-    std::vector<UnitSpec> units;
+    std::vector<PlannedUnit> units;
     for (const char* range : {"CB", "CE", "VE", "VC"}) {
         for (const char* size : {"02", "03", "04", "05", "06", "07", "08", "10", "12", "14"}) {
             units.push_back({.range = range, .size = size, .qty = 2});
@@ -144,7 +144,7 @@ TEST_F(DemoProject, SixtyKindsStayWithPackSizesEach) {
 // CE 14 1880.
 struct EstimateCase {
     const char* name;
-    std::vector<UnitSpec> units;
+    std::vector<PlannedUnit> units;
     const char* text;
 };
 
@@ -218,7 +218,7 @@ protected:
         ProductDatabaseFixture::SetUp();
         std::filesystem::create_directories(Folder() / "projects");
     }
-    ContainerCount Count(const std::vector<UnitSpec>& units) {
+    ContainerCount Count(const std::vector<PlannedUnit>& units) {
         selvane::testing::WriteUnits(Folder(), kProject, units);
         return CountProjectContainers(Folder(), kProject);
     }

@@ -12,7 +12,7 @@
 
 namespace selvane::testing {
 
-struct UnitSpec {
+struct PlannedUnit {
     const char* range;
     const char* size;
     std::int16_t qty = 1;
@@ -22,27 +22,27 @@ struct UnitSpec {
     bool selected = true;
 };
 
-inline engine::UnitRecord MakeUnit(const UnitSpec& spec, int number) {
+inline engine::UnitRecord MakeUnit(const PlannedUnit& wanted, int number) {
     engine::UnitRecord unit;
     unit.unitTag = "FCU-" + std::to_string(number);
     unit.series = "QBRA";
-    unit.range = spec.range;
-    unit.model = spec.size;
-    unit.qty = spec.qty;
-    unit.Opt[0] = spec.extendedDrainPan;
-    unit.sq[13] = spec.terminalBox;
-    unit.sq[16] = spec.stainlessDrainPan;
-    unit.Selected = spec.selected;
+    unit.range = wanted.range;
+    unit.model = wanted.size;
+    unit.qty = wanted.qty;
+    unit.Opt[0] = wanted.extendedDrainPan;
+    unit.sq[13] = wanted.terminalBox;
+    unit.sq[16] = wanted.stainlessDrainPan;
+    unit.Selected = wanted.selected;
     return unit;
 }
 
 inline void WriteUnits(const std::filesystem::path& programFolder, const std::string& project,
-                       const std::vector<UnitSpec>& units) {
+                       const std::vector<PlannedUnit>& units) {
     std::filesystem::create_directories(engine::ProjectsFolder(programFolder));
     const engine::ProjectFiles files(engine::ProjectsFolder(programFolder), project);
     int number = 0;
-    for (const UnitSpec& spec : units) {
-        engine::AppendUnitRecord(files, MakeUnit(spec, ++number));
+    for (const PlannedUnit& wanted : units) {
+        engine::AppendUnitRecord(files, MakeUnit(wanted, ++number));
     }
 }
 

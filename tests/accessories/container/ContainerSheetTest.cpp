@@ -11,7 +11,7 @@
 
 using namespace selvane;
 using namespace selvane::accessories;
-using selvane::testing::UnitSpec;
+using selvane::testing::PlannedUnit;
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     }
 
     // Counts the project as the window does and writes its sheet; returns the workbook read back.
-    workbook::Workbook Export(const std::vector<UnitSpec>& units) {
+    workbook::Workbook Export(const std::vector<PlannedUnit>& units) {
         selvane::testing::WriteUnits(Folder(), kProject, units);
         count_ = CountProjectContainers(Folder(), kProject);
         const std::filesystem::path written = ExportContainerSheet(Folder(), kProject, count_.rows);
@@ -74,7 +74,7 @@ TEST_F(ContainerSheetTest, WithoutUnitsHoldsTheTitleBlockAndHeadingsOnly) {
 }
 
 TEST_F(ContainerSheetTest, RowsAreTheWindowsKindsLargestFirstWithNumbers) {
-    std::vector<UnitSpec> units;
+    std::vector<PlannedUnit> units;
     std::int32_t stored = 0;
     const char* sizes[] = {"02", "03", "04", "05", "06", "07", "08", "10", "12", "14"};
     for (int i = 0; i < 10; ++i) {

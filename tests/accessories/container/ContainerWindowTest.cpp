@@ -14,7 +14,7 @@
 #include <sqlite3.h>
 
 using namespace selvane;
-using selvane::testing::UnitSpec;
+using selvane::testing::PlannedUnit;
 
 class ContainerWindowTest : public QObject {
     Q_OBJECT
@@ -82,7 +82,7 @@ void ContainerWindowTest::RunOnProductDatabase(const char* sql) {
 
 void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
     testing::LinkDemoProductDatabase(state_.ProgramFolder);
-    const std::vector<UnitSpec> units{{.range = "CE", .size = "14", .qty = 200},
+    const std::vector<PlannedUnit> units{{.range = "CE", .size = "14", .qty = 200},
                                       {.range = "CB", .size = "02", .qty = 300},
                                       {.range = "CE", .size = "14", .qty = 90, .selected = false},
                                       {.range = "VE", .size = "04", .qty = 7},

@@ -15,7 +15,7 @@ namespace {
 
 using testing::ThreeUnits;
 using testing::ValveUnit;
-using testing::ValveUnitSpec;
+using testing::PlannedValveUnit;
 
 const std::filesystem::path kProgramFolder(SELVANE_PROGRAM_DIR);
 
@@ -28,7 +28,7 @@ ValveSelection Select(const std::vector<engine::UnitRecord>& units,
 
 struct ValveCase {
     const char* name;
-    ValveUnitSpec unit;
+    PlannedValveUnit unit;
     ValveChoice choice;
     const char* valve; // "" for a unit without a valve
     const char* kv;

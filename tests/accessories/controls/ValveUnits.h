@@ -9,7 +9,7 @@
 
 namespace selvane::testing {
 
-struct ValveUnitSpec {
+struct PlannedValveUnit {
     std::string tag = "FCU-1";
     std::string speed = "Medium";
     double flow = 0.5;
@@ -21,22 +21,22 @@ struct ValveUnitSpec {
 
 // The unit; the other two speeds carry a flow three times as large, so a unit read at the wrong speed
 // gets another valve.
-inline engine::UnitRecord ValveUnit(const ValveUnitSpec& spec) {
+inline engine::UnitRecord ValveUnit(const PlannedValveUnit& wanted) {
     engine::UnitRecord unit;
-    unit.unitTag = spec.tag;
+    unit.unitTag = wanted.tag;
     unit.series = "QBRA";
-    unit.Speed = spec.speed;
-    unit.unit.wfr = spec.flowCaption;
-    unit.unit.wpd = spec.pressureDropCaption;
-    unit.qty = static_cast<std::int16_t>(spec.qty);
+    unit.Speed = wanted.speed;
+    unit.unit.wfr = wanted.flowCaption;
+    unit.unit.wpd = wanted.pressureDropCaption;
+    unit.qty = static_cast<std::int16_t>(wanted.qty);
     for (engine::SpeedPerformance* cooling : {&unit.CoolHigh, &unit.CoolMedium, &unit.CoolLow}) {
-        cooling->wfr = 3.0 * spec.flow;
-        cooling->wpd = spec.pressureDrop;
+        cooling->wfr = 3.0 * wanted.flow;
+        cooling->wpd = wanted.pressureDrop;
     }
-    engine::SpeedPerformance& used = spec.speed == "High" || spec.speed == "HIGH" ? unit.CoolHigh
-                                     : spec.speed == "Low" || spec.speed == "low" ? unit.CoolLow
+    engine::SpeedPerformance& used = wanted.speed == "High" || wanted.speed == "HIGH" ? unit.CoolHigh
+                                     : wanted.speed == "Low" || wanted.speed == "low" ? unit.CoolLow
                                                                                   : unit.CoolMedium;
-    used.wfr = spec.flow;
+    used.wfr = wanted.flow;
     return unit;
 }
 
