@@ -1,6 +1,6 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/controls/window/ControlsWindowHooks.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "catalogue/soundwindow/frmSoundData.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"

@@ -1,6 +1,6 @@
 #include "project/frmAbout.h"
 
-#include "app/state/ProgramVersion.h"
+#include "session/ProgramVersion.h"
 #include "project/ProgramTitle.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "project/frmMain.h"
 
-#include "app/state/AppState.h"
-#include "app/state/ProgramVersion.h"
+#include "session/AppState.h"
+#include "session/ProgramVersion.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 #include "platform/desktop/EventGuard.h"

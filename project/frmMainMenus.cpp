@@ -1,7 +1,7 @@
 // The menus of the main window: captions, shortcuts, separators, visibility and enabled state.
 #include "project/frmMain.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/settings/ColorSchemes.h"
 #include "platform/desktop/EventGuard.h"
 #include "project/frmAbout.h"

@@ -1,5 +1,5 @@
 // The main window's project explorer, project window, New Project and Data Export menu.
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
 #include "project/import/frmImport.h"

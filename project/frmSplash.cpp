@@ -1,8 +1,8 @@
 #include "project/frmSplash.h"
 
-#include "app/state/AppState.h"
-#include "app/state/InstallationRecord.h"
-#include "app/state/ProgramVersion.h"
+#include "session/AppState.h"
+#include "session/InstallationRecord.h"
+#include "session/ProgramVersion.h"
 #include "platform/desktop/EventGuard.h"
 #include "project/ProgramTitle.h"
 #include "project/frmMain.h"

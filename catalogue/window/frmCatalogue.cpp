@@ -1,6 +1,6 @@
 #include "catalogue/window/frmCatalogue.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/CustomEsp.h"
 #include "catalogue/Generate.h"

@@ -6,7 +6,7 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/clsPrintPreview.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/ProjectFileAccess.h"
 

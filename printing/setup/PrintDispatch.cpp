@@ -5,7 +5,7 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/PrintPerformance.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 

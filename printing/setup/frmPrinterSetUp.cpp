@@ -4,7 +4,7 @@
 #include "printing/printer/Printer.h"
 #include "printing/setup/PrintDispatch.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/runtime/Text.h"

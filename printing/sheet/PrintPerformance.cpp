@@ -4,7 +4,7 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/SheetContext.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
 

@@ -9,7 +9,7 @@
 #include "printing/sheet/SheetBlocks.h"
 #include "printing/sheet/SheetContext.h"
 
-#include "app/state/ProgramVersion.h"
+#include "session/ProgramVersion.h"
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"

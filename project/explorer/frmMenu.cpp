@@ -1,6 +1,6 @@
 #include "project/explorer/frmMenu.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/runtime/Text.h"

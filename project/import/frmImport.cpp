@@ -1,6 +1,6 @@
 #include "project/import/frmImport.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
 #include "project/Messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the command buttons of the project window decide before they open another window.
 
-#include "app/state/WindowHooks.h"
+#include "session/WindowHooks.h"
 
 #include <string_view>
 

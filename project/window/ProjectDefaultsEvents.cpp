@@ -1,6 +1,6 @@
 // The events of the project defaults tab. Each runs when the engineer changes its control and when the
 // window's own code does (Qt's change signals fire on changes made by code and not when the value stays).
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/NumericKeyDown.h"
 #include "platform/runtime/Text.h"

@@ -1,6 +1,6 @@
 #include "project/window/ProjectDefaultsPage.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"

@@ -1,5 +1,5 @@
 // Set and Cancel of the project defaults tab.
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/defaults/DefaultsSet.h"
 #include "project/window/ProjectDefaultsPage.h"

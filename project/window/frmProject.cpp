@@ -1,7 +1,7 @@
 #include "project/window/frmProject.h"
 
-#include "app/state/AppState.h"
-#include "app/state/ProgramVersion.h"
+#include "session/AppState.h"
+#include "session/ProgramVersion.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/runtime/Dates.h"

@@ -1,7 +1,7 @@
 // The commands of the project window on the whole project: the export list, Container, Controls, printing
 // every performance sheet and the automated selection ("Import"). Each prepares the program-wide state and
 // opens the window or report of another part through its hook.
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "project/Messages.h"

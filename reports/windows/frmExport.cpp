@@ -1,6 +1,6 @@
 #include "reports/windows/frmExport.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"

@@ -1,6 +1,6 @@
 #include "reports/windows/frmSelectUnits.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"

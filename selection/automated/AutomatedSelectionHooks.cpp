@@ -1,6 +1,6 @@
 #include "selection/automated/AutomatedSelectionHooks.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/UnitListPopup.h"
 #include "selection/automated/frmProgress.h"

@@ -1,6 +1,6 @@
 #include "selection/automated/SheetWalk.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/workbook/Reports.h"
 #include "platform/workbook/WorkbookError.h"

@@ -1,6 +1,6 @@
 #include "selection/automated/frmProgress.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/Text.h"
 #include "platform/workbook/Reports.h"

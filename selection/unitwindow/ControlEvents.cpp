@@ -1,6 +1,6 @@
 #include "selection/unitwindow/ControlEvents.h"
 
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 

@@ -1,6 +1,6 @@
 #include "selection/unitwindow/UnitWindowHooks.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "selection/unitwindow/WindowFrame.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"

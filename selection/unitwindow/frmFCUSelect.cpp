@@ -1,6 +1,6 @@
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/NumericKeyDown.h"

@@ -2,8 +2,8 @@
 // coil change-over, with the lists and the heating tab they reload or reset.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
-#include "selection/controls/CheckListBox.h"
+#include "session/AppState.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"

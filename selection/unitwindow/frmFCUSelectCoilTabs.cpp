@@ -1,11 +1,11 @@
 // The coil tabs, the selection-basis and water-side buttons and the options frame of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"

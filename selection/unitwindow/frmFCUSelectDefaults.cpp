@@ -1,11 +1,11 @@
 // The project defaults, the series list and the limits of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/DefaultsPanel.h"

@@ -1,9 +1,9 @@
 // Add New and Execute of the unit windows, up to the check of the inputs.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "selection/ProductDatabase.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/BoxNumber.h"

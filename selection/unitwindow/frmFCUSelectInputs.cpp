@@ -2,7 +2,7 @@
 // grid that an older input leaves behind.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"

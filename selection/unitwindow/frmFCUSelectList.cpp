@@ -1,7 +1,7 @@
 // The unit list of the unit windows, opening a stored unit (ShowUnit, LoadUnitData), Edit and Delete.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/OptionLists.h"

@@ -1,13 +1,13 @@
 // The search of Execute, the pick of a candidate and Update of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/messages/Notifier.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/options/ModelCode.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"

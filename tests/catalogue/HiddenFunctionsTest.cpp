@@ -1,7 +1,7 @@
 // The catalogue window's hidden functions, offscreen: the corner code, the custom ESPs after the title's
 // code and the "Sound Power" button; the input boxes answered by ModalAnswers, the messages recorded.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "tests/catalogue/ModalAnswers.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"

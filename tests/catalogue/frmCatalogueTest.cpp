@@ -2,7 +2,7 @@
 // QBRA page templates: its lists, how they follow the choices, and Generate's messages and pages.
 
 #include "catalogue/window/frmCatalogue.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/db/Database.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 

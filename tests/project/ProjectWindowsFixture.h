@@ -2,7 +2,7 @@
 // A program folder of its own (projects/, settings, the demo databases), the main window on it,
 // and an answerer for the message boxes and file dialogs the windows open.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"

@@ -1,7 +1,7 @@
 #include "accessories/container/window/ContainerHooks.h"
 
 #include "accessories/container/window/frmContainer.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 
 namespace selvane::accessories {
 

@@ -1,7 +1,7 @@
 #include "accessories/container/window/frmContainer.h"
 
 #include "accessories/container/ContainerSheet.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"

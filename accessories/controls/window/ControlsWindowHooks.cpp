@@ -2,7 +2,7 @@
 
 #include "accessories/controls/window/frmControls.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "selection/unitwindow/WindowFrame.h"
 
 #include <QPointer>

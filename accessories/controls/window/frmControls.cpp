@@ -4,7 +4,7 @@
 
 #include "accessories/controls/window/GridCells.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "selection/unitwindow/WindowFrame.h"

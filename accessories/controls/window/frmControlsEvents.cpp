@@ -7,7 +7,7 @@
 #include "accessories/controls/ValveSummary.h"
 #include "accessories/controls/window/GridCells.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"

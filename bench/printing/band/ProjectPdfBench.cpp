@@ -1,7 +1,7 @@
 // A project of 100 units of every series sent to one PDF file: both passes of every sheet (the preview
 // page and the PDF page), with the drawings, the water content and the dimension block of each unit.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
 #include "printing/printer/Printer.h"

@@ -1,6 +1,6 @@
 // The whole performance data sheet of one rated unit of each series, drawn for the preview with its page
 // file: frame, blocks and their database look-ups. Aim: under 50 ms per sheet.
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectRecord.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"

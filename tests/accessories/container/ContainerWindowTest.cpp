@@ -1,6 +1,6 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/container/window/frmContainer.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/accessories/container/ContainerProjects.h"
 #include "tests/fixtures/ModalAnswerer.h"

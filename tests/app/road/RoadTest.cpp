@@ -5,7 +5,7 @@
 // held against what the project files store and what the PDF prints.
 #include "tests/project/ProjectWindowsFixture.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Format.h"

@@ -5,7 +5,7 @@
 #include "RecordingDevice.h"
 #include "SheetProgramFolder.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "printing/content/Colors.h"
 #include "printing/dimensions/DimensionBlock.h"
 #include "printing/dimensions/DimensionalDrawings.h"

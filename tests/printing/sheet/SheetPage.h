@@ -5,7 +5,7 @@
 #include "PreviewStandIn.h"
 #include "RecordingDevice.h"
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectRecord.h"
 #include "printing/printclass/clsPrintPreview.h"
 #include "printing/sheet/PrintPerformance.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The project window's "Price Break-Up" through the report hooks, on a temporary program folder: the
 // workbook in the Reports folder, the messages after it, and a break-up whose template is missing.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "reports/windows/ReportHooks.h"

@@ -1,7 +1,7 @@
 // The report unit chooser on a temporary projects folder: its lines and ticks against the unit file, and
 // what Export and Close leave in it.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/RecordCodec.h"
 #include "engine/records/UnitRecord.h"

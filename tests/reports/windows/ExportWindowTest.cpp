@@ -1,7 +1,7 @@
 // "Export Data" on a temporary program folder: the ticks it opens with, the choices it refuses with their
 // messages, and the schedule sheet its Export writes.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "reports/windows/frmExport.h"
 #include "tests/fixtures/ModalAnswerer.h"
 

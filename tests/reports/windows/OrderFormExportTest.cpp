@@ -1,7 +1,7 @@
 // The order-form branch of the report unit chooser's Export: the multiplier check, the consolidation and
 // the order form of the project's series, on a temporary program folder with the demo databases.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookReader.h"

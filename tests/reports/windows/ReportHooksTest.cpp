@@ -2,7 +2,7 @@
 // ticks decide the price summary's rows, and a report that cannot be written says why and leaves no file.
 
 #include "reports/windows/ReportHooks.h"
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/RecordCodec.h"
 #include "engine/records/UnitRecord.h"
 #include "tests/fixtures/ModalAnswerer.h"

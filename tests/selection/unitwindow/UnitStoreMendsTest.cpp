@@ -5,7 +5,7 @@
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/store/SearchAndPick.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/ChoiceBox.h"

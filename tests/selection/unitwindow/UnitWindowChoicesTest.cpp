@@ -2,7 +2,7 @@
 // ticks and the options frame's O.K.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <QRadioButton>

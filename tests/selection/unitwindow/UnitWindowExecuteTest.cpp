@@ -2,7 +2,7 @@
 // window, the unit it fills, and the mended cases.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <QLocale>

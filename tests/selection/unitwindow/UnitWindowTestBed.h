@@ -2,11 +2,11 @@
 // A unit window on a temporary program folder: the demo databases, a projects folder with the fixture
 // projects' defaults files, and a message seam that records every message box and gives its answers.
 
-#include "app/state/AppState.h"
+#include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 

@@ -1,4 +1,4 @@
-#include "selection/controls/CheckListBox.h"
+#include "selection/checklist/CheckListBox.h"
 
 namespace selvane::selection {
 

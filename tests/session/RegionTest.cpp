@@ -1,4 +1,4 @@
-#include "app/state/InstallationRecord.h"
+#include "session/InstallationRecord.h"
 
 #include "tests/fixtures/TemporaryFolderFixture.h"
 

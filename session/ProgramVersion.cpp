@@ -1,4 +1,4 @@
-#include "app/state/ProgramVersion.h"
+#include "session/ProgramVersion.h"
 
 namespace selvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/WindowHooks.h"
+#include "session/WindowHooks.h"
 #include "engine/records/UnitRecord.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
