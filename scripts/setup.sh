@@ -10,6 +10,8 @@ packages=(
   # databases, workbooks
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libgsf-1-dev
+  # Debian 13's xlsxwriter.pc requires minizip without its package depending on it
+  libminizip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   # fonts: the interface font (sans-serif), and the metric stand-ins for the fonts the printed sheets name
