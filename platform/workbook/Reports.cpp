@@ -36,9 +36,10 @@ std::string ReportFileStem(std::string_view projectName, std::string_view report
     return FileNamePart(projectName, "project") + " " + FileNamePart(reportName, "report");
 }
 
-fs::path SaveReport(const Workbook& workbook, const fs::path& programFolder, std::string_view projectName,
-                    std::string_view reportName) {
-    const std::string stem = ReportFileStem(projectName, reportName);
+namespace {
+
+// The Reports folder, made when missing.
+fs::path MadeReportsFolder(const fs::path& programFolder) {
     const fs::path folder = ReportsFolder(programFolder);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -46,7 +47,21 @@ fs::path SaveReport(const Workbook& workbook, const fs::path& programFolder, std
         throw WorkbookError("The folder \"" + folder.string() + "\" for the reports cannot be made" +
                             (error ? ": " + error.message() : std::string()) + ".");
     }
-    return SaveXlsxAsNew(workbook, folder, stem);
+    return folder;
+}
+
+} // namespace
+
+fs::path SaveReport(const Workbook& workbook, const fs::path& programFolder, std::string_view projectName,
+                    std::string_view reportName) {
+    const std::string stem = ReportFileStem(projectName, reportName);
+    return SaveXlsxAsNew(workbook, MadeReportsFolder(programFolder), stem);
+}
+
+fs::path SaveReport(const WorkbookCopy& copy, const fs::path& programFolder, std::string_view projectName,
+                    std::string_view reportName) {
+    const std::string stem = ReportFileStem(projectName, reportName);
+    return copy.SaveAsNew(MadeReportsFolder(programFolder), stem);
 }
 
 } // namespace selvane::workbook

@@ -3,6 +3,7 @@
 // after the project and the report, never over an existing file.
 
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/WorkbookCopy.h"
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,10 @@ std::string ReportFileStem(std::string_view projectName, std::string_view report
 // written. Throws WorkbookError when the folder cannot be made or the workbook cannot be written, leaving
 // no file behind.
 std::filesystem::path SaveReport(const Workbook& workbook, const std::filesystem::path& programFolder,
+                                 std::string_view projectName, std::string_view reportName);
+
+// Saves the copy of an engineer's workbook in the Reports folder as a report is saved.
+std::filesystem::path SaveReport(const WorkbookCopy& copy, const std::filesystem::path& programFolder,
                                  std::string_view projectName, std::string_view reportName);
 
 } // namespace selvane::workbook

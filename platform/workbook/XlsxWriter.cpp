@@ -1,10 +1,9 @@
 #include "platform/workbook/XlsxWriter.h"
 
-#include "platform/runtime/FreeFileName.h"
-
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
 #include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/WorkbookFiles.h"
 #include "platform/workbook/zip/ZipPackage.h"
 
 #include <xlsxwriter.h>
@@ -13,7 +12,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <unistd.h>
 
 namespace selvane::workbook {
 
@@ -342,34 +340,12 @@ void ZeroMargins(const Workbook& workbook, const fs::path& file) {
     }
 }
 
-// A name in `folder` for the file being written, beside the final one so that renaming is atomic.
-fs::path TemporaryPath(const fs::path& folder, std::string_view stem) {
-    static unsigned counter = 0;
-    return folder / ("." + std::string(stem) + "." + std::to_string(::getpid()) + "." +
-                     std::to_string(++counter) + ".tmp.xlsx");
-}
-
-// Writes the whole workbook to `temporary`; on any failure removes it and throws.
-void WriteTemporary(const Workbook& workbook, const fs::path& temporary, const fs::path& target) {
-    std::error_code ignored;
-    if (!fs::is_directory(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ignored)) {
-        throw WorkbookError("The workbook " + Quoted(target) + " cannot be written: the folder " +
-                            Quoted(target.parent_path()) + " does not exist.");
-    }
-    try {
-        XlsxSession session(temporary);
-        session.Write(workbook);
-        session.Close();
-        ZeroMargins(workbook, temporary);
-    } catch (const WorkbookError& error) {
-        fs::remove(temporary, ignored);
-        std::string message = error.what();
-        // The message names the temporary file; the engineer knows the final one.
-        for (std::size_t at; (at = message.find(Quoted(temporary))) != std::string::npos;) {
-            message.replace(at, Quoted(temporary).size(), Quoted(target));
-        }
-        throw WorkbookError(message);
-    }
+// The whole workbook in the file.
+void WriteWorkbook(const Workbook& workbook, const fs::path& file) {
+    XlsxSession session(file);
+    session.Write(workbook);
+    session.Close();
+    ZeroMargins(workbook, file);
 }
 
 } // namespace
@@ -381,33 +357,12 @@ void SaveXlsx(const Workbook& workbook, const fs::path& file) {
                             " is the one the workbook was read from, which is never written; save it under "
                             "another name.");
     }
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const fs::path temporary = TemporaryPath(folder, file.stem().string());
-    WriteTemporary(workbook, temporary, file);
-    fs::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw WorkbookError("The workbook " + Quoted(file) + " could not be written: " + error.message() +
-                            ".");
-    }
+    WriteReplacing(file, [&workbook](const fs::path& temporary) { WriteWorkbook(workbook, temporary); });
 }
 
 fs::path SaveXlsxAsNew(const Workbook& workbook, const fs::path& folder, std::string_view stem) {
-    const fs::path temporary = TemporaryPath(folder, stem);
-    WriteTemporary(workbook, temporary, folder / (std::string(stem) + ".xlsx"));
-    const rt::FreeFileName named = rt::MoveToFreeName(temporary, folder, stem, ".xlsx");
-    if (named.outcome == rt::FreeFileName::Outcome::Taken) {
-        return named.path;
-    }
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    if (named.outcome == rt::FreeFileName::Outcome::Failed) {
-        throw WorkbookError("The workbook " + Quoted(named.path) +
-                            " could not be written: " + std::strerror(named.error) + ".");
-    }
-    throw WorkbookError("The folder " + Quoted(folder) + " holds too many workbooks named \"" +
-                        std::string(stem) + "\" already.");
+    return WriteAsNew(folder, stem,
+                      [&workbook](const fs::path& temporary) { WriteWorkbook(workbook, temporary); });
 }
 
 } // namespace selvane::workbook

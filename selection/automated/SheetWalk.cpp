@@ -1,6 +1,5 @@
 #include "selection/automated/SheetWalk.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/workbook/Reports.h"
 #include "platform/workbook/WorkbookError.h"
@@ -10,6 +9,7 @@
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
+#include "session/AppState.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -30,7 +30,7 @@ SheetWalk::SheetWalk(AppState& state, WindowMessages& messages, frmFCUSelect& wi
     window.installEventFilter(this);
 }
 
-void SheetWalk::Start(std::shared_ptr<workbook::Workbook> book) {
+void SheetWalk::Start(std::shared_ptr<workbook::WorkbookCopy> book) {
     if (sheetRow_ != 0) {
         OnClose();
     }
@@ -46,7 +46,7 @@ void SheetWalk::ImportSheetRow() {
     if (!book_ || sheetRow_ == 0) {
         return;
     }
-    const workbook::Sheet& sheet = book_->ActiveSheet();
+    const workbook::Sheet& sheet = book_->Book().ActiveSheet();
     // Rows marked "Saved" are passed over one after another, each first taken into the inputs as the row
     // that follows them will be.
     for (;;) {
@@ -66,7 +66,7 @@ void SheetWalk::ImportSheetRow() {
 }
 
 void SheetWalk::PutRowIntoInputs() {
-    const workbook::Sheet& sheet = book_->ActiveSheet();
+    const workbook::Sheet& sheet = book_->Book().ActiveSheet();
     for (const RowInput& input : kRowInputs) {
         const std::string text = CellText(sheet, sheetRow_, input.column);
         const QString name = QString::fromLatin1(input.control);
@@ -96,7 +96,7 @@ void SheetWalk::OnPickEnded(bool stored) {
         return;
     }
     if (stored) {
-        MarkSaved(book_->ActiveSheet(), sheetRow_);
+        MarkSaved(book_->Book().ActiveSheet(), sheetRow_);
     }
     ++sheetRow_;
     ImportSheetRow();
@@ -129,7 +129,7 @@ void SheetWalk::WriteCopy() {
     if (!book_) {
         return;
     }
-    const std::shared_ptr<workbook::Workbook> book = std::move(book_);
+    const std::shared_ptr<workbook::WorkbookCopy> book = std::move(book_);
     try {
         const std::filesystem::path copy =
             workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport);

@@ -17,7 +17,7 @@ struct AppState;
 }
 
 namespace selvane::workbook {
-class Workbook;
+class WorkbookCopy;
 }
 
 namespace selvane::selection {
@@ -35,7 +35,7 @@ public:
 
     // Starts a walk at row 7 of the workbook's active sheet. A walk still under way is first ended as the
     // window's closing ends it.
-    void Start(std::shared_ptr<workbook::Workbook> book);
+    void Start(std::shared_ptr<workbook::WorkbookCopy> book);
     // Brings row SheetRow into the inputs and searches it, passing over rows marked "Saved"; or ends the
     // walk at the first row that ends the sheet.
     void ImportSheetRow();
@@ -61,7 +61,7 @@ private:
     frmFCUSelect& window_;
     ControlEvents* events_;
     QAbstractButton* nextRow_;
-    std::shared_ptr<workbook::Workbook> book_;
+    std::shared_ptr<workbook::WorkbookCopy> book_;
     std::uint32_t sheetRow_ = 0;
 };
 

@@ -1,16 +1,16 @@
 #include "selection/automated/frmProgress.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/Text.h"
 #include "platform/workbook/Reports.h"
+#include "platform/workbook/WorkbookCopy.h"
 #include "platform/workbook/WorkbookError.h"
-#include "platform/workbook/WorkbookReader.h"
 #include "progressbar/XP_ProgressBar.h"
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/inputsheet/SheetCheck.h"
 #include "selection/inputsheet/SheetLimits.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -146,11 +146,10 @@ bool frmProgress::ValidateInputSheet() {
     const std::string path = rt::Trim(state_.InputSheetPath);
     SheetCheckResult result;
     try {
-        workbook_ = std::make_shared<workbook::Workbook>(workbook::ReadWorkbook(path));
-        result =
-            selection::ValidateInputSheet(workbook_->ActiveSheet(), setup.setting, [this](std::uint32_t) {
-                SetBar(BarValue() < kFullValue ? BarValue() + 1 : 1);
-            });
+        workbook_ = std::make_shared<workbook::WorkbookCopy>(path);
+        result = selection::ValidateInputSheet(
+            workbook_->Book().ActiveSheet(), setup.setting,
+            [this](std::uint32_t) { SetBar(BarValue() < kFullValue ? BarValue() + 1 : 1); });
     } catch (const workbook::WorkbookError& error) {
         workbook_.reset();
         return Fail(QString::fromUtf8(error.what()));

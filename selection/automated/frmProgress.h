@@ -21,7 +21,7 @@ struct AppState;
 }
 
 namespace selvane::workbook {
-class Workbook;
+class WorkbookCopy;
 }
 
 namespace selvane::selection {
@@ -48,7 +48,7 @@ public:
     bool SheetChecked() const { return sheetChecked_; }
     // The engineer's workbook as read, with the check's marks and quantities: the copy the walk goes on in.
     // Nothing before the check or when the file could not be read.
-    std::shared_ptr<workbook::Workbook> CheckedWorkbook() const { return workbook_; }
+    std::shared_ptr<workbook::WorkbookCopy> CheckedWorkbook() const { return workbook_; }
 
 public slots:
     // Cancel, Escape and the frame's close: the check window closes without proceeding.
@@ -70,7 +70,7 @@ private:
     QTimer* Timer1_;
     bool sheetChecked_ = false;
     bool proceeded_ = false;
-    std::shared_ptr<workbook::Workbook> workbook_;
+    std::shared_ptr<workbook::WorkbookCopy> workbook_;
 };
 
 } // namespace selvane::selection

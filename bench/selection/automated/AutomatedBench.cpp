@@ -3,6 +3,7 @@
 // next row's candidates with 500 units stored in the project.
 
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/workbook/WorkbookCopy.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
@@ -47,7 +48,7 @@ struct WalkAt500Units {
         const auto input = bed.WriteSheet(Rows(2000));
         window = bed.Open(AutomatedTestBed::kProject, kMultiUnitWindow);
         walk = new SheetWalk(bed.state, bed.messages, *window);
-        walk->Start(std::make_shared<workbook::Workbook>(workbook::ReadWorkbook(input)));
+        walk->Start(std::make_shared<workbook::WorkbookCopy>(input));
         grid = window->findChild<QTableWidget*>(QStringLiteral("fgModel"));
     }
     AutomatedTestBed bed;

@@ -115,6 +115,14 @@ void ZipPackage::Replace(std::string_view part, std::string data) {
     }
 }
 
+void ZipPackage::Remove(std::string_view part) {
+    const zip_int64_t index = zip_name_locate(archive_, std::string(part).c_str(), 0);
+    if (index < 0 || zip_delete(archive_, static_cast<zip_uint64_t>(index)) != 0) {
+        throw WorkbookError(Describe() + " cannot be completed: its part \"" + std::string(part) +
+                            "\" cannot be removed.");
+    }
+}
+
 void ZipPackage::Commit() {
     if (zip_close(archive_) != 0) {
         const std::string reason = zip_strerror(archive_);

@@ -18,8 +18,8 @@ public:
     static constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
     static constexpr std::uint64_t kMaxTotalBytes = 128ull << 20;
 
-    // Opens the file; `writable` lets Replace and Commit change it. Throws WorkbookError naming the file
-    // when it cannot be opened or is no zip container.
+    // Opens the file; `writable` lets Replace, Remove and Commit change it. Throws WorkbookError naming the
+    // file when it cannot be opened or is no zip container.
     ZipPackage(const std::filesystem::path& file, bool writable);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
@@ -30,6 +30,8 @@ public:
     std::string Read(std::string_view part);
     // Replaces the bytes of a part; written by Commit.
     void Replace(std::string_view part, std::string data);
+    // Takes a part out of the package; written by Commit.
+    void Remove(std::string_view part);
     void Commit();
 
 private:

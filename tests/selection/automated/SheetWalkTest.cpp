@@ -7,6 +7,7 @@
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/workbook/WorkbookCopy.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
@@ -101,7 +102,7 @@ public:
 
     void Start() {
         bytes = AutomatedTestBed::Bytes(input);
-        walk->Start(std::make_shared<workbook::Workbook>(workbook::ReadWorkbook(input)));
+        walk->Start(std::make_shared<workbook::WorkbookCopy>(input));
     }
     // Double-clicks the candidate the search highlighted (the first when there is only one) and returns
     // the texts of its row.

@@ -2,6 +2,7 @@
 // its three forms, the bar over a long sheet, files that cannot be read and limits the series lacks. The
 // engineer's file is only read; the marked copy is written into Reports.
 #include "selection/automated/frmProgress.h"
+#include "platform/workbook/WorkbookCopy.h"
 
 #include "AutomatedTestBed.h"
 #include "platform/db/Database.h"
@@ -138,7 +139,7 @@ void frmProgressTest::checksOnTheFifthTick() {
     QVERIFY(units.FormatAt(workbook::ParseAddress("D9")).fill.IsAutomatic());
     // The walk goes on in the same copy.
     QVERIFY(check.window.CheckedWorkbook() != nullptr);
-    QCOMPARE(check.window.CheckedWorkbook()->ActiveSheet().ValueAt("O8"), Value::Number(1));
+    QCOMPARE(check.window.CheckedWorkbook()->Book().ActiveSheet().ValueAt("O8"), Value::Number(1));
 
     // No tick checks again.
     check.Ticks(200);

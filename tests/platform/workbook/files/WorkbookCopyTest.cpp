@@ -1,0 +1,212 @@
+// The copy of an engineer's workbook: an .xlsx copy is the engineer's package with only the changed cells
+// (and a style for a new fill) patched in; every other part keeps its bytes.
+
+#include "platform/workbook/WorkbookCopy.h"
+#include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "tests/platform/workbook/files/WorkbookFiles.h"
+
+#include <zip.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace selvane::workbook {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Parts = std::map<std::string, std::string>;
+
+// Every part of a package by name, unpacked.
+Parts PartsOf(const fs::path& file) {
+    Parts parts;
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    EXPECT_NE(archive, nullptr) << file;
+    if (archive == nullptr) {
+        return parts;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        std::string data(stat.size, '\0');
+        zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(entry, data.data(), stat.size);
+        zip_fclose(entry);
+        parts[stat.name] = std::move(data);
+    }
+    zip_close(archive);
+    return parts;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A sheet part without its cells: what lies before <sheetData> and after </sheetData>.
+std::string OutsideCells(const std::string& sheet) {
+    const std::size_t start = sheet.find("<sheetData");
+    const std::size_t end = sheet.find("</sheetData>");
+    EXPECT_NE(start, std::string::npos);
+    EXPECT_NE(end, std::string::npos);
+    return sheet.substr(0, start) + sheet.substr(end);
+}
+
+const Color kRed = Color::FromRgb(0xFF0000);
+
+class WorkbookCopyTest : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override {
+        testing::TemporaryFolderTest::SetUp();
+        input_ = Folder() / "Units.xlsx";
+        fs::copy_file(testing::FixtureFolder() / "RichInputSheet.xlsx", input_);
+        fs::create_directories(Folder() / "Reports");
+    }
+    fs::path Save(const WorkbookCopy& copy) const {
+        return copy.SaveAsNew(Folder() / "Reports", "Tower A Copy");
+    }
+
+    fs::path input_;
+};
+
+// The marks of a check and a walk: a red air flow, a quantity put in and marked, a row saved. The copy keeps
+// names, theme, conditional format, validation, comment, link, panes, print titles, tab colour, rich text,
+// hidden column and default font, as their parts hold them; the changed cells read back as written.
+TEST_F(WorkbookCopyTest, KeepsEveryPartButTheChangedCells) {
+    const std::string original = Bytes(input_);
+    WorkbookCopy copy(input_);
+    Sheet& units = copy.Book().ActiveSheet();
+    units.Format("D8", {.fill = kRed});
+    units.SetNumber(ParseAddress("O8"), 1);
+    units.Format("O8", {.fill = kRed});
+    units.SetText(ParseAddress("Q7"), "Saved");
+    const fs::path written = Save(copy);
+
+    EXPECT_EQ(Bytes(input_), original);
+    const Parts before = PartsOf(input_);
+    const Parts after = PartsOf(written);
+    std::set<std::string> names;
+    for (const auto& [name, data] : after) {
+        names.insert(name);
+    }
+    ASSERT_EQ(names.size(), before.size());
+    const std::set<std::string> changed = {"xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml"};
+    for (const auto& [name, data] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        if (!changed.contains(name)) {
+            EXPECT_EQ(after.at(name), data) << name;
+        }
+    }
+    EXPECT_EQ(OutsideCells(after.at("xl/worksheets/sheet1.xml")),
+              OutsideCells(before.at("xl/worksheets/sheet1.xml")));
+    std::string calculated = after.at("xl/workbook.xml");
+    const std::string full = " fullCalcOnLoad=\"1\"";
+    ASSERT_NE(calculated.find(full), std::string::npos) << "a program recalculates the copy when it opens";
+    EXPECT_EQ(calculated.erase(calculated.find(full), full.size()), before.at("xl/workbook.xml"));
+    EXPECT_EQ(after.at("xl/sharedStrings.xml"), before.at("xl/sharedStrings.xml"));
+
+    const Workbook read = ReadXlsx(written);
+    const Sheet& back = read.ActiveSheet();
+    EXPECT_EQ(back.ValueAt("O8"), Value::Number(1));
+    EXPECT_EQ(back.ValueAt("Q7"), Value::Text("Saved"));
+    EXPECT_EQ(back.FormatAt(ParseAddress("D8")).fill, kRed);
+    EXPECT_EQ(back.FormatAt(ParseAddress("O8")).fill, kRed);
+    // A red cell keeps the rest of its look: its number format, border and the default font.
+    const CellFormat d8 = back.FormatAt(ParseAddress("D8"));
+    EXPECT_EQ(d8.numberFormat, "0.00");
+    EXPECT_EQ(d8.borders.left.style, BorderStyle::Thin);
+    EXPECT_EQ(d8.font.name, "Arial");
+    EXPECT_EQ(d8.font.size, 10);
+    // Everything else reads as the engineer's workbook with these changes; the new cell Q7 has the
+    // workbook's default look, as A2 has.
+    EXPECT_TRUE(back.FormatAt(ParseAddress("Q7")) == back.FormatAt(ParseAddress("A2")));
+    copy.Book().ActiveSheet().At(ParseAddress("Q7")).format = back.FormatAt(ParseAddress("A2"));
+    testing::ExpectSameWorkbook(copy.Book(), read);
+}
+
+// A formula replaced by a value leaves the calculation chain naming a cell without formula, which a
+// spreadsheet program reports as damage: the chain goes, with its relationship and content type.
+TEST_F(WorkbookCopyTest, AReplacedFormulaDropsTheCalculationChain) {
+    WorkbookCopy copy(input_);
+    copy.Book().ActiveSheet().SetNumber(ParseAddress("P8"), 3);
+    const fs::path written = Save(copy);
+
+    const Parts before = PartsOf(input_);
+    const Parts after = PartsOf(written);
+    EXPECT_FALSE(after.contains("xl/calcChain.xml"));
+    EXPECT_EQ(after.at("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
+    EXPECT_EQ(after.at("[Content_Types].xml").find("calcChain"), std::string::npos);
+    EXPECT_NE(before.at("[Content_Types].xml").find("calcChain"), std::string::npos);
+    EXPECT_EQ(after.at("xl/styles.xml"), before.at("xl/styles.xml")) << "no fill changed";
+    const Workbook read = ReadXlsx(written);
+    EXPECT_EQ(read.ActiveSheet().ValueAt("P8"), Value::Number(3));
+    EXPECT_FALSE(read.ActiveSheet().Find(ParseAddress("P8"))->IsFormula());
+    EXPECT_TRUE(read.ActiveSheet().Find(ParseAddress("P7"))->IsFormula());
+    EXPECT_NE(after.at("xl/worksheets/sheet1.xml").find("<f>O7*Factor</f>"), std::string::npos);
+}
+
+// Only what differs from the file is written: a copy without changes is the engineer's file part for
+// part, and a formula whose value the program computed again stays as the file has it.
+TEST_F(WorkbookCopyTest, ACopyWithoutChangesIsTheOriginal) {
+    WorkbookCopy copy(input_);
+    copy.Book().Recalculate();
+    copy.Book().ActiveSheet().SetText(ParseAddress("A7"), "FCU-1"); // the same text again
+    EXPECT_EQ(PartsOf(Save(copy)), PartsOf(input_));
+}
+
+// Copies never replace one another, and an .xls workbook's copy is written whole by the writer.
+TEST_F(WorkbookCopyTest, CopiesTakeFreeNamesAndXlsIsWrittenWhole) {
+    const WorkbookCopy copy(input_);
+    EXPECT_EQ(Save(copy).filename(), "Tower A Copy.xlsx");
+    EXPECT_EQ(Save(copy).filename(), "Tower A Copy (2).xlsx");
+
+    const fs::path xls = Folder() / "Units.xls";
+    fs::copy_file(testing::FixtureFolder() / "InputSheet.xls", xls);
+    WorkbookCopy legacy(xls);
+    legacy.Book().ActiveSheet().SetText(ParseAddress("Q8"), "Saved");
+    const Workbook read = ReadXlsx(Save(legacy));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("Q8"), Value::Text("Saved"));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("A8"), legacy.Book().ActiveSheet().ValueAt("A8"));
+}
+
+// A cell whose formula other cells share cannot take a value without breaking theirs: said, and no file.
+TEST_F(WorkbookCopyTest, ASharedFormulaIsNotBroken) {
+    // The fixture written again with P7 as the master of a formula that P8 shares.
+    {
+        Parts parts = PartsOf(input_);
+        std::string& sheet = parts.at("xl/worksheets/sheet1.xml");
+        const auto replace = [&sheet](const std::string& from, const std::string& to) {
+            const std::size_t at = sheet.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            sheet.replace(at, from.size(), to);
+        };
+        replace("<f>O7*Factor</f>", "<f t=\"shared\" ref=\"P7:P8\" si=\"0\">O7*Factor</f>");
+        replace("<f>O8*Factor</f>", "<f t=\"shared\" si=\"0\"/>");
+        fs::remove(input_);
+        int error = 0;
+        zip_t* archive = zip_open(input_.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+        ASSERT_NE(archive, nullptr);
+        for (const auto& [name, data] : parts) {
+            zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+            zip_file_add(archive, name.c_str(), source, 0);
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    WorkbookCopy copy(input_);
+    copy.Book().ActiveSheet().SetNumber(ParseAddress("P7"), 1);
+    try {
+        Save(copy);
+        FAIL() << "a shared formula was overwritten";
+    } catch (const WorkbookError& error) {
+        EXPECT_NE(std::string(error.what()).find("P7"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(input_.string()), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(fs::is_empty(Folder() / "Reports"));
+}
+
+} // namespace
+} // namespace selvane::workbook
