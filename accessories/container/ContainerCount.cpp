@@ -6,6 +6,8 @@
 #include "engine/records/RecordFile.h"
 #include "platform/db/Database.h"
 
+#include <utility>
+
 namespace selvane::accessories {
 
 namespace {
@@ -64,12 +66,12 @@ ContainerCount CountProjectContainers(const std::filesystem::path& programFolder
                                  KindNames(missing) + "." + kNoEstimate);
         return count;
     }
-    const ContainerEstimate estimate = EstimateContainers(count.rows);
+    ContainerEstimate estimate = EstimateContainers(count.rows);
     if (estimate.Refused()) {
         count.messages.push_back(TooLongMessage(count.rows, estimate.rowsThatDoNotFit));
         return count;
     }
-    count.estimate = estimate;
+    count.estimate = std::move(estimate);
     return count;
 }
 
