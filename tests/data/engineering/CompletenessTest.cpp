@@ -183,7 +183,8 @@ std::function<std::vector<Key>()> CatalogueRowKeys(const std::string& series, in
 
 std::vector<Key> OptionWeightKeys() {
     std::vector<Key> keys;
-    for (const auto& size : SeriesSizes("QBRA")) {
+    const std::string series = "QBRA";
+    for (const auto& size : SeriesSizes(series)) {
         keys.push_back({size});
     }
     return keys;
