@@ -55,6 +55,8 @@ class Canvas:
         self.width = width
         self.height = height
         self.pixels = [[WHITE] * width for _ in range(height)]
+        self.texts = []  # (text, left, top, right, bottom) of every text drawn, in pixels
+
 
     def dot(self, x, y, colour, thickness=1):
         for dy in range(thickness):
@@ -83,6 +85,8 @@ class Canvas:
             self.dot(cx + r * math.cos(a), cy + r * math.sin(a), colour, thickness)
 
     def text(self, x, y, text, colour=BLACK, scale=2):
+        self.texts.append((text.upper(), int(x), int(y), int(x + (len(text) * 6 - 1) * scale),
+                           int(y + 7 * scale)))
         for i, ch in enumerate(text.upper()):
             for row, bits in enumerate(FONT[ch]):
                 for col, bit in enumerate(bits):

@@ -52,7 +52,8 @@ std::optional<MarkPicture> FooterMark(const engine::UnitRecord& unit) {
     }
     if (series == "QDRU") {
         // Opt5 is the QDRU option "CE MARK"; this place compares the flag with True (-1).
-        return unit.Opt[4].IsTrue() ? large : MarkPicture{"eu.bmp", 7.27F, 10.54F, 0.605F, 0.4F};
+        // The small mark ends where the large one does, inside the page frame (at 7.7).
+        return unit.Opt[4].IsTrue() ? large : MarkPicture{"eu.bmp", 7.09F, 10.54F, 0.605F, 0.4F};
     }
     return std::nullopt;
 }

@@ -27,6 +27,8 @@ const ProjectHeaderLayout kControlsHeader{
     .leftValueX = 3.1F,
     .rightCaptionX = 5.15F,
     .rightValueX = 6.1F,
+    .leftValueEnd = 5.05F,  // the rule between the columns at 5.1
+    .rightValueEnd = 7.65F, // the page frame at 7.7
     .dateFontSize = 7};
 
 struct ControlsSheet {

@@ -2,6 +2,7 @@
 
 #include "printing/content/PrintText.h"
 #include "printing/content/SheetUnit.h"
+#include "printing/printclass/FittedText.h"
 #include "printing/printclass/clsPrintPreview.h"
 
 #include "platform/runtime/Dates.h"
@@ -26,6 +27,8 @@ void PrintProjectHeader(clsPrintPreview& PrintJob, const ProjectHeaderLayout& la
                                              WasWritten(project.Contractor)};
     const std::array<bool, 3> rightWritten = {WasWritten(project.SoldTo), WasWritten(project.PONo),
                                               WasWritten(project.ContractNo)};
+    const float leftRoom = layout.leftValueEnd - layout.leftValueX;
+    const float rightRoom = layout.rightValueEnd - layout.rightValueX;
     PrintJob.FontSize(7);
     PrintJob.FontBold(false);
     for (std::size_t row = 0; row < kRowY.size(); ++row) {
@@ -34,16 +37,16 @@ void PrintProjectHeader(clsPrintPreview& PrintJob, const ProjectHeaderLayout& la
         PrintJob.pPrint(layout.leftCaptions[row], layout.leftCaptionX, true);
         PrintJob.ForeColor(kBlack);
         if (row == 0) {
-            PrintJob.pPrint(AsStored(projectName, kProjectNameWidth), layout.leftValueX, true);
+            pPrintFitted(PrintJob, AsStored(projectName, kProjectNameWidth), layout.leftValueX, leftRoom, true);
         } else if (leftWritten[row - 1]) {
-            PrintJob.pPrint(leftValues[row - 1], layout.leftValueX, true);
+            pPrintFitted(PrintJob, leftValues[row - 1], layout.leftValueX, leftRoom, true);
         }
         PrintJob.ForeColor(kBlue);
         PrintJob.pPrint(layout.rightCaptions[row], layout.rightCaptionX, true);
         PrintJob.ForeColor(kBlack);
         if (row + 1 < kRowY.size()) {
             if (rightWritten[row]) {
-                PrintJob.pPrint(rightValues[row], layout.rightValueX, true);
+                pPrintFitted(PrintJob, rightValues[row], layout.rightValueX, rightRoom, true);
             }
             continue;
         }

@@ -11,7 +11,7 @@ class clsPrintPreview;
 
 // The project header block at the top of a printed sheet: four rows (y 0.24, 0.37, 0.52, 0.67) of two
 // columns, captions in blue and values in black, 7 pt. The sheets differ only in their captions, their x
-// positions and the size of the date.
+// positions, where the room of each column's values ends, and the size of the date.
 struct ProjectHeaderLayout {
     // Left column: project name, location, consultant, contractor. Right column: sold to, P.O. number,
     // contract number, revision date.
@@ -21,6 +21,9 @@ struct ProjectHeaderLayout {
     float leftValueX = 0.0F;
     float rightCaptionX = 0.0F;
     float rightValueX = 0.0F;
+    // The values end before these x: a longer value is printed smaller, or cut (see FittedText.h).
+    float leftValueEnd = 0.0F;
+    float rightValueEnd = 0.0F;
     int dateFontSize = 7;
 };
 

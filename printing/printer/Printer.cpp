@@ -167,12 +167,16 @@ bool Printer::Select(const QString& deviceName) {
     if (info.isNull()) {
         return false;
     }
-    auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    UseInstalledDevice(std::make_unique<QPrinter>(info, QPrinter::HighResolution), deviceName);
+    return true;
+}
+
+void Printer::UseInstalledDevice(std::unique_ptr<QPrinter> device, const QString& deviceName) {
+    device->setPageSize(QPageSize(QPageSize::A4));
     device->setResolution(d_->resolution);
     d_->device = std::move(device);
     d_->deviceName = deviceName;
     d_->pdf = false;
-    return true;
 }
 
 QString Printer::DeviceName() const {

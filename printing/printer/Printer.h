@@ -32,6 +32,10 @@ public:
 
     // Makes the printer of that device name (or "PDF file") the current one; false for an unknown name.
     bool Select(const QString& deviceName);
+    // Makes `device`, the device of an installed printer, the current printer under `deviceName`. Every
+    // printer is given A4 paper whatever paper it starts on: the sheets are laid out on A4 and need more
+    // of the page's height than Letter has (their footer ends at 11.3 in).
+    void UseInstalledDevice(std::unique_ptr<QPrinter> device, const QString& deviceName);
     QString DeviceName() const;
     bool IsPdf() const;
     QString DriverName() const; // make and model

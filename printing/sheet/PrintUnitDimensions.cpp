@@ -38,13 +38,15 @@ void PrintIfAny(clsPrintPreview& PrintJob, const std::optional<std::string>& tex
     }
 }
 
-// QDRU's detail dimensions above the water content, and the rule over the water content.
+// QDRU's detail dimensions above the water content, and the rule over the water content. The texts that
+// close the row go on along it: on a line of their own they would start at the page's edge, left of the
+// frame and under the rule.
 void PrintLetterRow(clsPrintPreview& PrintJob, const LetterRow& row) {
     PrintJob.CurrentY(10.2F);
     PrintJob.FontSize(7);
     PrintIfAny(PrintJob, row.letters, 0.3F);
-    for (const std::string& ending : row.endings) {
-        PrintJob.pPrint(ending, -1, false);
+    for (std::size_t i = 0; i < row.endings.size(); ++i) {
+        PrintJob.pPrint(row.endings[i], -1, i + 1 < row.endings.size());
     }
     PrintJob.CurrentY(10.3F);
     PrintJob.FontSize(7);

@@ -4,6 +4,7 @@
 #include "printing/content/SheetFrameContent.h"
 #include "printing/content/SheetUnit.h"
 #include "printing/header/ProjectHeader.h"
+#include "printing/printclass/FittedText.h"
 #include "printing/printclass/clsPrintPreview.h"
 #include "printing/sheet/PrintPerformance.h"
 #include "printing/sheet/SheetBlocks.h"
@@ -25,6 +26,14 @@ constexpr std::size_t kUnitTagWidth = 12;
 constexpr std::size_t kModelDesignationWidth = 38;
 constexpr std::size_t kCaptionWidth = 4;
 constexpr std::size_t kPriceWidth = 10;
+// Rooms of the summary row's values (inches): the tag and quantity up to the next caption, the model
+// designation and duties within their columns less a gap, the list price (centred at 7.3) within the frame.
+constexpr float kTagRoom = 0.98F;
+constexpr float kQuantityRoom = 0.33F;
+constexpr float kModelRoom = 1.95F;
+constexpr float kAirFlowRoom = 0.85F;
+constexpr float kDutyRoom = 0.95F;
+constexpr float kPriceRoom = 0.7F;
 
 const ProjectHeaderLayout kSheetHeader{
     .leftCaptions = {"Project Name ", "Location", "Consultant/Engineer", "Contractor"},
@@ -33,6 +42,8 @@ const ProjectHeaderLayout kSheetHeader{
     .leftValueX = 3.0F,
     .rightCaptionX = 5.0F,
     .rightValueX = 5.9F,
+    .leftValueEnd = 4.9F,  // the rule between the columns at 4.95
+    .rightValueEnd = 7.05F, // the "RATED" mark at 7.1
     .dateFontSize = 6};
 
 void PrintLogoHeaderAndTitle(SheetContext& sheet) {
@@ -83,27 +94,28 @@ void PrintSummaryRow(SheetContext& sheet) {
     PrintJob.FontBold(true);
     PrintJob.FontSize(10);
     PrintJob.CurrentY(1.28F);
-    PrintJob.pPrint(AsStored(unit.unitTag, kUnitTagWidth), 0.32F, true);
-    PrintJob.pPrint(" " + std::to_string(unit.qty), 1.35F, true);
+    // Each value keeps to its own column, clear of the next one and inside the page frame.
+    pPrintFitted(PrintJob, AsStored(unit.unitTag, kUnitTagWidth), 0.32F, kTagRoom, true);
+    pPrintFitted(PrintJob, " " + std::to_string(unit.qty), 1.35F, kQuantityRoom, true);
     const std::string model = AsStored(unit.noman, kModelDesignationWidth);
     if (rt::Trim(unit.series) == "ZOLT") {
         PrintJob.FontSize(8);
-        PrintJob.pCenter(model, true, 3.0F, 1.23F);
+        pCenterFitted(PrintJob, model, 1.23F, 3.0F, kModelRoom, true);
         PrintJob.FontSize(10);
     } else {
-        PrintJob.pCenter(model, true, 2.0F, 1.73F);
+        pCenterFitted(PrintJob, model, 1.73F, 2.0F, kModelRoom, true);
     }
     if (const auto offered = OfferedPerformance(unit)) {
         const std::string capacity = " " + AsStored(unit.unit.cap, kCaptionWidth);
-        PrintJob.pPrint(rt::CStr(engine::RoundTo(offered->AFR, 0)) + " " +
-                            AsStored(unit.unit.AFR, kCaptionWidth),
-                        3.95F, true);
-        PrintJob.pCenter(rt::CStr(offered->TotCap) + capacity, true, 1.0F, 4.85F);
-        PrintJob.pCenter(rt::CStr(offered->SenCap) + capacity, true, 1.0F, 5.82F);
+        pPrintFitted(PrintJob,
+                     rt::CStr(engine::RoundTo(offered->AFR, 0)) + " " + AsStored(unit.unit.AFR, kCaptionWidth),
+                     3.95F, kAirFlowRoom, true);
+        pCenterFitted(PrintJob, rt::CStr(offered->TotCap) + capacity, 4.85F, 1.0F, kDutyRoom, true);
+        pCenterFitted(PrintJob, rt::CStr(offered->SenCap) + capacity, 5.82F, 1.0F, kDutyRoom, true);
     }
     if (sheet.PrintMLP) {
         if (const auto price = SummaryPriceText(unit)) {
-            PrintJob.pCenter(*price, false, 1.2F, 6.7F);
+            pCenterFitted(PrintJob, *price, 6.7F, 1.2F, kPriceRoom, false);
         } else {
             PrintJob.pCenter(AsStored(unit.UnitMLP, kPriceWidth), false, 1.05F, 7.1F);
         }

@@ -189,11 +189,11 @@ private slots:
         QCOMPARE(block.letterRow->endings.size(), std::size_t{2});
         const auto letters = TextAt(r, Q(*block.letterRow->letters), 0.3, 10.2);
         QVERIFY(letters);
-        // "  N : " continues the letter row; "  o : " stands alone at the start of the next line.
+        // "  N : " and "  o : " continue the letter row, inside the frame and above the rule at 10.3.
         const auto n = r.Text(Q(block.letterRow->endings[0]));
         QVERIFY(n && std::abs(n->top - 10.2) < kPlace && n->x > letters->x + 1.0);
         const auto o = r.Text(Q(block.letterRow->endings[1]));
-        QVERIFY(o && o->top > 10.2 + kPlace && o->x < n->x);
+        QVERIFY(o && std::abs(o->top - 10.2) < kPlace && o->x > n->x);
         QVERIFY(!r.Text("Outlet Connection Dim."));
         bool ruleOverWater = false;
         for (const RecordedLine& line : r.lines) {

@@ -131,6 +131,10 @@ TEST_F(DemoBandTest, QdruUnitMatchesItsRow) {
         EXPECT_EQ(block.weights,
                   (BandWeights{static_cast<float>(row.at("ARGross")), static_cast<float>(row.at("ARNet"))}));
     }
+    // The heating row on the 4-row coil weighs as the B columns say.
+    unit.rows = 4;
+    EXPECT_EQ(Block(unit).weights,
+              (BandWeights{static_cast<float>(row.at("BRGross")), static_cast<float>(row.at("BRNet"))}));
 }
 
 TEST_F(DemoBandTest, KrveUnitMatchesItsRow) {

@@ -197,7 +197,8 @@ TEST_F(QdruBlockTest, WeightsInKilogramsAsStored) {
     for (const Case& c :
          {Case{"CC", 3, "Imperial", 79.2F, 66.8F}, Case{"CC", 4, "International", 85.0F, 72.6F},
           Case{"CC", 2, "Imperial", 85.0F, 72.6F}, Case{"HC", 3, "Imperial", 84.2F, 71.8F},
-          Case{"HC", 4, "International", 84.2F, 71.8F}}) {
+          // With heating, the B columns weigh the 4-row coil, the A columns any other.
+          Case{"HC", 4, "International", 90.0F, 77.6F}, Case{"HC", 2, "Imperial", 84.2F, 71.8F}}) {
         UnitRecord unit = Qdru(c.coilType, "Std", c.units, c.rows);
         unit.Opt[1] = true; // no option weights for QDRU
         unit.Opt[3] = true;

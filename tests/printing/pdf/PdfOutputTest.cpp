@@ -8,6 +8,8 @@
 #include "printing/setup/PrintDispatch.h"
 #include "printing/sheet/PrintPerformance.h"
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -88,6 +90,50 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(boxes.left(2000)));
         QVERIFY2(std::abs(match.captured(1).toDouble() - (margin + 72.0 * 0.3)) < 0.5,
                  qPrintable(match.captured(0)));
+    }
+
+    // An installed printer that starts on Letter (a QPrinter on Letter writing a PDF file stands in for it)
+    // prints the sheet on A4: the page is A4 and the footer's lines, down to the note at 11.17 in, stand
+    // whole on it, inside the frame's sides.
+    void printerOnLetterPrintsTheWholeSheet() {
+        PreviewFolderGuard pages("pdf_letter");
+        SheetProgramFolder folder("pdf_letter");
+        folder.WriteProject(DemoProjectRecord());
+        folder.State().CurrentUnit = FrameUnit();
+        const std::filesystem::path file = folder.Folder() / "letter.pdf";
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setOutputFileName(QString::fromStdString(file.string()));
+        device->setPageSize(QPageSize(QPageSize::Letter));
+        printing::Printer printer;
+        printer.UseInstalledDevice(std::move(device), QStringLiteral("Letter printer"));
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        printing::PrintPerformance(folder.State(), {printer, preview});
+
+        const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        const QRegularExpressionMatch page =
+            size.match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())}));
+        QVERIFY(page.hasMatch());
+        const double pageWidth = page.captured(1).toDouble();
+        const double pageHeight = page.captured(2).toDouble();
+        QVERIFY2(std::abs(pageHeight - 841.89) < 1.0 && std::abs(pageWidth - 595.28) < 1.0,
+                 qPrintable(page.captured(0)));
+
+        const QString boxes = Run(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        // The frame's sides in points of the page: the printable area's left margin, then 0.2 and 7.7 in.
+        const double margin = (pageWidth - 72.0 * printer.PrintableInches().width()) / 2.0;
+        bool noteEnds = false;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            QVERIFY2(w.captured(1).toDouble() >= margin + 72.0 * 0.2 - 0.5 &&
+                         w.captured(3).toDouble() <= margin + 72.0 * 7.7 + 0.5 && w.captured(4).toDouble() <= pageHeight,
+                     qPrintable(w.captured(0)));
+            noteEnds = noteEnds || w.captured(5) == QLatin1String("notice");
+        }
+        QVERIFY2(noteEnds, qPrintable(boxes.right(2000)));
     }
 
     void aSecondSheetOfTheSameUnitGetsANameOfItsOwn() {

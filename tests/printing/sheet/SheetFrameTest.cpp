@@ -226,7 +226,7 @@ private slots:
         QTest::addColumn<QSize>("footMark");
         QTest::addColumn<QRectF>("footBox");
         const QRectF large(6.89, 10.54, 0.805, 0.805 * 8.0 / 9.0);
-        const QRectF small(7.27, 10.54, 0.4 * 1.5, 0.4);
+        const QRectF small(7.09, 10.54, 0.4 * 1.5, 0.4); // ends inside the frame, as the large one
         QTest::newRow("QBRA Std, colour")
             << "QBRA"
             << "Std" << 0 << true << QSize(360, 120) << true << QSize(144, 128) << large;
