@@ -11,7 +11,6 @@
 
 #include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
-#include "platform/runtime/Text.h"
 #include "printing/content/SheetUnit.h"
 #include "printing/dimensions/DimensionBlock.h"
 #include "printing/dimensions/DimensionalDrawings.h"
@@ -23,11 +22,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 using namespace selvane;
 using namespace selvane::printing;
@@ -45,7 +44,8 @@ struct DrawnText {
     QRect box;
 };
 
-// data/DrawingTexts.csv by picture file.
+// data/DrawingTexts.csv by picture file, its name in lower case (the sheet finds pictures without regard
+// to case).
 const std::map<std::string, std::vector<DrawnText>>& DrawnTexts() {
     static const std::map<std::string, std::vector<DrawnText>> texts = [] {
         std::map<std::string, std::vector<DrawnText>> byFile;
@@ -55,7 +55,7 @@ const std::map<std::string, std::vector<DrawnText>>& DrawnTexts() {
         while (std::getline(in, line)) {
             const QStringList cells = QString::fromStdString(line).split(QLatin1Char(','));
             if (cells.size() == 6) {
-                byFile[cells[0].toStdString()].push_back(
+                byFile[cells[0].toLower().toStdString()].push_back(
                     {cells[1], QRect(QPoint(cells[2].toInt(), cells[3].toInt()),
                                      QPoint(cells[4].toInt() - 1, cells[5].toInt() - 1))});
             }
@@ -63,6 +63,13 @@ const std::map<std::string, std::vector<DrawnText>>& DrawnTexts() {
         return byFile;
     }();
     return texts;
+}
+
+// The texts drawn on a picture; none for a picture the generator did not make.
+const std::vector<DrawnText>& TextsOn(const std::string& file) {
+    static const std::vector<DrawnText> none;
+    const auto found = DrawnTexts().find(QString::fromStdString(file).toLower().toStdString());
+    return found == DrawnTexts().end() ? none : found->second;
 }
 
 const QImage& Picture(const std::string& file) {
@@ -280,35 +287,39 @@ private slots:
         }
     }
 
-    // The drawing agrees with the block printed under it: the same letters, each drawn where the generator
-    // put it, and the unit of the figures (or no unit).
+    // The drawing agrees with the blocks printed under it: every letter printed is marked, and every letter
+    // marked is printed for some unit of the drawing (a QDRU "hcst" in millimetres prints O with 3 rows
+    // only); each text stands where the generator put it; a unit caption names the unit of the figures.
     void drawingMarksThePrintedLetters_data() { AddRangeRows(); }
     void drawingMarksThePrintedLetters() {
         QFETCH(QString, series);
         QFETCH(QString, range);
         QFETCH(QString, units);
         static const QRegularExpression unitCaption(QStringLiteral("^DIMENSIONS IN (\\w+)$"));
+        std::map<std::string, std::set<QString>> printedOnDrawing;
         for (const engine::UnitRecord& unit :
              Variants(productDb_, series.toStdString(), range.toStdString(), units.toStdString())) {
             const DimensionalDrawings drawings = ChooseDrawings(productDb_, unit, DrawingsOffset(unit, true));
             QVERIFY2(drawings.drawing, qPrintable(Describe(unit)));
             const std::string& file = drawings.drawing->file;
-            const auto texts = DrawnTexts().find(file);
-            QVERIFY2(texts != DrawnTexts().end(), file.c_str());
+            const std::vector<DrawnText>& texts = TextsOn(file);
+            QVERIFY2(!texts.empty(), file.c_str());
             const auto block = UnitDimensionBlock(productDb_, kProgramFolder, unit, DrawingKey(unit));
             QVERIFY(block);
             const std::set<QString> printed = PrintedLetters(*block);
-            const std::set<QString> marked = MarkedLetters(texts->second);
+            const std::set<QString> marked = MarkedLetters(texts);
             QVERIFY2(!printed.empty(), qPrintable(Describe(unit)));
-            QVERIFY2(marked == printed, qPrintable(QStringLiteral("%1 (%2): marks %3, the sheet prints %4")
-                                                       .arg(QString::fromStdString(file), Describe(unit),
-                                                            Joined(marked), Joined(printed))));
+            QVERIFY2(std::includes(marked.begin(), marked.end(), printed.begin(), printed.end()),
+                     qPrintable(QStringLiteral("%1 (%2): marks %3, the sheet prints %4")
+                                    .arg(QString::fromStdString(file), Describe(unit), Joined(marked),
+                                         Joined(printed))));
+            printedOnDrawing[file].insert(printed.begin(), printed.end());
 
             const QImage& picture = Picture(file);
-            for (const DrawnText& text : texts->second) {
+            for (const DrawnText& text : texts) {
                 QVERIFY2(picture.rect().contains(text.box), qPrintable(text.text));
-                // A 5 x 7 glyph inks at least a quarter of its box.
-                QVERIFY2(InkedPixels(picture, text.box) * 4 >= text.box.width() * text.box.height() / text.text.size(),
+                // The 5 x 7 glyphs ink at least a quarter of their boxes.
+                QVERIFY2(InkedPixels(picture, text.box) * 4 * text.text.size() >= text.box.width() * text.box.height(),
                          qPrintable(QStringLiteral("%1: \"%2\" is not drawn at its place")
                                         .arg(QString::fromStdString(file), text.text)));
                 const auto caption = unitCaption.match(text.text);
@@ -316,6 +327,12 @@ private slots:
                     QCOMPARE(caption.captured(1), QString::fromStdString(block->unitName).toUpper());
                 }
             }
+        }
+        for (const auto& [file, printed] : printedOnDrawing) {
+            const std::set<QString> marked = MarkedLetters(TextsOn(file));
+            QVERIFY2(marked == printed, qPrintable(QStringLiteral("%1 marks %2, its sheets print %3")
+                                                       .arg(QString::fromStdString(file), Joined(marked),
+                                                            Joined(printed))));
         }
     }
 
@@ -331,7 +348,8 @@ private slots:
              Variants(productDb_, series.toStdString(), range.toStdString(), units.toStdString())) {
             const DimensionalDrawings drawings = ChooseDrawings(productDb_, unit, DrawingsOffset(unit, true));
             QVERIFY2(drawings.drawing, qPrintable(Describe(unit)));
-            const auto& texts = DrawnTexts().at(drawings.drawing->file);
+            const std::vector<DrawnText>& texts = TextsOn(drawings.drawing->file);
+            QVERIFY2(!texts.empty(), drawings.drawing->file.c_str());
             const bool terminalBox = series == QLatin1String("QDRU") ? DrawingKey(unit).size() == 5
                                      : range == QLatin1String("CB") ? Sq(unit, 14)
                                                                     : false;
@@ -340,7 +358,7 @@ private slots:
             if (!drawings.coilPicture) {
                 continue;
             }
-            const auto& coilTexts = DrawnTexts().at(drawings.coilPicture->file);
+            const std::vector<DrawnText>& coilTexts = TextsOn(drawings.coilPicture->file);
             const bool heating = unit.CoilType == "HC";
             QVERIFY2(Shows(coilTexts, heating ? QStringLiteral("CW+HW") : QStringLiteral("CW")),
                      qPrintable(QString::fromStdString(drawings.coilPicture->file) + " for " + Describe(unit)));
