@@ -174,8 +174,8 @@ private slots:
             unit.qty = 32767;
         } else if (field == QLatin1String("duties")) {
             unit.unit.cap = "Btuh";
-            unit.CoolHigh.TotCap = 16585.14F;
-            unit.CoolHigh.SenCap = 11248.07F;
+            unit.CoolHigh.TotCap = 16585.14;
+            unit.CoolHigh.SenCap = 11248.07;
         } else if (field == QLatin1String("price")) {
             unit.UnitMLP = "1234567.89";
             unit.OptMLP = "";
