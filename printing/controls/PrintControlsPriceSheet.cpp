@@ -6,9 +6,9 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/clsPrintPreview.h"
 
-#include "session/AppState.h"
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "session/AppState.h"
 
 #include <optional>
 #include <vector>

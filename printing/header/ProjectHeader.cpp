@@ -37,7 +37,8 @@ void PrintProjectHeader(clsPrintPreview& PrintJob, const ProjectHeaderLayout& la
         PrintJob.pPrint(layout.leftCaptions[row], layout.leftCaptionX, true);
         PrintJob.ForeColor(kBlack);
         if (row == 0) {
-            pPrintFitted(PrintJob, AsStored(projectName, kProjectNameWidth), layout.leftValueX, leftRoom, true);
+            pPrintFitted(PrintJob, AsStored(projectName, kProjectNameWidth), layout.leftValueX, leftRoom,
+                         true);
         } else if (leftWritten[row - 1]) {
             pPrintFitted(PrintJob, leftValues[row - 1], layout.leftValueX, leftRoom, true);
         }

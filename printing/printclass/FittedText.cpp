@@ -50,11 +50,12 @@ void pPrintFitted(clsPrintPreview& PrintJob, const std::string& text, float left
 
 void pCenterFitted(clsPrintPreview& PrintJob, const std::string& text, float left, float width, float room,
                    bool SameLine) {
-    // Centred whole, closing blanks included: the seen part starts left of the centre by half the whole.
-    const float whole = PrintJob.GetTextWidth(text);
-    const float seen = PrintJob.GetTextWidth(rt::RTrim(text));
+    // pCenter centres the text whole, closing blanks included: what is seen starts left of the centre by
+    // half the whole.
     const float centre = left + width / 2.0F;
-    if (centre - whole / 2.0F >= centre - room / 2.0F && centre - whole / 2.0F + seen <= centre + room / 2.0F) {
+    const float start = centre - PrintJob.GetTextWidth(text) / 2.0F;
+    const float end = start + PrintJob.GetTextWidth(rt::RTrim(text));
+    if (start >= centre - room / 2.0F && end <= centre + room / 2.0F) {
         PrintJob.pCenter(text, SameLine, width, left);
         return;
     }

@@ -10,10 +10,10 @@
 #include "printing/sheet/SheetBlocks.h"
 #include "printing/sheet/SheetContext.h"
 
-#include "session/ProgramVersion.h"
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "session/ProgramVersion.h"
 
 namespace selvane::printing {
 
@@ -43,7 +43,7 @@ const ProjectHeaderLayout kSheetHeader{
     .leftValueX = 3.0F,
     .rightCaptionX = 5.0F,
     .rightValueX = 5.9F,
-    .leftValueEnd = 4.9F,  // the rule between the columns at 4.95
+    .leftValueEnd = 4.9F,   // the rule between the columns at 4.95
     .rightValueEnd = 7.05F, // the "RATED" mark at 7.1
     .dateFontSize = 6};
 
@@ -109,7 +109,8 @@ void PrintSummaryRow(SheetContext& sheet) {
     if (const auto offered = OfferedPerformance(unit)) {
         const std::string capacity = " " + AsStored(unit.unit.cap, kCaptionWidth);
         pPrintFitted(PrintJob,
-                     rt::CStr(engine::RoundTo(offered->AFR, 0)) + " " + AsStored(unit.unit.AFR, kCaptionWidth),
+                     rt::CStr(engine::RoundTo(offered->AFR, 0)) + " " +
+                         AsStored(unit.unit.AFR, kCaptionWidth),
                      3.95F, kAirFlowRoom, true);
         pCenterFitted(PrintJob, rt::CStr(offered->TotCap) + capacity, 4.85F, 1.0F, kDutyRoom, true);
         pCenterFitted(PrintJob, rt::CStr(offered->SenCap) + capacity, 5.82F, 1.0F, kDutyRoom, true);

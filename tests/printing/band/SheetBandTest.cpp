@@ -5,7 +5,6 @@
 #include "RecordingDevice.h"
 #include "SheetProgramFolder.h"
 
-#include "session/AppState.h"
 #include "printing/content/Colors.h"
 #include "printing/dimensions/DimensionBlock.h"
 #include "printing/dimensions/DimensionalDrawings.h"
@@ -14,6 +13,7 @@
 #include "printing/sheet/PrintPerformance.h"
 #include "printing/sheet/SheetBlocks.h"
 #include "printing/sheet/SheetContext.h"
+#include "session/AppState.h"
 
 #include <QFont>
 #include <QFontMetricsF>

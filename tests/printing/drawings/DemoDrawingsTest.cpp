@@ -77,7 +77,8 @@ const QImage& Picture(const std::string& file) {
     auto found = pictures.find(file);
     if (found == pictures.end()) {
         const auto path = FindDrawingFile(kProgramFolder, file);
-        found = pictures.emplace(file, path ? QImage(QString::fromStdString(path->string())) : QImage()).first;
+        found =
+            pictures.emplace(file, path ? QImage(QString::fromStdString(path->string())) : QImage()).first;
     }
     return found->second;
 }
@@ -125,7 +126,8 @@ engine::UnitRecord Unit(const std::string& series, const std::string& range, con
     return unit;
 }
 
-std::vector<std::string> Sizes(db::Connection& productDb, const std::string& series, const std::string& range) {
+std::vector<std::string> Sizes(db::Connection& productDb, const std::string& series,
+                               const std::string& range) {
     db::Recordset rows;
     if (series == "QBRA") {
         db::OpenRecordset(rows, productDb, "SELECT DISTINCT Size FROM DimensionQBRA WHERE Range = ?",
@@ -154,7 +156,7 @@ std::vector<engine::UnitRecord> Variants(db::Connection& productDb, const std::s
             unit.Change = (fitting & 2) != 0;
             unit.rows = (fitting & 4) != 0 ? 4 : 3;
             if (series == "QBRA") {
-                unit.sq[4] = (fitting & 8) != 0;  // inlet duct flange
+                unit.sq[4] = (fitting & 8) != 0;   // inlet duct flange
                 unit.sq[13] = (fitting & 16) != 0; // extra terminal box
                 unit.Opt[2] = (fitting & 8) != 0;  // filter rail
                 unit.Opt[3] = (fitting & 16) != 0; // aluminium filter
@@ -319,7 +321,8 @@ private slots:
             for (const DrawnText& text : texts) {
                 QVERIFY2(picture.rect().contains(text.box), qPrintable(text.text));
                 // The 5 x 7 glyphs ink at least a quarter of their boxes.
-                QVERIFY2(InkedPixels(picture, text.box) * 4 * text.text.size() >= text.box.width() * text.box.height(),
+                QVERIFY2(InkedPixels(picture, text.box) * 4 * text.text.size() >=
+                             text.box.width() * text.box.height(),
                          qPrintable(QStringLiteral("%1: \"%2\" is not drawn at its place")
                                         .arg(QString::fromStdString(file), text.text)));
                 const auto caption = unitCaption.match(text.text);
@@ -330,9 +333,9 @@ private slots:
         }
         for (const auto& [file, printed] : printedOnDrawing) {
             const std::set<QString> marked = MarkedLetters(TextsOn(file));
-            QVERIFY2(marked == printed, qPrintable(QStringLiteral("%1 marks %2, its sheets print %3")
-                                                       .arg(QString::fromStdString(file), Joined(marked),
-                                                            Joined(printed))));
+            QVERIFY2(marked == printed,
+                     qPrintable(QStringLiteral("%1 marks %2, its sheets print %3")
+                                    .arg(QString::fromStdString(file), Joined(marked), Joined(printed))));
         }
     }
 
@@ -351,8 +354,8 @@ private slots:
             const std::vector<DrawnText>& texts = TextsOn(drawings.drawing->file);
             QVERIFY2(!texts.empty(), drawings.drawing->file.c_str());
             const bool terminalBox = series == QLatin1String("QDRU") ? DrawingKey(unit).size() == 5
-                                     : range == QLatin1String("CB") ? Sq(unit, 14)
-                                                                    : false;
+                                     : range == QLatin1String("CB")  ? Sq(unit, 14)
+                                                                     : false;
             QVERIFY2(Shows(texts, QStringLiteral("TB")) == terminalBox,
                      qPrintable(QString::fromStdString(drawings.drawing->file) + " for " + Describe(unit)));
             if (!drawings.coilPicture) {
@@ -360,8 +363,9 @@ private slots:
             }
             const std::vector<DrawnText>& coilTexts = TextsOn(drawings.coilPicture->file);
             const bool heating = unit.CoilType == "HC";
-            QVERIFY2(Shows(coilTexts, heating ? QStringLiteral("CW+HW") : QStringLiteral("CW")),
-                     qPrintable(QString::fromStdString(drawings.coilPicture->file) + " for " + Describe(unit)));
+            QVERIFY2(
+                Shows(coilTexts, heating ? QStringLiteral("CW+HW") : QStringLiteral("CW")),
+                qPrintable(QString::fromStdString(drawings.coilPicture->file) + " for " + Describe(unit)));
             for (const DrawnText& text : coilTexts) {
                 const auto rows = rowCount.match(text.text);
                 QVERIFY2(!rows.hasMatch() || rows.captured(1).toInt() == unit.rows,

@@ -119,17 +119,19 @@ private slots:
         QVERIFY2(std::abs(pageHeight - 841.89) < 1.0 && std::abs(pageWidth - 595.28) < 1.0,
                  qPrintable(page.captured(0)));
 
-        const QString boxes = Run(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
-        const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const QString boxes =
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                     "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
         // The frame's sides in points of the page: the printable area's left margin, then 0.2 and 7.7 in.
         const double margin = (pageWidth - 72.0 * printer.PrintableInches().width()) / 2.0;
         bool noteEnds = false;
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch w = it.next();
             QVERIFY2(w.captured(1).toDouble() >= margin + 72.0 * 0.2 - 0.5 &&
-                         w.captured(3).toDouble() <= margin + 72.0 * 7.7 + 0.5 && w.captured(4).toDouble() <= pageHeight,
+                         w.captured(3).toDouble() <= margin + 72.0 * 7.7 + 0.5 &&
+                         w.captured(4).toDouble() <= pageHeight,
                      qPrintable(w.captured(0)));
             noteEnds = noteEnds || w.captured(5) == QLatin1String("notice");
         }

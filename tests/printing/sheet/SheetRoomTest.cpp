@@ -24,8 +24,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 
 // The sheet of `unit` for `project`, printed once on the recording printer.
 struct PrintedSheet {
-    PrintedSheet(const engine::UnitRecord& unit, const engine::ProjectRecord& project, const std::string& name,
-                 bool mlp)
+    PrintedSheet(const engine::UnitRecord& unit, const engine::ProjectRecord& project,
+                 const std::string& name, bool mlp)
         : folder("room") {
         folder.State().ProjectName = name;
         folder.WriteProject(project);
@@ -81,7 +81,8 @@ void ExpectInsideTheFrame(PrintedSheet& sheet) {
                  qPrintable(QStringLiteral("\"%1\" %2").arg(text.text, Place(seen))));
     }
     for (const RecordedImage& image : sheet.Recorded().images) {
-        QVERIFY2(image.rect.left() >= kFrameLeft - kTolerance && image.rect.right() <= kFrameRight + kTolerance,
+        QVERIFY2(image.rect.left() >= kFrameLeft - kTolerance &&
+                     image.rect.right() <= kFrameRight + kTolerance,
                  qPrintable(Place(image.rect)));
     }
 }
@@ -92,9 +93,10 @@ const std::vector<printing::fixtures::SheetUnit>& FrameUnits() {
     static const std::vector<printing::fixtures::SheetUnit> units = [] {
         std::vector<printing::fixtures::SheetUnit> list = printing::fixtures::DemoSheetUnits();
         for (const bool international : {false, true}) {
-            list.push_back({international ? "QdruStandardHeatingInternational" : "QdruStandardHeatingImperial",
-                            printing::fixtures::Rated(
-                                {"QDRU", "12", "CB", "Std", "HC", 3, false, international, "High"})});
+            list.push_back(
+                {international ? "QdruStandardHeatingInternational" : "QdruStandardHeatingImperial",
+                 printing::fixtures::Rated(
+                     {"QDRU", "12", "CB", "Std", "HC", 3, false, international, "High"})});
         }
         return list;
     }();
@@ -118,8 +120,8 @@ private slots:
     void everySheetKeepsInsideTheFrame() {
         QFETCH(int, index);
         for (const bool mlp : {false, true}) {
-            PrintedSheet sheet(FrameUnits()[static_cast<std::size_t>(index)].unit, DemoProjectRecord(), "Tower A",
-                               mlp);
+            PrintedSheet sheet(FrameUnits()[static_cast<std::size_t>(index)].unit, DemoProjectRecord(),
+                               "Tower A", mlp);
             QVERIFY(!sheet.Recorded().texts.empty());
             ExpectInsideTheFrame(sheet);
         }
@@ -130,10 +132,13 @@ private slots:
     void longTextsFitTheirRoom_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("30-character project name") << "ProjectName" << QStringList{QString(30, QLatin1Char('W'))};
+        QTest::newRow("30-character project name")
+            << "ProjectName" << QStringList{QString(30, QLatin1Char('W'))};
         QTest::newRow("30-character location") << "Location" << QStringList{QString(30, QLatin1Char('M'))};
-        QTest::newRow("20-character consultant") << "Consultant" << QStringList{QString(20, QLatin1Char('W'))};
-        QTest::newRow("25-character contractor") << "Contractor" << QStringList{QString(25, QLatin1Char('W'))};
+        QTest::newRow("20-character consultant")
+            << "Consultant" << QStringList{QString(20, QLatin1Char('W'))};
+        QTest::newRow("25-character contractor")
+            << "Contractor" << QStringList{QString(25, QLatin1Char('W'))};
         QTest::newRow("25-character sold to") << "SoldTo" << QStringList{QString(25, QLatin1Char('W'))};
         QTest::newRow("25-character sold to, plain words")
             << "SoldTo" << QStringList{QStringLiteral("Northbridge Mechanical Co")};
@@ -188,8 +193,8 @@ private slots:
             // The value whole, or its beginning and an ellipsis.
             const auto shown = std::find_if(r.texts.begin(), r.texts.end(), [&](const RecordedText& t) {
                 const QString seen = t.text.trimmed();
-                return seen == wanted.trimmed() ||
-                       (seen.endsWith(kEllipsis) && seen.size() > 1 && wanted.trimmed().startsWith(seen.chopped(1)));
+                return seen == wanted.trimmed() || (seen.endsWith(kEllipsis) && seen.size() > 1 &&
+                                                    wanted.trimmed().startsWith(seen.chopped(1)));
             });
             QVERIFY2(shown != r.texts.end(), qPrintable(wanted + " not shown in " + r.Joined()));
             const QRectF box = sheet.Seen(*shown);
