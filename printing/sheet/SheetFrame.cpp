@@ -30,10 +30,10 @@ constexpr std::size_t kPriceWidth = 10;
 // designation around its column's centre (2.73) between the quantity and the air flow, the duties within
 // their columns less a gap, the list price (centred at 7.3) within the frame.
 constexpr float kTagRoom = 0.98F;
-constexpr float kQuantityRoom = 0.33F;
+constexpr float kQuantityRoom = 0.28F;
 constexpr float kModelRoom = 2.1F;
 constexpr float kAirFlowRoom = 0.85F;
-constexpr float kDutyRoom = 0.95F;
+constexpr float kDutyRoom = 0.85F;
 constexpr float kPriceRoom = 0.7F;
 
 const ProjectHeaderLayout kSheetHeader{

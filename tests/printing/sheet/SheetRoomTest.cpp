@@ -61,8 +61,10 @@ struct PrintedSheet {
     ScriptedPreview preview{ScriptedPreview::Answer::Print};
 };
 
+// Whether two boxes overlap or come closer side by side than a clear gap (about 3 pt).
 bool Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF common = a.intersected(b);
+    constexpr double kClearGap = 0.04;
+    const QRectF common = a.adjusted(-kClearGap, 0.0, kClearGap, 0.0).intersected(b);
     return common.width() > kTolerance && common.height() > kTolerance;
 }
 
@@ -128,7 +130,7 @@ private slots:
     }
 
     // Each accepted text at its longest, in wide letters: shown whole or as its beginning closed by an
-    // ellipsis, clear of every other text and picture, inside the frame.
+    // ellipsis, clear of every other text and picture (a gap between them), inside the frame.
     void longTextsFitTheirRoom_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("values");
