@@ -149,7 +149,7 @@ private slots:
     }
 
     void inputDataAtItsPlaces() {
-        const engine::UnitRecord& u = DemoUnit("QbraChangeOver");
+        const engine::UnitRecord u = DemoUnit("QbraChangeOver");
         const SheetPage page(u, true);
         QVERIFY(page.HasAt("Unit Type", 0.31, 1.84));
         QVERIFY(page.HasCentred("Cooling[Change Over]", 1.48, 1.2, 1.84));
