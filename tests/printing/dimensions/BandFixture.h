@@ -6,6 +6,7 @@
 #include "printing/dimensions/DimensionBlock.h"
 #include "printing/dimensions/DrawingKey.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
+#include "tests/printing/fixtures/BareUnit.h"
 
 #include <string>
 
@@ -38,19 +39,5 @@ protected:
 private:
     db::Connection productDb_;
 };
-
-// A unit of the series, range and size; the rest as a test sets it.
-inline engine::UnitRecord Unit(const char* series, const char* range, const char* model,
-                               const char* units = "International") {
-    engine::UnitRecord unit;
-    unit.series = series;
-    unit.range = range;
-    unit.model = model;
-    unit.Units = units;
-    unit.Type = "Std";
-    unit.CoilType = "CC";
-    unit.rows = 3;
-    return unit;
-}
 
 } // namespace selvane::printing::testing

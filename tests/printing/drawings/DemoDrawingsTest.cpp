@@ -6,6 +6,7 @@
 // or none; it shows the heater's terminal box exactly when the unit has one; the coil picture names the
 // coils fitted and no other number of rows.
 
+#include "BareUnit.h"
 #include "PreviewStandIn.h"
 #include "RecordingDevice.h"
 
@@ -30,6 +31,7 @@
 
 using namespace selvane;
 using namespace selvane::printing;
+using selvane::printing::testing::Unit;
 using selvane::testing::RecordingPrinter;
 using selvane::testing::ScriptedPreview;
 
@@ -111,19 +113,6 @@ float DrawingsOffset(const engine::UnitRecord& unit, bool inputData) {
         offset = static_cast<float>(static_cast<double>(offset) + 1.2157);
     }
     return LoweredYOffset(unit, offset);
-}
-
-engine::UnitRecord Unit(const std::string& series, const std::string& range, const std::string& model,
-                        const std::string& units) {
-    engine::UnitRecord unit;
-    unit.series = series;
-    unit.range = range;
-    unit.model = model;
-    unit.Units = units;
-    unit.Type = "Std";
-    unit.CoilType = "CC";
-    unit.rows = 3;
-    return unit;
 }
 
 std::vector<std::string> Sizes(db::Connection& productDb, const std::string& series,
