@@ -1,7 +1,9 @@
-// Writing a large formatted report sheet and reading a large input sheet.
+// Writing a large formatted report sheet, reading a large input sheet and writing the marked copy of a
+// large input sheet.
 // Aims: a 500-row, 20-column formatted sheet written in under 0.5 s; a 500-row input sheet (columns A to
-// Q) read in under 50 ms.
+// Q) read in under 50 ms; the marked copy of a 5 MB input sheet written in well under a second.
 
+#include "platform/workbook/WorkbookCopy.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 
@@ -95,5 +97,46 @@ void BM_ReadInputSheet(benchmark::State& state) {
     fs::remove_all(file.parent_path());
 }
 BENCHMARK(BM_ReadInputSheet)->Unit(benchmark::kMillisecond);
+
+// The largest input sheet the reader takes (500,000 cells): 31,000 unit rows, a file of about 4.4 MB; its
+// copy marked as a check and a walk mark it: 500 red cells, 500 quantities put in and 500 rows "Saved".
+void BM_WriteMarkedCopyOfLargestInputSheet(benchmark::State& state) {
+    const fs::path folder = BenchFolder();
+    const fs::path file = folder / "large input.xlsx";
+    {
+        Workbook book;
+        Sheet& sheet = book.AddSheet("Units");
+        for (std::uint32_t c = 1; c <= 17; ++c) {
+            sheet.SetText(CellAddress{6, c}, "Column " + std::to_string(c));
+        }
+        for (std::uint32_t r = 7; r < 31007; ++r) {
+            sheet.SetText(CellAddress{r, 1}, "FCU-" + std::to_string(r));
+            sheet.SetText(CellAddress{r, 2}, "Level " + std::to_string(r % 40) + ", room " +
+                                                 std::to_string(r) + ", riser " +
+                                                 std::to_string(r * 31 % 97) + ", grid " +
+                                                 std::to_string(r * 7 % 89) + "/" + std::to_string(r % 13));
+            sheet.SetText(CellAddress{r, 3}, "CB " + std::to_string(r * 2654435761u % 1000003u));
+            for (std::uint32_t c = 4; c <= 16; ++c) {
+                sheet.SetNumber(CellAddress{r, c},
+                                40.0 +
+                                    static_cast<double>((r * 2654435761u + c * 40503u) % 1000003u) / 997.0);
+            }
+        }
+        SaveXlsx(book, file);
+    }
+    WorkbookCopy copy(file);
+    Sheet& units = copy.Book().ActiveSheet();
+    for (std::uint32_t r = 7; r < 31007; r += 62) {
+        units.Format(CellRange{CellAddress{r, 4}, CellAddress{r, 4}}, {.fill = Color::FromRgb(0xFF0000)});
+        units.SetNumber(CellAddress{r + 1, 15}, 1);
+        units.SetText(CellAddress{r + 2, 17}, "Saved");
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
+    for (auto _ : state) {
+        fs::remove(copy.SaveAsNew(folder, "copy"));
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_WriteMarkedCopyOfLargestInputSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -101,18 +101,25 @@ std::string ZipPackage::Read(std::string_view part) {
 }
 
 void ZipPackage::Replace(std::string_view part, std::string data) {
-    const zip_int64_t index = zip_name_locate(archive_, std::string(part).c_str(), 0);
+    const std::string name(part);
+    const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
     replacements_.push_back(std::move(data)); // the source reads the bytes when the archive is written
     const std::string& bytes = replacements_.back();
     zip_source_t* source = zip_source_buffer(archive_, bytes.data(), bytes.size(), 0);
-    if (index < 0 || source == nullptr ||
-        zip_file_replace(archive_, static_cast<zip_uint64_t>(index), source, 0) != 0) {
+    // Taken out and added anew, packed at the fastest level (which libzip applies to new entries only): a
+    // large sheet written again costs a fraction of the time, and the file grows a little.
+    zip_int64_t added = -1;
+    if (index >= 0 && source != nullptr && zip_delete(archive_, static_cast<zip_uint64_t>(index)) == 0) {
+        added = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    }
+    if (added < 0) {
         if (source != nullptr) {
             zip_source_free(source);
         }
-        throw WorkbookError(Describe() + " cannot be completed: its part \"" + std::string(part) +
+        throw WorkbookError(Describe() + " cannot be completed: its part \"" + name +
                             "\" cannot be replaced.");
     }
+    zip_set_file_compression(archive_, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1);
 }
 
 void ZipPackage::Remove(std::string_view part) {

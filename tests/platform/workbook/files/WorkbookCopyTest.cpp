@@ -149,6 +149,29 @@ TEST_F(WorkbookCopyTest, AReplacedFormulaDropsTheCalculationChain) {
     EXPECT_NE(after.at("xl/worksheets/sheet1.xml").find("<f>O7*Factor</f>"), std::string::npos);
 }
 
+// Cells in rows the sheet does not have yet, before, between and after its rows: each row made in its
+// place, and the used range the sheet states grown to hold them.
+TEST_F(WorkbookCopyTest, CellsOfNewRowsTakeTheirPlaces) {
+    WorkbookCopy copy(input_);
+    Sheet& units = copy.Book().ActiveSheet();
+    units.SetText(ParseAddress("C4"), "between");
+    units.SetNumber(ParseAddress("T20"), 7);
+    units.SetBoolean(ParseAddress("B2"), true);
+    const fs::path written = Save(copy);
+
+    const std::string sheet = PartsOf(written).at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<dimension ref=\"A1:T20\"/>"), std::string::npos);
+    EXPECT_LT(sheet.find("<row r=\"2\""), sheet.find("<row r=\"4\""));
+    EXPECT_LT(sheet.find("<row r=\"4\""), sheet.find("<row r=\"6\""));
+    EXPECT_LT(sheet.find("<row r=\"8\""), sheet.find("<row r=\"20\""));
+    const Workbook read = ReadXlsx(written);
+    EXPECT_EQ(read.ActiveSheet().ValueAt("C4"), Value::Text("between"));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("T20"), Value::Number(7));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("B2"), Value::Boolean(true));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("A2"), Value::Text("Project library"));
+    EXPECT_EQ(read.ActiveSheet().ValueAt("S2"), Value::Number(1.5));
+}
+
 // Only what differs from the file is written: a copy without changes is the engineer's file part for
 // part, and a formula whose value the program computed again stays as the file has it.
 TEST_F(WorkbookCopyTest, ACopyWithoutChangesIsTheOriginal) {
