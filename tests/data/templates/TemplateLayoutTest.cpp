@@ -4,6 +4,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/workbook/TextWidth.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/data/templates/TemplateFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace selvane::workbook;
-
-const fs::path kProgramFolder = SELVANE_PROGRAM_DIR;
-const fs::path kDescriptions = fs::path(SELVANE_SOURCE_DIR) / "data" / "templates";
 
 // The templates the build makes: one per description that is not a part.
 std::vector<std::string> TemplateStems() {

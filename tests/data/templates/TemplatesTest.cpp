@@ -1,9 +1,10 @@
 #include "platform/workbook/Templates.h"
 #include "data/templates/TemplateDescription.h"
-#include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/Geometry.h"
+#include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
+#include "tests/data/templates/TemplateFolders.h"
 #include "tests/platform/workbook/files/WorkbookFiles.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace selvane::workbook;
-
-const fs::path kProgramFolder = SELVANE_PROGRAM_DIR;
-const fs::path kDescriptions = fs::path(SELVANE_SOURCE_DIR) / "data" / "templates";
 
 // A template as the reports name it, and the cells its report writes, which the template leaves free.
 struct TemplateCase {
@@ -93,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"QbraHeatingCB", "cbhw.xlt", CataloguePage(true, true)},
         TemplateCase{"QbraCoolingCE", "cecw.xlt", CataloguePage(false, false)},
         TemplateCase{"QbraHeatingCE", "cehw.xlt", CataloguePage(false, true)},
-        TemplateCase{"KrveCooling", "kcw.xlt", {"C1", "C3", "C4", "K3", "K4", "C8", "D8", "I8", "J8", "A9", "J9", "J23"}},
+        TemplateCase{"KrveCooling",
+                     "kcw.xlt",
+                     {"C1", "C3", "C4", "K3", "K4", "C8", "D8", "I8", "J8", "A9", "J9", "J23"}},
         TemplateCase{"DuctedCooling", "cbcwd.xlt", CataloguePage(true, false)},
         TemplateCase{"DuctedHeatingNamedWithItsFolder", "\\cbhwd.xlt", CataloguePage(true, true)},
         TemplateCase{"SoundPower", "sound.xlt", kSoundLines},
@@ -137,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BreakUpTemplateTest,
                          ::testing::Values(BreakUpTemplateCase{"PriceBreakUp.xlt", "V"},
                                            BreakUpTemplateCase{"PriceBreakUpQDRU.xlt", "Q"},
                                            BreakUpTemplateCase{"PriceBreakUpKRVE.xlt", "I"}),
-                         [](const auto& info) {
-                             return fs::path(info.param.file).stem().string();
-                         });
+                         [](const auto& info) { return fs::path(info.param.file).stem().string(); });
 
 TEST(TemplateFileTest, NamesTheMissingTemplateAndTheFolder) {
     try {

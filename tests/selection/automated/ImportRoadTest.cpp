@@ -5,9 +5,11 @@
 #include "project/window/frmProject.h"
 #include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/automated/frmProgress.h"
+#include "tests/platform/workbook/files/PackageParts.h"
 #include "tests/project/ProjectWindowsFixture.h"
 
 #include "selection/automated/SheetWalk.h"
+#include "selection/inputsheet/SheetCheck.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 
 #include <QComboBox>
@@ -119,6 +121,7 @@ private slots:
     void proceedOpensTheMultiUnitWindow();
     void walkToTheUnitListMenu();
     void closingTheMainWindowKeepsTheMarks();
+    void copiesKeepTheEngineersWorkbook();
     void cancelShowsTheProjectWindowAgain_data();
     void cancelShowsTheProjectWindowAgain();
 };
@@ -197,6 +200,43 @@ void ImportRoadTest::closingTheMainWindowKeepsTheMarks() {
     QVERIFY(road.fixture.State().EditMode.empty());
     QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q7"), std::string("Saved"));
     QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q8"), std::string());
+}
+
+// A workbook saved by a spreadsheet program, with names, a theme tint, a conditional format, a validation
+// list, a comment, a link, frozen panes, print titles and its default font: after the check (a quantity put
+// in and marked red) and a walk (a row "Saved"), both copies are that workbook part for part, but for the
+// cells changed in the sheet, the new red style and the calculation on opening.
+void ImportRoadTest::copiesKeepTheEngineersWorkbook() {
+    Road road;
+    CheckWindowAnswerer answerer(QStringLiteral("Proceed"));
+    const std::filesystem::path sheet = road.fixture.State().ProgramFolder / "Units.xlsx";
+    std::filesystem::copy_file(std::filesystem::path(SELVANE_SOURCE_DIR) / "tests" / "fixtures" / "workbook" /
+                                   "RichInputSheet.xlsx",
+                               sheet);
+    road.Import(sheet);
+    QCOMPARE(answerer.seen, 1);
+    road.PickHighlighted();
+    road.fixture.Main().close();
+    QCOMPARE(road.Reports(), (std::vector<std::string>{"Tower A Automated Selection.xlsx",
+                                                       "Tower A Input Sheet Check.xlsx"}));
+
+    const auto original = workbook::testing::PartsOf(sheet);
+    for (const std::string report : {"Tower A Input Sheet Check.xlsx", "Tower A Automated Selection.xlsx"}) {
+        const std::filesystem::path copy = road.fixture.State().ProgramFolder / "Reports" / report;
+        const std::vector<std::string> notKept = workbook::testing::PartsNotKept(
+            original, workbook::testing::PartsOf(copy), "xl/worksheets/sheet1.xml");
+        QVERIFY2(notKept.empty(), (report + ": " + (notKept.empty() ? "" : notKept.front())).c_str());
+        const workbook::Workbook read = workbook::ReadWorkbook(copy);
+        const workbook::Sheet& units = read.ActiveSheet();
+        QCOMPARE(units.ValueAt("O8"), workbook::Value::Number(1));
+        QCOMPARE(units.FormatAt(workbook::ParseAddress("O8")).fill, MarkColor());
+        QCOMPARE(units.FormatAt(workbook::ParseAddress("O8")).font.name, std::string("Arial"));
+        QVERIFY(units.FormatAt(workbook::ParseAddress("D7")).fill.IsAutomatic());
+        QCOMPARE(units.ValueAt("A2"), workbook::Value::Text("Project library"));
+        QCOMPARE(read.SheetAt(1).Name(), std::string("Notes"));
+    }
+    QCOMPARE(road.Q("Tower A Automated Selection.xlsx", "Q7"), std::string("Saved"));
+    QCOMPARE(road.Q("Tower A Input Sheet Check.xlsx", "Q7"), std::string());
 }
 
 void ImportRoadTest::cancelShowsTheProjectWindowAgain_data() {

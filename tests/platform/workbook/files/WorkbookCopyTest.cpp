@@ -4,56 +4,25 @@
 #include "platform/workbook/WorkbookCopy.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/platform/workbook/files/PackageParts.h"
 #include "tests/platform/workbook/files/WorkbookFiles.h"
 
 #include <zip.h>
 
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <set>
 
 namespace selvane::workbook {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Parts = std::map<std::string, std::string>;
-
-// Every part of a package by name, unpacked.
-Parts PartsOf(const fs::path& file) {
-    Parts parts;
-    int error = 0;
-    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
-    EXPECT_NE(archive, nullptr) << file;
-    if (archive == nullptr) {
-        return parts;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-        std::string data(stat.size, '\0');
-        zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        zip_fread(entry, data.data(), stat.size);
-        zip_fclose(entry);
-        parts[stat.name] = std::move(data);
-    }
-    zip_close(archive);
-    return parts;
-}
+using testing::PackageParts;
+using testing::PartsOf;
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A sheet part without its cells: what lies before <sheetData> and after </sheetData>.
-std::string OutsideCells(const std::string& sheet) {
-    const std::size_t start = sheet.find("<sheetData");
-    const std::size_t end = sheet.find("</sheetData>");
-    EXPECT_NE(start, std::string::npos);
-    EXPECT_NE(end, std::string::npos);
-    return sheet.substr(0, start) + sheet.substr(end);
 }
 
 const Color kRed = Color::FromRgb(0xFF0000);
@@ -87,22 +56,9 @@ TEST_F(WorkbookCopyTest, KeepsEveryPartButTheChangedCells) {
     const fs::path written = Save(copy);
 
     EXPECT_EQ(Bytes(input_), original);
-    const Parts before = PartsOf(input_);
-    const Parts after = PartsOf(written);
-    std::set<std::string> names;
-    for (const auto& [name, data] : after) {
-        names.insert(name);
-    }
-    ASSERT_EQ(names.size(), before.size());
-    const std::set<std::string> changed = {"xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml"};
-    for (const auto& [name, data] : before) {
-        ASSERT_TRUE(after.contains(name)) << name;
-        if (!changed.contains(name)) {
-            EXPECT_EQ(after.at(name), data) << name;
-        }
-    }
-    EXPECT_EQ(OutsideCells(after.at("xl/worksheets/sheet1.xml")),
-              OutsideCells(before.at("xl/worksheets/sheet1.xml")));
+    const PackageParts before = PartsOf(input_);
+    const PackageParts after = PartsOf(written);
+    EXPECT_EQ(testing::PartsNotKept(before, after, "xl/worksheets/sheet1.xml"), std::vector<std::string>{});
     std::string calculated = after.at("xl/workbook.xml");
     const std::string full = " fullCalcOnLoad=\"1\"";
     ASSERT_NE(calculated.find(full), std::string::npos) << "a program recalculates the copy when it opens";
@@ -135,8 +91,8 @@ TEST_F(WorkbookCopyTest, AReplacedFormulaDropsTheCalculationChain) {
     copy.Book().ActiveSheet().SetNumber(ParseAddress("P8"), 3);
     const fs::path written = Save(copy);
 
-    const Parts before = PartsOf(input_);
-    const Parts after = PartsOf(written);
+    const PackageParts before = PartsOf(input_);
+    const PackageParts after = PartsOf(written);
     EXPECT_FALSE(after.contains("xl/calcChain.xml"));
     EXPECT_EQ(after.at("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
     EXPECT_EQ(after.at("[Content_Types].xml").find("calcChain"), std::string::npos);
@@ -200,7 +156,7 @@ TEST_F(WorkbookCopyTest, CopiesTakeFreeNamesAndXlsIsWrittenWhole) {
 TEST_F(WorkbookCopyTest, ASharedFormulaIsNotBroken) {
     // The fixture written again with P7 as the master of a formula that P8 shares.
     {
-        Parts parts = PartsOf(input_);
+        PackageParts parts = PartsOf(input_);
         std::string& sheet = parts.at("xl/worksheets/sheet1.xml");
         const auto replace = [&sheet](const std::string& from, const std::string& to) {
             const std::size_t at = sheet.find(from);
