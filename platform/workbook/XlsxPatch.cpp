@@ -31,7 +31,7 @@ std::vector<CellChange> ChangesOf(const Sheet& before, const Sheet& after) {
         const std::optional<Color> fill =
             cell.format.fill != wasFill ? std::optional<Color>(cell.format.fill) : std::nullopt;
         if (content || fill) {
-            changes.push_back({address, &cell, content, was.IsFormula() && !cell.IsFormula(), fill});
+            changes.push_back({address, &cell, content, fill});
         }
     }
     return changes;
@@ -131,13 +131,12 @@ void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const fs:
     std::vector<std::vector<CellChange>> changes;
     bool anyChange = false;
     bool anyContent = false;
-    bool formulaRemoved = false;
+    bool formulaRemoved = false; // a formula replaced by a value: the calculation chain names its cell
     for (std::size_t i = 0; i < changed.SheetCount(); ++i) {
         changes.push_back(ChangesOf(asRead.SheetAt(i), changed.SheetAt(i)));
         for (const CellChange& change : changes.back()) {
             anyChange = true;
             anyContent = anyContent || change.content;
-            formulaRemoved = formulaRemoved || change.formulaRemoved;
         }
     }
     if (!anyChange) {
@@ -180,8 +179,9 @@ void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const fs:
     }
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (!changes[i].empty()) {
-            xlsxpatch::SheetPatch(zip, sheetParts[i], shownName, changed.SheetAt(i).Name())
-                .Apply(changes[i], styles ? &*styles : nullptr);
+            formulaRemoved = xlsxpatch::SheetPatch(zip, sheetParts[i], shownName, changed.SheetAt(i).Name())
+                                 .Apply(changes[i], styles ? &*styles : nullptr) ||
+                             formulaRemoved;
         }
     }
     if (styles) {

@@ -21,7 +21,7 @@ namespace selvane::workbook {
 //   the changed cells show their new results;
 // - the calculation chain is dropped (with its relationship and content type) when a formula was replaced.
 // Throws WorkbookError naming `shownName` when the package cannot be patched: a part is damaged, or a
-// changed cell holds a formula that other cells share.
+// changed cell holds the text of a formula that other cells share.
 void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const std::filesystem::path& package,
                       std::string_view shownName);
 

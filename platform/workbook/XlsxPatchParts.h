@@ -19,7 +19,6 @@ struct CellChange {
     CellAddress address;
     const Cell* now;
     bool content;              // value or formula
-    bool formulaRemoved;       // the cell held a formula and holds none now
     std::optional<Color> fill; // the new fill, when it changed
 };
 

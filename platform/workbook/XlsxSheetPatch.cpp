@@ -141,7 +141,7 @@ void SheetPatch::FindColumnsAndRows(std::size_t dataOpenEnd) {
     }
 }
 
-void SheetPatch::Apply(const std::vector<CellChange>& changes, StylesPatch* styles) {
+bool SheetPatch::Apply(const std::vector<CellChange>& changes, StylesPatch* styles) {
     std::string patched;
     patched.reserve(text_.size() + changes.size() * 64);
     std::size_t copied = 0;
@@ -164,10 +164,11 @@ void SheetPatch::Apply(const std::vector<CellChange>& changes, StylesPatch* styl
     patched.append(text_, copied);
     GrowDimension(patched, changes);
     package_.Replace(part_, std::move(patched));
+    return formulaRemoved_;
 }
 
 std::string SheetPatch::PatchedRow(std::uint32_t row, const std::vector<const CellChange*>& changes,
-                                   StylesPatch* styles) const {
+                                   StylesPatch* styles) {
     pugi::xml_document document;
     const auto found = rows_.find(row);
     if (found != rows_.end()) {
@@ -238,11 +239,15 @@ pugi::xml_node SheetPatch::CellNode(pugi::xml_node row, CellAddress address) con
     return cell;
 }
 
-void SheetPatch::WriteContent(pugi::xml_node cell, const Cell& now, CellAddress address) const {
-    if (const pugi::xml_node f = Child(cell, "f"); f && (f.attribute("ref") || f.attribute("si"))) {
-        throw WorkbookError("The copy of the workbook \"" + shownName_ + "\" cannot change the cell " +
-                            FormatAddress(address) + " of the sheet \"" + sheetName_ +
-                            "\": it holds a formula that other cells share.");
+void SheetPatch::WriteContent(pugi::xml_node cell, const Cell& now, CellAddress address) {
+    if (const pugi::xml_node f = Child(cell, "f")) {
+        // The first cell of a shared or array formula holds its text for the others.
+        if (f.attribute("ref")) {
+            throw WorkbookError("The copy of the workbook \"" + shownName_ + "\" cannot change the cell " +
+                                FormatAddress(address) + " of the sheet \"" + sheetName_ +
+                                "\": it holds a formula that other cells share.");
+        }
+        formulaRemoved_ = formulaRemoved_ || !now.IsFormula();
     }
     for (const char* child : {"f", "v", "is"}) {
         while (const pugi::xml_node node = Child(cell, child)) {

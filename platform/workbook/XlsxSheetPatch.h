@@ -20,9 +20,10 @@ public:
     SheetPatch(ZipPackage& package, std::string part, std::string_view shownName, std::string sheetName);
 
     // Writes the changes (in the order of their addresses, row by row) into the part; `styles` gives the
-    // style of a new fill and must be given when a change has one. Throws WorkbookError when a changed
-    // cell holds a formula that other cells share, or a changed row is no well-formed XML.
-    void Apply(const std::vector<CellChange>& changes, StylesPatch* styles);
+    // style of a new fill and must be given when a change has one. True when a formula was replaced by a
+    // value. Throws WorkbookError when a changed cell holds the text of a formula that other cells share,
+    // or a changed row is no well-formed XML.
+    bool Apply(const std::vector<CellChange>& changes, StylesPatch* styles);
 
 private:
     struct Span {
@@ -37,9 +38,9 @@ private:
 
     void FindColumnsAndRows(std::size_t dataOpenEnd);
     std::string PatchedRow(std::uint32_t row, const std::vector<const CellChange*>& changes,
-                           StylesPatch* styles) const;
+                           StylesPatch* styles);
     pugi::xml_node CellNode(pugi::xml_node row, CellAddress address) const;
-    void WriteContent(pugi::xml_node cell, const Cell& now, CellAddress address) const;
+    void WriteContent(pugi::xml_node cell, const Cell& now, CellAddress address);
     void GrowDimension(std::string& text, const std::vector<CellChange>& changes) const;
     std::string Describe() const;
 
@@ -53,6 +54,7 @@ private:
     std::size_t dataEnd_ = 0;   // where its closing tag starts
     std::vector<ColumnStyle> columnStyles_;
     std::map<std::uint32_t, Span> rows_;
+    bool formulaRemoved_ = false;
 };
 
 } // namespace selvane::workbook::xlsxpatch

@@ -152,7 +152,8 @@ TEST_F(WorkbookCopyTest, CopiesTakeFreeNamesAndXlsIsWrittenWhole) {
     EXPECT_EQ(read.ActiveSheet().ValueAt("A8"), legacy.Book().ActiveSheet().ValueAt("A8"));
 }
 
-// A cell whose formula other cells share cannot take a value without breaking theirs: said, and no file.
+// The cell that holds a formula for other cells cannot take a value without breaking theirs: said, and
+// no file.
 TEST_F(WorkbookCopyTest, ASharedFormulaIsNotBroken) {
     // The fixture written again with P7 as the master of a formula that P8 shares.
     {
@@ -175,6 +176,15 @@ TEST_F(WorkbookCopyTest, ASharedFormulaIsNotBroken) {
         }
         ASSERT_EQ(zip_close(archive), 0);
     }
+    // A cell that takes its formula from another can take a value: its formula goes, and so does the
+    // calculation chain that names it.
+    WorkbookCopy sharing(input_);
+    sharing.Book().ActiveSheet().SetNumber(ParseAddress("P8"), 5);
+    const fs::path written = Save(sharing);
+    EXPECT_FALSE(PartsOf(written).contains("xl/calcChain.xml"));
+    EXPECT_EQ(ReadXlsx(written).ActiveSheet().ValueAt("P8"), Value::Number(5));
+    fs::remove(written);
+
     WorkbookCopy copy(input_);
     copy.Book().ActiveSheet().SetNumber(ParseAddress("P7"), 1);
     try {
