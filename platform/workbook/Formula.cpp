@@ -174,15 +174,18 @@ std::string ShiftFormula(std::string_view formula, int rows, int columns) {
 
 namespace {
 
-// Recursive descent over a formula in the file's form. Every method leaves `unsupported` set when the
-// formula holds something this evaluator does not compute.
+// Recursive descent over a formula in the file's form, its depth bounded by kMaxFormulaNesting. Every
+// method leaves `unsupported` set when the formula holds something this evaluator does not compute, and
+// `tooDeep` (with `unsupported`, so that every level returns at once) when it nests too deeply.
 class Evaluator {
 public:
-    Evaluator(std::string_view text, const std::function<Value(CellAddress)>& cellValue)
-        : text_(text), cellValue_(cellValue) {}
+    Evaluator(std::string_view text, FormulaCells& cells) : text_(text), cells_(cells) {}
 
     std::optional<Value> Run() {
         Value result = Expression();
+        if (tooDeep_) {
+            return Value::Error("#VALUE!");
+        }
         if (unsupported_ || at_ != text_.size()) {
             return std::nullopt;
         }
@@ -220,6 +223,16 @@ private:
         return false;
     }
 
+    // Enters a bracket or a sum; false (and the evaluation stopped) beyond the nesting allowed.
+    bool Enter() {
+        if (++depth_ > kMaxFormulaNesting) {
+            tooDeep_ = true;
+            unsupported_ = true;
+            return false;
+        }
+        return true;
+    }
+
     Value Expression() {
         Value left = Term();
         while (!unsupported_ && at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
@@ -241,6 +254,9 @@ private:
     }
 
     Value Combine(const Value& a, const Value& b, char op) const {
+        if (unsupported_) {
+            return Value();
+        }
         if (IsError(a)) {
             return a;
         }
@@ -264,16 +280,26 @@ private:
         }
     }
 
+    // Leading signs are counted, not nested: "----1" is 1.
     Value Factor() {
-        if (Take('-')) {
-            const Value v = Factor();
-            return IsError(v) ? v : Value::Number(-*v.Number());
+        bool negative = false;
+        while (at_ < text_.size() && (text_[at_] == '-' || text_[at_] == '+')) {
+            negative = negative != (text_[at_++] == '-');
         }
-        if (Take('+')) {
-            return Factor();
+        const Value v = Operand();
+        if (!negative || unsupported_ || IsError(v)) {
+            return v;
         }
+        return Value::Number(-*v.Number());
+    }
+
+    Value Operand() {
         if (Take('(')) {
+            if (!Enter()) {
+                return Value();
+            }
             Value v = Expression();
+            --depth_;
             if (!Take(')')) {
                 unsupported_ = true;
             }
@@ -289,11 +315,16 @@ private:
                 unsupported_ = true; // a range outside a sum
                 return Value();
             }
-            return Arithmetic(cellValue_(CellAddress{ref->row, ref->column}));
+            return Arithmetic(cells_.ValueAt(CellAddress{ref->row, ref->column}));
         }
         if (text_.substr(at_, 4) == "SUM(") {
             at_ += 4;
-            return Sum();
+            if (!Enter()) {
+                return Value();
+            }
+            Value v = Sum();
+            --depth_;
+            return v;
         }
         unsupported_ = true;
         return Value();
@@ -317,6 +348,27 @@ private:
         return Value::Number(number);
     }
 
+    // The range at `at_` when a sum's argument is one ("B2:C5", or a lone reference "B2"), moving past it.
+    std::optional<CellRange> RangeArgument() {
+        const std::optional<Reference> first = ReferenceAt(text_, at_);
+        if (!first) {
+            return std::nullopt;
+        }
+        std::size_t end = first->end;
+        Reference last = *first;
+        if (end < text_.size() && text_[end] == ':') {
+            if (const std::optional<Reference> second = ReferenceAt(text_, end + 1)) {
+                last = *second;
+                end = second->end;
+            }
+        }
+        if (end != text_.size() && text_[end] != ',' && text_[end] != ')') {
+            return std::nullopt;
+        }
+        at_ = end;
+        return MakeRange(CellAddress{first->row, first->column}, CellAddress{last.row, last.column});
+    }
+
     // SUM( arguments ): ranges and references add their numbers, other arguments their value.
     Value Sum() {
         double total = 0;
@@ -325,37 +377,16 @@ private:
             return Value::Number(0);
         }
         do {
-            const std::size_t start = at_;
-            const std::optional<Reference> first = ReferenceAt(text_, at_);
-            std::optional<CellRange> range;
-            if (first) {
-                std::size_t end = first->end;
-                Reference last = *first;
-                if (end < text_.size() && text_[end] == ':') {
-                    if (const std::optional<Reference> second = ReferenceAt(text_, end + 1)) {
-                        last = *second;
-                        end = second->end;
+            if (const std::optional<CellRange> range = RangeArgument()) {
+                const bool walked = cells_.EachValueIn(*range, [&](const Value& v) {
+                    if (v.IsNumber()) {
+                        total += *v.Number();
+                    } else if (IsError(v) && !error) {
+                        error = v;
                     }
-                }
-                if (end == text_.size() || text_[end] == ',' || text_[end] == ')') {
-                    range =
-                        MakeRange(CellAddress{first->row, first->column}, CellAddress{last.row, last.column});
-                    at_ = end;
-                }
-            }
-            if (range) {
-                for (std::uint32_t r = range->first.row; r <= range->last.row; ++r) {
-                    for (std::uint32_t c = range->first.column; c <= range->last.column; ++c) {
-                        const Value v = cellValue_(CellAddress{r, c});
-                        if (v.IsNumber()) {
-                            total += *v.Number();
-                        } else if (IsError(v) && !error) {
-                            error = v;
-                        }
-                    }
-                }
+                });
+                unsupported_ = unsupported_ || !walked;
             } else {
-                at_ = start;
                 const Value v = Expression();
                 if (IsError(v)) {
                     error = error ? error : v;
@@ -364,23 +395,24 @@ private:
                 }
             }
         } while (!unsupported_ && Take(','));
-        if (!Take(')')) {
+        if (!unsupported_ && !Take(')')) {
             unsupported_ = true;
         }
         return error ? *error : Value::Number(total);
     }
 
     std::string_view text_;
-    const std::function<Value(CellAddress)>& cellValue_;
+    FormulaCells& cells_;
     std::size_t at_ = 0;
+    int depth_ = 0;
     bool unsupported_ = false;
+    bool tooDeep_ = false;
 };
 
 } // namespace
 
-std::optional<Value> EvaluateFormula(std::string_view formula,
-                                     const std::function<Value(CellAddress)>& cellValue) {
-    return Evaluator(formula, cellValue).Run();
+std::optional<Value> EvaluateFormula(std::string_view formula, FormulaCells& cells) {
+    return Evaluator(formula, cells).Run();
 }
 
 } // namespace selvane::workbook

@@ -8,8 +8,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <set>
 
 namespace selvane::workbook {
 
@@ -164,34 +162,6 @@ Cell& Sheet::At(CellAddress cell) {
     return it->second;
 }
 
-void Sheet::Recalculate() {
-    std::map<CellAddress, Value> results;
-    std::set<CellAddress> inProgress;
-    std::function<Value(CellAddress)> cellValue = [&](CellAddress address) -> Value {
-        const Cell* cell = Find(address);
-        if (cell == nullptr || !cell->IsFormula()) {
-            return cell != nullptr ? cell->value : Value();
-        }
-        if (const auto done = results.find(address); done != results.end()) {
-            return done->second;
-        }
-        if (!inProgress.insert(address).second) {
-            return cell->value; // a circular reference keeps the value the cell has
-        }
-        const std::optional<Value> computed = EvaluateFormula(cell->formula, cellValue);
-        inProgress.erase(address);
-        return results[address] = computed.value_or(cell->value);
-    };
-    for (const auto& [address, cell] : cells_) {
-        if (cell.IsFormula()) {
-            cellValue(address);
-        }
-    }
-    for (auto& [address, value] : results) {
-        cells_[address].value = std::move(value);
-    }
-}
-
 // --- Formats ----------------------------------------------------------------------------------------
 
 namespace {
@@ -290,8 +260,8 @@ CellFormat Sheet::FormatAt(CellAddress cell) const {
     if (const Cell* found = Find(cell)) {
         return found->format;
     }
-    if (const auto column = columns_.find(cell.column); column != columns_.end() && column->second.format) {
-        return *column->second.format;
+    if (const ColumnInfo* column = columns_.Find(cell.column); column != nullptr && column->format) {
+        return *column->format;
     }
     return CellFormat{};
 }
@@ -301,37 +271,32 @@ CellFormat Sheet::FormatAt(CellAddress cell) const {
 void Sheet::Merge(const CellRange& requested) {
     CellRange area = MakeRange(requested.first, requested.last);
     CheckRangeSize(area);
-    bool grown = true;
-    while (grown) {
-        grown = false;
-        for (const CellRange& merged : merges_) {
-            if (merged.Intersects(area) && !(merged == area)) {
-                const CellRange joined =
-                    MakeRange(CellAddress{std::min(area.first.row, merged.first.row),
-                                          std::min(area.first.column, merged.first.column)},
-                              CellAddress{std::max(area.last.row, merged.last.row),
-                                          std::max(area.last.column, merged.last.column)});
-                grown = grown || !(joined == area);
-                area = joined;
-            }
+    for (std::vector<CellRange> met = merges_.Meeting(area); !met.empty(); met = merges_.Meeting(area)) {
+        for (const CellRange& merged : met) {
+            merges_.Remove(merged);
+            area = CellRange{CellAddress{std::min(area.first.row, merged.first.row),
+                                         std::min(area.first.column, merged.first.column)},
+                             CellAddress{std::max(area.last.row, merged.last.row),
+                                         std::max(area.last.column, merged.last.column)}};
         }
     }
-    std::erase_if(merges_, [&](const CellRange& merged) { return merged.Intersects(area); });
     if (area.first == area.last) {
         return;
     }
     // The area shows the upper-left-most value; the other cells are emptied.
     std::optional<Cell> kept;
-    for (auto it = cells_.lower_bound(area.first); it != cells_.end() && it->first.row <= area.last.row;
-         ++it) {
-        if (!area.Contains(it->first) || (it->second.value.IsEmpty() && !it->second.IsFormula())) {
-            continue;
+    for (std::uint32_t r = area.first.row; r <= area.last.row; ++r) {
+        for (auto it = cells_.lower_bound(CellAddress{r, area.first.column});
+             it != cells_.end() && it->first.row == r && it->first.column <= area.last.column; ++it) {
+            if (it->second.value.IsEmpty() && !it->second.IsFormula()) {
+                continue;
+            }
+            if (!kept) {
+                kept = it->second;
+            }
+            it->second.value = Value();
+            it->second.formula.clear();
         }
-        if (!kept) {
-            kept = it->second;
-        }
-        it->second.value = Value();
-        it->second.formula.clear();
     }
     Cell& topLeft = At(area.first);
     if (kept) {
@@ -347,20 +312,17 @@ void Sheet::Merge(const CellRange& requested) {
             }
         }
     }
-    merges_.push_back(area);
+    merges_.Add(area);
 }
 
 void Sheet::Unmerge(const CellRange& range) {
-    std::erase_if(merges_, [&](const CellRange& merged) { return merged.Intersects(range); });
+    for (const CellRange& merged : merges_.Meeting(range)) {
+        merges_.Remove(merged);
+    }
 }
 
 std::optional<CellRange> Sheet::MergedAreaOf(CellAddress cell) const {
-    for (const CellRange& merged : merges_) {
-        if (merged.Contains(cell)) {
-            return merged;
-        }
-    }
-    return std::nullopt;
+    return merges_.AreaOf(cell);
 }
 
 // --- Columns and rows -------------------------------------------------------------------------------
@@ -369,23 +331,27 @@ void Sheet::SetColumnWidth(ColumnSpan columns, double characters) {
     if (!(characters >= 0 && characters <= 255)) {
         throw WorkbookError("A column width of " + rt::CStr(characters) + " characters is outside 0 to 255.");
     }
-    for (std::uint32_t c = columns.first; c <= columns.last; ++c) {
-        columns_[MakeAddress(1, c).column].width = characters;
-    }
+    const CellRange checked = MakeRange(CellAddress{1, columns.first}, CellAddress{1, columns.last});
+    columns_.Change(checked.first.column, checked.last.column, [&](ColumnInfo& info) { info.width = characters; });
+}
+
+void Sheet::SetColumnFormat(ColumnSpan columns, const CellFormat& format) {
+    const CellRange checked = MakeRange(CellAddress{1, columns.first}, CellAddress{1, columns.last});
+    columns_.Change(checked.first.column, checked.last.column, [&](ColumnInfo& info) { info.format = format; });
 }
 
 double Sheet::ColumnWidth(std::uint32_t column) const {
-    const auto it = columns_.find(column);
-    return it != columns_.end() && it->second.width ? *it->second.width : kDefaultColumnWidth;
+    const ColumnInfo* info = columns_.Find(column);
+    return info != nullptr && info->width ? *info->width : kDefaultColumnWidth;
 }
 
 void Sheet::FormatColumns(ColumnSpan columns, const FormatChange& change) {
-    for (std::uint32_t c = columns.first; c <= columns.last; ++c) {
-        ColumnInfo& info = columns_[MakeAddress(1, c).column];
+    const CellRange checked = MakeRange(CellAddress{1, columns.first}, CellAddress{1, columns.last});
+    columns_.Change(checked.first.column, checked.last.column, [&](ColumnInfo& info) {
         CellFormat format = info.format.value_or(CellFormat{});
         change.ApplyTo(format);
         info.format = format;
-    }
+    });
     for (auto& [address, cell] : cells_) {
         if (address.column >= columns.first && address.column <= columns.last) {
             change.ApplyTo(cell.format);

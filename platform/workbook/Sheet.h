@@ -4,6 +4,8 @@
 
 #include "platform/workbook/Address.h"
 #include "platform/workbook/CellFormat.h"
+#include "platform/workbook/ColumnRuns.h"
+#include "platform/workbook/MergedAreas.h"
 #include "platform/workbook/PageSetup.h"
 #include "platform/workbook/Picture.h"
 #include "platform/workbook/Value.h"
@@ -32,11 +34,6 @@ struct Cell {
 inline constexpr double kDefaultColumnWidth = 8.43;
 inline constexpr double kDefaultRowHeight = 15; // points
 
-struct ColumnInfo {
-    std::optional<double> width;      // characters; 0 hides the column
-    std::optional<CellFormat> format; // the format of the whole column, taken by cells created in it
-    bool operator==(const ColumnInfo&) const = default;
-};
 
 // The cell edges that Sheet::SetBorders draws over a range.
 enum BorderEdges : unsigned {
@@ -120,9 +117,11 @@ public:
     void Merge(const CellRange& range);
     void Merge(std::string_view range) { Merge(ParseRange(range)); }
     void Unmerge(const CellRange& range);
-    const std::vector<CellRange>& Merges() const { return merges_; }
+    const std::vector<CellRange>& Merges() const { return merges_.All(); }
     // The merged area holding a cell, if any.
     std::optional<CellRange> MergedAreaOf(CellAddress cell) const;
+    // The merged areas that share a cell with a range.
+    std::vector<CellRange> MergedAreasMeeting(const CellRange& range) const { return merges_.Meeting(range); }
 
     // --- Columns and rows -------------------------------------------------------------------------
     void SetColumnWidth(ColumnSpan columns, double characters); // 0 hides the columns
@@ -139,11 +138,9 @@ public:
     // of its cells shows (merged cells do not count); a column without contents gets the default width.
     void AutofitColumns(ColumnSpan columns);
     void AutofitColumns(std::string_view columns) { AutofitColumns(ParseColumns(columns)); }
-    const std::map<std::uint32_t, ColumnInfo>& Columns() const { return columns_; }
-    // Gives a column a whole format as it stands (as read from a file); its cells keep theirs.
-    void SetColumnFormat(std::uint32_t column, const CellFormat& format) {
-        columns_[MakeAddress(1, column).column].format = format;
-    }
+    const ColumnRuns& Columns() const { return columns_; }
+    // Gives columns a whole format as it stands (as read from a file); their cells keep theirs.
+    void SetColumnFormat(ColumnSpan columns, const CellFormat& format);
 
     void SetRowHeight(std::uint32_t firstRow, std::uint32_t lastRow, double points);
     void SetRowHeight(std::uint32_t row, double points) { SetRowHeight(row, row, points); }
@@ -181,9 +178,9 @@ private:
     std::string name_;
     std::string origin_;
     std::map<CellAddress, Cell> cells_;
-    std::map<std::uint32_t, ColumnInfo> columns_;
+    ColumnRuns columns_;
     std::map<std::uint32_t, double> rowHeights_;
-    std::vector<CellRange> merges_;
+    MergedAreas merges_;
     std::vector<Picture> pictures_;
     PageSetup page_;
     SheetProtection protection_;

@@ -30,9 +30,10 @@ std::pair<double, double> Sheet::PicturePosition(const Picture& picture) const {
     // Columns and rows without an entry have the default size; the others add their difference.
     const std::uint32_t defaultColumnPixels = ColumnPixels(kDefaultColumnWidth);
     double x = static_cast<double>(picture.anchor.column - 1) * defaultColumnPixels;
-    for (const auto& [column, info] : columns_) {
-        if (column < picture.anchor.column && info.width) {
-            x += static_cast<double>(ColumnPixels(*info.width)) - defaultColumnPixels;
+    for (const auto& [first, run] : columns_.Runs()) {
+        if (first < picture.anchor.column && run.info.width) {
+            const std::uint32_t count = std::min(run.last, picture.anchor.column - 1) - first + 1;
+            x += count * (static_cast<double>(ColumnPixels(*run.info.width)) - defaultColumnPixels);
         }
     }
     const std::uint32_t defaultRowPixels = RowPixels(kDefaultRowHeight);

@@ -1,6 +1,7 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include "platform/workbook/Biff8.h"
+#include "platform/workbook/CellBudget.h"
 #include "platform/workbook/WorkbookError.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -19,10 +20,8 @@ using namespace biff8;
 
 namespace {
 
-// The bounds of a workbook read here, as for .xlsx files: the stream read whole into memory, and the
-// cells made.
+// The stream is read whole into memory; the cells made are bounded by CellBudget, as for .xlsx files.
 constexpr std::size_t kMaxStreamBytes = 32u << 20;
-constexpr std::size_t kMaxCells = 500'000;
 
 // BOF: BIFF8, and the kind of substream it opens.
 constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
@@ -148,8 +147,7 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file) 
 
 class SheetReader {
 public:
-    SheetReader(const Globals& globals, std::size_t& cells, const fs::path& file)
-        : globals_(globals), cells_(cells), file_(file) {}
+    SheetReader(const Globals& globals, CellBudget& cells) : globals_(globals), cells_(cells) {}
 
     void Read(std::span<const std::uint8_t> stream, std::size_t offset, Sheet& sheet) {
         RecordStream records(stream, offset);
@@ -174,10 +172,7 @@ public:
 
 private:
     void Set(Sheet& sheet, std::span<const std::uint8_t> data, std::size_t at, const Value& value) {
-        if (++cells_ > kMaxCells) {
-            throw WorkbookError(Describe(file_) + " is too large to read: it holds more than " +
-                                std::to_string(kMaxCells) + " cells.");
-        }
+        cells_.Take(1);
         const std::uint32_t row = U16(data, 0);
         const std::uint32_t column = U16(data, at);
         sheet.SetValue(CellAddress{row + 1, column + 1}, value);
@@ -200,10 +195,7 @@ private:
             const std::size_t count = (data.size() - 6) / 6;
             const std::uint16_t first = U16(data, 2);
             for (std::size_t i = 0; i < count; ++i) {
-                if (++cells_ > kMaxCells) {
-                    throw WorkbookError(Describe(file_) + " is too large to read: it holds more than " +
-                                        std::to_string(kMaxCells) + " cells.");
-                }
+                cells_.Take(1);
                 sheet.SetValue(CellAddress{std::uint32_t{U16(data, 0)} + 1,
                                            static_cast<std::uint32_t>(first + i) + 1},
                                Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
@@ -258,8 +250,7 @@ private:
     }
 
     const Globals& globals_;
-    std::size_t& cells_;
-    const fs::path& file_;
+    CellBudget& cells_;
 };
 
 } // namespace
@@ -270,8 +261,8 @@ Workbook ReadXls(const fs::path& file) {
     workbook.SetOrigin(file.string());
     try {
         const Globals globals = ReadGlobals(stream, file);
-        std::size_t cells = 0;
-        SheetReader reader(globals, cells, file);
+        CellBudget cells(Describe(file));
+        SheetReader reader(globals, cells);
         for (const SheetEntry& entry : globals.sheets) {
             Sheet& sheet = workbook.AddSheet(entry.name);
             reader.Read(stream, entry.offset, sheet);

@@ -1,6 +1,7 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/workbook/CellBudget.h"
 #include "platform/workbook/Formula.h"
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
@@ -22,14 +23,12 @@ using xml::LocalName;
 
 namespace {
 
-// Beyond this many cells a sheet is no input sheet and no template of ours.
-constexpr std::size_t kMaxCells = 500'000;
-
 constexpr double kEmuPerPoint = 12700;
 
 class XlsxReader {
 public:
-    explicit XlsxReader(const fs::path& file) : file_(file.string()), package_(file, false) {}
+    explicit XlsxReader(const fs::path& file)
+        : file_(file.string()), package_(file, false), cells_(Describe()) {}
 
     Workbook Read() {
         workbook_.SetOrigin(file_);
@@ -196,10 +195,7 @@ private:
             xml::Flag(Child(Child(root, "sheetViews"), "sheetView"), "showGridLines", true));
         ReadColumns(sheet, Child(root, "cols"));
         ReadCells(sheet, Child(root, "sheetData"), part);
-        for (pugi::xml_node merge = Child(root, "mergeCells").first_child(); merge;
-             merge = merge.next_sibling()) {
-            sheet.Merge(ParseRange(merge.attribute("ref").value()));
-        }
+        ReadMerges(sheet, Child(root, "mergeCells"));
         ReadPage(sheet, root);
         const pugi::xml_node protection = Child(root, "sheetProtection");
         if (protection && xml::Flag(protection, "sheet", false)) {
@@ -216,26 +212,40 @@ private:
         }
     }
 
+    // The column entries in column order, each taken from the column after the one before it: entries
+    // that overlap (which no spreadsheet program writes) cost no more than those that do not.
     void ReadColumns(Sheet& sheet, pugi::xml_node cols) {
-        for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
-            const std::uint32_t first = std::max(col.attribute("min").as_uint(1), 1u);
+        std::uint32_t next = 1;
+        for (pugi::xml_node col = cols.first_child(); col && next <= kMaxColumns; col = col.next_sibling()) {
+            const std::uint32_t first = std::max(col.attribute("min").as_uint(1), next);
             const std::uint32_t last = std::min(col.attribute("max").as_uint(first), kMaxColumns);
+            if (first > last) {
+                continue;
+            }
+            next = last + 1;
             const bool hidden = xml::Flag(col, "hidden", false);
             const bool customWidth = xml::Flag(col, "customWidth", false);
             const std::size_t style = col.attribute("style").as_uint(0);
-            if (!hidden && !customWidth && style == 0) {
-                continue; // the default width and format, restated
+            if (hidden || customWidth) {
+                sheet.SetColumnWidth(ColumnSpan{first, last},
+                                     hidden ? 0 : ColumnWidthFromFile(col.attribute("width").as_double()));
             }
-            for (std::uint32_t c = first; c <= last; ++c) {
-                if (hidden || customWidth) {
-                    sheet.SetColumnWidth(ColumnSpan{c, c},
-                                         hidden ? 0
-                                                : ColumnWidthFromFile(col.attribute("width").as_double()));
-                }
-                if (style != 0) {
-                    sheet.SetColumnFormat(c, styles_->Format(style));
-                }
+            if (style != 0) {
+                sheet.SetColumnFormat(ColumnSpan{first, last}, styles_->Format(style));
             }
+        }
+    }
+
+    // Every cell of a merged area counts against the workbook's cells. An area overlapping one read
+    // before (which no spreadsheet program writes) is left out: the first one holds.
+    void ReadMerges(Sheet& sheet, pugi::xml_node mergeCells) {
+        for (pugi::xml_node merge = mergeCells.first_child(); merge; merge = merge.next_sibling()) {
+            const CellRange area = ParseRange(merge.attribute("ref").value());
+            if (!sheet.MergedAreasMeeting(area).empty()) {
+                continue;
+            }
+            cells_.Take(static_cast<std::uint64_t>(area.Rows()) * area.Columns());
+            sheet.Merge(area);
         }
     }
 
@@ -246,7 +256,6 @@ private:
         };
         std::map<std::string, SharedFormula> shared;
         std::uint32_t rowNumber = 0;
-        std::size_t count = 0;
         for (pugi::xml_node row = sheetData.first_child(); row; row = row.next_sibling()) {
             if (LocalName(row.name()) != "row") {
                 continue;
@@ -276,10 +285,7 @@ private:
                     }
                 }
                 column = address.column;
-                if (++count > kMaxCells) {
-                    throw WorkbookError(Describe() + " is too large to read: its sheet \"" + sheet.Name() +
-                                        "\" holds more than " + std::to_string(kMaxCells) + " cells.");
-                }
+                cells_.Take(1);
                 Cell& cell = sheet.At(address);
                 cell.format = styles_->Format(c.attribute("s").as_uint(0));
                 cell.value = CellValueOf(c, sheet, address, part);
@@ -454,6 +460,7 @@ private:
     std::string file_;
     ZipPackage package_;
     Workbook workbook_;
+    CellBudget cells_;
     std::vector<std::string> sharedStrings_;
     std::optional<XlsxStyles> styles_;
 };

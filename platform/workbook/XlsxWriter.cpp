@@ -164,14 +164,14 @@ private:
     }
 
     void WriteSheet(const Sheet& sheet, lxw_worksheet* target) {
-        for (const auto& [column, info] : sheet.Columns()) {
-            const double width = info.width.value_or(kDefaultColumnWidth);
+        for (const auto& [first, run] : sheet.Columns().Runs()) {
+            const double width = run.info.width.value_or(kDefaultColumnWidth);
             lxw_row_col_options options{};
             options.hidden = width == 0 ? 1 : 0;
-            Check(worksheet_set_column_opt(target, static_cast<lxw_col_t>(column - 1),
-                                           static_cast<lxw_col_t>(column - 1), width,
-                                           info.format ? FormatFor(*info.format) : nullptr, &options),
-                  sheet, "column " + ColumnLetters(column));
+            Check(worksheet_set_column_opt(target, static_cast<lxw_col_t>(first - 1),
+                                           static_cast<lxw_col_t>(run.last - 1), width,
+                                           run.info.format ? FormatFor(*run.info.format) : nullptr, &options),
+                  sheet, "column " + ColumnLetters(first));
         }
         for (const auto& [row, height] : sheet.RowHeights()) {
             Check(worksheet_set_row(target, row - 1, height, nullptr), sheet, "row " + std::to_string(row));

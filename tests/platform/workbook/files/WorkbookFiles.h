@@ -57,13 +57,13 @@ inline void ExpectSameSheet(const Sheet& written, const Sheet& read) {
     for (std::uint32_t column = 1; column <= 40; ++column) {
         EXPECT_EQ(ColumnPixels(written.ColumnWidth(column)), ColumnPixels(read.ColumnWidth(column)))
             << "column " << ColumnLetters(column);
-        const auto a = written.Columns().find(column);
-        const auto b = read.Columns().find(column);
-        const bool formatA = a != written.Columns().end() && a->second.format;
-        const bool formatB = b != read.Columns().end() && b->second.format;
+        const ColumnInfo* a = written.Columns().Find(column);
+        const ColumnInfo* b = read.Columns().Find(column);
+        const bool formatA = a != nullptr && a->format;
+        const bool formatB = b != nullptr && b->format;
         ASSERT_EQ(formatA, formatB) << "column " << ColumnLetters(column);
         if (formatA) {
-            EXPECT_TRUE(*a->second.format == *b->second.format) << "column " << ColumnLetters(column);
+            EXPECT_TRUE(*a->format == *b->format) << "column " << ColumnLetters(column);
         }
     }
     EXPECT_EQ(written.RowHeights(), read.RowHeights());
