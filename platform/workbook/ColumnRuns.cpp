@@ -43,7 +43,8 @@ void ColumnRuns::Change(std::uint32_t first, std::uint32_t last,
 }
 
 void ColumnRuns::Tidy(std::uint32_t first, std::uint32_t last) {
-    auto it = runs_.upper_bound(first);
+    // From the left neighbour of the run that starts at `first`.
+    auto it = runs_.lower_bound(first);
     if (it != runs_.begin()) {
         --it;
     }

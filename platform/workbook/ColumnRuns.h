@@ -36,8 +36,8 @@ public:
 private:
     // Makes `column` the first column of a run when a run holds it and the column before.
     void SplitAt(std::uint32_t column);
-    // Joins the runs from the one holding `first` to the one after `last` where neighbours are alike, and
-    // drops those that say nothing.
+    // Joins the runs from the left neighbour of `first` to the one after `last` where neighbours are alike,
+    // and drops those that say nothing.
     void Tidy(std::uint32_t first, std::uint32_t last);
 
     std::map<std::uint32_t, ColumnRun> runs_;

@@ -1,38 +1,39 @@
 #include "platform/workbook/MergedAreas.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace selvane::workbook {
 
 std::optional<CellRange> MergedAreas::AreaOf(CellAddress cell) const {
-    const auto row = rows_.find(cell.row);
-    if (row == rows_.end()) {
-        return std::nullopt;
-    }
-    auto it = row->second.upper_bound(cell.column);
-    if (it == row->second.begin()) {
+    auto it = rows_.upper_bound(cell);
+    if (it == rows_.begin()) {
         return std::nullopt;
     }
     --it;
-    return it->second.Contains(cell) ? std::optional<CellRange>(it->second) : std::nullopt;
+    return it->first.row == cell.row && it->second.Contains(cell) ? std::optional<CellRange>(it->second)
+                                                                  : std::nullopt;
 }
 
 std::vector<CellRange> MergedAreas::Meeting(const CellRange& range) const {
     std::vector<CellRange> met;
-    for (auto row = rows_.lower_bound(range.first.row); row != rows_.end() && row->first <= range.last.row;
-         ++row) {
-        // The areas of a row do not overlap: walking back from the last one starting within the range's
-        // columns, they end ever further left.
-        for (auto it = row->second.upper_bound(range.last.column); it != row->second.begin();) {
+    // Row by row through the rows that hold areas. The areas of a row do not overlap: walking back from the
+    // last one starting within the range's columns, they end ever further left.
+    for (auto next = rows_.lower_bound(CellAddress{range.first.row, 0});
+         next != rows_.end() && next->first.row <= range.last.row;) {
+        const std::uint32_t row = next->first.row;
+        for (auto it = rows_.upper_bound(CellAddress{row, range.last.column});
+             it != rows_.begin() && std::prev(it)->first.row == row;) {
             --it;
             if (it->second.last.column < range.first.column) {
                 break;
             }
             // Each area once: in the first of its rows within the range.
-            if (row->first == std::max(it->second.first.row, range.first.row)) {
+            if (row == std::max(it->second.first.row, range.first.row)) {
                 met.push_back(it->second);
             }
         }
+        next = rows_.lower_bound(CellAddress{row + 1, 0});
     }
     return met;
 }
@@ -41,7 +42,7 @@ void MergedAreas::Add(const CellRange& area) {
     positions_.emplace(area.first, areas_.size());
     areas_.push_back(area);
     for (std::uint32_t r = area.first.row; r <= area.last.row; ++r) {
-        rows_[r].emplace(area.first.column, area);
+        rows_.emplace_hint(rows_.end(), CellAddress{r, area.first.column}, area);
     }
 }
 
@@ -58,11 +59,7 @@ void MergedAreas::Remove(const CellRange& area) {
     }
     areas_.pop_back();
     for (std::uint32_t r = area.first.row; r <= area.last.row; ++r) {
-        const auto row = rows_.find(r);
-        row->second.erase(area.first.column);
-        if (row->second.empty()) {
-            rows_.erase(row);
-        }
+        rows_.erase(CellAddress{r, area.first.column});
     }
 }
 

@@ -25,8 +25,8 @@ public:
 private:
     std::vector<CellRange> areas_;
     std::map<CellAddress, std::size_t> positions_; // of each area in areas_, by its top left cell
-    // For each row an area covers: the areas in that row by their first column.
-    std::map<std::uint32_t, std::map<std::uint32_t, CellRange>> rows_;
+    // Each area once for every row it covers, by that row and the area's first column.
+    std::map<CellAddress, CellRange> rows_;
 };
 
 } // namespace selvane::workbook

@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-void Sheet::Recalculate() {
+std::map<CellAddress, Value> Sheet::FormulaValues() const {
     std::map<CellAddress, FormulaState> states;
     for (const auto& [address, cell] : cells_) {
         if (cell.IsFormula()) {
@@ -124,8 +124,16 @@ void Sheet::Recalculate() {
             stack.pop_back();
         }
     }
+    std::map<CellAddress, Value> values;
     for (auto& [address, state] : states) {
-        cells_.at(address).value = std::move(state.result);
+        values.emplace_hint(values.end(), address, std::move(state.result));
+    }
+    return values;
+}
+
+void Sheet::Recalculate() {
+    for (auto& [address, value] : FormulaValues()) {
+        cells_.at(address).value = std::move(value);
     }
 }
 

@@ -307,8 +307,11 @@ void Sheet::Merge(const CellRange& requested) {
     const CellFormat format = topLeft.format;
     for (std::uint32_t r = area.first.row; r <= area.last.row; ++r) {
         for (std::uint32_t c = area.first.column; c <= area.last.column; ++c) {
-            if (cells_.find(CellAddress{r, c}) == cells_.end()) {
-                At(CellAddress{r, c}).format = format;
+            const CellAddress address{r, c};
+            if (const auto it = cells_.lower_bound(address); it == cells_.end() || it->first != address) {
+                Cell made;
+                made.format = format;
+                cells_.emplace_hint(it, address, std::move(made));
             }
         }
     }
@@ -332,12 +335,14 @@ void Sheet::SetColumnWidth(ColumnSpan columns, double characters) {
         throw WorkbookError("A column width of " + rt::CStr(characters) + " characters is outside 0 to 255.");
     }
     const CellRange checked = MakeRange(CellAddress{1, columns.first}, CellAddress{1, columns.last});
-    columns_.Change(checked.first.column, checked.last.column, [&](ColumnInfo& info) { info.width = characters; });
+    columns_.Change(checked.first.column, checked.last.column,
+                    [&](ColumnInfo& info) { info.width = characters; });
 }
 
 void Sheet::SetColumnFormat(ColumnSpan columns, const CellFormat& format) {
     const CellRange checked = MakeRange(CellAddress{1, columns.first}, CellAddress{1, columns.last});
-    columns_.Change(checked.first.column, checked.last.column, [&](ColumnInfo& info) { info.format = format; });
+    columns_.Change(checked.first.column, checked.last.column,
+                    [&](ColumnInfo& info) { info.format = format; });
 }
 
 double Sheet::ColumnWidth(std::uint32_t column) const {

@@ -34,7 +34,6 @@ struct Cell {
 inline constexpr double kDefaultColumnWidth = 8.43;
 inline constexpr double kDefaultRowHeight = 15; // points
 
-
 // The cell edges that Sheet::SetBorders draws over a range.
 enum BorderEdges : unsigned {
     kEdgeLeft = 1,
@@ -93,8 +92,11 @@ public:
     const std::map<CellAddress, Cell>& Cells() const { return cells_; }
 
     // Computes the values of the formulas (sums, + - * / of cells and numbers). A formula this layer
-    // cannot compute keeps the value it has (as read from a file).
+    // cannot compute keeps the value it has (as read from a file); the cells of a circular reference
+    // read each other's values as they are when the circle closes.
     void Recalculate();
+    // The values Recalculate gives the formula cells, leaving the sheet as it is.
+    std::map<CellAddress, Value> FormulaValues() const;
 
     // --- Formats ----------------------------------------------------------------------------------
     // Changes the given properties of every cell of the range; the other properties stay.

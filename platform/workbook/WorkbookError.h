@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace selvane::workbook {
 
@@ -10,5 +13,10 @@ class WorkbookError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What a window says when reading, checking or writing a workbook failed: a WorkbookError's own message;
+// for any other failure `failed` ("The workbook "…" could not be read") and why, in words ("there is not
+// enough memory" when the memory ran out).
+std::string FailureText(const std::exception& error, std::string_view failed);
 
 } // namespace selvane::workbook

@@ -29,8 +29,7 @@ constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
 struct GObjectUnref {
     void operator()(void* object) const { g_object_unref(object); }
 };
-template <typename T>
-using GPtr = std::unique_ptr<T, GObjectUnref>;
+template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
 std::string Describe(const fs::path& file) {
     return "The workbook \"" + file.string() + "\"";
@@ -196,9 +195,9 @@ private:
             const std::uint16_t first = U16(data, 2);
             for (std::size_t i = 0; i < count; ++i) {
                 cells_.Take(1);
-                sheet.SetValue(CellAddress{std::uint32_t{U16(data, 0)} + 1,
-                                           static_cast<std::uint32_t>(first + i) + 1},
-                               Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
+                sheet.SetValue(
+                    CellAddress{std::uint32_t{U16(data, 0)} + 1, static_cast<std::uint32_t>(first + i) + 1},
+                    Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
             }
             break;
         }
@@ -211,8 +210,9 @@ private:
             break;
         }
         case kLabel:
-            Set(sheet, data, 2, Value::Text(ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))})
-                                                .UnicodeString()));
+            Set(sheet, data, 2,
+                Value::Text(
+                    ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))}).UnicodeString()));
             break;
         case kBoolErr:
             Set(sheet, data, 2,

@@ -236,7 +236,7 @@ private:
         }
     }
 
-    // Every cell of a merged area counts against the workbook's cells. An area overlapping one read
+    // Every cell a merged area makes counts against the workbook's cells. An area overlapping one read
     // before (which no spreadsheet program writes) is left out: the first one holds.
     void ReadMerges(Sheet& sheet, pugi::xml_node mergeCells) {
         for (pugi::xml_node merge = mergeCells.first_child(); merge; merge = merge.next_sibling()) {
@@ -244,8 +244,14 @@ private:
             if (!sheet.MergedAreasMeeting(area).empty()) {
                 continue;
             }
-            cells_.Take(static_cast<std::uint64_t>(area.Rows()) * area.Columns());
+            // The cells the area makes are those of it that do not exist yet: taken first as many as
+            // there certainly are, so that no area beyond the bound is ever made, then the rest.
+            const std::uint64_t areaCells = static_cast<std::uint64_t>(area.Rows()) * area.Columns();
+            const std::uint64_t existing = sheet.Cells().size();
+            const std::uint64_t certain = areaCells - std::min(areaCells, existing);
+            cells_.Take(certain);
             sheet.Merge(area);
+            cells_.Take(sheet.Cells().size() - existing - certain);
         }
     }
 

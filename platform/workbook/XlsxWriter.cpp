@@ -57,8 +57,7 @@ public:
     void Write(const Workbook& workbook) {
         std::vector<lxw_worksheet*> sheets;
         for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
-            Sheet sheet = workbook.SheetAt(i); // a copy whose formulas get their values
-            sheet.Recalculate();
+            const Sheet& sheet = workbook.SheetAt(i);
             lxw_worksheet* target = workbook_add_worksheet(book_, sheet.Name().c_str());
             if (target == nullptr) {
                 throw WorkbookError("The workbook " + Quoted(file_) + " could not be written: the sheet \"" +
@@ -183,8 +182,10 @@ private:
                                         FormatFor(sheet.FormatAt(merged.first))),
                   sheet, "merged area " + FormatRange(merged));
         }
+        const std::map<CellAddress, Value> formulaValues = sheet.FormulaValues();
         for (const auto& [address, cell] : sheet.Cells()) {
-            WriteCell(sheet, target, address, cell);
+            WriteCell(sheet, target, address, cell,
+                      cell.IsFormula() ? formulaValues.at(address) : cell.value);
         }
         for (const Picture& picture : sheet.Pictures()) {
             WritePicture(sheet, target, picture);
@@ -204,35 +205,36 @@ private:
         }
     }
 
-    void WriteCell(const Sheet& sheet, lxw_worksheet* target, CellAddress address, const Cell& cell) {
+    // `value`: the cell's value, for a formula the one computed now.
+    void WriteCell(const Sheet& sheet, lxw_worksheet* target, CellAddress address, const Cell& cell,
+                   const Value& value) {
         const lxw_row_t row = address.row - 1;
         const auto column = static_cast<lxw_col_t>(address.column - 1);
         lxw_format* format = FormatFor(cell.format);
         const std::string where = "cell " + FormatAddress(address);
         if (cell.IsFormula()) {
             const std::string formula = "=" + cell.formula;
-            if (const std::optional<double> number = cell.value.Number()) {
+            if (const std::optional<double> number = value.Number()) {
                 Check(worksheet_write_formula_num(target, row, column, formula.c_str(), format, *number),
                       sheet, where);
             } else {
                 Check(worksheet_write_formula_str(target, row, column, formula.c_str(), format,
-                                                  cell.value.ToText().c_str()),
+                                                  value.ToText().c_str()),
                       sheet, where);
             }
             return;
         }
-        switch (cell.value.Kind()) {
+        switch (value.Kind()) {
         case ValueKind::Number:
-            Check(worksheet_write_number(target, row, column, *cell.value.Number(), format), sheet, where);
+            Check(worksheet_write_number(target, row, column, *value.Number(), format), sheet, where);
             break;
         case ValueKind::Boolean:
-            Check(worksheet_write_boolean(target, row, column, cell.value.Boolean() ? 1 : 0, format), sheet,
+            Check(worksheet_write_boolean(target, row, column, value.Boolean() ? 1 : 0, format), sheet,
                   where);
             break;
         case ValueKind::Text:
         case ValueKind::Error: // an error value read from a file is saved as its text
-            Check(worksheet_write_string(target, row, column, cell.value.Text().c_str(), format), sheet,
-                  where);
+            Check(worksheet_write_string(target, row, column, value.Text().c_str(), format), sheet, where);
             break;
         case ValueKind::Empty:
             if (format != nullptr || sheet.MergedAreaOf(address)) {

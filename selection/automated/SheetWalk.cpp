@@ -1,6 +1,7 @@
 #include "selection/automated/SheetWalk.h"
 
 #include "platform/desktop/OpenDocument.h"
+#include "platform/runtime/Text.h"
 #include "platform/workbook/Reports.h"
 #include "platform/workbook/WorkbookError.h"
 #include "selection/inputsheet/InputSheet.h"
@@ -140,10 +141,13 @@ void SheetWalk::WriteCopy() {
                                       {},
                                       WindowMessage::Buttons::Ok});
         }
-    } catch (const workbook::WorkbookError& error) {
-        messages_.Show(
-            &window_,
-            {QString::fromUtf8(error.what()), WindowMessage::Icon::Critical, {}, WindowMessage::Buttons::Ok});
+    } catch (const std::exception& error) {
+        messages_.Show(&window_, {QString::fromStdString(workbook::FailureText(
+                                      error, "The marked copy of \"" + rt::Trim(state_.InputSheetPath) +
+                                                 "\" could not be written")),
+                                  WindowMessage::Icon::Critical,
+                                  {},
+                                  WindowMessage::Buttons::Ok});
     }
 }
 

@@ -150,9 +150,10 @@ bool frmProgress::ValidateInputSheet() {
         result = selection::ValidateInputSheet(
             workbook_->Book().ActiveSheet(), setup.setting,
             [this](std::uint32_t) { SetBar(BarValue() < kFullValue ? BarValue() + 1 : 1); });
-    } catch (const workbook::WorkbookError& error) {
+    } catch (const std::exception& error) {
         workbook_.reset();
-        return Fail(QString::fromUtf8(error.what()));
+        return Fail(QString::fromStdString(
+            workbook::FailureText(error, "The workbook \"" + path + "\" could not be read and checked")));
     }
 
     SetBar(0);
@@ -165,10 +166,12 @@ bool frmProgress::ValidateInputSheet() {
             workbook::SaveReport(*workbook_, state_.ProgramFolder, state_.ProjectName, kCheckedSheetReport);
         copyLine = QStringLiteral("\n") + QString::fromStdString(copy.string());
         desktop::OpenDocument(copy);
-    } catch (const workbook::WorkbookError& error) {
-        messages_.Show(
-            this,
-            {QString::fromUtf8(error.what()), WindowMessage::Icon::Critical, {}, WindowMessage::Buttons::Ok});
+    } catch (const std::exception& error) {
+        messages_.Show(this, {QString::fromStdString(workbook::FailureText(
+                                  error, "The checked copy of \"" + path + "\" could not be written")),
+                              WindowMessage::Icon::Critical,
+                              {},
+                              WindowMessage::Buttons::Ok});
     }
 
     if (result.errorCount == 0) {

@@ -1,11 +1,13 @@
 // The automated selection on the demo databases (offscreen): the check of a 500-row input sheet with the
-// reading of the engineer's file and the writing of the marked copy, and the walk from ">" or a pick to the
-// next row's candidates with 500 units stored in the project.
+// reading of the engineer's file and the writing of the marked copy, the same for each workbook made to
+// exhaust the reader (aim: under a second each, read, checked and written or refused), and the walk from
+// ">" or a pick to the next row's candidates with 500 units stored in the project.
 
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookCopy.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
+#include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
 
 #include <QToolButton>
@@ -35,6 +37,25 @@ void CheckOf500Rows(benchmark::State& state) {
     }
 }
 BENCHMARK(CheckOf500Rows)->Unit(benchmark::kMillisecond);
+
+void CheckOfHostileSheet(benchmark::State& state, const std::string& name) {
+    AutomatedTestBed bed;
+    bed.state.InputSheetPath = (bed.Program() / (name + ".xlsx")).string();
+    workbook::testing::WriteHostileWorkbook(name, bed.state.InputSheetPath);
+    frmProgress window(bed.state, bed.messages);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(window.ValidateInputSheet());
+    }
+}
+
+const bool kHostileSheets = [] {
+    for (const std::string& name : workbook::testing::HostileWorkbookNames()) {
+        benchmark::RegisterBenchmark(("CheckOfHostileSheet/" + name).c_str(), CheckOfHostileSheet, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    return true;
+}();
 
 // A walk over a long sheet in a project that holds 500 units.
 struct WalkAt500Units {

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "progressbar/XP_ProgressBar.h"
 #include "selection/inputsheet/SheetCheck.h"
+#include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,8 @@ private slots:
     void unreadableFile();
     void missingLimitsAreNamed();
     void xlsSheetIsCheckedAndWrittenAsXlsx();
+    void hostileSheet_data();
+    void hostileSheet();
 };
 
 void frmProgressTest::looksAsLoaded() {
@@ -338,6 +341,48 @@ void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
     QCOMPARE(copy.ActiveSheet().FormatAt(workbook::ParseAddress("D7")).fill, MarkColor());
     QCOMPARE(copy.ActiveSheet().ValueAt("A8"), Value::Text("FCU-01"));
     QCOMPARE(AutomatedTestBed::Bytes(input), bytes);
+}
+
+// Workbooks made to exhaust the reader and the formulas: one beyond the bound on cells is refused with a
+// message naming it; the others are checked and their copies written with the formulas computed.
+void frmProgressTest::hostileSheet_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<Value>("computed");
+    QTest::newRow("chain") << "FormulaChain" << "A1" << Value::Number(10000);
+    QTest::newRow("brackets") << "NestedBrackets" << "B1" << Value::Text("#VALUE!");
+    QTest::newRow("signs") << "UnaryMinus" << "B1" << Value::Number(2);
+    // The sum of the whole sheet takes in the quantity 1 that the check puts into O7.
+    QTest::newRow("whole sheet sum") << "WholeSheetSum" << "A1" << Value::Number(6);
+    QTest::newRow("merged sheet") << "MergedSheet" << QString() << Value();
+    QTest::newRow("merges per sheet") << "MergesPerSheet" << QString() << Value();
+}
+
+void frmProgressTest::hostileSheet() {
+    QFETCH(QString, name);
+    QFETCH(QString, cell);
+    QFETCH(Value, computed);
+    AutomatedTestBed bed;
+    const std::filesystem::path input = bed.Program() / (name.toStdString() + ".xlsx");
+    workbook::testing::WriteHostileWorkbook(name.toStdString(), input);
+    bed.state.InputSheetPath = input.string();
+    bed.messages.answers.push_back(false);
+    CheckWindow check(bed);
+    check.Ticks(5);
+    QCOMPARE(bed.messages.shown.size(), std::size_t(1));
+    const WindowMessage& shown = bed.messages.shown.front();
+    if (cell.isEmpty()) {
+        QVERIFY2(shown.text.contains(QString::fromStdString(input.string()) + "\" is too large to read"),
+                 qPrintable(shown.text));
+        QCOMPARE(shown.icon, WindowMessage::Icon::Critical);
+        QVERIFY(bed.ReportFiles().empty());
+        return;
+    }
+    QVERIFY2(shown.icon != WindowMessage::Icon::Critical, qPrintable(shown.text));
+    const auto written = bed.ReportFiles();
+    QCOMPARE(written.size(), std::size_t(1));
+    const Value copied = workbook::ReadWorkbook(written.front()).ActiveSheet().ValueAt(cell.toStdString());
+    QVERIFY2(copied == computed, copied.ToText().c_str());
 }
 
 QTEST_MAIN(frmProgressTest)

@@ -1,9 +1,8 @@
+#include "../hostile/HostileWorkbooks.h"
 #include "WorkbookFiles.h"
 
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
-
-#include <zip.h>
 
 #include <fstream>
 #include <functional>
@@ -15,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FixtureFolder;
+using testing::WriteZip;
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -23,19 +23,6 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteZip(const fs::path& file, const std::map<std::string, std::string>& parts) {
-    int error = 0;
-    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& [name, data] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
-        ASSERT_GE(index, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
 }
 
 const std::string kRels =

@@ -82,6 +82,41 @@ TEST(FormulaTest, KeepsTheValueOfWhatItCannotCompute) {
     EXPECT_TRUE(sheet.ValueAt("A2").IsNumber()); // a circular pair ends without looping
 }
 
+std::string Nested(const std::string& open, int depth, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += open;
+    }
+    text += inner;
+    return text + std::string(static_cast<std::size_t>(depth), ')');
+}
+
+// Brackets and sums nest as deep as the limit and no deeper; signs in any number are counted, not nested.
+TEST(FormulaTest, BoundsHowDeepAFormulaNests) {
+    Sheet sheet("Nesting");
+    sheet.SetNumber(ParseAddress("A1"), 3);
+    const struct {
+        const char* cell;
+        std::string formula;
+        Value value;
+    } cases[] = {
+        {"B1", Nested("(", kMaxFormulaNesting, "A1*2"), Value::Number(6)},
+        {"B2", Nested("(", kMaxFormulaNesting + 1, "A1*2"), Value::Error("#VALUE!")},
+        {"B3", Nested("SUM(", kMaxFormulaNesting, "A1"), Value::Number(3)},
+        {"B4", Nested("SUM(1,", kMaxFormulaNesting + 1, "A1"), Value::Error("#VALUE!")},
+        {"B5", "1+" + Nested("(", kMaxFormulaNesting + 1, "2"), Value::Error("#VALUE!")},
+        {"B6", std::string(100'001, '-') + "A1", Value::Number(-3)},
+        {"B7", "-+-+-A1*-2", Value::Number(6)},
+    };
+    for (const auto& c : cases) {
+        sheet.SetFormula(ParseAddress(c.cell), "=" + c.formula);
+    }
+    sheet.Recalculate();
+    for (const auto& c : cases) {
+        EXPECT_EQ(sheet.ValueAt(c.cell), c.value) << c.cell;
+    }
+}
+
 TEST(FormulaTest, MovesSharedFormulasByTheirRelativeReferences) {
     EXPECT_EQ(ShiftFormula("P6*Q6", 2, 0), "P8*Q8");
     EXPECT_EQ(ShiftFormula("SUM($B6:U$6)+A1", 1, 1), "SUM($B7:V$6)+B2");

@@ -1,3 +1,4 @@
+#include "platform/runtime/NumberText.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookError.h"
 
@@ -110,6 +111,35 @@ TEST(SheetTest, MergesKeepTheUpperLeftValueAndGrowOverEarlierOnes) {
     EXPECT_EQ(sheet.Merges().size(), 4u);
     sheet.Unmerge(ParseRange("U6"));
     EXPECT_EQ(sheet.Merges().size(), 3u);
+}
+
+// Widths and formats of whole columns are kept as runs of neighbouring columns alike: a run splits where
+// a change begins or ends inside it and joins its neighbours again when they become alike.
+TEST(SheetTest, KeepsColumnsAsRunsOfColumnsAlike) {
+    Sheet sheet("Columns");
+    auto runs = [&] {
+        std::string shown;
+        for (const auto& [first, run] : sheet.Columns().Runs()) {
+            shown += FormatRange(CellRange{{1, first}, {1, run.last}}) + "=" +
+                     (run.info.width ? rt::CStr(*run.info.width) : "-") +
+                     (run.info.format && run.info.format->font.bold ? "b" : "") + " ";
+        }
+        return shown;
+    };
+    sheet.SetColumnWidth("A:XFD", 20);
+    EXPECT_EQ(runs(), "A1:XFD1=20 ");
+    sheet.SetColumnWidth("C:D", 5);
+    sheet.FormatColumns("D:F", {.bold = true});
+    EXPECT_EQ(runs(), "A1:B1=20 C1=5 D1=5b E1:F1=20b G1:XFD1=20 ");
+    EXPECT_EQ(sheet.ColumnWidth(4), 5);
+    EXPECT_TRUE(sheet.FormatAt(ParseAddress("F9")).font.bold);
+    EXPECT_FALSE(sheet.FormatAt(ParseAddress("G9")).font.bold);
+    sheet.SetColumnWidth("C:D", 20);
+    sheet.FormatColumns("D:F", {.bold = false});
+    EXPECT_EQ(runs(), "A1:C1=20 D1:F1=20 G1:XFD1=20 "); // a format made plain still is a format
+    sheet.SetColumnWidth(ColumnSpan{kMaxColumns, kMaxColumns}, 0);
+    EXPECT_EQ(sheet.ColumnWidth(kMaxColumns), 0);
+    EXPECT_EQ(sheet.ColumnWidth(kMaxColumns - 1), 20);
 }
 
 TEST(SheetTest, FindsTheCurrentRegionOfACell) {

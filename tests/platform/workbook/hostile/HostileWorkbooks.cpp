@@ -1,0 +1,159 @@
+#include "HostileWorkbooks.h"
+
+#include <zip.h>
+
+#include <stdexcept>
+
+namespace selvane::workbook::testing {
+
+namespace {
+
+constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr const char* kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+std::string OneCell(const std::string& formula) {
+    return "<sheetData><row r=\"1\"><c r=\"B1\"><f>" + formula + "</f></c></row></sheetData>";
+}
+
+// A1 to A10000, each row's cell adding 1 to the next one: one shared formula.
+std::string Chain(const std::string& last) {
+    std::string rows =
+        R"(<sheetData><row r="1"><c r="A1"><f t="shared" ref="A1:A9999" si="0">A2+1</f><v>7</v></c></row>)";
+    rows += Repeated(R"(<row><c><f t="shared" si="0"/><v>7</v></c></row>)", 9998);
+    return rows + R"(<row r="10000"><c r="A10000">)" + last + "</c></row></sheetData>";
+}
+
+std::string Merges(int count, const std::string& elements) {
+    return "<mergeCells count=\"" + std::to_string(count) + "\">" + elements + "</mergeCells>";
+}
+
+} // namespace
+
+void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr) {
+        throw std::runtime_error("cannot create " + file.string());
+    }
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add " + name + " to " + file.string());
+        }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets) {
+    std::map<std::string, std::string> parts;
+    std::string list;
+    std::string rels = std::string("<?xml version=\"1.0\"?><Relationships xmlns=\"") +
+                       "http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        list += "<sheet name=\"Units" + (i == 0 ? std::string() : n) + "\" sheetId=\"" + n + "\" r:id=\"rId" +
+                n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + kRelationships +
+                "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+        parts["xl/worksheets/sheet" + n + ".xml"] =
+            std::string("<?xml version=\"1.0\"?><worksheet xmlns=\"") + kMain + "\">" + sheets[i] +
+            "</worksheet>";
+    }
+    parts["xl/workbook.xml"] = std::string("<?xml version=\"1.0\"?><workbook xmlns=\"") + kMain +
+                               "\" xmlns:r=\"" + kRelationships + "\"><sheets>" + list +
+                               "</sheets></workbook>";
+    parts["xl/_rels/workbook.xml.rels"] = rels + "</Relationships>";
+    return parts;
+}
+
+namespace {
+
+std::string ManyMerges() {
+    std::string merges;
+    for (int row = 1; row <= 200'000; ++row) {
+        const std::string r = std::to_string(row);
+        merges += "<mergeCell ref=\"A" + r + ":B" + r + "\"/>";
+    }
+    return "<sheetData/>" + Merges(200'000, merges);
+}
+
+using SheetsMaker = std::vector<std::string> (*)();
+
+const std::vector<std::pair<std::string, SheetsMaker>>& Makers() {
+    static const std::vector<std::pair<std::string, SheetsMaker>> makers{
+        {"FormulaChain", [] { return std::vector<std::string>{Chain("<v>1</v>")}; }},
+        {"CircularChain", [] { return std::vector<std::string>{Chain("<f>A1+1</f><v>7</v>")}; }},
+        {"NestedBrackets",
+         [] {
+             return std::vector<std::string>{OneCell(Repeated("(", 30'000) + "1" + Repeated(")", 30'000))};
+         }},
+        {"UnaryMinus", [] { return std::vector<std::string>{OneCell(Repeated("-", 50'000) + "2")}; }},
+        {"WholeSheetSum",
+         [] {
+             return std::vector<std::string>{
+                 R"(<sheetData><row r="1"><c r="A1"><f>SUM(A1:XFD1048576)</f></c></row>)"
+                 R"(<row r="2"><c r="B2"><v>2</v></c></row>)"
+                 R"(<row r="1048576"><c r="XFD1048576"><v>3</v></c></row></sheetData>)"};
+         }},
+        {"ColumnEntries",
+         [] {
+             return std::vector<std::string>{
+                 R"(<cols><col min="1" max="16384" width="20.7109375" customWidth="1"/>)" +
+                 Repeated(R"(<col min="1" max="16384" width="3" customWidth="1" style="0"/>)", 19'999) +
+                 R"(</cols><sheetData/>)"};
+         }},
+        {"ManyMerges", [] { return std::vector<std::string>{ManyMerges()}; }},
+        {"MergedSheet",
+         [] {
+             return std::vector<std::string>{"<sheetData/>" +
+                                             Merges(1, R"(<mergeCell ref="A1:XFD1048576"/>)")};
+         }},
+        {"MergesPerSheet",
+         [] {
+             return std::vector<std::string>(40,
+                                             "<sheetData/>" + Merges(1, R"(<mergeCell ref="A1:J10000"/>)"));
+         }},
+    };
+    return makers;
+}
+
+} // namespace
+
+std::vector<std::string> HostileWorkbookNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : Makers()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> HostileSheets(const std::string& name) {
+    for (const auto& [known, maker] : Makers()) {
+        if (known == name) {
+            return maker();
+        }
+    }
+    throw std::invalid_argument("no hostile workbook named " + name);
+}
+
+void WriteHostileWorkbook(const std::string& name, const std::filesystem::path& file) {
+    WriteZip(file, WorkbookParts(HostileSheets(name)));
+}
+
+} // namespace selvane::workbook::testing

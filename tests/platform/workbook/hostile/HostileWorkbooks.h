@@ -1,0 +1,36 @@
+#pragma once
+// Small .xlsx files made to exhaust a reader: deep formulas, long chains, merged areas and column entries
+// by the hundred thousand, each a few kilobytes packed (the 200,000 merged areas a megabyte). The tests,
+// the benchmark and the fuzz seeds make them here.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace selvane::workbook::testing {
+
+// Writes a zip package of these parts (name → bytes), deflated. Throws std::runtime_error on failure.
+void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts);
+
+// The parts of an .xlsx workbook whose sheets (named "Units", "Units2", ...) hold these worksheet
+// elements: the children of <worksheet> (<cols>, <sheetData>, <mergeCells>).
+std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets);
+
+// The cases, each named after what it attacks:
+//  "FormulaChain"    A1 = A2+1, A2 = A3+1, ... over 10,000 rows, A10000 = 1 (A1 is 10000);
+//  "CircularChain"   the same chain with A10000 = A1+1, the values read being 7;
+//  "NestedBrackets"  B1 = 30,000 brackets around 1 (#VALUE!);
+//  "UnaryMinus"      B1 = 50,000 minus signs before 2 (2);
+//  "WholeSheetSum"   A1 = SUM(A1:XFD1048576) over 2 in B2 and 3 in XFD1048576 (5);
+//  "ColumnEntries"   20,000 entries for columns A to XFD, the first 20 characters wide;
+//  "ManyMerges"      200,000 merged areas of two cells;
+//  "MergedSheet"     one merged area A1:XFD1048576 (too large to read);
+//  "MergesPerSheet"  40 sheets of 100,000 merged cells each (too large to read).
+std::vector<std::string> HostileWorkbookNames();
+// The sheets of one of them, as for WorkbookParts.
+std::vector<std::string> HostileSheets(const std::string& name);
+// Writes one of them as an .xlsx file.
+void WriteHostileWorkbook(const std::string& name, const std::filesystem::path& file);
+
+} // namespace selvane::workbook::testing
