@@ -1,7 +1,7 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include "platform/workbook/Biff8.h"
-#include "platform/workbook/CellBudget.h"
+#include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/WorkbookError.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -20,7 +20,8 @@ using namespace biff8;
 
 namespace {
 
-// The stream is read whole into memory; the cells made are bounded by CellBudget, as for .xlsx files.
+// The stream is read whole into memory; the sheets and cells made are bounded by ReadBudget, as for .xlsx
+// files.
 constexpr std::size_t kMaxStreamBytes = 32u << 20;
 
 // BOF: BIFF8, and the kind of substream it opens.
@@ -29,7 +30,8 @@ constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
 struct GObjectUnref {
     void operator()(void* object) const { g_object_unref(object); }
 };
-template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
+template <typename T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
 
 std::string Describe(const fs::path& file) {
     return "The workbook \"" + file.string() + "\"";
@@ -146,7 +148,7 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file) 
 
 class SheetReader {
 public:
-    SheetReader(const Globals& globals, CellBudget& cells) : globals_(globals), cells_(cells) {}
+    SheetReader(const Globals& globals, ReadBudget& budget) : globals_(globals), budget_(budget) {}
 
     void Read(std::span<const std::uint8_t> stream, std::size_t offset, Sheet& sheet) {
         RecordStream records(stream, offset);
@@ -171,7 +173,7 @@ public:
 
 private:
     void Set(Sheet& sheet, std::span<const std::uint8_t> data, std::size_t at, const Value& value) {
-        cells_.Take(1);
+        budget_.TakeCells(1);
         const std::uint32_t row = U16(data, 0);
         const std::uint32_t column = U16(data, at);
         sheet.SetValue(CellAddress{row + 1, column + 1}, value);
@@ -194,7 +196,7 @@ private:
             const std::size_t count = (data.size() - 6) / 6;
             const std::uint16_t first = U16(data, 2);
             for (std::size_t i = 0; i < count; ++i) {
-                cells_.Take(1);
+                budget_.TakeCells(1);
                 sheet.SetValue(
                     CellAddress{std::uint32_t{U16(data, 0)} + 1, static_cast<std::uint32_t>(first + i) + 1},
                     Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
@@ -210,9 +212,8 @@ private:
             break;
         }
         case kLabel:
-            Set(sheet, data, 2,
-                Value::Text(
-                    ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))}).UnicodeString()));
+            Set(sheet, data, 2, Value::Text(ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))})
+                                                .UnicodeString()));
             break;
         case kBoolErr:
             Set(sheet, data, 2,
@@ -250,7 +251,7 @@ private:
     }
 
     const Globals& globals_;
-    CellBudget& cells_;
+    ReadBudget& budget_;
 };
 
 } // namespace
@@ -261,9 +262,10 @@ Workbook ReadXls(const fs::path& file) {
     workbook.SetOrigin(file.string());
     try {
         const Globals globals = ReadGlobals(stream, file);
-        CellBudget cells(Describe(file));
-        SheetReader reader(globals, cells);
+        ReadBudget budget(Describe(file));
+        SheetReader reader(globals, budget);
         for (const SheetEntry& entry : globals.sheets) {
+            budget.TakeSheet();
             Sheet& sheet = workbook.AddSheet(entry.name);
             reader.Read(stream, entry.offset, sheet);
         }

@@ -1,10 +1,10 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include "platform/runtime/Dates.h"
-#include "platform/workbook/CellBudget.h"
 #include "platform/workbook/Formula.h"
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
+#include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/XlsxStyles.h"
 #include "platform/workbook/XmlParts.h"
@@ -28,7 +28,7 @@ constexpr double kEmuPerPoint = 12700;
 class XlsxReader {
 public:
     explicit XlsxReader(const fs::path& file)
-        : file_(file.string()), package_(file, false), cells_(Describe()) {}
+        : file_(file.string()), package_(file, false), budget_(Describe()) {}
 
     Workbook Read() {
         workbook_.SetOrigin(file_);
@@ -58,6 +58,7 @@ public:
                 throw WorkbookError(Describe() + " is damaged: the sheet \"" +
                                     sheet.attribute("name").value() + "\" has no part.");
             }
+            budget_.TakeSheet();
             Sheet& added = workbook_.AddSheet(sheet.attribute("name").value());
             ReadSheet(added, target->second);
         }
@@ -249,17 +250,13 @@ private:
             const std::uint64_t areaCells = static_cast<std::uint64_t>(area.Rows()) * area.Columns();
             const std::uint64_t existing = sheet.Cells().size();
             const std::uint64_t certain = areaCells - std::min(areaCells, existing);
-            cells_.Take(certain);
+            budget_.TakeCells(certain);
             sheet.Merge(area);
-            cells_.Take(sheet.Cells().size() - existing - certain);
+            budget_.TakeCells(sheet.Cells().size() - existing - certain);
         }
     }
 
     void ReadCells(Sheet& sheet, pugi::xml_node sheetData, const std::string& part) {
-        struct SharedFormula {
-            CellAddress origin;
-            std::string text;
-        };
         std::map<std::string, SharedFormula> shared;
         std::uint32_t rowNumber = 0;
         for (pugi::xml_node row = sheetData.first_child(); row; row = row.next_sibling()) {
@@ -291,30 +288,42 @@ private:
                     }
                 }
                 column = address.column;
-                cells_.Take(1);
+                budget_.TakeCells(1);
                 Cell& cell = sheet.At(address);
                 cell.format = styles_->Format(c.attribute("s").as_uint(0));
                 cell.value = CellValueOf(c, sheet, address, part);
                 if (const pugi::xml_node formula = Child(c, "f")) {
-                    const std::string text = formula.text().get();
-                    if (std::string_view(formula.attribute("t").value()) == "shared") {
-                        const std::string index = formula.attribute("si").value();
-                        if (!text.empty()) {
-                            shared[index] = SharedFormula{address, text};
-                            cell.formula = NormaliseFormula(text);
-                        } else if (const auto master = shared.find(index); master != shared.end()) {
-                            cell.formula = NormaliseFormula(ShiftFormula(
-                                master->second.text,
-                                static_cast<int>(address.row) - static_cast<int>(master->second.origin.row),
-                                static_cast<int>(address.column) -
-                                    static_cast<int>(master->second.origin.column)));
-                        }
-                    } else if (!text.empty()) {
-                        cell.formula = NormaliseFormula(text);
-                    }
+                    cell.formula = FormulaOf(formula, address, shared);
+                    budget_.TakeFormula(cell.formula.size());
                 }
             }
         }
+    }
+
+    struct SharedFormula {
+        CellAddress origin;
+        std::string text;
+    };
+
+    // A cell's formula in the file's form: its own, or the shared one it names moved to the cell.
+    static std::string FormulaOf(pugi::xml_node formula, CellAddress address,
+                                 std::map<std::string, SharedFormula>& shared) {
+        const std::string text = formula.text().get();
+        if (std::string_view(formula.attribute("t").value()) != "shared") {
+            return text.empty() ? std::string() : NormaliseFormula(text);
+        }
+        const std::string index = formula.attribute("si").value();
+        if (!text.empty()) {
+            shared[index] = SharedFormula{address, text};
+            return NormaliseFormula(text);
+        }
+        const auto master = shared.find(index);
+        if (master == shared.end()) {
+            return std::string();
+        }
+        return NormaliseFormula(ShiftFormula(
+            master->second.text, static_cast<int>(address.row) - static_cast<int>(master->second.origin.row),
+            static_cast<int>(address.column) - static_cast<int>(master->second.origin.column)));
     }
 
     Value CellValueOf(pugi::xml_node c, const Sheet& sheet, CellAddress address,
@@ -466,7 +475,7 @@ private:
     std::string file_;
     ZipPackage package_;
     Workbook workbook_;
-    CellBudget cells_;
+    ReadBudget budget_;
     std::vector<std::string> sharedStrings_;
     std::optional<XlsxStyles> styles_;
 };

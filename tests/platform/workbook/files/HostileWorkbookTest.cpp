@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(sheet.Merges().size(), 200'000u);
                         EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("B123456")), ParseRange("A123456:B123456"));
                     }},
-        HostileCase{"MergedSheet", {}}, HostileCase{"MergesPerSheet", {}}),
+        HostileCase{"MergedSheet", {}}, HostileCase{"MergesPerSheet", {}}, HostileCase{"SharedFormula", {}},
+        HostileCase{"ManySheets", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -124,6 +124,14 @@ const std::vector<std::pair<std::string, SheetsMaker>>& Makers() {
              return std::vector<std::string>{"<sheetData/>" +
                                              Merges(1, R"(<mergeCell ref="A1:XFD1048576"/>)")};
          }},
+        {"SharedFormula",
+         [] {
+             return std::vector<std::string>{
+                 R"(<sheetData><row r="1"><c r="A1"><f t="shared" ref="A1:A100000" si="0">)" +
+                 Repeated("B1+", 2'666) + "1</f></c></row>" +
+                 Repeated(R"(<row><c><f t="shared" si="0"/></c></row>)", 99'999) + "</sheetData>"};
+         }},
+        {"ManySheets", [] { return std::vector<std::string>(1'001, "<sheetData/>"); }},
         {"MergesPerSheet",
          [] {
              return std::vector<std::string>(40,

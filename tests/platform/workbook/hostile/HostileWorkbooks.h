@@ -26,7 +26,9 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
 //  "ColumnEntries"   20,000 entries for columns A to XFD, the first 20 characters wide;
 //  "ManyMerges"      200,000 merged areas of two cells;
 //  "MergedSheet"     one merged area A1:XFD1048576 (too large to read);
-//  "MergesPerSheet"  40 sheets of 100,000 merged cells each (too large to read).
+//  "MergesPerSheet"  40 sheets of 100,000 merged cells each (too large to read);
+//  "SharedFormula"   an 8,000-character formula shared by 100,000 cells (too large to read);
+//  "ManySheets"      1,001 sheets (too large to read).
 std::vector<std::string> HostileWorkbookNames();
 // The sheets of one of them, as for WorkbookParts.
 std::vector<std::string> HostileSheets(const std::string& name);

@@ -1,0 +1,54 @@
+// Feeds any bytes as an .xlsx input sheet to the check and the marked copy, as the check window does:
+// read, check the active sheet, save the copy (which computes its formulas). Each must end or fail with a
+// WorkbookError, within the bounds of the workbook layer. Seed it with the .xlsx fixtures of
+// tests/fixtures/workbook and the hostile workbooks.
+#include "platform/workbook/WorkbookError.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/XlsxWriter.h"
+#include "selection/inputsheet/SheetCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace selvane;
+
+// The limits of the demo series in Imperial units; the wet bulb goes unchecked (it needs the databases).
+selection::SheetCheckSetting Setting() {
+    selection::SheetCheckSetting setting;
+    setting.limits.airFlow = selection::LimitPair{100, 1600};
+    setting.limits.esp = selection::LimitPair{0, 0.25f};
+    setting.limits.enteringWater = selection::LimitPair{40, 70};
+    setting.limits.leavingWater = selection::LimitPair{45, 80};
+    setting.temperatureCaption = "°F";
+    setting.altitudeCaption = "Ft";
+    return setting;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fs::path folder = fs::temp_directory_path() / ("selvane_fuzz_" + std::to_string(::getpid()));
+    static const selection::SheetCheckSetting setting = Setting();
+    fs::create_directories(folder);
+    const fs::path input = folder / "Input.xlsx";
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const fs::path copy = folder / "Copy.xlsx";
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    try {
+        workbook::Workbook book = workbook::ReadWorkbook(input);
+        selection::ValidateInputSheet(book.ActiveSheet(), setting);
+        workbook::SaveXlsx(book, copy);
+    } catch (const workbook::WorkbookError&) {
+    }
+    return 0;
+}
