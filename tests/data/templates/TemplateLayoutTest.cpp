@@ -105,8 +105,8 @@ TEST_P(TemplateLayoutTest, BandsStopAtTheTable) {
                         edges.right.style != BorderStyle::None && edges.bottom.style != BorderStyle::None)
                 << sheet.Name() << "!" << FormatAddress(address) << " is filled outside the table";
         }
-        for (const auto& [column, info] : sheet.Columns()) {
-            EXPECT_TRUE(!info.format || info.format->fill.IsAutomatic())
+        for (const auto& [column, run] : sheet.Columns().Runs()) {
+            EXPECT_TRUE(!run.info.format || run.info.format->fill.IsAutomatic())
                 << sheet.Name() << ": column " << column << " is filled as a whole";
         }
     }

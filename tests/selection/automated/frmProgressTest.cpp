@@ -343,25 +343,25 @@ void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
     QCOMPARE(AutomatedTestBed::Bytes(input), bytes);
 }
 
-// Workbooks made to exhaust the reader and the formulas: one beyond the bound on cells is refused with a
-// message naming it; the others are checked and their copies written with the formulas computed.
+// Workbooks made to exhaust the reader and the formulas: one beyond the bounds of reading is refused with
+// a message naming it; the others are checked and their copies written, keeping their formulas.
 void frmProgressTest::hostileSheet_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<Value>("computed");
-    QTest::newRow("chain") << "FormulaChain" << "A1" << Value::Number(10000);
-    QTest::newRow("brackets") << "NestedBrackets" << "B1" << Value::Text("#VALUE!");
-    QTest::newRow("signs") << "UnaryMinus" << "B1" << Value::Number(2);
-    // The sum of the whole sheet takes in the quantity 1 that the check puts into O7.
-    QTest::newRow("whole sheet sum") << "WholeSheetSum" << "A1" << Value::Number(6);
-    QTest::newRow("merged sheet") << "MergedSheet" << QString() << Value();
-    QTest::newRow("merges per sheet") << "MergesPerSheet" << QString() << Value();
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("chain") << "FormulaChain" << false;
+    QTest::newRow("circle") << "CircularChain" << false;
+    QTest::newRow("brackets") << "NestedBrackets" << false;
+    QTest::newRow("signs") << "UnaryMinus" << false;
+    QTest::newRow("whole sheet sum") << "WholeSheetSum" << false;
+    QTest::newRow("column entries") << "ColumnEntries" << false;
+    QTest::newRow("merged sheet") << "MergedSheet" << true;
+    QTest::newRow("merges per sheet") << "MergesPerSheet" << true;
+    QTest::newRow("shared formula") << "SharedFormula" << true;
 }
 
 void frmProgressTest::hostileSheet() {
     QFETCH(QString, name);
-    QFETCH(QString, cell);
-    QFETCH(Value, computed);
+    QFETCH(bool, refused);
     AutomatedTestBed bed;
     const std::filesystem::path input = bed.Program() / (name.toStdString() + ".xlsx");
     workbook::testing::WriteHostileWorkbook(name.toStdString(), input);
@@ -369,9 +369,9 @@ void frmProgressTest::hostileSheet() {
     bed.messages.answers.push_back(false);
     CheckWindow check(bed);
     check.Ticks(5);
-    QCOMPARE(bed.messages.shown.size(), std::size_t(1));
+    QVERIFY2(bed.messages.shown.size() == 1, qPrintable(bed.messages.Texts().join(" | ")));
     const WindowMessage& shown = bed.messages.shown.front();
-    if (cell.isEmpty()) {
+    if (refused) {
         QVERIFY2(shown.text.contains(QString::fromStdString(input.string()) + "\" is too large to read"),
                  qPrintable(shown.text));
         QCOMPARE(shown.icon, WindowMessage::Icon::Critical);
@@ -381,8 +381,13 @@ void frmProgressTest::hostileSheet() {
     QVERIFY2(shown.icon != WindowMessage::Icon::Critical, qPrintable(shown.text));
     const auto written = bed.ReportFiles();
     QCOMPARE(written.size(), std::size_t(1));
-    const Value copied = workbook::ReadWorkbook(written.front()).ActiveSheet().ValueAt(cell.toStdString());
-    QVERIFY2(copied == computed, copied.ToText().c_str());
+    const workbook::Workbook read = workbook::ReadWorkbook(input);
+    const workbook::Workbook copied = workbook::ReadWorkbook(written.front());
+    for (const auto& [address, cell] : read.ActiveSheet().Cells()) {
+        if (cell.IsFormula()) {
+            QCOMPARE(copied.ActiveSheet().Find(address)->formula, cell.formula);
+        }
+    }
 }
 
 QTEST_MAIN(frmProgressTest)

@@ -75,6 +75,34 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
             std::string("<?xml version=\"1.0\"?><worksheet xmlns=\"") + kMain + "\">" + sheets[i] +
             "</worksheet>";
     }
+    rels += "<Relationship Id=\"rIdStyles\" Type=\"" + std::string(kRelationships) +
+            "/styles\" Target=\"styles.xml\"/>";
+    parts["xl/styles.xml"] =
+        std::string("<?xml version=\"1.0\"?><styleSheet xmlns=\"") + kMain + "\">" +
+        R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>)"
+        R"(<fills count="2"><fill><patternFill patternType="none"/></fill>)"
+        R"(<fill><patternFill patternType="gray125"/></fill></fills>)"
+        R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+        R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+        R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
+        "</styleSheet>";
+    std::string types =
+        R"(<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+        R"(<Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
+        R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)";
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        types +=
+            "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i + 1) +
+            ".xml\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+    }
+    parts["[Content_Types].xml"] = types + "</Types>";
+    parts["_rels/.rels"] =
+        R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
+        "</Relationships>";
     parts["xl/workbook.xml"] = std::string("<?xml version=\"1.0\"?><workbook xmlns=\"") + kMain +
                                "\" xmlns:r=\"" + kRelationships + "\"><sheets>" + list +
                                "</sheets></workbook>";
