@@ -23,7 +23,7 @@ void BM_WetBulbFromRH(benchmark::State& state) {
     for (auto _ : state) {
         evaluations = 0;
         for (const fixtures::DryBulbAndRh& s : states) {
-            const WetBulbSearch search = SearchWetBulbFromRH(s.dryBulbF, s.rhPct, s.altitudeFt);
+            WetBulbSearch search = SearchWetBulbFromRH(s.dryBulbF, s.rhPct, s.altitudeFt);
             evaluations += search.satPressureEvaluations;
             benchmark::DoNotOptimize(search.wetBulbF);
         }
