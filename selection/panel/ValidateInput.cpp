@@ -203,7 +203,9 @@ private:
         if (panel_.heatingSide == WaterSide::LeavingWater && BoxNumber(heating.LWT) <= 0) {
             return Fail("Please provide Leaving Water Temp. for Heating Coil");
         }
-        return LimitFails(heating.WPD, limits_.hwpd,
+        // The heating water pressure drop is held to the cooling coil's pair: the window keeps none of its
+        // own.
+        return LimitFails(heating.WPD, limits_.wpd,
                           "Water Pressure Drop for Heating Coil is outside the limits : [ ",
                           panel_.captions.heatingPressureDrop);
     }

@@ -14,8 +14,8 @@ namespace selvane::selection {
 namespace {
 
 // Every code the window looks up; the entering wet bulb is computed instead.
-constexpr std::array<std::string_view, 11> kWindowCodes{"AFR",  "ALT",  "EDBT", "ESP", "EWT", "HEDBT",
-                                                        "HWFR", "HWPD", "LWT",  "WFR", "WPD"};
+constexpr std::array<std::string_view, 10> kWindowCodes{"AFR",   "ALT",  "EDBT", "ESP", "EWT",
+                                                        "HEDBT", "HWFR", "LWT",  "WFR", "WPD"};
 
 const LimitRounding kWaterFlowRounding = LimitRounding::Pattern("##0.00##");
 
@@ -54,7 +54,6 @@ LoadedWindowLimits LoadWindowLimits(const SeriesLimits& rows, const engine::Conv
     limits.ewt = ShownLimits(rows, "EWT", table, temperature);
     limits.hedbt = ShownLimits(rows, "HEDBT", table, temperature);
     limits.hwfr = ShownLimits(rows, "HWFR", table, waterFlow, kWaterFlowRounding);
-    limits.hwpd = ShownLimits(rows, "HWPD", table, pressureDrop, LimitRounding::RoundTo(4));
     limits.lwt = ShownLimits(rows, "LWT", table, temperature);
     limits.wfr = ShownLimits(rows, "WFR", table, waterFlow, kWaterFlowRounding);
     limits.wpd = ShownLimits(rows, "WPD", table, pressureDrop, LimitRounding::RoundTo(4));

@@ -14,9 +14,9 @@
 namespace selvane::selection {
 
 // One pair per limit the window shows or checks; no value where the series has no Limits row (that input
-// is then not checked and its tip shows no limits). The heating water pressure drop has a pair of its own.
+// is then not checked and its tip shows no limits). Both water pressure drops are held to the one WPD pair.
 struct WindowLimits {
-    std::optional<LimitPair> afr, alt, edbt, esp, ewbt, ewt, lwt, wfr, wpd, hedbt, hwfr, hwpd;
+    std::optional<LimitPair> afr, alt, edbt, esp, ewbt, ewt, lwt, wfr, wpd, hedbt, hwfr;
 };
 
 // What LoadLimits gives: the pairs, and the one message that names the codes the series lacks (empty text

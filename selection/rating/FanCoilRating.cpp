@@ -128,8 +128,10 @@ private:
     // search calculated it, with the fan power at High speed and at the unit's own speed.
     void Cooling(std::size_t index, engine::SpeedPerformance& block) {
         const FanSpeed speed = kRatingSpeeds[index];
-        const CoolingPassResult rated =
-            RateCoolingPass(r_, series_, pass_, DesignCoolingInput(r_, unit_.model, SpeedText(speed)));
+        engine::CoilInput design = DesignCoolingInput(r_, unit_.model, SpeedText(speed));
+        if (window_.fromLeavingWater)
+            SetWaterSide(r_, r_.conditions.cooling, "LWT", design);
+        const CoolingPassResult rated = RateCoolingPass(r_, series_, pass_, std::move(design));
         face_ = rated.face;
         if (!face_) {
             r_.Fail(RatingPass::Cooling, speed, 0, rated.failure);
@@ -194,7 +196,7 @@ private:
 
         const CoilDesignInputs& design = r_.conditions.heating;
         SetCoilConditions(r_, design, speed, in);
-        if (Trim(unit_.HW.totcapopt) == "WFR")
+        if (Trim(unit_.HW.totcapopt) == "WFR" && !window_.fromLeavingWater)
             in.FlowRate = r_.ToEngine(design.waterFlow, unit_.unit.wfr, "USgpm");
         else
             in.LWT = r_.ToEngine(design.LWT, unit_.unit.Temp, "°F");
@@ -242,7 +244,9 @@ FanCoilWindowOptions FanCoilWindowOptions::MultiUnitWindow() {
 }
 
 FanCoilWindowOptions FanCoilWindowOptions::ProjectUpgrade() {
-    return {.heatingCoilOneRowWithChangeOver = true, .soundTable = SoundTable::WithoutSeries};
+    return {.heatingCoilOneRowWithChangeOver = true,
+            .soundTable = SoundTable::WithoutSeries,
+            .fromLeavingWater = true};
 }
 
 RatingReport RateFanCoil(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit,

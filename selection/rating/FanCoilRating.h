@@ -25,11 +25,15 @@ struct FanCoilWindowOptions {
     bool heatingCoilOneRowWithChangeOver = false;
     // Where the sound pressure is read.
     SoundTable soundTable = SoundTable::OfSeries;
+    // The cooling coil and the separate hot-water coil are rated from their leaving water temperatures,
+    // whatever water-side basis the unit was selected on.
+    bool fromLeavingWater = false;
 
     static FanCoilWindowOptions SingleUnitWindow();
     static FanCoilWindowOptions MultiUnitWindow();
     // The re-rating of a unit imported from an older project: the single-unit window's rating with the
-    // one-row hot-water coil and the sound table of older projects (SoundTable::WithoutSeries).
+    // one-row hot-water coil, the sound table of older projects (SoundTable::WithoutSeries), and the coils
+    // rated from their leaving water temperatures.
     static FanCoilWindowOptions ProjectUpgrade();
 };
 

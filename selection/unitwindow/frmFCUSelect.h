@@ -189,8 +189,6 @@ private:
     engine::DefaultsRecord windowDefaults_;
     bool editingUnit_ = false;
     bool inputsChanged_ = false;
-    // An input changed since the candidates in the grid were listed: leaving a box then clears them.
-    bool changedSinceListing_ = false;
     std::string chosenTag_;
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;

@@ -2,7 +2,6 @@
 // coil change-over, with the lists and the heating tab they reload or reset.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
@@ -11,6 +10,7 @@
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QCheckBox>
@@ -195,8 +195,8 @@ void frmFCUSelect::OnUnitTypeClick() {
     SetHeatingTab(false);
 }
 
-// Leaving the unit type settles the coil type as its click does and gives the heating tab back to what the
-// coil type and the change-over allow.
+// Leaving the unit type settles the coil type as its click does and takes the heating tab away whatever the
+// coil type; a coil-type change, the change-over box or a click on the unit type gives it back.
 void frmFCUSelect::OnUnitTypeValidate() {
     if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
         ui_->cboCoil->setEnabled(true);
@@ -204,8 +204,7 @@ void frmFCUSelect::OnUnitTypeValidate() {
         ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
         ui_->cboCoil->SetEntry(0);
     }
-    SetHeatingTab(ui_->cboCoil->Value().trimmed() != QString::fromUtf8(kCoolingOnly.data()) ||
-                  ui_->chkCoilChange->isChecked());
+    SetHeatingTab(false);
 }
 
 void frmFCUSelect::OnCoilTypeChange() {

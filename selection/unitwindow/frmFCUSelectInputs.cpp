@@ -2,10 +2,10 @@
 // grid that an older input leaves behind.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>
@@ -28,11 +28,12 @@ bool frmFCUSelect::Editing() const {
 
 void frmFCUSelect::MarkInputsChanged() {
     inputsChanged_ = true;
-    changedSinceListing_ = true;
 }
 
+// The mark stays set through Execute until a pick or Update, so candidates listed after a change are cleared
+// too when a box is left before the pick.
 void frmFCUSelect::ClearGridIfInputsChanged() {
-    if (changedSinceListing_) {
+    if (inputsChanged_) {
         ClearModelGrid();
     }
 }

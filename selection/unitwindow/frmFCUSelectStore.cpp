@@ -1,7 +1,6 @@
 // The search of Execute, the pick of a candidate and Update of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "engine/messages/Notifier.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/HighlightNearestRow.h"
@@ -25,6 +24,7 @@
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>
@@ -92,7 +92,8 @@ void frmFCUSelect::RunSearch() {
     aluminumFilterTicked_ = filter.aluminumTicked;
     nylonFilterTicked_ = filter.nylonTicked;
 
-    SearchRequest request{state_.CurrentUnit, SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
+    SearchRequest request{state_.CurrentUnit,
+                          SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
     WindowNotifier notifier(messages_, this);
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
     const SearchResult result = catalogue ? SearchCatalogueModels(Rating(), notifier, request)
@@ -113,7 +114,6 @@ void frmFCUSelect::RunSearch() {
         Inform(QString::fromStdString(*skipped));
     }
     ui_->cmdPrint->setEnabled(false);
-    changedSinceListing_ = false;
 }
 
 void frmFCUSelect::HighlightNearestCandidate() {
@@ -222,7 +222,6 @@ void frmFCUSelect::Pick() {
     ShowGridRow(2, UnitRow(unit));
     ui_->cmdPrint->setEnabled(true);
     inputsChanged_ = false;
-    changedSinceListing_ = false;
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         grid->item(2, column)->setBackground(kWhite);
     }
@@ -326,7 +325,6 @@ bool frmFCUSelect::Update() {
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
-    changedSinceListing_ = false;
     Inform(QString::fromStdString(SavedMessage(unit)));
     state_.EditMode.clear();
     editingUnit_ = false;

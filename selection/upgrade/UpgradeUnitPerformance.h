@@ -14,7 +14,9 @@ namespace selvane::selection {
 RatingConditions StoredConditions(const engine::UnitRecord& unit);
 
 // Rates a unit of range "CE", "VC" or "VE" again at its stored conditions, as the single-unit window rates a
-// picked QBRA unit (RateFanCoil with FanCoilWindowOptions::ProjectUpgrade()), into its cooling and heating
+// picked QBRA unit (RateFanCoil with FanCoilWindowOptions::ProjectUpgrade(): the cooling coil and the
+// hot-water coil from their leaving water temperatures, the change-over run at the cooling water flow of
+// each speed, whatever water-side basis the unit was selected on), into its cooling and heating
 // blocks, fan power, sound and fan motor text. A speed that cannot be rated holds zeros and is named in the
 // report. The fan motor text stays as imported when the fan motor table has no row for the size.
 RatingReport UpgradeUnitPerformance(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit);

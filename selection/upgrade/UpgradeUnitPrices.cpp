@@ -190,8 +190,8 @@ std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::Unit
         const std::string enclosure = PriceOptions(product, unit, missing);
         if (!PriceSpecialRequests(product, unit, enclosure, missing))
             return missing;
-    } else if (region == "E") {
-        PriceModel(product, "ModelsEU", unit, missing);
+    } else {
+        PriceModel(product, region == "E" ? "ModelsEU" : "Models", unit, missing);
     }
     if (rt::Trim(unit.CoilType) == "HC")
         unit.rows = 3;

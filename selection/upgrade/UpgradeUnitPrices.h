@@ -19,7 +19,8 @@ namespace selvane::selection {
 //   "IP54", "IP23", "IP42"); a Copper Fin (sq3) puts "SQ" in UnitMLP and SQMlp and ends the step at once,
 //   leaving rows as they are.
 // - "E": the model from `ModelsEU`; options and special requests keep their prices.
-// - any other region ("G" and "S" have no prices, and an unknown region): every price stays.
+// - any other region ("G", "S", an empty or unknown one): the model from `Models`, the list price the
+//   candidate grid shows there; options and special requests keep their prices.
 // The model row is the one the unit windows price: series, type ("ST" for "Std", "DC" for "DC"), range,
 // coil rows and the supply frequency. Returns what had no price (no row, no price for the size, a Null
 // price), each counted as 0: "the model", "option F1", "special request "Heater"".

@@ -63,7 +63,6 @@ inline WindowLimits QbraLimits() {
     limits.wpd = LimitPair{0, 25};
     limits.hedbt = LimitPair{40, 80};
     limits.hwfr = LimitPair{0.2f, 10};
-    limits.hwpd = LimitPair{0, 20};
     return limits;
 }
 

@@ -272,16 +272,24 @@ INSTANTIATE_TEST_SUITE_P(Checks, ValidateInputTest,
                                                           },
                                                           true,
                                                           {}},
-                                             ValidateCase{"HeatingPressureDropAgainstItsOwnLimits",
+                                             ValidateCase{"HeatingPressureDropAgainstTheCoolingPair",
                                                           [](PanelSnapshot& p) {
                                                               p.coil = "Cooling+Heating";
                                                               p.heating = {"60", "",    "",    "", "",
-                                                                           "",   "180", "160", "", "22"};
+                                                                           "",   "180", "160", "", "26"};
                                                               p.captions.heatingPressureDrop = "ft.wg";
                                                           },
                                                           false,
                                                           {Plain("Water Pressure Drop for Heating Coil is "
-                                                                 "outside the limits : [ ft.wg ]  0 - 20")}},
+                                                                 "outside the limits : [ ft.wg ]  0 - 25")}},
+                                             ValidateCase{"HeatingPressureDropWithinTheCoolingPair",
+                                                          [](PanelSnapshot& p) {
+                                                              p.coil = "Cooling+Heating";
+                                                              p.heating = {"60", "",    "",    "", "",
+                                                                           "",   "180", "160", "", "25"};
+                                                          },
+                                                          true,
+                                                          {}},
                                              ValidateCase{"EspAboveItsLimitInRangeCb",
                                                           [](PanelSnapshot& p) { p.esp = "0.3"; },
                                                           false,

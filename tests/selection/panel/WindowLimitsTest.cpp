@@ -39,7 +39,6 @@ TEST(WindowLimitsTest, DemoQbraInImperialCaptions) {
     ASSERT_TRUE(limits.ewbt.has_value());
     EXPECT_NEAR(limits.ewbt->minimum, 63.5, 0.3);
     EXPECT_NEAR(limits.ewbt->maximum, 69.6, 0.3);
-    EXPECT_EQ(limits.hwpd, (LimitPair{0, 25}));
 }
 
 TEST(WindowLimitsTest, DemoKrveInInternationalCaptions) {
@@ -63,7 +62,7 @@ TEST(WindowLimitsTest, SeriesLackingCodesOpensWithOneMessageAndThoseValuesUnchec
     const LoadedWindowLimits loaded = LoadWindowLimits(rows, kConversions, ImperialCaptions(), "80", "0");
     EXPECT_EQ(loaded.missing.text,
               "The Limits table holds no row for series ZOLT and code(s) AFR, ESP, EWT, HEDBT, "
-              "HWFR, HWPD, LWT, WFR, WPD. These values are not checked against limits.");
+              "HWFR, LWT, WFR, WPD. These values are not checked against limits.");
     EXPECT_FALSE(loaded.limits.esp.has_value());
     EXPECT_TRUE(loaded.limits.ewbt.has_value());
     EXPECT_EQ(LimitsTipFor(TipBox::AirFlow, loaded.limits, ValidPanel()), "");

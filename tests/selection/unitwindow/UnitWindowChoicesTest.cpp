@@ -75,12 +75,13 @@ void UnitWindowChoicesTest::heatingTab_data() {
     QTest::addColumn<bool>("afterClick");
     QTest::addColumn<bool>("afterLeaving");
     QTest::newRow("StandardCooling") << 0 << 0 << false << false << false;
-    QTest::newRow("StandardCoolingWithChangeOver") << 0 << 0 << true << true << true;
-    QTest::newRow("StandardHeating") << 0 << 1 << false << true << true;
+    QTest::newRow("StandardCoolingWithChangeOver") << 0 << 0 << true << true << false;
+    QTest::newRow("StandardHeating") << 0 << 1 << false << true << false;
     QTest::newRow("DistrictCoolingTakesCoolingOnly") << 1 << 1 << true << false << false;
 }
 
-// The coil type and change-over are set first, then the unit type is chosen and left.
+// The coil type and change-over are set first, then the unit type is chosen and left. Leaving it takes the
+// heating tab away whatever the coil type; choosing the coil type again gives it back.
 void UnitWindowChoicesTest::heatingTab() {
     QFETCH(int, type);
     QFETCH(int, coil);
@@ -101,6 +102,12 @@ void UnitWindowChoicesTest::heatingTab() {
     QCOMPARE(HeatingTab(w), afterClick);
     Find<QLineEdit>(w, "txtUnitTag")->setFocus(Qt::TabFocusReason);
     QCOMPARE(HeatingTab(w), afterLeaving);
+    if (type == 0 && coil == 1) {
+        QCOMPARE(Find<ChoiceBox>(w, "cboCoil")->Value(), QString("Cooling+Heating"));
+        Find<ChoiceBox>(w, "cboCoil")->SetEntry(0);
+        Find<ChoiceBox>(w, "cboCoil")->SetEntry(1);
+        QVERIFY(HeatingTab(w));
+    }
     if (type == 1) {
         QCOMPARE(Find<ChoiceBox>(w, "cboCoil")->currentIndex(), 0);
         QVERIFY(Find<ChoiceBox>(w, "cboCoil")->isEnabled());

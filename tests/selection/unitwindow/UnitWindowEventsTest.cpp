@@ -16,7 +16,7 @@ class UnitWindowEventsTest : public QObject {
 private slots:
     void changeMarksTheInputs_data();
     void changeMarksTheInputs();
-    void leavingABoxClearsOnlyCandidatesOfOlderInputs();
+    void leavingABoxClearsTheCandidatesWhileInputsChanged();
     void keys_data();
     void keys();
     void wetBulbBandFollowsDryBulbAndAltitude();
@@ -112,26 +112,30 @@ void UnitWindowEventsTest::changeMarksTheInputs() {
     QCOMPARE(window->InputsChanged(), marked);
 }
 
-void UnitWindowEventsTest::leavingABoxClearsOnlyCandidatesOfOlderInputs() {
+void UnitWindowEventsTest::leavingABoxClearsTheCandidatesWhileInputsChanged() {
     UnitWindowTestBed bed;
-    auto window = Adding(bed, QbraImperialVc());
+    auto window = Adding(bed, WideBand(QbraImperialVc()));
     auto* grid = Find<QTableWidget>(window.get(), "fgModel");
-    const auto list = [&] {
-        grid->setRowCount(4);
-        grid->setItem(2, 1, new QTableWidgetItem("04"));
-        grid->setItem(3, 1, new QTableWidgetItem("06"));
-    };
-    list();
+    window->Execute();
+    QVERIFY2(!GridText(window.get(), 2, 1).trimmed().isEmpty(), "the search listed no candidate");
+    const int listed = grid->rowCount();
     for (const char* box :
          {"txtAFR", "txtEDB", "txtEWB", "txtAlt", "txtESP", "txtLWT", "cboSpeed", "cboCoil"}) {
         TabThrough(window.get(), box);
-        QCOMPARE(GridText(window.get(), 2, 1), QString("04")); // nothing changed since the listing
+        QVERIFY2(!GridText(window.get(), 2, 1).trimmed().isEmpty(), box); // nothing changed yet
     }
+
+    // A change marks the inputs; Execute lists again but leaves the mark, so leaving any box afterwards
+    // clears the new candidates as well, until a pick or Update.
     Find<QLineEdit>(window.get(), "txtEWT")->setText("44");
     TabThrough(window.get(), "txtAFR");
     QCOMPARE(GridText(window.get(), 2, 1), QString());
-    QCOMPARE(GridText(window.get(), 3, 1), QString());
-    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->rowCount(), listed);
+    window->Execute();
+    QVERIFY(window->InputsChanged());
+    QVERIFY(!GridText(window.get(), 2, 1).trimmed().isEmpty());
+    TabThrough(window.get(), "txtESP");
+    QCOMPARE(GridText(window.get(), 2, 1), QString());
 }
 
 void UnitWindowEventsTest::keys_data() {

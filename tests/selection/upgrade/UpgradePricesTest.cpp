@@ -184,8 +184,8 @@ TEST_F(UpgradePrices, MissingPricesAreZeroAndNamed) {
     EXPECT_EQ(largeSize.SQMlp, "0");
 }
 
-// Region E: the model from ModelsEU, options and requests as imported. G, S and an unknown region keep
-// every price; a unit with a heating coil takes 3 rows in every region.
+// Region E: the model from ModelsEU, options and requests as imported. G, S and an empty region: the model
+// from Models, options and requests as imported. A unit with a heating coil takes 3 rows in every region.
 TEST_F(UpgradePrices, ByRegion) {
     engine::UnitRecord europe = Unit({2}, {11});
     UpgradeUnitPrices(Product(), europe, "E");
@@ -201,7 +201,11 @@ TEST_F(UpgradePrices, ByRegion) {
         unit.CoilType = "HC";
         unit.rows = 4;
         EXPECT_TRUE(UpgradeUnitPrices(Product(), unit, region).empty());
-        EXPECT_EQ(unit.UnitMLP, "700") << region;
+        EXPECT_EQ(unit.UnitMLP,
+                  PriceText(Price("select * from Models where series = 'QBRA' and type = 'ST' and "
+                                  "range = 'CE' and row = 'A' and Hz = 50",
+                                  {})))
+            << region;
         EXPECT_EQ(unit.OptMLP, "55") << region;
         EXPECT_EQ(unit.SQMlp, "15") << region;
         EXPECT_EQ(unit.rows, 3) << region;

@@ -197,21 +197,29 @@ TEST_F(UpgradeOnDemoData, HotWaterCoilOfOneRowAlsoWithChangeOver) {
     EXPECT_GT(stored[1].HeatHigh.ldb, 21);
 }
 
-// A unit on the water-flow basis is rated at its stored water flow.
-TEST_F(UpgradeOnDemoData, WaterFlowBasisKeepsTheStoredFlow) {
-    HandRecord bytes(legacy::kLength);
-    bytes.Raw(0, LegacyUnitBytes({.tag = "FCU-W"}));
-    bytes.Text(legacy::kCW + legacy::kTotcapopt, 3, "WFR").Double(legacy::kCW + legacy::kWfr, 0.2);
+// A unit selected on the water-flow basis, cooling or heating, is rated from its leaving water temperatures
+// as the same unit on the leaving-water basis: the stored water flow is not an input of the re-rating.
+TEST_F(UpgradeOnDemoData, WaterFlowBasisIsRatedFromTheLeavingWater) {
+    const auto unitBytes = [](const char* basis) {
+        HandRecord bytes(legacy::kLength);
+        bytes.Raw(0, LegacyUnitBytes({.tag = "FCU-W", .coilType = "HC"}));
+        for (std::size_t coil : {legacy::kCW, legacy::kHW})
+            bytes.Text(coil + legacy::kTotcapopt, 3, basis).Double(coil + legacy::kWfr, 0.2);
+        return bytes.Bytes();
+    };
     WriteFile(Projects() / "Legacy.prj", HeaderBytes("Legacy"));
-    WriteFile(Projects() / "Legacy.sel", bytes.Bytes());
+    WriteFile(Projects() / "Legacy.sel", unitBytes("WFR") + unitBytes("LWT"));
     const UpgradeOutcome outcome = ImportBothSteps();
     ASSERT_TRUE(outcome.imported) << outcome.message.text;
-    const engine::UnitRecord unit = StoredUnits().front();
-    for (const engine::SpeedPerformance* block : {&unit.CoolHigh, &unit.CoolMedium, &unit.CoolLow}) {
-        EXPECT_EQ(block->wfr, 0.2);
+    EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported");
+    const std::vector<engine::UnitRecord> stored = StoredUnits();
+    ASSERT_EQ(stored.size(), 2u);
+    ExpectSameBlocks(stored[0], stored[1]);
+    for (const engine::SpeedPerformance* block : {&stored[0].CoolHigh, &stored[0].HeatHigh}) {
         EXPECT_GT(block->TotCap, 0);
-        EXPECT_GT(block->LWT, block->EWT);
+        EXPECT_NE(block->wfr, 0.2);
     }
+    EXPECT_EQ(stored[0].CoolHigh.LWT, 12) << "the leaving water the unit was stored with";
 }
 
 // A coil calculation that fails stores zeros for its speeds and the closing message names unit, pass and
