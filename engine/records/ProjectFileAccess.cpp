@@ -93,7 +93,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
         return std::nullopt;
     }
     for (UnitRecord& unit : ReadUnitFile(project).records) {
-        if (unit.unitTag == wanted) {
+        if (rt::Trim(unit.unitTag) == wanted) {
             return std::move(unit);
         }
     }

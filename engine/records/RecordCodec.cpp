@@ -68,8 +68,12 @@ void RecordReader::Double(double& value) {
     value = std::bit_cast<double>(FromLittleEndian<std::uint64_t>(Take(8)));
 }
 
+// Blanks at both ends go, but blanks before a zero byte stay: such a text does not begin with a zero byte
+// (a text never written does), and it is written back as it was stored.
 void RecordReader::Text(std::string& value, std::size_t width) {
-    value = rt::Trim(rt::Windows1252ToUtf8(Take(width)));
+    std::string text = rt::RTrim(rt::Windows1252ToUtf8(Take(width)));
+    std::string trimmed = rt::LTrim(text);
+    value = StartsWithZeroByte(trimmed) ? std::move(text) : std::move(trimmed);
 }
 
 std::string_view TextUpToZeroByte(std::string_view text) {

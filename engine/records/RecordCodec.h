@@ -22,8 +22,9 @@ using RecordBytes = std::string;
 //    30 December 1899; flag: an Integer holding -1 (true) or 0 (false), kept as stored (IntegerFlag);
 //  - fixed text of width n: n Windows-1252 bytes, cut to n, padded on the right with blanks. In memory
 //    texts are UTF-8; read texts lose their blanks at both ends, but zero bytes are not blanks: a text
-//    never written (zero bytes) reads as that many zero characters, and a tag followed by zero bytes keeps
-//    them, so both are written back as they were stored;
+//    never written (zero bytes) reads as that many zero characters, a tag followed by zero bytes keeps
+//    them, and blanks followed by zero bytes stay blanks first (the text does not begin with a zero byte),
+//    so all three are written back as they were stored;
 //  - reserved bytes are kept as read (zeros in a record the system builds).
 // A record read and written back therefore keeps its bytes, but for blanks around its texts.
 

@@ -5,9 +5,9 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/PrintPerformance.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <vector>
 
@@ -24,20 +24,28 @@ DispatchOutcome Failed(const std::string& message) {
 }
 
 // The performance data sheet of every stored unit of the project, as one batch of the printer.
+// A unit file that ends in a cut-off record: its whole units are printed, and the engineer is told of the
+// rest with the closing message.
 DispatchOutcome PrintProject(AppState& state, const PrintDevices& devices) {
     std::vector<engine::UnitRecord> units;
+    std::string damage;
     try {
         const engine::ProjectFiles project(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName);
-        for (engine::UnitRecord& unit : engine::ReadUnitFile(project).records) {
+        engine::UnitFileContents contents = engine::ReadUnitFile(project);
+        for (engine::UnitRecord& unit : contents.records) {
             if (!unit.IsEmpty()) {
                 units.push_back(std::move(unit));
             }
         }
+        damage = std::move(contents.damagedTailMessage);
     } catch (const std::exception& error) {
         return Failed(std::string("The units of the project could not be read: ") + error.what());
     }
+    const auto told = [&damage](std::string message) {
+        return damage.empty() ? message : message + "\n\n" + damage;
+    };
     if (units.empty()) {
-        return {.ran = true, .failed = false, .message = NoUnitsMessage(state.ProjectName)};
+        return {.ran = true, .failed = false, .message = told(NoUnitsMessage(state.ProjectName))};
     }
     const engine::UnitRecord shown = state.CurrentUnit;
     devices.printer.BeginBatch(
@@ -59,7 +67,7 @@ DispatchOutcome PrintProject(AppState& state, const PrintDevices& devices) {
     } catch (const PrintFailure& failure) {
         return Failed(failure.what());
     }
-    return {.ran = true, .failed = false, .message = "Printing Completed"};
+    return {.ran = true, .failed = false, .message = told("Printing Completed")};
 }
 
 } // namespace

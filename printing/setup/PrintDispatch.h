@@ -25,7 +25,8 @@ struct DispatchOutcome {
 //  - "Project": the flags as for "Performance", then the sheet of every stored unit of the project's unit
 //    file in file order, each as CurrentUnit (the preview prints each at once; to a PDF they make one file,
 //    a page per unit). "Printing Completed" follows the last sheet; a project without units says so
-//    instead; a failed sheet stops the run and names its unit. CurrentUnit is set back afterwards.
+//    instead; a failed sheet stops the run and names its unit. CurrentUnit is set back afterwards. A unit
+//    file that ends in a cut-off record prints its whole units, and the closing message says so.
 // After a job PrintMode is emptied. Reading the unit file never creates it.
 DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
                                  bool printInputData);

@@ -89,6 +89,8 @@ TEST(RecordLayoutTest, BlankOrZeroLeadingTagIsEmpty) {
     EXPECT_TRUE(DecodeRecord<UnitRecord>(ExpectedUnitBytes("            ")).IsEmpty());
     EXPECT_TRUE(DecodeRecord<UnitRecord>(ExpectedUnitBytes(std::string("\0A1", 3))).IsEmpty());
     EXPECT_EQ(ExpectedUnitBytes("T9").substr(UnitRecord::kUnitTagOffset, 12), "T9          ");
+    // Blanks followed by zero bytes: the tag does not begin with a zero byte, so the record holds a unit.
+    EXPECT_FALSE(DecodeRecord<UnitRecord>(ExpectedUnitBytes(std::string("   \0\0\0", 6))).IsEmpty());
 }
 
 // Records written elsewhere (here: laid out by hand from the offset table and then changed) read and
@@ -113,15 +115,16 @@ TEST_P(StoredBytesTest, UnitRecordKeepsItsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredBytesTest,
-    ::testing::Values(StoredBytesCase{"FlagHoldingOne", 1207, std::string("\x01\0", 2)},
-                      StoredBytesCase{"ChangeFlagHoldingOne", 104, std::string("\x01\0", 2)},
-                      StoredBytesCase{"DesignationNeverWritten", 951, std::string(38, '\0')},
-                      StoredBytesCase{"TagFollowedByZeroBytes", 44,
-                                      std::string("A1\0\0\0\0\0\0\0\0\0\0", 12)},
-                      StoredBytesCase{"ZeroByteInsideText", 59, std::string("Lev\0l", 5)},
-                      StoredBytesCase{"ReservedBytesSet", 917, "RESERVED.."},
-                      StoredBytesCase{"SpeedReservedBytesSet", 329 + 8, std::string(26, '\x7F')},
-                      StoredBytesCase{"FlagsOfOtherValues", 1097, std::string("\x01\0\x02\0\xFF\x7F", 6)}),
+    ::testing::Values(
+        StoredBytesCase{"FlagHoldingOne", 1207, std::string("\x01\0", 2)},
+        StoredBytesCase{"ChangeFlagHoldingOne", 104, std::string("\x01\0", 2)},
+        StoredBytesCase{"DesignationNeverWritten", 951, std::string(38, '\0')},
+        StoredBytesCase{"TagFollowedByZeroBytes", 44, std::string("A1\0\0\0\0\0\0\0\0\0\0", 12)},
+        StoredBytesCase{"BlanksFollowedByZeroBytes", 44, std::string("   \0\0\0\0\0\0\0\0\0", 12)},
+        StoredBytesCase{"ZeroByteInsideText", 59, std::string("Lev\0l", 5)},
+        StoredBytesCase{"ReservedBytesSet", 917, "RESERVED.."},
+        StoredBytesCase{"SpeedReservedBytesSet", 329 + 8, std::string(26, '\x7F')},
+        StoredBytesCase{"FlagsOfOtherValues", 1097, std::string("\x01\0\x02\0\xFF\x7F", 6)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordLayoutTest, FlagKeepsTheValueStoredAndTestsAsTheOriginalDid) {

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+
 using namespace selvane;
 using namespace selvane::testing;
 using printing::frmPrinterSetUp;
@@ -327,6 +329,29 @@ private slots:
         QCOMPARE(outcome.message, std::string("The project Tower A has no units to print."));
         QVERIFY(!std::filesystem::exists(folder.ProjectFile(".fcu")));
         QCOMPARE(printer.batchesBegun, 0);
+    }
+
+    // A tag of blanks followed by zero bytes is a unit and is printed; a cut-off last record is told with
+    // the closing message, in the words the other readers of the unit file use.
+    void blankTagIsPrintedAndACutOffTailIsTold() {
+        PreviewFolderGuard pages("dispatch_tail");
+        SheetProgramFolder folder("dispatch_tail");
+        const std::string blanksThenZeros = std::string(3, ' ') + std::string(9, '\0');
+        folder.WriteUnits({StoredUnit(blanksThenZeros), StoredUnit("FCU-02")});
+        {
+            std::ofstream tail(folder.ProjectFile(".fcu"), std::ios::binary | std::ios::app);
+            tail << std::string(100, 'x');
+        }
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        RecordingPrinter printer;
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, false);
+        QVERIFY(outcome.ran && !outcome.failed);
+        QCOMPARE(printer.documentsEnded, 2);
+        QCOMPARE(outcome.message,
+                 std::string("Printing Completed\n\nThe file \"Tower A.fcu\" ends with an incomplete record "
+                             "(100 bytes); only its complete records were read."));
     }
 
     void aFailedSheetStopsTheRunAndNamesItsUnit() {

@@ -4,8 +4,11 @@
 #include "project/window/frmProject.h"
 
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <fstream>
 #include <set>
 
 using namespace selvane;
@@ -65,6 +68,8 @@ private slots:
     void projectDetailsOpensTheProjectWindow();
     void unitsListedAnewOnEveryClick();
     void projectWithoutUnitsCreatesNoFile();
+    void blankTagIsListedAndACutOffTailIsTold();
+    void startsWideEnoughForItsNames();
     void staleNodeLeavesNoGhostFiles();
     void unitNodeSwitchesToItsProject();
     void clicksRefusedWhileAddingOrEditing_data();
@@ -201,6 +206,52 @@ void ExplorerTest::projectWithoutUnitsCreatesNoFile() {
     QCOMPARE(calls.shown, QList<bool>{true});
     QCOMPARE(fixture.Node({"Alpha", "Units Selection"})->childCount(), 0);
     QCOMPARE(fixture.FilesOfFolder(), std::vector<std::string>{"Alpha.prj"});
+}
+
+// A tag of blanks followed by zero bytes does not begin with a zero byte: it is a unit and listed. A unit
+// file that ends in a cut-off record lists its whole units and says so.
+void ExplorerTest::blankTagIsListedAndACutOffTailIsTold() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    const engine::ProjectFiles files = fixture.Files("Alpha");
+    engine::AppendUnitRecord(files, Unit(std::string(3, ' ') + std::string(9, '\0'), true));
+    engine::AppendUnitRecord(files, Unit(std::string(12, '\0'), true));
+    engine::AppendUnitRecord(files, Unit("FCU-2", true));
+    {
+        std::ofstream tail(files.UnitsPath(), std::ios::binary | std::ios::app);
+        tail << std::string(100, 'x');
+    }
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Units Selection"});
+    QCOMPARE(ChildTexts(fixture.Node({"Alpha", "Units Selection"})), (QStringList{"   ", "FCU-2"}));
+    QTRY_COMPARE(fixture.Answers().Texts(),
+                 QStringList{"The file \"Alpha.fcu\" ends with an incomplete record (100 bytes); only its "
+                             "complete records were read."});
+    QCOMPARE(fixture.Answers().seen.front().icon, QMessageBox::Warning);
+}
+
+// The explorer starts wide enough for "Units Selection" and a project name of 30 characters: neither needs
+// the tree to scroll sideways.
+void ExplorerTest::startsWideEnoughForItsNames() {
+    ProjectWindowsFixture fixture;
+    const std::string name = "Harbour Tower Phase 2 Block C1";
+    QCOMPARE(name.size(), std::size_t{30});
+    fixture.WriteProject(name);
+    fixture.Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Main()));
+    QTreeWidget* tree = fixture.Tree();
+    QTreeWidgetItem* project = fixture.Node({QString::fromStdString(name)});
+    QVERIFY(project != nullptr);
+    project->setExpanded(true);
+    QVERIFY(fixture.Node({QString::fromStdString(name), "Units Selection"}) != nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(tree->isVisible());
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(tree->header()->sectionSize(0) <= tree->viewport()->width(),
+             qPrintable(QStringLiteral("rows need %1, the tree shows %2")
+                            .arg(tree->header()->sectionSize(0))
+                            .arg(tree->viewport()->width())));
 }
 
 // A project whose files went after the tree was built opens an empty header with its name; reading it
