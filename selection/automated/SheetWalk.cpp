@@ -113,6 +113,10 @@ void SheetWalk::EndWalk() {
     }
     sheetRow_ = 0;
     WriteCopy();
+    // The walk held the Add mode; it ends with it, as Cancel ends an Add (this window has no Cancel), so the
+    // explorer and the other windows answer again without closing the window, and no candidate of the last
+    // row is left to pick.
+    window_.Cancel();
 }
 
 void SheetWalk::OnClose() {

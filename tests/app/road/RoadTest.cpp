@@ -5,7 +5,6 @@
 // held against what the project files store and what the PDF prints.
 #include "tests/project/ProjectWindowsFixture.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Format.h"
@@ -14,12 +13,17 @@
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/window/frmProject.h"
 #include "reports/windows/ReportHooks.h"
+#include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
+#include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
+#include "session/AppState.h"
 #include "tests/reports/package/PackageParts.h"
+#include "tests/selection/automated/AutomatedTestBed.h"
+#include "tests/selection/automated/CheckWindowAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -173,6 +178,7 @@ public:
             }
         }
         selection::InstallUnitWindowHooks(state, messages_);
+        selection::InstallAutomatedSelectionHooks(state, messages_);
         reports::InstallReportHooks(state);
         state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
             printing::ShowPrinterSetUp(state, &caller);
@@ -229,7 +235,7 @@ public:
     // The explorer's "Units Selection" of the project opens the unit window on it.
     void OpenUnitsSelection(const QString& name) {
         fixture_.Click({name, "Units Selection"});
-        window = main_.findChild<selection::frmFCUSelect*>();
+        window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));
         QVERIFY(window != nullptr);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(Get<QLabel>(window, "lblProject")->text().trimmed(), name);
@@ -324,6 +330,32 @@ public:
         QVERIFY2(Answers().Texts().isEmpty(), qPrintable(Said()));
     }
 
+    // The project window's Import with an input sheet of these rows, answered through the check window's
+    // "Proceed" and the verification message: the multi-unit window walks the sheet from its first row.
+    selection::frmFCUSelect*
+    ImportRows(const std::vector<std::vector<std::pair<std::uint32_t, workbook::Value>>>& rows) {
+        project::frmProject* project = main_.ProjectWindow();
+        if (project == nullptr) {
+            qWarning("no project window to import from");
+            return nullptr;
+        }
+        const std::filesystem::path sheet = State().ProgramFolder / "Units.xlsx";
+        workbook::SaveXlsx(selection::testing::InputWorkbook(rows), sheet);
+        selection::testing::CheckWindowAnswerer proceed(QStringLiteral("Proceed"));
+        Answers().ChooseFile(QString::fromStdString(sheet.string()));
+        // Clicked from the event loop, as the engineer clicks: the project window closes inside the click and
+        // is deleted once the click has returned to that loop.
+        const auto multiUnit = [this] {
+            return main_.ChildArea()->findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUMulti"));
+        };
+        QMetaObject::invokeMethod(Get<QToolButton>(project, "Command3"), "click", Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&] { return multiUnit() != nullptr && main_.ProjectWindow() == nullptr; },
+                             60000)) {
+            qWarning("Import opened no multi-unit window: %s", qPrintable(Said()));
+        }
+        return multiUnit();
+    }
+
     selection::frmFCUSelect* window = nullptr;
     QStringList picked;
 
@@ -354,6 +386,8 @@ private slots:
     void candidateGridReadsWhereverItScrolls();
     void projectPrintHoldsEveryUnit();
     void newProjectClosesTheUnitWindowFirst();
+    void newProjectDuringAWalkClosesTheWalkFirst();
+    void walkNamesNothingOfTheUnitOpenedBefore();
 
 private:
     QTemporaryDir pageFolder_;
@@ -758,6 +792,91 @@ void RoadTest::newProjectClosesTheUnitWindowFirst() {
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(engine::FindUnitRecord(driver.Files(QStringLiteral("Alpha")), "RD-1").has_value());
     QVERIFY(engine::ReadUnitFile(driver.Files(QStringLiteral("Beta"))).records.empty());
+}
+
+// New Project during a walk of the automated selection: the multi-unit window asks as the single-unit window
+// does; answered No, the walk goes on; answered Yes, the window closes with the marks made so far, and no
+// unit of the walk goes into the new project.
+void RoadTest::newProjectDuringAWalkClosesTheWalkFirst() {
+    using namespace selection::testing;
+    RoadDriver driver;
+    const Road road{"Imperial", "QBRA", "optAFR", "txtAFR", "400"};
+    driver.NewProject(QStringLiteral("Alpha"), road);
+    const QPointer<selection::frmFCUSelect> walking =
+        driver.ImportRows({ImperialRow("W-1"), ImperialRow("W-2")});
+    QVERIFY2(walking != nullptr, qPrintable(driver.Said()));
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+    auto* grid = Get<QTableWidget>(walking, "fgModel");
+    QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(),
+             qPrintable(driver.Said()));
+    const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
+    grid->setCurrentCell(row, 1);
+    emit grid->cellDoubleClicked(row, 1);
+    QCOMPARE(Get<QLineEdit>(walking, "txtUnitTag")->text(), QStringLiteral("W-2"));
+
+    driver.Answers().Clear();
+    driver.Answers().Reply(QMessageBox::No);
+    driver.FileNewProject();
+    QCOMPARE(driver.Answers().Texts().size(), 1);
+    QVERIFY2(driver.Answers().Texts().first().startsWith("A unit is being added or edited in"),
+             qPrintable(driver.Said()));
+    QVERIFY(!walking.isNull() && walking->isVisible());
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+    QCOMPARE(driver.State().ProjectName, std::string("Alpha"));
+
+    driver.NewProject(QStringLiteral("Beta"), road); // the question answered Yes
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(walking.isNull());
+    QCOMPARE(driver.State().ProjectName, std::string("Beta"));
+    const std::vector<engine::UnitRecord> alpha =
+        engine::ReadUnitFile(driver.Files(QStringLiteral("Alpha"))).records;
+    QCOMPARE(alpha.size(), std::size_t{1});
+    QCOMPARE(Stored(alpha.front().unitTag), QStringLiteral("W-1"));
+    QVERIFY(engine::ReadUnitFile(driver.Files(QStringLiteral("Beta"))).records.empty());
+    const workbook::Workbook copy =
+        workbook::ReadWorkbook(driver.State().ProgramFolder / "Reports" /
+                               ("Alpha " + std::string(selection::kWalkedSheetReport) + ".xlsx"));
+    QCOMPARE(copy.ActiveSheet().ValueAt("Q7").ToText(), std::string("Saved"));
+    QCOMPARE(copy.ActiveSheet().ValueAt("Q8").ToText(), std::string());
+}
+
+// A KRVE unit with its Carbon Filter, opened last, then a walk in a QBRA CB project: what the walk says
+// names nothing of the KRVE unit, and when the walk ends the explorer answers again without a Cancel.
+void RoadTest::walkNamesNothingOfTheUnitOpenedBefore() {
+    using namespace selection::testing;
+    RoadDriver driver;
+    driver.NewProject(QStringLiteral("Kappa"), Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000"});
+    driver.OpenUnitsSelection(QStringLiteral("Kappa"));
+    driver.AddNew();
+    auto* range = Get<selection::ChoiceBox>(driver.window, "cboRange");
+    range->SetEntry(range->findText(QStringLiteral("HW"), Qt::MatchStartsWith));
+    driver.TickOption(QStringLiteral("Carbon Filter"));
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(Stored(driver.State().CurrentUnit.series), QStringLiteral("KRVE"));
+    QVERIFY(driver.State().EditMode.empty());
+
+    driver.NewProject(QStringLiteral("Quay"), Road{"Imperial", "QBRA", "optAFR", "txtAFR", "400"});
+    driver.Answers().Clear();
+    const QPointer<selection::frmFCUSelect> walking =
+        driver.ImportRows({ImperialRow("Q-1", {{selection::kRangeColumn, workbook::Value::Text("CB")}})});
+    QVERIFY2(walking != nullptr, qPrintable(driver.Said()));
+    QCOMPARE(Get<selection::ChoiceBox>(walking, "cboRange")->Value().left(2), QStringLiteral("CB"));
+    auto* grid = Get<QTableWidget>(walking, "fgModel");
+    QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(),
+             qPrintable(driver.Said()));
+    QVERIFY2(!driver.Said().contains(QStringLiteral("Carbon Filter")), qPrintable(driver.Said()));
+
+    Get<QAbstractButton>(walking, "Command3")->click(); // ">": the sheet ends after its one row
+    QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Import Process is complete")),
+             qPrintable(driver.Said()));
+    QVERIFY(driver.State().EditMode.empty());
+    driver.Answers().Clear();
+    driver.OpenUnitsSelection(QStringLiteral("Kappa"));
+    QVERIFY2(!driver.Said().contains(QStringLiteral("Add Mode")), qPrintable(driver.Said()));
+    QVERIFY(engine::ReadUnitFile(driver.Files(QStringLiteral("Quay"))).records.empty());
 }
 
 QTEST_MAIN(RoadTest)

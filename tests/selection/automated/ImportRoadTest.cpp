@@ -2,6 +2,7 @@
 // verification and shows the multi-unit window; Cancel, Escape and a sheet that cannot be read bring the
 // project window back.
 #include "AutomatedTestBed.h"
+#include "CheckWindowAnswerer.h"
 #include "project/window/frmProject.h"
 #include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/automated/frmProgress.h"
@@ -17,7 +18,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace selvane;
@@ -25,37 +28,6 @@ using namespace selvane::selection;
 using namespace selvane::selection::testing;
 
 namespace {
-
-// Ends the check window as a test asks, once its check has run: "Proceed" when it is enabled, else "Cancel",
-// Escape or nothing.
-class CheckWindowAnswerer : public QObject {
-public:
-    explicit CheckWindowAnswerer(QString how) : how_(std::move(how)) {
-        timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, &CheckWindowAnswerer::Answer);
-        timer_.start();
-    }
-    int seen = 0;
-
-private:
-    void Answer() {
-        auto* check = qobject_cast<frmProgress*>(QApplication::activeModalWidget());
-        if (check == nullptr || !check->SheetChecked()) {
-            return;
-        }
-        ++seen;
-        if (how_ == QStringLiteral("Proceed")) {
-            check->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        } else if (how_ == QStringLiteral("Escape")) {
-            QTest::keyClick(check, Qt::Key_Escape);
-        } else {
-            check->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        }
-    }
-
-    QString how_;
-    QTimer timer_;
-};
 
 struct Road {
     Road() {
@@ -117,7 +89,13 @@ struct Road {
 class ImportRoadTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir settings_;
+
 private slots:
+    // The settings Import keeps (the sheet's folder) are this test's, not the user's.
+    void initTestCase() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
     void proceedOpensTheMultiUnitWindow();
     void walkToTheUnitListMenu();
     void closingTheMainWindowKeepsTheMarks();

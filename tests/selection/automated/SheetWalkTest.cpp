@@ -323,7 +323,10 @@ void SheetWalkTest::scenarios() {
         QVERIFY(walk->bed.state.EditMode.empty());
         QVERIFY(!walk->bed.messages.Texts().contains("Import Process is complete"));
     } else {
-        QCOMPARE(walk->bed.state.EditMode, std::string("Add"));
+        // The end of the walk ends the Add mode too: the window has no Cancel to end it with.
+        QVERIFY(walk->bed.state.EditMode.empty());
+        QVERIFY(!walk->window->EditingUnit());
+        QCOMPARE(Find<QTableWidget>(walk->window.get(), "fgModel")->rowCount(), 3);
         QVERIFY(Find<QToolButton>(walk->window.get(), "Command3")->isHidden());
     }
 }
