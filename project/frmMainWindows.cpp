@@ -1,9 +1,9 @@
 // The main window's project explorer, project window, New Project and Data Export menu.
-#include "session/AppState.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
 #include "project/import/frmImport.h"
 #include "project/window/frmProject.h"
+#include "session/AppState.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace selvane::project {
 
 frmMenu& frmMain::Explorer() {
@@ -19,6 +21,7 @@ frmMenu& frmMain::Explorer() {
         QWidget* place = sidebar_->widget();
         explorer_ = new frmMenu(state_, *this, place);
         place->layout()->addWidget(explorer_);
+        place->setFixedWidth(std::max(place->minimumWidth(), explorer_->WidthForNames()));
         explorer_->show();
     }
     return *explorer_;

@@ -1,6 +1,5 @@
 #include "project/explorer/frmMenu.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/runtime/Text.h"
@@ -10,14 +9,18 @@
 #include "project/explorer/UnitNodes.h"
 #include "project/frmMain.h"
 #include "project/window/frmProject.h"
+#include "session/AppState.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace selvane::project {
 
@@ -90,6 +93,21 @@ frmMenu::frmMenu(AppState& state, frmMain& main, QWidget* parent)
     tvExplorer_->header()->setStretchLastSection(false);
     tvExplorer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pictureLayout->addWidget(tvExplorer_);
+
+    // A project node lies one level below the root, "Units Selection" two; each row shows an icon before
+    // its text.
+    constexpr int kProjectNameLength = 30;
+    const QFontMetrics metrics = tvExplorer_->fontMetrics();
+    const int indent = tvExplorer_->indentation();
+    const int longestRow =
+        std::max(2 * indent + metrics.horizontalAdvance(QString(kProjectNameLength, QLatin1Char('n'))),
+                 3 * indent + metrics.horizontalAdvance(QStringLiteral("Units Selection")));
+    const auto across = [](const QMargins& margins) { return margins.left() + margins.right(); };
+    widthForNames_ = longestRow + style()->pixelMetric(QStyle::PM_SmallIconSize) +
+                     3 * metrics.averageCharWidth() + across(layout->contentsMargins()) +
+                     across(Frame3->contentsMargins()) + across(frameLayout->contentsMargins()) +
+                     across(pictureLayout->contentsMargins()) + 2 * tvExplorer_->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
     connect(tvExplorer_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
         desktop::GuardEvent(this, [this, node] { tvExplorer_NodeClick(node); });

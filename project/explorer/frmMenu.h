@@ -26,6 +26,9 @@ public:
     frmMenu(AppState& state, frmMain& main, QWidget* parent = nullptr);
 
     QTreeWidget* tvExplorer() const { return tvExplorer_; }
+    // The width at which "Units Selection" and a project name of 30 characters show whole, beside the
+    // vertical scroll bar of a long list.
+    int WidthForNames() const { return widthForNames_; }
 
     // Builds the whole tree from the file list.
     void fillTreeView(QTreeWidget* sTV);
@@ -50,6 +53,7 @@ private:
     AppState& state_;
     frmMain& main_;
     QTreeWidget* tvExplorer_;
+    int widthForNames_ = 0;
     std::vector<std::string> filProject_; // the project names of the projects folder
 };
 

@@ -1,14 +1,15 @@
 // The commands of the project window on the whole project: the export list, Container, Controls, printing
 // every performance sheet and the automated selection ("Import"). Each prepares the program-wide state and
 // opens the window or report of another part through its hook.
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "project/Messages.h"
 #include "project/frmMain.h"
+#include "project/window/InputSheetFolder.h"
 #include "project/window/ProjectCommands.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "project/window/frmProject.h"
+#include "session/AppState.h"
 #include "ui_frmProject.h"
 
 #include <QFileDialog>
@@ -130,7 +131,8 @@ void frmProject::Command3_Click() {
     Message(this, QStringLiteral("Selection will be made for %1 Series").arg(Text(series)),
             QMessageBox::Information, QStringLiteral("Message"));
 
-    QFileDialog CD(this, QString(), QString(), QStringLiteral("Excel sheets (*.xls *.xlsx);;All files (*)"));
+    QFileDialog CD(this, QString(), InputSheetStartFolder(),
+                   QStringLiteral("Excel sheets (*.xls *.xlsx);;All files (*)"));
     CD.setObjectName(QStringLiteral("CD"));
     CD.setOption(QFileDialog::DontUseNativeDialog);
     CD.setFileMode(QFileDialog::ExistingFile);
@@ -140,6 +142,7 @@ void frmProject::Command3_Click() {
         Message(this, QStringLiteral("Please select an Excel sheet to proceed"), QMessageBox::Information);
         return;
     }
+    RememberInputSheetFolder(chosen);
 
     const engine::RecordRead<engine::DefaultsRecord> defaults = engine::ReadDefaultsRecord(
         engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), shownProject_));

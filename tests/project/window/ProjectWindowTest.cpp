@@ -1,3 +1,4 @@
+#include "tests/fixtures/LabelBuddies.h"
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/project/window/SampleHeader.h"
 
@@ -5,13 +6,17 @@
 #include "project/window/frmProject.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
 
@@ -73,8 +78,14 @@ private:
 class ProjectWindowTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir settings_;
+
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Selvane")); }
+    void initTestCase() {
+        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
+        // The settings Import keeps are this test's, not the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
     void newProjectWritesItsHeader();
     void editKeepsDatedAndVersion();
     void legacyHeaderKeepsItsFields();
@@ -93,6 +104,8 @@ private slots:
     void commandWithoutItsWindowSaysSo();
     void printAsksFirst();
     void importGuards();
+    void importStartsInTheDocumentsOrTheLastFolder();
+    void labelsKeepClearOfTheirBoxes();
 };
 
 // New Project, then Update: the header of 451 bytes with every member at its offset; the branch is added
@@ -610,6 +623,64 @@ void ProjectWindowTest::importGuards() {
     QCOMPARE(fixture.State().ProjectTempUnit, std::string("°C"));
     QCOMPARE(fixture.State().ProjectEspUnit, std::string("Pa"));
     QVERIFY(window.Frame()->isVisible());
+}
+
+// The open-file dialog of Import starts in the documents folder (home where there is none), never in the
+// program's folder among its templates; then in the folder of the sheet chosen last, while that exists.
+void ProjectWindowTest::importStartsInTheDocumentsOrTheLastFolder() {
+    QSettings(QStringLiteral("Selvane"), QCoreApplication::applicationName()).clear();
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Click({"Alpha", "Project Details"});
+    fixture.State().Windows.ShowInputSheetCheck = [](QWidget&) {};
+    window.SetSeries(QStringLiteral("QBRA"));
+
+    window.Press("Command3");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QStringList expectedFirst{QDir(documents).exists() ? QDir(documents).absolutePath()
+                                                             : QDir::homePath()};
+    QCOMPARE(fixture.Answers().fileDialogFolders, expectedFirst);
+
+    const std::filesystem::path folder = fixture.ProjectsFolder() / "sheets";
+    std::filesystem::create_directories(folder);
+    const QString sheet = QString::fromStdString((folder / "Units.xlsx").string());
+    fixture.WriteBytes(sheet.toStdString(), "x");
+    fixture.Answers().ChooseFile(sheet);
+    window.Press("Command3");
+    window.Press("Command3");
+    QCOMPARE(fixture.Answers().fileDialogFolders.size(), 3);
+    QCOMPARE(fixture.Answers().fileDialogFolders.last(), QString::fromStdString(folder.string()));
+
+    std::filesystem::remove_all(folder);
+    window.Press("Command3");
+    QCOMPARE(fixture.Answers().fileDialogFolders.last(), expectedFirst.first());
+    const QString program = QString::fromStdString(fixture.State().ProgramFolder.string());
+    for (const QString& start : fixture.Answers().fileDialogFolders) {
+        QVERIFY2(start != program, qPrintable(start));
+    }
+}
+
+// Every label of both tabs ends before the box it names, in the font the window is drawn with, at the size
+// the window opens with in the main window.
+void ProjectWindowTest::labelsKeepClearOfTheirBoxes() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    fixture.Main().show();
+    fixture.Click({"Alpha", "Project Details"});
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Main()));
+    QStringList checked;
+    for (int tab : {0, 1}) {
+        window.Get<QTabWidget>("sstProject")->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const selvane::testing::LabelBuddyCheck check = selvane::testing::CheckLabelBuddies(*window.Frame());
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        checked << check.checked;
+    }
+    for (const char* pair : {"lblProj/txtProj", "lblSeries/cboSeries", "lblPS/cboPS", "lblWPD/txtWPD"}) {
+        QVERIFY2(checked.contains(QString::fromLatin1(pair)), pair);
+    }
 }
 
 QTEST_MAIN(ProjectWindowTest)

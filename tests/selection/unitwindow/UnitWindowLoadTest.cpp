@@ -1,5 +1,6 @@
 // The unit windows' load on the fixture projects, Add New, the refusal of a project without series and the
 // explorer's hook.
+#include "tests/fixtures/LabelBuddies.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "selection/unitwindow/ChoiceBox.h"
@@ -25,6 +26,8 @@ private slots:
     void explorerOpensTheWindowOnUnitDetails();
     void explorerGetsNoWindowWithoutSeries();
     void explorerReportsAMissingDatabase();
+    void labelsKeepClearOfTheirBoxes_data();
+    void labelsKeepClearOfTheirBoxes();
 };
 
 void UnitWindowLoadTest::loadAndAddNew_data() {
@@ -208,6 +211,37 @@ void UnitWindowLoadTest::explorerReportsAMissingDatabase() {
     QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::Critical);
     QVERIFY2(bed.messages.shown[0].text.contains("FCU.dta", Qt::CaseInsensitive),
              qPrintable(bed.messages.shown[0].text));
+}
+
+void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes_data() {
+    QTest::addColumn<bool>("multiUnit");
+    QTest::newRow("single-unit window") << false;
+    QTest::newRow("multi-unit window") << true;
+}
+
+// "Power Supply" and "FCU Series" end before the boxes they name, as does every label of the windows, in
+// the font the windows are drawn with.
+void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes() {
+    QFETCH(bool, multiUnit);
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    auto window = bed.Open("Tower", multiUnit ? kMultiUnitWindow : kSingleUnitWindow);
+    QVERIFY(window != nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
+    QStringList checked;
+    for (int coilTab : {0, 1}) { // the cooling and the heating coil's page
+        Find<QTabWidget>(window.get(), "SSTab1")->setCurrentIndex(coilTab);
+        QCoreApplication::processEvents();
+        const selvane::testing::LabelBuddyCheck check = selvane::testing::CheckLabelBuddies(*window);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        checked << check.checked;
+    }
+    for (const char* pair :
+         {"Label6/cboSeries", "Label9/cboPS", "Label13/txtESP", "Label21/txtWPD", "Label29/txtHWPD"}) {
+        QVERIFY2(checked.contains(QString::fromLatin1(pair)), pair);
+    }
 }
 
 QTEST_MAIN(UnitWindowLoadTest)
