@@ -318,6 +318,12 @@ void Sheet::Merge(const CellRange& requested) {
     merges_.Add(area);
 }
 
+void Sheet::AddMergedArea(const CellRange& area) {
+    if (!(area.first == area.last)) {
+        merges_.Add(MakeRange(area.first, area.last));
+    }
+}
+
 void Sheet::Unmerge(const CellRange& range) {
     for (const CellRange& merged : merges_.Meeting(range)) {
         merges_.Remove(merged);

@@ -119,6 +119,9 @@ public:
     void Merge(const CellRange& range);
     void Merge(std::string_view range) { Merge(ParseRange(range)); }
     void Unmerge(const CellRange& range);
+    // Records a merged area as a file gives it: its cells are those the file holds (none is made or
+    // emptied). The area meets no other one; a single cell is no area.
+    void AddMergedArea(const CellRange& area);
     const std::vector<CellRange>& Merges() const { return merges_.All(); }
     // The merged area holding a cell, if any.
     std::optional<CellRange> MergedAreaOf(CellAddress cell) const;

@@ -237,22 +237,17 @@ private:
         }
     }
 
-    // Every cell a merged area makes counts against the workbook's cells. An area overlapping one read
-    // before (which no spreadsheet program writes) is left out: the first one holds.
+    // The merged areas as the file gives them, their cells those the file holds. Every cell of an area
+    // counts against the workbook's cells all the same, as a writer may make them. An area overlapping one
+    // read before (which no spreadsheet program writes) is left out: the first one holds.
     void ReadMerges(Sheet& sheet, pugi::xml_node mergeCells) {
         for (pugi::xml_node merge = mergeCells.first_child(); merge; merge = merge.next_sibling()) {
             const CellRange area = ParseRange(merge.attribute("ref").value());
             if (!sheet.MergedAreasMeeting(area).empty()) {
                 continue;
             }
-            // The cells the area makes are those of it that do not exist yet: taken first as many as
-            // there certainly are, so that no area beyond the bound is ever made, then the rest.
-            const std::uint64_t areaCells = static_cast<std::uint64_t>(area.Rows()) * area.Columns();
-            const std::uint64_t existing = sheet.Cells().size();
-            const std::uint64_t certain = areaCells - std::min(areaCells, existing);
-            budget_.TakeCells(certain);
-            sheet.Merge(area);
-            budget_.TakeCells(sheet.Cells().size() - existing - certain);
+            budget_.TakeCells(static_cast<std::uint64_t>(area.Rows()) * area.Columns());
+            sheet.AddMergedArea(area);
         }
     }
 
