@@ -4,7 +4,9 @@
 #include "platform/runtime/Rounding.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <string>
 
 namespace selvane::accessories {
 
@@ -38,10 +40,28 @@ engine::ControlsRecord PartRecord(const PartLine& line, const char* kind) {
             CellInteger(line.quantity), CellSingle(line.unitMLP)};
 }
 
-PartLine PartLineOf(const engine::ControlsRecord& record) {
+// A Single of the files as its cell shows it. A value that is no finite number (a damaged file, or a total
+// beyond a Single) shows empty and is counted, so that the load can name its file.
+std::string Shown(float value, std::size_t& unreadable) {
+    if (!std::isfinite(value)) {
+        ++unreadable;
+        return {};
+    }
+    return rt::CStr(value);
+}
+
+std::string UnreadableNote(const std::filesystem::path& file, std::size_t unreadable) {
+    return "The file \"" + file.filename().string() + "\" holds " + std::to_string(unreadable) +
+           (unreadable == 1 ? " value that is no number; its cell is"
+                            : " values that are no numbers; their cells are") +
+           " shown empty.";
+}
+
+PartLine PartLineOf(const engine::ControlsRecord& record, std::size_t& unreadable) {
     // Integer times Single is a Single.
     const float total = static_cast<float>(record.Qty) * record.UnitPrice;
-    return {record.PartNo, std::to_string(record.Qty), rt::CStr(record.UnitPrice), rt::CStr(total)};
+    return {record.PartNo, std::to_string(record.Qty), Shown(record.UnitPrice, unreadable),
+            Shown(total, unreadable)};
 }
 
 std::string Number(std::int16_t value) {
@@ -107,13 +127,14 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     ControlsSelections& selections = loaded.selections;
 
     const auto controls = engine::ReadControlsFile(project);
+    std::size_t unreadable = 0;
     std::size_t thermostats = 0;
     std::size_t extraThermostats = 0;
     for (const engine::ControlsRecord& record : controls.record) {
         if (record.Kind == "Valve") {
-            selections.summary.push_back(PartLineOf(record));
+            selections.summary.push_back(PartLineOf(record, unreadable));
         } else if (record.Kind == "Spare") {
-            selections.spares.push_back(PartLineOf(record));
+            selections.spares.push_back(PartLineOf(record, unreadable));
         } else if (record.Kind == "Therm") {
             if (thermostats == kThermostatLines) {
                 ++extraThermostats;
@@ -121,11 +142,15 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
             }
             ThermostatLine& line = selections.thermostats[thermostats++];
             line.quantity = Number(record.Qty);
-            SetUnitMLP(line, rt::CStr(record.UnitPrice));
+            SetUnitMLP(line, Shown(record.UnitPrice, unreadable));
         }
     }
     if (!controls.damage.empty()) {
         loaded.notes.push_back(controls.damage);
+    }
+    if (unreadable > 0) {
+        loaded.notes.push_back(UnreadableNote(engine::ControlsFilePath(project), unreadable));
+        unreadable = 0;
     }
     if (thermostats > 0 && thermostats < kThermostatLines) {
         loaded.notes.push_back("The controls file holds " + std::to_string(thermostats) +
@@ -143,19 +168,19 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
                      record.UnitTag,
                      record.Valve,
                      Number(record.SizeMM),
-                     rt::CStr(record.Kv),
-                     rt::CStr(record.PressureDrop),
-                     rt::CStr(record.CloseOff),
-                     rt::CStr(record.Authority),
+                     Shown(record.Kv, unreadable),
+                     Shown(record.PressureDrop, unreadable),
+                     Shown(record.CloseOff, unreadable),
+                     Shown(record.Authority, unreadable),
                      record.Actuator,
                      record.ActuatorType,
                      Number(record.Qty),
-                     rt::CStr(record.Price),
+                     Shown(record.Price, unreadable),
                      {},
                      record.FlowUnit,
                      record.WpdUnit};
         if (!record.FlowUnit.empty() || record.WaterFlow != 0.0F) {
-            row[kWaterFlow] = rt::CStr(record.WaterFlow);
+            row[kWaterFlow] = Shown(record.WaterFlow, unreadable);
         }
         // A unit that got no valve shows its valve cells empty again, not as zeros.
         if (record.Valve.empty()) {
@@ -167,6 +192,9 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     }
     if (!valves.damage.empty()) {
         loaded.notes.push_back(valves.damage);
+    }
+    if (unreadable > 0) {
+        loaded.notes.push_back(UnreadableNote(engine::ValveFilePath(project), unreadable));
     }
     return loaded;
 }

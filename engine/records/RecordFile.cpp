@@ -1,14 +1,14 @@
 #include "engine/records/RecordFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -20,6 +20,12 @@ namespace {
 
 std::string SystemErrorText(int error) {
     return std::generic_category().message(error);
+}
+
+// A replacement that failed for a reason of the system (a full disk, a lost device), told in words.
+[[noreturn]] void ThrowNotSaved(const fs::path& target, int error) {
+    throw RecordFileError("The file \"" + target.string() + "\" was not saved: " + SystemErrorText(error) +
+                          ".");
 }
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -41,8 +47,8 @@ fs::path ResolvedTarget(const fs::path& target) {
 // True for a temporary file of a replacement of `target`: "<target name>.XXXXXX.tmp".
 bool IsTemporaryOf(const fs::path& target, const std::string& name) {
     const std::string prefix = target.filename().string() + ".";
-    return name.size() == prefix.size() + kUniqueLength + kTemporarySuffix.size() && name.starts_with(prefix) &&
-           name.ends_with(kTemporarySuffix);
+    return name.size() == prefix.size() + kUniqueLength + kTemporarySuffix.size() &&
+           name.starts_with(prefix) && name.ends_with(kTemporarySuffix);
 }
 
 // Removes the temporary files of `target` that an interrupted replacement left behind. A younger one may
@@ -63,18 +69,18 @@ void RemoveStaleTemporaryFiles(const fs::path& target) {
 // Creates a new temporary file of a unique name beside `target` with `mode`, writes `contents` to it and
 // flushes it to disk; returns its path.
 fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents, mode_t mode) {
-    std::string name = target.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
+    std::string name =
+        target.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
     const int fd = ::mkstemps(name.data(), static_cast<int>(kTemporarySuffix.size()));
     if (fd < 0) {
-        throw RecordFileError("Cannot create a temporary file beside \"" + target.string() +
-                              "\": " + SystemErrorText(errno));
+        ThrowNotSaved(target, errno);
     }
     const fs::path path = name;
     auto fail = [&](int error) {
         ::close(fd);
         std::error_code ignored;
         fs::remove(path, ignored);
-        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+        ThrowNotSaved(target, error);
     };
     if (::fchmod(fd, mode) != 0) {
         fail(errno);
@@ -97,7 +103,7 @@ fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents,
         const int error = errno;
         std::error_code ignored;
         fs::remove(path, ignored);
-        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+        ThrowNotSaved(target, error);
     }
     return path;
 }
@@ -125,8 +131,12 @@ void ReplaceFileContents(const fs::path& target, const std::string& contents, co
         std::error_code error;
         fs::rename(temporary, file, error);
         if (error) {
-            throw RecordFileError("Cannot replace the file \"" + target.string() + "\": " + error.message());
+            ThrowNotSaved(target, error.value());
         }
+    } catch (const std::system_error& failure) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        ThrowNotSaved(target, failure.code().value());
     } catch (...) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

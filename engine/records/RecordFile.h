@@ -17,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Points at which a file replacement can be made to fail, for tests of the failure paths.
+// Points at which a file replacement can be made to fail, for tests of the failure paths. An injected
+// std::system_error stands for a failure of the system at that point (its code, e.g. ENOSPC, is told).
 enum class ReplaceStep {
     TemporaryWritten, // the temporary file is complete and closed
     BeforeRename,     // the last step before the temporary file takes the target's name
@@ -29,7 +30,8 @@ using FailureInjector = std::function<void(ReplaceStep)>;
 // in one step. A symbolic link is followed: the file it names is replaced and the link stays. A target
 // without write permission is refused. Temporary files of earlier replacements of the same target left
 // behind by a crash (older than an hour) are removed first. Any failure (including one injected)
-// removes the temporary file, leaves `target` as it was and throws RecordFileError naming the file.
+// removes the temporary file, leaves `target` as it was and throws RecordFileError naming the file and
+// why in words ("The file "…/P.fcu" was not saved: No space left on device.").
 void ReplaceFileContents(const std::filesystem::path& target, const std::string& contents,
                          const FailureInjector& inject = {});
 

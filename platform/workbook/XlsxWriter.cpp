@@ -8,6 +8,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -31,6 +32,27 @@ std::string Reason(lxw_error error) {
         reason.pop_back();
     }
     return reason;
+}
+
+// Why closing (and so writing) the file failed, in words: the system's reason for a failed file or zip
+// operation (a full disk: "No space left on device"), which the library's own text ("Zip generic error
+// ZIP_ERRNO ...") does not give; else the library's reason.
+std::string CloseReason(lxw_error error, int systemError) {
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0) {
+            return std::strerror(systemError);
+        }
+        break;
+    default:
+        break;
+    }
+    return Reason(error);
 }
 
 std::string Quoted(const fs::path& path) {
@@ -72,11 +94,13 @@ public:
     }
 
     void Close() {
+        errno = 0;
         const lxw_error error = workbook_close(book_);
+        const int systemError = errno;
         book_ = nullptr;
         if (error != LXW_NO_ERROR) {
-            throw WorkbookError("The workbook " + Quoted(file_) + " could not be written: " + Reason(error) +
-                                ".");
+            throw WorkbookError("The workbook " + Quoted(file_) +
+                                " was not saved: " + CloseReason(error, systemError) + ".");
         }
     }
 

@@ -1,5 +1,7 @@
 #include "project/defaults/DefaultsSet.h"
 
+#include "engine/records/StorableText.h"
+
 #include "engine/air/MoistAirState.h"
 #include "engine/conversion/RoundTo.h"
 #include "engine/records/ProjectFileAccess.h"
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace selvane::project {
 
@@ -123,6 +126,16 @@ SetCheck CheckDefaultsForSet(const DefaultsTab& tab, const DefaultsLimits& limit
                                           " % is beyond what a tolerance holds: a whole number from -32768 "
                                           "to 32767.",
                                       NoticeIcon::Information, ""});
+            check.focus = focus;
+            return check;
+        }
+    }
+    for (const auto& [caption, box, focus] :
+         {std::tuple{"Unit Tag", &tab.unitTag, SetCheck::Focus::UnitTag},
+          std::tuple{"Identification", &tab.location, SetCheck::Focus::Identification}}) {
+        if (const std::optional<std::string> refusal = engine::UnstorableText(caption, *box)) {
+            check.messages.push_back(
+                {*refusal + "; the defaults were not saved.", NoticeIcon::Information, ""});
             check.focus = focus;
             return check;
         }

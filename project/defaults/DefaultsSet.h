@@ -26,7 +26,7 @@ struct TabMessage {
 
 // What the checks of Set found, before the defaults are built.
 struct SetCheck {
-    enum class Focus { None, Series, Tolerance1, Tolerance2 };
+    enum class Focus { None, Series, Tolerance1, Tolerance2, UnitTag, Identification };
 
     std::vector<TabMessage> messages; // shown in this order
     bool passed = false;              // the defaults are built and saved
@@ -39,7 +39,8 @@ struct SetCheck {
 // leaving-water basis; a maximum pressure drop not above 0 takes the upper limit; altitude, dry bulb, wet
 // bulb, entering and leaving water temperature within their limits (a value equal to a limit passes, a value
 // without limits is not checked; a wet bulb outside gives the 50 % value); both tolerances within the Integer
-// range; the unit captions of the stored defaults (`unitsMatch`, UnitsMatchDefaults).
+// range; a unit tag and identification the project files can store (engine::UnstorableText); the unit
+// captions of the stored defaults (`unitsMatch`, UnitsMatchDefaults).
 SetCheck CheckDefaultsForSet(const DefaultsTab& tab, const DefaultsLimits& limits,
                              const engine::ConversionTable& table, bool ceMarkTicked, bool unitsMatch);
 

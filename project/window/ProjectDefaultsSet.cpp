@@ -1,9 +1,9 @@
 // Set and Cancel of the project defaults tab.
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/defaults/DefaultsSet.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/options/RecordFlags.h"
+#include "session/AppState.h"
 #include "ui_frmProject.h"
 
 #include <QComboBox>
@@ -42,6 +42,12 @@ void ProjectDefaultsPage::Command2_Click() {
         break;
     case SetCheck::Focus::Tolerance2:
         Box("txtTol2")->setFocus();
+        break;
+    case SetCheck::Focus::UnitTag:
+        Box("txtUnitTag")->setFocus();
+        break;
+    case SetCheck::Focus::Identification:
+        Box("txtUnitLoc")->setFocus();
         break;
     case SetCheck::Focus::None:
         break;

@@ -1,8 +1,11 @@
 #include "project/window/ProjectHeader.h"
 
+#include "engine/records/StorableText.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 #include "project/StoredText.h"
+
+#include <tuple>
 
 namespace selvane::project {
 
@@ -54,6 +57,25 @@ void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record) 
         remarks.remove_prefix(kRemarksLead.size());
     }
     TakeBoxText(std::string(remarks), record.Remarks);
+}
+
+std::optional<BoxRefusal> UnstorableHeaderText(const HeaderBoxes& boxes) {
+    const std::tuple<const char*, const char*, const std::string*> texts[] = {
+        {"txtLoc", "Location", &boxes.txtLoc},
+        {"txtEngr", "Consultant/Engineer", &boxes.txtEngr},
+        {"txtContract", "Contractor", &boxes.txtContract},
+        {"txtSold", "Sold To", &boxes.txtSold},
+        {"txtStatus", "Status", &boxes.txtStatus},
+        {"txtCPO", "Customer P.O. No.", &boxes.txtCPO},
+        {"txtYCN", "Vexa Contract No.", &boxes.txtYCN},
+        {"txtRem", "Remarks", &boxes.txtRem},
+    };
+    for (const auto& [box, caption, text] : texts) {
+        if (const std::optional<std::string> refusal = engine::UnstorableText(caption, *text)) {
+            return BoxRefusal{box, *refusal + "; the project header was not saved."};
+        }
+    }
+    return std::nullopt;
 }
 
 void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today, std::string_view version) {

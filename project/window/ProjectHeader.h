@@ -45,6 +45,16 @@ HeaderBoxes ClearedHeaderBoxes(double today);
 // from boxes.
 void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record);
 
+// The first header box (beside the name, which has rules of its own) whose text the project files cannot
+// store: its object name and the message naming the characters; nothing when every text can be stored.
+struct BoxRefusal {
+    std::string box;
+    std::string text;
+
+    friend bool operator==(const BoxRefusal&, const BoxRefusal&) = default;
+};
+std::optional<BoxRefusal> UnstorableHeaderText(const HeaderBoxes& boxes);
+
 // Stamps a header before it is written: a new project gets today as Dated and RevisionDate and the
 // program's version digits; a saved one today as RevisionDate.
 void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today, std::string_view version);

@@ -1,7 +1,5 @@
 #include "project/window/frmProject.h"
 
-#include "session/AppState.h"
-#include "session/ProgramVersion.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/runtime/Dates.h"
@@ -11,6 +9,8 @@
 #include "project/frmMain.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "project/window/ProjectDeletion.h"
+#include "session/AppState.h"
+#include "session/ProgramVersion.h"
 #include "ui_frmProject.h"
 
 #include <QCloseEvent>
@@ -244,6 +244,13 @@ void frmProject::cmdUpdate_Click() {
         return;
     }
 
+    if (const auto refusal = UnstorableHeaderText(Boxes())) {
+        Message(this, Text(refusal->text), QMessageBox::Information);
+        if (auto* box = findChild<QLineEdit*>(QString::fromStdString(refusal->box))) {
+            box->setFocus();
+        }
+        return;
+    }
     engine::ProjectRecord record = record_;
     ReadProjectFields(Boxes(), record);
     StampProjectRecord(record, adding, rt::Today(), VersionDigits(CurrentVersion()));

@@ -1,14 +1,15 @@
 #include "selection/store/UnitStore.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/StorableText.h"
 #include "engine/records/UnitFileOperations.h"
-#include "platform/runtime/Codepage.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/pricing/UnitPricing.h"
 
+#include <optional>
 #include <utility>
 
 namespace selvane::selection {
@@ -54,29 +55,40 @@ void RefuseCutOffTail(const engine::ProjectFiles& project, const char* notDone) 
 
 } // namespace
 
-StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                       std::string_view editMode, double today) {
-    if (!UnstorableTextMessage(unit).empty()) {
-        return StoreOutcome::Unstorable;
+StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                      std::string_view editMode, double today) {
+    if (std::string message = UnstorableTextMessage(unit); !message.empty()) {
+        return {StoreOutcome::Unstorable, std::move(message)};
     }
-    if (editMode == "Add") {
-        // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
-        const std::string tag =
-            rt::Trim(engine::DecodeRecord<engine::UnitRecordHead>(engine::EncodeRecord(unit)).unitTag);
-        for (const engine::UnitRecord& stored : engine::ReadUnitFile(project).records) {
-            if (rt::Trim(stored.unitTag) == tag) {
-                return StoreOutcome::DuplicateTag;
+    try {
+        if (editMode == "Add") {
+            // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
+            const std::string tag =
+                rt::Trim(engine::DecodeRecord<engine::UnitRecordHead>(engine::EncodeRecord(unit)).unitTag);
+            for (const engine::UnitRecord& stored : engine::ReadUnitFile(project).records) {
+                if (rt::Trim(stored.unitTag) == tag) {
+                    return {StoreOutcome::DuplicateTag, kDuplicateTagMessage};
+                }
+            }
+            engine::AppendUnitRecord(project, unit);
+        } else {
+            RefuseCutOffTail(project, "saved");
+            if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
+                return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
         }
-        engine::AppendUnitRecord(project, unit);
-    } else {
-        RefuseCutOffTail(project, "saved");
-        if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
-            return StoreOutcome::RecordGone;
-        }
+    } catch (const engine::RecordFileError& error) {
+        throw engine::RecordFileError("Unit Tag " + rt::Trim(unit.unitTag) + " was not saved. " +
+                                      error.what());
     }
-    StampRevisionDate(project, today);
-    return StoreOutcome::Stored;
+    try {
+        StampRevisionDate(project, today);
+    } catch (const engine::RecordFileError& error) {
+        return {StoreOutcome::StoredUndated,
+                "Unit Tag " + rt::Trim(unit.unitTag) +
+                    " is saved, but the project's revision date was not changed. " + error.what()};
+    }
+    return {};
 }
 
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
@@ -86,12 +98,10 @@ std::string RecordGoneMessage(const engine::UnitRecord& unit) {
 
 std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
     const std::pair<const char*, const std::string*> texts[] = {{"Unit Tag", &unit.unitTag},
-                                                                {"Location", &unit.Loc}};
+                                                                {"Identification", &unit.Loc}};
     for (const auto& [caption, text] : texts) {
-        const std::string outside = rt::CharactersOutsideWindows1252(*text);
-        if (!outside.empty()) {
-            return std::string(caption) + " \"" + rt::Trim(*text) + "\" holds characters the project files " +
-                   "cannot store (" + outside + "); the unit was not saved.";
+        if (const std::optional<std::string> refusal = engine::UnstorableText(caption, *text)) {
+            return *refusal + "; the unit was not saved.";
         }
     }
     return {};

@@ -12,25 +12,33 @@
 namespace selvane::selection {
 
 enum class StoreOutcome {
-    Stored,       // appended ("Add") or written over its own record ("Edit"); the revision date stamped
-    DuplicateTag, // "Add": the project already holds a unit of that tag; nothing written
-    RecordGone,   // "Edit": no record carries the tag any more; nothing written
-    Unstorable,   // the tag or location holds characters the unit file cannot store; nothing written
+    Stored,        // appended ("Add") or written over its own record ("Edit"); the revision date stamped
+    DuplicateTag,  // "Add": the project already holds a unit of that tag; nothing written
+    RecordGone,    // "Edit": no record carries the tag any more; nothing written
+    Unstorable,    // the tag or identification holds characters the unit file cannot store; nothing written
+    StoredUndated, // stored as Stored is, but the revision date could not be stamped into the header
+};
+
+// What became of a unit to store, and what the engineer is told of it ("" when it was stored and dated).
+struct StoreResult {
+    StoreOutcome outcome = StoreOutcome::Stored;
+    std::string message;
 };
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag as the unit file holds
 // it (cut to its width, blanks at both ends removed, letter case counting); "Edit" replaces every record of
-// its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header.
-// Write failures, and a unit file that ends in a cut-off record, are thrown (engine::RecordFileError) with
-// the files as they were.
-StoreOutcome StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                       std::string_view editMode, double today);
+// its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header;
+// when that write fails the unit stays stored and the message says so and why the date was not. A failed
+// write of the unit file, and a unit file that ends in a cut-off record, are thrown
+// (engine::RecordFileError, saying the unit was not saved and why) with the files as they were.
+StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                      std::string_view editMode, double today);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
     "Unit Tag already exists. Please provide a unique Unit Tag within the project";
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
-// Why the unit's tag or location cannot be stored (naming the characters), or "" when both can.
+// Why the unit's tag or identification cannot be stored (naming the characters), or "" when both can.
 std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 
 // Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and

@@ -4,6 +4,7 @@
 #include "engine/messages/Notifier.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/HighlightNearestRow.h"
+#include "platform/runtime/Codepage.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 #include "selection/checklist/CheckListBox.h"
@@ -307,25 +308,32 @@ bool frmFCUSelect::Update() {
         }
     }
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-    switch (StoreUnit(project, unit, state_.EditMode, rt::Today())) {
+    const StoreResult result = StoreUnit(project, unit, state_.EditMode, rt::Today());
+    switch (result.outcome) {
     case StoreOutcome::DuplicateTag:
-        Inform(QString::fromUtf8(kDuplicateTagMessage));
+        Inform(QString::fromStdString(result.message));
         if (single) {
             ui_->txtUnitTag->setFocus();
         }
         return false;
-    case StoreOutcome::RecordGone:
-        Inform(QString::fromStdString(RecordGoneMessage(unit)));
-        return false;
     case StoreOutcome::Unstorable:
-        Inform(QString::fromStdString(UnstorableTextMessage(unit)));
+        Inform(QString::fromStdString(result.message));
+        if (single) {
+            (rt::CharactersOutsideWindows1252(unit.unitTag).empty() ? ui_->txtUnitLoc : ui_->txtUnitTag)
+                ->setFocus();
+        }
+        return false;
+    case StoreOutcome::RecordGone:
+        Inform(QString::fromStdString(result.message));
         return false;
     case StoreOutcome::Stored:
+    case StoreOutcome::StoredUndated:
         break;
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
-    Inform(QString::fromStdString(SavedMessage(unit)));
+    Inform(
+        QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
     state_.EditMode.clear();
     editingUnit_ = false;
     if (variant_.switchesEditMode) {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::size_t kVersionOffset = engine::ProjectRecord::kLegacyRecordLength; // 446
 constexpr std::size_t kVersionWidth = engine::ProjectRecord::kRecordLength - kVersionOffset;
+constexpr std::size_t kUnitLength = engine::UnitRecord::kRecordLength;
 
 // Why an import stops before anything is written; the message names the file or unit concerned.
 class ImportRefused : public std::runtime_error {
@@ -82,21 +83,28 @@ public:
         const fs::path unitsPath = files_.UnitsPath();
         unitsExisted_ = fs::exists(unitsPath, error);
         units_ = engine::ReadFileContents(unitsPath);
-        RefuseCutOffRecord(unitsPath, units_.size(), engine::UnitRecord::kRecordLength);
-        const std::set<std::string> storedTags = StoredTags();
+        RefuseCutOffRecord(unitsPath, units_.size(), kUnitLength);
 
         for (std::size_t n = 1; n * engine::LegacyUnitRecord::kRecordLength <= legacy.size(); ++n) {
             std::string bytes = legacy.substr((n - 1) * engine::LegacyUnitRecord::kRecordLength,
                                               engine::LegacyUnitRecord::kRecordLength);
             const auto record = engine::DecodeRecord<engine::LegacyUnitRecord>(bytes);
-            if (!IsConvertedRange(record.range))
-                continue;
-            ConvertedUnit converted{n, std::move(bytes), ConvertLegacyUnit(record)};
+            if (IsConvertedRange(record.range))
+                converted_.push_back({n, std::move(bytes), ConvertLegacyUnit(record)});
+        }
+        kept_ = units_.size() / kUnitLength;
+        if (EndsWithTheseUnits()) {
+            // An import stopped between its two writes: it is done again over the units it wrote.
+            kept_ -= converted_.back().legacyNumber;
+            notes_.push_back("The unit file held the units of an import of this project that did not finish; "
+                             "they are imported anew.");
+        }
+        const std::set<std::string> storedTags = StoredTags();
+        for (const ConvertedUnit& converted : converted_) {
             if (!converted.unit.IsEmpty() && storedTags.contains(rt::Trim(converted.unit.unitTag)))
                 throw ImportRefused("The unit tag \"" + TagText(converted.unit.unitTag) +
                                     "\" of the legacy unit file is already stored in the unit file " +
                                     Quoted(unitsPath) + ".");
-            converted_.push_back(std::move(converted));
         }
         for (ConvertedUnit& converted : converted_)
             RunSteps(converted);
@@ -124,15 +132,46 @@ private:
                                 std::to_string(tail) + " bytes).");
     }
 
+    engine::UnitRecord StoredUnit(std::size_t number) const {
+        return engine::DecodeRecord<engine::UnitRecord>(
+            std::string_view(units_).substr((number - 1) * kUnitLength, kUnitLength));
+    }
+
+    // The tags of the units kept ahead of the imported ones.
     std::set<std::string> StoredTags() const {
         std::set<std::string> tags;
-        for (std::size_t offset = 0; offset < units_.size(); offset += engine::UnitRecord::kRecordLength) {
-            const auto unit = engine::DecodeRecord<engine::UnitRecord>(
-                std::string_view(units_).substr(offset, engine::UnitRecord::kRecordLength));
+        for (std::size_t number = 1; number <= kept_; ++number) {
+            const engine::UnitRecord unit = StoredUnit(number);
             if (!unit.IsEmpty())
                 tags.insert(rt::Trim(unit.unitTag));
         }
         return tags;
+    }
+
+    // True when the unit file ends as this import leaves it: record by record the converted units (the same
+    // tag, identification, series, range, size and quantity; prices and ratings may differ) and zero bytes
+    // where a legacy unit was not converted. An import stopped after replacing the unit file and before
+    // stamping the project file leaves exactly that.
+    bool EndsWithTheseUnits() const {
+        const std::size_t span = converted_.empty() ? 0 : converted_.back().legacyNumber;
+        if (span == 0 || kept_ < span)
+            return false;
+        const std::size_t before = kept_ - span;
+        auto next = converted_.begin();
+        for (std::size_t n = 1; n <= span; ++n) {
+            if (next != converted_.end() && next->legacyNumber == n) {
+                const engine::UnitRecord stored = StoredUnit(before + n);
+                const engine::UnitRecord& unit = (next++)->unit;
+                if (rt::Trim(stored.unitTag) != rt::Trim(unit.unitTag) || stored.Loc != unit.Loc ||
+                    stored.series != unit.series || stored.range != unit.range ||
+                    stored.model != unit.model || stored.qty != unit.qty)
+                    return false;
+            } else if (units_.find_first_not_of('\0', (before + n - 1) * kUnitLength) <
+                       (before + n) * kUnitLength) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::string UnitName(const ConvertedUnit& converted) const {
@@ -179,15 +218,12 @@ private:
     }
 
     std::string NewUnitFile() const {
-        std::string contents = units_;
-        const std::size_t stored = units_.size() / engine::UnitRecord::kRecordLength;
+        std::string contents = units_.substr(0, kept_ * kUnitLength);
         for (const ConvertedUnit& converted : converted_) {
-            const std::size_t offset =
-                (stored + converted.legacyNumber - 1) * engine::UnitRecord::kRecordLength;
-            if (contents.size() < offset + engine::UnitRecord::kRecordLength)
-                contents.resize(offset + engine::UnitRecord::kRecordLength, '\0');
-            contents.replace(offset, engine::UnitRecord::kRecordLength,
-                             StoredUnitBytes(converted.legacyBytes, converted.unit));
+            const std::size_t offset = (kept_ + converted.legacyNumber - 1) * kUnitLength;
+            if (contents.size() < offset + kUnitLength)
+                contents.resize(offset + kUnitLength, '\0');
+            contents.replace(offset, kUnitLength, StoredUnitBytes(converted.legacyBytes, converted.unit));
         }
         return contents;
     }
@@ -227,7 +263,8 @@ private:
     const engine::ProjectFiles& files_;
     UpgradeSteps steps_;
     std::string header_;
-    std::string units_;
+    std::string units_;    // the unit file as read
+    std::size_t kept_ = 0; // its records ahead of the imported ones
     bool unitsExisted_ = false;
     std::vector<ConvertedUnit> converted_;
     std::vector<std::string> notes_;

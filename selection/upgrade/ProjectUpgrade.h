@@ -45,7 +45,10 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // (UpgradeUnitPerformance), and marked as selected. Legacy record n becomes record E + n of the unit file,
 // E the whole records it already holds, which stay untouched; a legacy record of another range is not
 // written, and when a later one is, its place holds zero bytes. Then the unit file is replaced in one step,
-// and last only bytes 446 to 450 of the project file become "105  ". Nothing is changed, and the outcome
+// and last only bytes 446 to 450 of the project file become "105  ". An import stopped between these two
+// writes is finished by the next one: a unit file that ends with the converted units, each in its place,
+// is taken for the work of that import, and its last records are written anew (the closing message says
+// so). Nothing is changed, and the outcome
 // says why, when the project file or the legacy unit file is missing, either file or the unit file is not
 // a whole number of records, the project carries a version, a converted unit's tag is already stored in the
 // unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.

@@ -18,7 +18,10 @@ RatingConditions StoredConditions(const engine::UnitRecord& unit);
 // hot-water coil from their leaving water temperatures, the change-over run at the cooling water flow of
 // each speed, whatever water-side basis the unit was selected on), into its cooling and heating
 // blocks, fan power, sound and fan motor text. A speed that cannot be rated holds zeros and is named in the
-// report. The fan motor text stays as imported when the fan motor table has no row for the size.
+// report. The fan motor text stays as imported when the fan motor table has no row for the size. A unit
+// whose record holds a value the rating cannot take (not a number, or beyond a single-precision value:
+// ESP, air flow, altitude, the coil conditions), or whose rating fails on a value (rt::RuntimeError), is not
+// rated: its speed blocks and sound hold zeros and the report's one failure names the value or the failure.
 RatingReport UpgradeUnitPerformance(RatingData& data, engine::Notifier& notifier, engine::UnitRecord& unit);
 
 } // namespace selvane::selection

@@ -8,7 +8,13 @@
 #include "engine/records/ControlsFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
+#include "platform/runtime/NumberText.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace selvane::accessories {
 namespace {
@@ -47,6 +53,37 @@ protected:
 
 std::string Padded(const std::string& text, std::size_t width) {
     return text + std::string(width - text.size(), ' ');
+}
+
+// Values of damaged files that are no numbers (and a total beyond a Single) show empty cells, and a note
+// names each file with their count; the rest is read as usual and nothing is thrown.
+TEST_F(ControlsFilesTest, ValuesThatAreNoNumbersShowEmptyAndAreNamed) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string noDescription(engine::ControlsRecord::kDescriptionWidth, '\0');
+    const engine::ControlsRecord valve{"V2D15K400", noDescription, "Valve", 2, nan};
+    const engine::ControlsRecord spare{"SP-1", noDescription, "Spare", 3, 3e38F};
+    engine::ValveRecord row;
+    row.UnitTag = "FCU-1";
+    row.Valve = "V2D15K400";
+    row.Kv = 1.6F;
+    row.CloseOff = std::numeric_limits<float>::infinity();
+    row.Price = nan;
+    engine::WriteControlsAndValveFiles(Project(), {valve, spare}, {engine::ValveRecord{}, row});
+
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    ASSERT_EQ(loaded.selections.summary.size(), 1u);
+    EXPECT_EQ(loaded.selections.summary[0], (PartLine{"V2D15K400", "2", "", ""}));
+    ASSERT_EQ(loaded.selections.spares.size(), 1u);
+    EXPECT_EQ(loaded.selections.spares[0], (PartLine{"SP-1", "3", rt::CStr(3e38F), ""}));
+    ASSERT_EQ(loaded.selections.valves.size(), 1u);
+    EXPECT_EQ(loaded.selections.valves[0][kKv], "1.6");
+    EXPECT_EQ(loaded.selections.valves[0][kCloseOff], "");
+    EXPECT_EQ(loaded.selections.valves[0][kPrice], "");
+    EXPECT_EQ(
+        loaded.notes,
+        (std::vector<std::string>{
+            "The file \"Tower A.ctl\" holds 3 values that are no numbers; their cells are shown empty.",
+            "The file \"Tower A.val\" holds 2 values that are no numbers; their cells are shown empty."}));
 }
 
 TEST_F(ControlsFilesTest, ControlsFileBytes) {

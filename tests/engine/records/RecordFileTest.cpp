@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 namespace selvane::engine {
 namespace {
 
@@ -142,6 +146,32 @@ TEST_F(RecordFileTest, FailedWriteLeavesFileUnchanged) {
     EXPECT_THROW(WriteRecord(HeaderFile(project), 1, changed, fail), RecordFileError);
     EXPECT_EQ(ReadBytes(project.HeaderPath()), ExpectedProjectBytes());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// A failure of the system (a full disk, a device error) at either step is told by the file not saved and
+// the reason in words, never by the temporary file; the file and the folder stay as they were.
+TEST_F(RecordFileTest, SystemFailureNamesTheFileNotSavedAndWhy) {
+    WriteProjectRecord(project, MakeProjectFixture());
+    for (const ReplaceStep failing : {ReplaceStep::TemporaryWritten, ReplaceStep::BeforeRename}) {
+        for (const auto& [code, words] :
+             {std::pair{ENOSPC, "No space left on device"}, std::pair{EIO, "Input/output error"}}) {
+            SCOPED_TRACE(words);
+            const FailureInjector fail = [failing, code = code](ReplaceStep step) {
+                if (step == failing) {
+                    throw std::system_error(code, std::generic_category());
+                }
+            };
+            try {
+                ReplaceFileContents(project.HeaderPath(), "changed", fail);
+                ADD_FAILURE() << "the failure was not reported";
+            } catch (const RecordFileError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "The file \"" + project.HeaderPath().string() + "\" was not saved: " + words + ".");
+            }
+            EXPECT_EQ(ReadBytes(project.HeaderPath()), ExpectedProjectBytes());
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+        }
+    }
 }
 
 TEST_F(RecordFileTest, TruncatedUnitFileReadsWholeRecordsAndReportsTail) {

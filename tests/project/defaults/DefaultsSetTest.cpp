@@ -124,6 +124,30 @@ const SetCase kSetCases[] = {
      {{"The tolerance 32768 % is beyond what a tolerance holds: a whole number from -32768 to 32767.",
        NoticeIcon::Information, ""}},
      false},
+    // A tag or identification the project files would store with "?" in place of some characters.
+    {"UnitTagTheFilesCannotStore",
+     [](DefaultsTab& t) { t.unitTag = "Зона-1"; },
+     true,
+     true,
+     {{"Unit Tag \"Зона-1\" holds characters the project files cannot store (Зона); the defaults were not "
+       "saved.",
+       NoticeIcon::Information, ""}},
+     false},
+    {"IdentificationTheFilesCannotStore",
+     [](DefaultsTab& t) { t.location = "Lobby Ω"; },
+     true,
+     true,
+     {{"Identification \"Lobby Ω\" holds characters the project files cannot store (Ω); the defaults were "
+       "not "
+       "saved.",
+       NoticeIcon::Information, ""}},
+     false},
+    {"Windows1252LettersAreStored",
+     [](DefaultsTab& t) { t.unitTag = "Café-1", t.location = "Müller ½"; },
+     true,
+     true,
+     {},
+     true},
     {"OtherUnitsThanStored",
      [](DefaultsTab&) {},
      true,
@@ -149,6 +173,17 @@ TEST_P(SetChecks, MessagesInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SetChecks, ::testing::ValuesIn(kSetCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A text the files cannot store puts the focus into its box.
+TEST(SetChecks, UnstorableTextTakesTheFocus) {
+    DefaultsTab tab = PassingTab();
+    tab.location = "Зал";
+    EXPECT_EQ(CheckDefaultsForSet(tab, Limits(), DemoConversion(), true, true).focus,
+              SetCheck::Focus::Identification);
+    tab.unitTag = "Зал-1";
+    EXPECT_EQ(CheckDefaultsForSet(tab, Limits(), DemoConversion(), true, true).focus,
+              SetCheck::Focus::UnitTag);
+}
 
 // A wet bulb outside its band: the two-line message, and the wet bulb at 50 % of the dry bulb and altitude
 // shown, with one decimal; nothing is saved.

@@ -162,3 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         NameCase{"OtherCase", "alpha", "", ""}, NameCase{"New", "Beta Towers", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A header text the project files would store with "?" in place of some characters is refused, naming its
+// box and the characters; the first such box of the form is named.
+TEST(ProjectHeader, TextsTheFilesCannotStoreAreRefused) {
+    HeaderBoxes boxes = ShowProjectRecord(SampleHeader());
+    EXPECT_EQ(UnstorableHeaderText(boxes), std::nullopt);
+    boxes.txtLoc = "Zürich, Seefeld ½";
+    EXPECT_EQ(UnstorableHeaderText(boxes), std::nullopt);
+    boxes.txtRem = " Этаж 2";
+    EXPECT_EQ(
+        UnstorableHeaderText(boxes),
+        (BoxRefusal{"txtRem", "Remarks \"Этаж 2\" holds characters the project files cannot store (Этаж); "
+                              "the project header was not saved."}));
+    boxes.txtLoc = "Москва";
+    EXPECT_EQ(UnstorableHeaderText(boxes),
+              (BoxRefusal{"txtLoc", "Location \"Москва\" holds characters the project files cannot store "
+                                    "(Москва); the project header was not saved."}));
+}

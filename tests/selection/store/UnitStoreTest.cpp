@@ -1,10 +1,13 @@
 // Storing units: tags are told apart as the unit file holds them.
-#include "engine/records/ProjectFileAccess.h"
 #include "selection/store/UnitStore.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "tests/fixtures/FullDisk.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,8 @@ struct AddCase {
     std::string message; // UnstorableTextMessage of the added unit
 };
 
-class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture, public ::testing::WithParamInterface<AddCase> {};
+class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture,
+                         public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(UnitStoreAddTest, AddsOnlyTagsTheFileTellsApart) {
     const AddCase& c = GetParam();
@@ -41,7 +45,7 @@ TEST_P(UnitStoreAddTest, AddsOnlyTagsTheFileTellsApart) {
     const std::string before = engine::ReadFileContents(project.UnitsPath());
     const engine::UnitRecord unit = Unit(c.tag, c.location);
     EXPECT_EQ(UnstorableTextMessage(unit), c.message);
-    EXPECT_EQ(StoreUnit(project, unit, "Add", 46000), c.outcome);
+    EXPECT_EQ(StoreUnit(project, unit, "Add", 46000).outcome, c.outcome);
     const std::vector<engine::UnitRecord> records = engine::ReadUnitFile(project).records;
     if (c.outcome == StoreOutcome::Stored) {
         ASSERT_EQ(records.size(), 2U);
@@ -60,15 +64,117 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first 12 characters are stored: the added tag would become the stored one.
         AddCase{"SameTagOnceCut", "ABCDEFGHIJKL", "ABCDEFGHIJKLM", "Lobby", StoreOutcome::DuplicateTag, ""},
         // Both would be stored as "????-1"; the second must not be taken for a new tag, nor the first.
-        AddCase{"CyrillicTag", "\?\?\?\?-1", "Зона-1", "Lobby", StoreOutcome::Unstorable,
-                "Unit Tag \"Зона-1\" holds characters the project files cannot store (Зона); the unit was not "
-                "saved."},
-        AddCase{"CyrillicTagBesideOthers", "FCU-1", "Офис-1", "Lobby", StoreOutcome::Unstorable,
-                "Unit Tag \"Офис-1\" holds characters the project files cannot store (Офис); the unit was not "
-                "saved."},
-        AddCase{"GreekLocation", "FCU-1", "FCU-2", "Ωmega Δ Ω", StoreOutcome::Unstorable,
-                "Location \"Ωmega Δ Ω\" holds characters the project files cannot store (ΩΔ); the unit was not "
+        AddCase{
+            "CyrillicTag", "\?\?\?\?-1", "Зона-1", "Lobby", StoreOutcome::Unstorable,
+            "Unit Tag \"Зона-1\" holds characters the project files cannot store (Зона); the unit was not "
+            "saved."},
+        AddCase{
+            "CyrillicTagBesideOthers", "FCU-1", "Офис-1", "Lobby", StoreOutcome::Unstorable,
+            "Unit Tag \"Офис-1\" holds characters the project files cannot store (Офис); the unit was not "
+            "saved."},
+        AddCase{"GreekIdentification", "FCU-1", "FCU-2", "Ωmega Δ Ω", StoreOutcome::Unstorable,
+                "Identification \"Ωmega Δ Ω\" holds characters the project files cannot store (ΩΔ); the unit "
+                "was not "
                 "saved."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A write that fails is told as it is: the unit file refused leaves the unit unsaved and says so; the header
+// refused after the unit was stored says the unit is saved and the revision date is not.
+struct WriteFailureCase {
+    const char* name;
+    const char* readOnly; // the extension of the file made read-only
+    const char* mode;
+    std::optional<StoreOutcome> outcome; // nothing: the failure is thrown
+    std::string said;                    // the message, or what is thrown
+};
+
+class UnitStoreWriteFailureTest : public selvane::testing::TemporaryFolderFixture,
+                                  public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(UnitStoreWriteFailureTest, SaysWhatWasStoredAndWhatWasNot) {
+    const WriteFailureCase& c = GetParam();
+    namespace fs = std::filesystem;
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::ProjectRecord header;
+    header.RevisionDate = 45000;
+    engine::WriteProjectRecord(project, header);
+    engine::AppendUnitRecord(project, Unit("FCU-1"));
+    const fs::path file = project.HeaderPath().replace_extension(c.readOnly);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string unitsBefore = engine::ReadFileContents(project.UnitsPath());
+    engine::UnitRecord unit = Unit(std::string(c.mode) == "Add" ? "FCU-2" : "FCU-1");
+    unit.qty = 5;
+
+    std::string said;
+    std::optional<StoreOutcome> outcome;
+    try {
+        const StoreResult result = StoreUnit(project, unit, c.mode, 46000);
+        outcome = result.outcome;
+        said = result.message;
+    } catch (const engine::RecordFileError& error) {
+        said = error.what();
+    }
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(said, c.said + "\"" + file.string() + "\" is read-only; it was not changed.");
+    EXPECT_EQ(engine::ReadProjectRecord(project).record.RevisionDate, 45000);
+    const engine::UnitFileContents units = engine::ReadUnitFile(project);
+    if (outcome == StoreOutcome::StoredUndated) {
+        ASSERT_FALSE(units.records.empty());
+        EXPECT_EQ(units.records.back().qty, 5);
+    } else {
+        EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), unitsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitStoreWriteFailureTest,
+    ::testing::Values(
+        WriteFailureCase{"AddWithoutUnitFile", ".fcu", "Add", std::nullopt,
+                         "Unit Tag FCU-2 was not saved. The file "},
+        WriteFailureCase{"EditWithoutUnitFile", ".fcu", "Edit", std::nullopt,
+                         "Unit Tag FCU-1 was not saved. The file "},
+        WriteFailureCase{
+            "AddWithoutHeader", ".prj", "Add", StoreOutcome::StoredUndated,
+            "Unit Tag FCU-2 is saved, but the project's revision date was not changed. The file "},
+        WriteFailureCase{
+            "EditWithoutHeader", ".prj", "Edit", StoreOutcome::StoredUndated,
+            "Unit Tag FCU-1 is saved, but the project's revision date was not changed. The file "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class UnitStoreFullDiskTest : public selvane::testing::TemporaryFolderFixture {};
+
+// On a full disk nothing is stored, the engineer is told which file was not saved and why in words, and the
+// project's files stay byte for byte as they were.
+TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    for (const char* mode : {"Add", "Edit"}) {
+        SCOPED_TRACE(mode);
+        const std::string said = selvane::testing::OnFullDisk(
+            Folder(),
+            [&] {
+                engine::WriteProjectRecord(project, engine::ProjectRecord{});
+                engine::AppendUnitRecord(project, Unit("FCU-1"));
+            },
+            [&] {
+                const std::string units = engine::ReadFileContents(project.UnitsPath());
+                const std::string header = engine::ReadFileContents(project.HeaderPath());
+                std::string text = "stored";
+                try {
+                    StoreUnit(project, Unit(std::string(mode) == "Add" ? "FCU-2" : "FCU-1", "Roof"), mode,
+                              46000);
+                } catch (const engine::RecordFileError& error) {
+                    text = error.what();
+                }
+                const bool kept = engine::ReadFileContents(project.UnitsPath()) == units &&
+                                  engine::ReadFileContents(project.HeaderPath()) == header;
+                return text + (kept ? "" : " | the files changed");
+            });
+        FULL_DISK_OR_SKIP(said);
+        EXPECT_EQ(said, std::string("Unit Tag ") + (std::string(mode) == "Add" ? "FCU-2" : "FCU-1") +
+                            " was not saved. The file \"" + project.UnitsPath().string() +
+                            "\" was not saved: No space left on device.");
+    }
+}
 
 } // namespace

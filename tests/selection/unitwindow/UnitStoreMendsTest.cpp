@@ -26,6 +26,8 @@ private slots:
     void unitWithAFailedRatingIsNotPrintedOrSaved();
     void editWhoseRecordIsGoneIsTold();
     void failedWriteKeepsModeAndFiles();
+    void failedStampTellsWhatWasStored();
+    void unstorableIdentificationIsRefusedAtItsBox();
     void cutOffTailIsToldBeforeAnythingIsWritten_data();
     void cutOffTailIsToldBeforeAnythingIsWritten();
 };
@@ -157,6 +159,56 @@ void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
     QVERIFY(FileBytes(project.UnitsPath()) == before);
     QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
     QVERIFY(window->EditingUnit());
+}
+
+// The unit is stored but the header cannot take its revision date: the engineer is told both, and the
+// window goes on as after a save (the unit is not offered for a second Update that would duplicate it).
+void UnitStoreMendsTest::failedStampTellsWhatWasStored() {
+    UnitWindowTestBed bed;
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    auto window = Picked(bed, defaults);
+    const engine::ProjectFiles project = bed.Project("Tower");
+    engine::ProjectRecord header;
+    header.RevisionDate = 45000;
+    engine::WriteProjectRecord(project, header);
+    std::filesystem::permissions(project.HeaderPath(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+    bed.messages.shown.clear();
+    QVERIFY(window->Update());
+    std::filesystem::permissions(project.HeaderPath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    const QString said = bed.messages.Texts().join("|");
+    QVERIFY2(said.contains(
+                 "Unit Tag FCU-1 is saved, but the project's revision date was not changed. The file \"" +
+                 QString::fromStdString(project.HeaderPath().string()) + "\" is read-only"),
+             qPrintable(said));
+    QVERIFY(engine::FindUnitRecord(project, "FCU-1").has_value());
+    QCOMPARE(engine::ReadProjectRecord(project).record.RevisionDate, 45000.0);
+    QVERIFY(bed.state.EditMode.empty());
+}
+
+// An identification the unit file would store with "?" is refused with its characters, and the focus goes
+// to the box where it was typed; nothing is written.
+void UnitStoreMendsTest::unstorableIdentificationIsRefusedAtItsBox() {
+    UnitWindowTestBed bed;
+    auto window = RepickedInEdit(bed);
+    const engine::ProjectFiles project = bed.Project("Tower");
+    const std::string before = FileBytes(project.UnitsPath());
+    Find<QLineEdit>(window.get(), "txtUnitLoc")->setText(QString::fromUtf8("Этаж 2"));
+    window->Execute();
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    bed.messages.answers = {true};
+    window->Pick();
+    bed.messages.shown.clear();
+    Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
+    const QString said = bed.messages.Texts().join("|");
+    QVERIFY2(said.contains(QString::fromUtf8("Identification \"Этаж 2\" holds characters the project files "
+                                             "cannot store (Этаж); the unit was not saved.")),
+             qPrintable(said));
+    QVERIFY(FileBytes(project.UnitsPath()) == before);
+    QCOMPARE(window->focusWidget(), Find<QLineEdit>(window.get(), "txtUnitLoc"));
 }
 
 void UnitStoreMendsTest::cutOffTailIsToldBeforeAnythingIsWritten_data() {

@@ -184,6 +184,62 @@ INSTANTIATE_TEST_SUITE_P(
                     {{}, FailAt}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stop of the program between the two writes of an import, as a kill leaves it: nothing after the point.
+struct Killed {};
+
+void KilledBeforeTheStamp(engine::ReplaceStep) {
+    throw Killed{};
+}
+
+class InterruptedImport : public ProjectImport, public ::testing::WithParamInterface<bool> {};
+
+// An import stopped after the unit file was replaced and before the header was stamped is finished by the
+// next Import, which leaves the project exactly as one import without a stop does; units stored before stay.
+TEST_P(InterruptedImport, IsFinishedByTheNextImport) {
+    const bool unitsStoredBefore = GetParam();
+    const auto arrange = [&] {
+        for (const char* extension : {".prj", ".sel", ".fcu"})
+            fs::remove(File(extension));
+        WriteLegacyProject();
+        if (unitsStoredBefore)
+            StoredUnitTagged(Projects(), "OLD-1");
+    };
+    arrange();
+    ASSERT_TRUE(Import().imported);
+    const auto imported = ProjectFiles();
+
+    arrange();
+    EXPECT_THROW(Import({{}, KilledBeforeTheStamp}), Killed);
+    ASSERT_NE(ProjectFiles(), imported) << "the stop came before the stamp";
+    EXPECT_EQ(ReadFile(File(".fcu")), imported.at("Legacy.fcu")) << "the unit file was replaced";
+
+    const UpgradeOutcome outcome = Import();
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    EXPECT_EQ(outcome.message.text,
+              "Project : Legacy is successfully imported\n\nThe unit file held the units of an "
+              "import of this project that did not finish; they are imported anew.");
+    EXPECT_EQ(ProjectFiles(), imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, InterruptedImport, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "WithUnitsStoredBefore" : "WithoutUnitFile";
+});
+
+// A unit file whose last units are not those of the legacy file in their places is no interrupted import:
+// a tag stored twice is refused as before.
+TEST_F(ProjectImport, UnitsInOtherPlacesAreNoInterruptedImport) {
+    WriteLegacyProject();
+    ASSERT_TRUE(Import().imported);
+    const std::string units = ReadFile(File(".fcu"));
+    WriteFile(File(".prj"), HeaderBytes("Legacy"));
+    WriteFile(File(".fcu"), units + std::string(current::kLength, 'Z')); // a unit stored after them
+    const UpgradeOutcome outcome = Import();
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_NE(outcome.message.text.find("\"FCU-1\" of the legacy unit file is already stored"),
+              std::string::npos)
+        << outcome.message.text;
+}
+
 // A project that the list names but whose name cannot name files is refused by the name's own reason.
 TEST_F(ProjectImport, NameThatCannotNameFilesIsRefused) {
     const UpgradeOutcome outcome = ImportProject(Folder(), "U", "a/b", {});

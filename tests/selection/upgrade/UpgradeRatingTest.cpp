@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace selvane::selection {
 namespace {
@@ -238,6 +240,38 @@ TEST_F(UpgradeOnDemoData, FailedCoilIsZerosAndNamed) {
     EXPECT_EQ(unit.CoolHigh, engine::SpeedPerformance{});
     EXPECT_EQ(unit.CoolMedium, engine::SpeedPerformance{});
     EXPECT_EQ(unit.CoolLow, engine::SpeedPerformance{});
+}
+
+// A unit whose ESP is no number, or beyond a single-precision value, does not stop the import: it is stored
+// not rated (zeros in its speeds and sound) and the closing message names the unit and the field; the
+// units beside it are rated as usual.
+TEST_F(UpgradeOnDemoData, UnratableEspIsNamedAndTheOthersRated) {
+    const std::vector<LegacyUnit> units{
+        {.tag = "FCU-NAN", .espPa = std::numeric_limits<double>::quiet_NaN()},
+        {.tag = "FCU-BIG", .espPa = 1e40},
+        {.tag = "FCU-OK", .espPa = 30},
+    };
+    WriteProject(units);
+    const UpgradeOutcome outcome = ImportBothSteps();
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    const std::string& text = outcome.message.text;
+    EXPECT_EQ(text, "Project : Legacy is successfully imported\n\n"
+                    "Unit FCU-NAN: ESP (nan) is no value a rating can take; its speeds are not rated\n"
+                    "Unit FCU-BIG: ESP (1e+40) is no value a rating can take; its speeds are not rated");
+    const std::vector<engine::UnitRecord> stored = StoredUnits();
+    ASSERT_EQ(stored.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(units[i].tag);
+        for (const engine::SpeedPerformance* block :
+             {&stored[i].CoolHigh, &stored[i].CoolMedium, &stored[i].CoolLow})
+            EXPECT_EQ(*block, engine::SpeedPerformance{});
+        EXPECT_FALSE(stored[i].IsRatedAsStored());
+        EXPECT_TRUE(stored[i].Selected.IsTrue());
+    }
+    EXPECT_TRUE(std::isnan(stored[0].esp)) << "the ESP is kept as imported";
+    EXPECT_EQ(stored[1].esp, 1e40);
+    ExpectSameBlocks(stored[2], RatedAlone(units[2]));
+    EXPECT_TRUE(stored[2].IsRatedAsStored());
 }
 
 // The fan motor text is looked up again, and stays as imported when the table has no row for the size.

@@ -1,5 +1,7 @@
 #include "WorkbookFiles.h"
 
+#include "tests/fixtures/FullDisk.h"
+
 #include "platform/workbook/Reports.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
@@ -90,6 +92,30 @@ TEST_F(ReportsTest, KeepsEveryReportInsideTheReportsFolder) {
         EXPECT_THROW(SaveReport(Report("x"), Folder(), project, "Order Form"), WorkbookError) << project;
     }
     EXPECT_EQ(ReportFiles().size(), 1u);
+}
+
+// On a full disk the report names the file that was not saved and why, in words, and leaves no file.
+TEST_F(ReportsTest, FullDiskNamesTheFileNotSavedAndWhy) {
+    const fs::path reports = ReportsFolder(Folder());
+    Workbook book = Report("full");
+    for (int row = 1; row <= 2000; ++row) {
+        book.ActiveSheet().Enter("A" + std::to_string(row), "line " + std::to_string(row) + " of the report");
+    }
+    const std::string said = selvane::testing::OnFullDisk(
+        Folder(), [&] { fs::create_directories(reports); },
+        [&] {
+            std::string text;
+            try {
+                SaveReport(book, Folder(), "Tower A", "Order Form");
+                text = "saved";
+            } catch (const WorkbookError& error) {
+                text = error.what();
+            }
+            return text + (fs::is_empty(reports) ? "" : " | a file is left");
+        });
+    FULL_DISK_OR_SKIP(said);
+    EXPECT_EQ(said, "The workbook \"" + (reports / "Tower A Order Form.xlsx").string() +
+                        "\" was not saved: No space left on device.");
 }
 
 TEST_F(ReportsTest, AWriteThatFailsSaysSoAndLeavesNoFile) {
