@@ -2,6 +2,8 @@
 // its first candidate picked, rated, priced and stored, and the row marked "Saved".
 
 #include "bench/support/Memory.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/workbook/WorkbookCopy.h"
 #include "selection/automated/SheetWalk.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
 
@@ -27,14 +29,15 @@ void WalkPickingEveryRow(benchmark::State& state) {
     const std::unique_ptr<frmFCUSelect> window = bed.Open(AutomatedTestBed::kProject, kMultiUnitWindow);
     auto* walk = new SheetWalk(bed.state, bed.messages, *window);
     auto* grid = window->findChild<QTableWidget*>(QStringLiteral("fgModel"));
-    walk->Start(std::make_shared<workbook::Workbook>(workbook::ReadWorkbook(input)));
+    walk->Start(std::make_shared<workbook::WorkbookCopy>(input));
     for (auto _ : state) {
         for (int row = 0; row < rows; ++row) {
             grid->setCurrentCell(2, 1);
             emit grid->cellDoubleClicked(2, 1);
         }
     }
-    state.counters["stored"] = static_cast<double>(engine::UnitsFile(bed.Project(AutomatedTestBed::kProject)).RecordCount());
+    state.counters["stored"] =
+        static_cast<double>(engine::UnitsFile(bed.Project(AutomatedTestBed::kProject)).RecordCount());
     bench::ReportMemory(state, before);
 }
 BENCHMARK(WalkPickingEveryRow)->Arg(100)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
