@@ -92,7 +92,8 @@ void Delete(benchmark::State& state) {
     int index = 0;
     for (auto _ : state) {
         const engine::UnitRecord gone = StoredUnit(index++ % units);
-        benchmark::DoNotOptimize(DeleteUnit(grown.Project(), gone));
+        engine::UnitRecord shownNext = DeleteUnit(grown.Project(), gone);
+        benchmark::DoNotOptimize(shownNext);
         state.PauseTiming();
         engine::AppendUnitRecord(grown.Project(), gone);
         state.ResumeTiming();
