@@ -74,17 +74,31 @@ RecordRead<std::vector<DefaultsRecord>> ReadUsedDefaultsRecords(const ProjectFil
 
 UnitFileContents ReadUnitFile(const ProjectFiles& project) {
     const RecordFile file = UnitsFile(project);
-    const RecordFile::Contents raw = file.ReadAll();
+    const RecordFile::Buffer buffer = file.ReadBuffer();
     UnitFileContents contents;
-    contents.records.reserve(raw.records.size());
-    for (const RecordBytes& bytes : raw.records) {
-        contents.records.push_back(DecodeRecord<UnitRecord>(bytes));
+    contents.records.reserve(buffer.RecordCount());
+    for (std::size_t k = 0; k < buffer.RecordCount(); ++k) {
+        contents.records.push_back(DecodeRecord<UnitRecord>(buffer.Record(k)));
     }
-    contents.damagedTailBytes = raw.damagedTailBytes;
-    if (raw.damagedTailBytes > 0) {
-        contents.damagedTailMessage = DamagedTailMessage(file.Path(), raw.damagedTailBytes);
+    contents.damagedTailBytes = buffer.DamagedTailBytes();
+    if (contents.damagedTailBytes > 0) {
+        contents.damagedTailMessage = DamagedTailMessage(file.Path(), contents.damagedTailBytes);
     }
     return contents;
+}
+
+std::string StoredUnitTag(std::string_view recordBytes) {
+    return DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth));
+}
+
+bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
+    const RecordFile::Buffer buffer = UnitsFile(project).ReadBuffer();
+    for (std::size_t k = 0; k < buffer.RecordCount(); ++k) {
+        if (StoredUnitTag(buffer.Record(k)) == storedTag) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag) {
@@ -100,7 +114,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
     return std::nullopt;
 }
 
-std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit) {
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
     const std::size_t number = file.RecordCount() + 1;
     if (const std::size_t cut = file.ReadAsStored(number).storedBytes; cut > 0) {
@@ -108,7 +122,7 @@ std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit
                               "\" ends with an incomplete record (" + std::to_string(cut) +
                               " bytes); the unit was not added, so that nothing of it is overwritten.");
     }
-    WriteRecord(file, number, unit);
+    file.Append(EncodeRecord(unit), inject);
     return number;
 }
 

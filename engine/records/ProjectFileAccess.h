@@ -60,12 +60,22 @@ struct UnitFileContents {
 };
 UnitFileContents ReadUnitFile(const ProjectFiles& project);
 
+// The tag of a unit record as the record holds it (blanks removed at both ends), read from its bytes alone:
+// the tag a decoded record carries.
+std::string StoredUnitTag(std::string_view recordBytes);
+
+// True when a whole record of the unit file carries `storedTag` (see StoredUnitTag); the records are not
+// decoded.
+bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
+
 // The first unit whose tag, blanks removed at both ends, equals `unitTag` trimmed; nothing when absent.
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag);
 
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and
-// returns its record number. A unit file ending in a cut-off record is not written: RecordFileError says
-// so, naming the file.
-std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit);
+// returns its record number. The record is written at the end of the file in place; a failed append
+// leaves the file's old bytes (see AppendFileContents). A unit file ending in a cut-off record is not
+// written: RecordFileError says so, naming the file.
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
+                             const FailureInjector& inject = {});
 
 } // namespace selvane::engine

@@ -71,9 +71,13 @@ void RecordReader::Double(double& value) {
 // Blanks at both ends go, but blanks before a zero byte stay: such a text does not begin with a zero byte
 // (a text never written does), and it is written back as it was stored.
 void RecordReader::Text(std::string& value, std::size_t width) {
-    std::string text = rt::RTrim(rt::Windows1252ToUtf8(Take(width)));
+    value = DecodeFixedText(Take(width));
+}
+
+std::string DecodeFixedText(std::string_view bytes) {
+    std::string text = rt::RTrim(rt::Windows1252ToUtf8(bytes));
     std::string trimmed = rt::LTrim(text);
-    value = StartsWithZeroByte(trimmed) ? std::move(text) : std::move(trimmed);
+    return StartsWithZeroByte(trimmed) ? text : trimmed;
 }
 
 std::string_view TextUpToZeroByte(std::string_view text) {

@@ -62,6 +62,10 @@ template <std::size_t N> using ReservedBytes = std::array<char, N>;
 // The text as a text box shows it: up to its first zero byte.
 std::string_view TextUpToZeroByte(std::string_view text);
 
+// A fixed text as a record reads it: its Windows-1252 bytes in UTF-8, blanks removed at both ends but for
+// blanks before a zero byte.
+std::string DecodeFixedText(std::string_view bytes);
+
 // True when the text's first byte is a zero byte (a text never written).
 inline bool StartsWithZeroByte(std::string_view text) {
     return !text.empty() && text.front() == '\0';

@@ -66,6 +66,36 @@ void RemoveStaleTemporaryFiles(const fs::path& target) {
     }
 }
 
+// Writes all of `bytes` at the file position of `fd`; 0, or the error that stopped it.
+int WriteAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : ENOSPC;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The mode a replacement gives the file `file` (as `target` names it): its own, 0644 for a new file. A file
+// without write permission is refused; checked by the mode as well, since a privileged user may write to
+// any file.
+mode_t WritableMode(const fs::path& file, const fs::path& target) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return 0644;
+    }
+    if ((status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+        throw RecordFileError("The file \"" + target.string() + "\" is read-only; it was not changed.");
+    }
+    return status.st_mode & 07777;
+}
+
 // Creates a new temporary file of a unique name beside `target` with `mode`, writes `contents` to it and
 // flushes it to disk; returns its path.
 fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents, mode_t mode) {
@@ -85,16 +115,8 @@ fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents,
     if (::fchmod(fd, mode) != 0) {
         fail(errno);
     }
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            fail(n < 0 ? errno : ENOSPC);
-        }
-        written += static_cast<std::size_t>(n);
+    if (const int error = WriteAll(fd, contents); error != 0) {
+        fail(error);
     }
     if (::fsync(fd) != 0) {
         fail(errno);
@@ -112,15 +134,7 @@ fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents,
 
 void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
     const fs::path file = ResolvedTarget(target);
-    mode_t mode = 0644;
-    struct stat status {};
-    if (::stat(file.c_str(), &status) == 0) {
-        // Checked by the mode as well, since a privileged user may write to any file.
-        if ((status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
-            throw RecordFileError("The file \"" + target.string() + "\" is read-only; it was not changed.");
-        }
-        mode = status.st_mode & 07777;
-    }
+    const mode_t mode = WritableMode(file, target);
     RemoveStaleTemporaryFiles(file);
     const fs::path temporary = WriteTemporaryFile(file, contents, mode);
     try {
@@ -144,35 +158,96 @@ void ReplaceFileContents(const fs::path& target, const std::string& contents, co
     }
 }
 
+void AppendFileContents(const fs::path& target, std::string_view bytes, const FailureInjector& inject) {
+    const fs::path file = ResolvedTarget(target);
+    std::error_code missing;
+    if (!fs::exists(file, missing)) {
+        ReplaceFileContents(target, std::string(bytes), inject);
+        return;
+    }
+    WritableMode(file, target);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+    }
+    const off_t oldLength = status.st_size;
+    try {
+        int error = ::lseek(fd, oldLength, SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
+        if (error == 0 && inject) {
+            inject(ReplaceStep::AppendWritten);
+        }
+        if (error == 0 && ::fsync(fd) != 0) {
+            error = errno;
+        }
+        if (error != 0) {
+            throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+        }
+    } catch (...) {
+        // The old bytes were never touched: cutting the file back restores it.
+        if (::ftruncate(fd, oldLength) == 0) {
+            ::fsync(fd);
+        }
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+    }
+}
+
 std::string ReadFileContents(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) {
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    if (in.is_open() && in.peek() != std::ifstream::traits_type::eof()) {
-        contents << in.rdbuf();
+    const auto fail = [&path] { return RecordFileError("Cannot read the file \"" + path.string() + "\""); };
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in.is_open() || fs::is_directory(path, error)) {
+        throw fail();
     }
-    if (!in.is_open() || in.bad() || fs::is_directory(path, error)) {
-        throw RecordFileError("Cannot read the file \"" + path.string() + "\"");
+    // Read in one piece into a buffer of the file's length; a file that grows meanwhile is read to its end.
+    std::string contents(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        throw fail();
     }
-    return std::move(contents).str();
+    if (!in.eof()) {
+        in.clear();
+        char rest[4096];
+        while (in.read(rest, sizeof rest) || in.gcount() > 0) {
+            contents.append(rest, static_cast<std::size_t>(in.gcount()));
+        }
+        if (in.bad()) {
+            throw fail();
+        }
+    }
+    return contents;
 }
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {}
 
 RecordFile::Contents RecordFile::ReadAll() const {
-    const std::string data = ReadFileContents(path_);
+    const Buffer buffer = ReadBuffer();
     Contents contents;
-    const std::size_t whole = data.size() / recordLength_;
-    contents.records.reserve(whole);
-    for (std::size_t k = 0; k < whole; ++k) {
-        contents.records.push_back(data.substr(k * recordLength_, recordLength_));
+    contents.records.reserve(buffer.RecordCount());
+    for (std::size_t k = 0; k < buffer.RecordCount(); ++k) {
+        contents.records.emplace_back(buffer.Record(k));
     }
-    contents.damagedTailBytes = data.size() - whole * recordLength_;
+    contents.damagedTailBytes = buffer.DamagedTailBytes();
     return contents;
+}
+
+RecordFile::Buffer RecordFile::ReadBuffer() const {
+    return Buffer{ReadFileContents(path_), recordLength_};
 }
 
 namespace {
@@ -239,6 +314,13 @@ void RecordFile::Write(std::size_t number, const RecordBytes& bytes, const Failu
     }
     data.replace(offset, recordLength_, bytes);
     ReplaceFileContents(path_, data, inject);
+}
+
+void RecordFile::Append(const RecordBytes& bytes, const FailureInjector& inject) const {
+    if (bytes.size() != recordLength_) {
+        throw RecordFileError("Bad record for the file \"" + path_.string() + "\"");
+    }
+    AppendFileContents(path_, bytes, inject);
 }
 
 std::string DamagedTailMessage(const fs::path& path, std::size_t damagedTailBytes) {

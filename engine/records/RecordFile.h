@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvane::engine {
@@ -22,6 +23,7 @@ public:
 enum class ReplaceStep {
     TemporaryWritten, // the temporary file is complete and closed
     BeforeRename,     // the last step before the temporary file takes the target's name
+    AppendWritten,    // an append: the new bytes are written at the end, not yet flushed to disk
 };
 using FailureInjector = std::function<void(ReplaceStep)>;
 
@@ -34,6 +36,13 @@ using FailureInjector = std::function<void(ReplaceStep)>;
 // why in words ("The file "…/P.fcu" was not saved: No space left on device.").
 void ReplaceFileContents(const std::filesystem::path& target, const std::string& contents,
                          const FailureInjector& inject = {});
+
+// Adds `bytes` at the end of `target` in place and flushes the file to disk. Any failure (including one
+// injected) cuts the file back to its old length, so it keeps its old bytes, and throws RecordFileError
+// naming the file. A target without write permission is refused as ReplaceFileContents refuses it; a
+// missing target is created whole through ReplaceFileContents.
+void AppendFileContents(const std::filesystem::path& target, std::string_view bytes,
+                        const FailureInjector& inject = {});
 
 // The whole content of a file, "" for a missing file; throws RecordFileError when it cannot be read.
 std::string ReadFileContents(const std::filesystem::path& path);
@@ -52,6 +61,20 @@ public:
         std::size_t damagedTailBytes = 0; // bytes after the last whole record (a cut-off record)
     };
     Contents ReadAll() const;
+
+    // The file as it is now in one buffer, its records seen in place (nothing copied per record).
+    struct Buffer {
+        std::string bytes;
+        std::size_t recordLength = 0;
+
+        std::size_t RecordCount() const { return bytes.size() / recordLength; }
+        // Record `index` (from 0) of the whole records.
+        std::string_view Record(std::size_t index) const {
+            return std::string_view(bytes).substr(index * recordLength, recordLength);
+        }
+        std::size_t DamagedTailBytes() const { return bytes.size() % recordLength; }
+    };
+    Buffer ReadBuffer() const;
 
     // Number of whole records; a missing file has none. Throws RecordFileError naming the path when it
     // is no file (a folder) or cannot be examined.
@@ -72,6 +95,10 @@ public:
     // file and `number` become zero bytes. The file is replaced as a whole (see ReplaceFileContents),
     // so a failed write leaves it unchanged.
     void Write(std::size_t number, const RecordBytes& bytes, const FailureInjector& inject = {}) const;
+
+    // Adds one record at the end of the file (see AppendFileContents): a failed append leaves the file as it
+    // was. The caller makes sure the file holds whole records only.
+    void Append(const RecordBytes& bytes, const FailureInjector& inject = {}) const;
 
 private:
     std::filesystem::path path_;

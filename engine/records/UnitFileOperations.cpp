@@ -13,31 +13,34 @@ enum class MatchAction { WriteCurrent, Drop };
 
 // A record the deletion drops as empty: the first or second byte of its tag is a zero byte. A tag of
 // blanks is no such record: it is kept.
-bool DeletionDropsAsEmpty(const RecordBytes& bytes) {
+bool DeletionDropsAsEmpty(std::string_view bytes) {
     return bytes[UnitRecord::kUnitTagOffset] == '\0' || bytes[UnitRecord::kUnitTagOffset + 1] == '\0';
 }
 
 // The current unit's tag as the unit file holds it: cut to its width, blanks removed at both ends.
 std::string StoredTag(const RecordBytes& current) {
-    const UnitRecord stored = DecodeRecord<UnitRecord>(current);
-    if (stored.IsEmpty()) {
+    std::string tag = StoredUnitTag(current);
+    if (tag.empty() || tag.front() == '\0') {
         throw std::invalid_argument("The current unit has no unit tag.");
     }
-    return stored.unitTag;
+    return tag;
 }
 
 // Copies the unit file into the emptied temporary file, handling records of the current unit's tag
-// by `action` and dropping empty records when `dropEmpty`, then renames it over the unit file.
+// by `action` and dropping empty records when `dropEmpty`, then renames it over the unit file. The file is
+// read once into one buffer and the new one built in another: no record is copied on its own.
 UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& currentUnit, MatchAction action,
                                bool dropEmpty, const FailureInjector& inject) {
     const RecordBytes current = EncodeRecord(currentUnit);
     const std::string currentTag = StoredTag(current);
     const RecordFile file = UnitsFile(project);
-    const RecordFile::Contents old = file.ReadAll();
+    const RecordFile::Buffer old = file.ReadBuffer();
     UnitFileChange change;
     std::string contents;
-    for (const RecordBytes& bytes : old.records) {
-        if (DecodeRecord<UnitRecordHead>(bytes).unitTag == currentTag) {
+    contents.reserve(old.bytes.size());
+    for (std::size_t k = 0; k < old.RecordCount(); ++k) {
+        const std::string_view bytes = old.Record(k);
+        if (StoredUnitTag(bytes) == currentTag) {
             ++change.recordsMatched;
             if (action == MatchAction::Drop) {
                 continue;
@@ -50,9 +53,9 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
         }
         ++change.recordsWritten;
     }
-    change.damagedTailBytes = old.damagedTailBytes;
-    if (old.damagedTailBytes > 0) {
-        change.damagedTailMessage = DamagedTailMessage(file.Path(), old.damagedTailBytes);
+    change.damagedTailBytes = old.DamagedTailBytes();
+    if (change.damagedTailBytes > 0) {
+        change.damagedTailMessage = DamagedTailMessage(file.Path(), change.damagedTailBytes);
     }
     ReplaceFileContents(file.Path(), contents, inject);
     return change;

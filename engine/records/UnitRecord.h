@@ -16,6 +16,7 @@ namespace selvane::engine {
 struct UnitRecordHead {
     static constexpr std::size_t kHeadLength = 951;
     static constexpr std::size_t kUnitTagOffset = 44; // where `unitTag` lies in the record
+    static constexpr std::size_t kUnitTagWidth = 12;
 
     std::string Units;   // "Imperial" / "International"
     std::string UnitMLP; // list prices as text ("SQ" for a price on request)
@@ -65,7 +66,7 @@ template <typename Io, RecordRef<UnitRecordHead> R> constexpr void Fields(Io& io
     io.Text(r.UnitMLP, 10);
     io.Text(r.OptMLP, 10);
     io.Text(r.SQMlp, 10);
-    io.Text(r.unitTag, 12);
+    io.Text(r.unitTag, UnitRecordHead::kUnitTagWidth);
     io.Text(r.Basis, 3);
     io.Text(r.Loc, 20);
     io.Text(r.series, 5);

@@ -198,15 +198,22 @@ private:
                 continue;
             }
             int needed = 0;
+            // Of the rows below the fixed ones only the text of the most characters is measured: it decides
+            // the width, and measuring every cell of a long list costs more than filling it.
+            QString longest;
             for (int row = 0; row < grid_.rowCount(); ++row) {
                 const QTableWidgetItem* item = grid_.item(row, column);
                 if (item == nullptr) {
                     continue;
                 }
-                const QString text = item->text();
-                needed = std::max(needed, row < fixedRows_ ? WidestWord(metrics, text)
-                                                           : metrics.horizontalAdvance(text));
+                QString text = item->text();
+                if (row < fixedRows_) {
+                    needed = std::max(needed, WidestWord(metrics, text));
+                } else if (text.size() > longest.size()) {
+                    longest = std::move(text);
+                }
             }
+            needed = std::max(needed, metrics.horizontalAdvance(longest));
             const int width = std::max(laidOut_[column], needed + 2 * kTextMargin + kColumnSlack);
             if (grid_.columnWidth(column) != width) {
                 grid_.setColumnWidth(column, width);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/printclass/PictureCache.h"
+
 #include <QSizeF>
 
 #include <filesystem>
@@ -58,6 +60,16 @@ public:
     virtual void SetCopies(int copies) = 0;
     virtual int Copies() const = 0;
     virtual void SetColorMode(int colorMode) = 0;
+
+    // True when the printer writes its documents into a file (a PDF file) instead of printing them.
+    virtual bool WritesFile() const { return false; }
+
+    // The pictures of the job being printed, each read once for all its documents and passes; a printer
+    // forgets them when its output is complete or dropped.
+    PictureCache& Pictures() { return pictures_; }
+
+private:
+    PictureCache pictures_;
 };
 
 } // namespace selvane::printing

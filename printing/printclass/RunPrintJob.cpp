@@ -15,7 +15,7 @@ void RunPrintJob(const PrintDevices& devices, const DocumentName& name,
                  const std::function<void(clsPrintPreview& PrintJob)>& drawPage) {
     devices.printer.NameDocument(name);
     clsPrintPreview PrintJob(devices.printer, devices.preview);
-    PrintJob.SendToPrinter(false);
+    PrintJob.SendToPrinter(devices.printerPassOnly);
     PrintJob.Orientation(1);
     try {
         do {

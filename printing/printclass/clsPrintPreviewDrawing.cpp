@@ -1,5 +1,5 @@
 // The print class: lines, boxes, circles, pictures, line width and colours.
-#include "printing/printclass/PictureFile.h"
+#include "printing/printclass/PrinterTarget.h"
 #include "printing/printclass/PrintPreviewImpl.h"
 #include "printing/printclass/clsPrintPreview.h"
 
@@ -187,7 +187,7 @@ void clsPrintPreview::pPrintPicture(const std::filesystem::path& NewPic, float L
     if (pWidth == 0 && pHeight == 0) {
         ScaleToFit = true;
     }
-    const QImage picture = LoadPicture(NewPic);
+    const QImage picture = d_->printer.Pictures().Picture(NewPic);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
         return; // nothing to draw, and no ratio to keep
     }

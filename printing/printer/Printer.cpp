@@ -238,6 +238,7 @@ void Printer::BeginBatch(const DocumentName& name) {
 
 void Printer::EndBatch() {
     d_->batch = false;
+    Pictures().Clear();
     if (d_->painter.isActive()) {
         d_->FinishOutput();
     }
@@ -245,6 +246,7 @@ void Printer::EndBatch() {
 
 void Printer::AbandonBatch() {
     d_->batch = false;
+    Pictures().Clear();
     d_->DropOutput();
 }
 
@@ -271,13 +273,21 @@ void Printer::EndDocument() {
     if (d_->pdf && d_->batch) {
         return; // the batch's file goes on with the next document
     }
+    if (!d_->batch) {
+        Pictures().Clear();
+    }
     d_->FinishOutput();
 }
 
 void Printer::AbandonDocument() {
     // A failed sheet drops the whole output it was part of: no half-written file is left.
     d_->batch = false;
+    Pictures().Clear();
     d_->DropOutput();
+}
+
+bool Printer::WritesFile() const {
+    return IsPdf();
 }
 
 int Printer::PageNumber() const {

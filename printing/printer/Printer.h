@@ -62,6 +62,7 @@ public:
     void SetCopies(int copies) override;
     int Copies() const override;
     void SetColorMode(int colorMode) override;
+    bool WritesFile() const override;
 
     // The PDF file last completed ("" before the first).
     std::filesystem::path LastPdf() const;

@@ -26,7 +26,9 @@ DispatchOutcome Failed(const std::string& message) {
 // The performance data sheet of every stored unit of the project, as one batch of the printer.
 // A unit file that ends in a cut-off record: its whole units are printed, and the engineer is told of the
 // rest with the closing message.
-DispatchOutcome PrintProject(AppState& state, const PrintDevices& devices) {
+DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) {
+    // Every sheet prints at once: into a file, the preview pages would be drawn only to be deleted.
+    const PrintDevices devices{shownDevices.printer, shownDevices.preview, shownDevices.printer.WritesFile()};
     std::vector<engine::UnitRecord> units;
     std::string damage;
     try {

@@ -48,6 +48,16 @@ QIcon IconOf(const QStyle* style, int icon) {
     }
 }
 
+// One icon of each kind for all nodes of the tree: every node shares its kind's icon and the pixmaps drawn
+// of it, however many units a project lists.
+std::vector<QIcon> NodeIcons(const QStyle* style) {
+    std::vector<QIcon> icons;
+    for (int icon = RootIcon; icon <= UnitIcon; ++icon) {
+        icons.push_back(IconOf(style, icon));
+    }
+    return icons;
+}
+
 std::string KeyOf(const QTreeWidgetItem* node) {
     return node->data(0, KeyRole).toString().toStdString();
 }
@@ -68,7 +78,7 @@ public:
 } // namespace
 
 frmMenu::frmMenu(AppState& state, frmMain& main, QWidget* parent)
-    : QWidget(parent), state_(state), main_(main) {
+    : QWidget(parent), state_(state), main_(main), icons_(NodeIcons(style())) {
     setObjectName(QStringLiteral("frmMenu"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +136,7 @@ QTreeWidgetItem* frmMenu::AddNode(QTreeWidgetItem* parent, const std::string& ke
     auto* node = new QTreeWidgetItem(parent);
     node->setData(0, KeyRole, QString::fromStdString(key));
     node->setText(0, text);
-    node->setIcon(0, IconOf(style(), icon));
+    node->setIcon(0, icons_[static_cast<std::size_t>(icon)]);
     return node;
 }
 
@@ -135,7 +145,7 @@ void frmMenu::fillTreeView(QTreeWidget* sTV) {
     auto* root = new QTreeWidgetItem(sTV);
     root->setData(0, KeyRole, QString::fromLatin1(kRootKey.data(), kRootKey.size()));
     root->setText(0, QStringLiteral("FCU Projects"));
-    root->setIcon(0, IconOf(style(), RootIcon));
+    root->setIcon(0, icons_[RootIcon]);
     if (filProject_.empty()) {
         return;
     }

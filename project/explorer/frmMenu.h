@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ private:
     QTreeWidget* tvExplorer_;
     int widthForNames_ = 0;
     std::vector<std::string> filProject_; // the project names of the projects folder
+    std::vector<QIcon> icons_;             // the nodes' icons by kind, shared by the nodes
 };
 
 } // namespace selvane::project

@@ -20,8 +20,12 @@ std::string Stored(std::string_view text, std::size_t width) {
     return PadTo(engine::TextUpToZeroByte(text), width);
 }
 
+// The header is written only when its date changes: storing unit after unit on one day writes it once.
 void StampRevisionDate(const engine::ProjectFiles& project, double today) {
     engine::ProjectRecord header = engine::ReadProjectRecord(project).record;
+    if (header.RevisionDate == today) {
+        return;
+    }
     header.RevisionDate = today;
     engine::WriteProjectRecord(project, header);
 }
@@ -63,12 +67,8 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
     try {
         if (editMode == "Add") {
             // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
-            const std::string tag =
-                rt::Trim(engine::DecodeRecord<engine::UnitRecordHead>(engine::EncodeRecord(unit)).unitTag);
-            for (const engine::UnitRecord& stored : engine::ReadUnitFile(project).records) {
-                if (rt::Trim(stored.unitTag) == tag) {
-                    return {StoreOutcome::DuplicateTag, kDuplicateTagMessage};
-                }
+            if (engine::UnitFileHoldsTag(project, engine::StoredUnitTag(engine::EncodeRecord(unit)))) {
+                return {StoreOutcome::DuplicateTag, kDuplicateTagMessage};
             }
             engine::AppendUnitRecord(project, unit);
         } else {

@@ -1,16 +1,18 @@
-// A project of 100 units of every series sent to one PDF file: both passes of every sheet (the preview
-// page and the PDF page), with the drawings, the water content and the dimension block of each unit.
+// A project of 100 units of every series printed to one PDF file in the print mode "Project", with the
+// drawings, the water content and the dimension block of each unit.
 
 #include "session/AppState.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
 #include "printing/printer/Printer.h"
-#include "printing/sheet/PrintPerformance.h"
+#include "printing/setup/PrintDispatch.h"
+#include "engine/records/ProjectFileAccess.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +34,16 @@ public:
     }
 };
 
-// A program folder on the demo databases and drawings, with a projects folder; TEMP points into it.
+// A program folder of its own (a unique temporary folder, so that runs side by side do not meet) on the
+// demo databases and drawings, with a projects folder; TEMP points into it.
 fs::path BenchProgramFolder() {
-    const fs::path folder = fs::temp_directory_path() / "selvane_project_pdf_bench";
-    fs::remove_all(folder);
+    // Taken once: TEMP points into the folder of the run before.
+    static const fs::path temporary = fs::temp_directory_path();
+    std::string name = (temporary / "selvane_project_pdf_bench.XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("no temporary folder for the benchmark");
+    }
+    const fs::path folder = name;
     fs::create_directories(folder / "projects");
     fs::create_directories(folder / "temp");
     const fs::path demo = SELVANE_PROGRAM_DIR;
@@ -89,26 +97,33 @@ std::vector<engine::UnitRecord> ProjectUnits() {
     return units;
 }
 
+// The print mode "Project" to the PDF file, as the printer set-up dialog starts it.
 void BM_ProjectToOnePdf(benchmark::State& benchState) {
     setenv("SELVANE_NO_OPEN", "1", 1);
     AppState state;
     state.ProgramFolder = BenchProgramFolder();
     state.ProjectName = "Bench";
-    const std::vector<engine::UnitRecord> units = ProjectUnits();
+    std::string unitFile;
+    for (const engine::UnitRecord& unit : ProjectUnits()) {
+        unitFile += engine::EncodeRecord(unit);
+    }
+    engine::ReplaceFileContents(engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName)
+                                    .UnitsPath(),
+                                unitFile);
     Printer printer;
     printer.Select(Printer::kPdfFile);
     PrintAtOnce preview;
-    const PrintDevices devices{printer, preview};
     for (auto _ : benchState) {
-        printer.BeginBatch(
-            {state.ProjectName, "Performance Data Sheet", "", state.ProgramFolder / "Reports"});
-        for (const engine::UnitRecord& unit : units) {
-            state.CurrentUnit = unit;
-            PrintPerformance(state, devices);
+        state.PrintMode = "Project";
+        if (DispatchPrintJob(state, {printer, preview}, false, true).failed) {
+            benchState.SkipWithError("the project was not printed");
+            break;
         }
-        printer.EndBatch();
     }
     benchState.counters["sheets"] = kProjectUnits;
+    std::error_code error;
+    benchState.counters["pdfMB"] =
+        static_cast<double>(fs::file_size(printer.LastPdf(), error)) / (1024.0 * 1024.0);
     fs::remove_all(state.ProgramFolder);
 }
 BENCHMARK(BM_ProjectToOnePdf)->Unit(benchmark::kMillisecond)->Iterations(2);

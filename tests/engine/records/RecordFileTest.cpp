@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <sys/stat.h>
 
 namespace selvane::engine {
 namespace {
@@ -17,6 +18,13 @@ namespace fs = std::filesystem;
 
 class RecordFileTest : public ::testing::Test {
 protected:
+    // The unit file's inode: a file replaced as a whole gets a new one.
+    ino_t ReadInode() const {
+        struct stat status {};
+        ::stat(project.UnitsPath().c_str(), &status);
+        return status.st_ino;
+    }
+
     TemporaryFolder folder;
     ProjectFiles project{folder.Path(), "  Harbour Tower "};
 };
@@ -172,6 +180,41 @@ TEST_F(RecordFileTest, SystemFailureNamesTheFileNotSavedAndWhy) {
             EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
         }
     }
+}
+
+// An append writes at the end of the same file (no new file takes its place) and keeps every old byte; a
+// failure between the write and the flush cuts the file back to exactly its old bytes.
+TEST_F(RecordFileTest, AppendWritesInPlaceAndAFailedOneLeavesTheOldBytes) {
+    AppendUnitRecord(project, MakeUnitFixture("A1"));
+    const ino_t before = ReadInode();
+    EXPECT_EQ(AppendUnitRecord(project, MakeUnitFixture("A2")), 2u);
+    EXPECT_EQ(ReadInode(), before);
+    const std::string old = ReadBytes(project.UnitsPath());
+    EXPECT_EQ(old, ExpectedUnitBytes("A1") + ExpectedUnitBytes("A2"));
+
+    const FailureInjector fail = [](ReplaceStep step) {
+        if (step == ReplaceStep::AppendWritten) {
+            throw RecordFileError("disk full");
+        }
+    };
+    EXPECT_THROW(AppendUnitRecord(project, MakeUnitFixture("A3"), fail), RecordFileError);
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), old);
+    EXPECT_EQ(AppendUnitRecord(project, MakeUnitFixture("A3")), 3u);
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), old + ExpectedUnitBytes("A3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(RecordFileTest, AppendToAReadOnlyFileIsRefusedAndChangesNothing) {
+    AppendUnitRecord(project, MakeUnitFixture("A1"));
+    fs::permissions(project.UnitsPath(), fs::perms::owner_read | fs::perms::group_read);
+    try {
+        AppendUnitRecord(project, MakeUnitFixture("A2"));
+        FAIL() << "no error";
+    } catch (const RecordFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    }
+    fs::permissions(project.UnitsPath(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), ExpectedUnitBytes("A1"));
 }
 
 TEST_F(RecordFileTest, TruncatedUnitFileReadsWholeRecordsAndReportsTail) {

@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <map>
+#include <set>
+
 using namespace selvane;
 using namespace selvane::testing;
 
@@ -38,6 +41,26 @@ int Pages(const std::filesystem::path& pdf) {
     return pages.match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}))
         .captured(1)
         .toInt();
+}
+
+// The pictures drawn on the pages of a PDF file: the page and the object that holds the picture.
+struct ImageUse {
+    int page = 0;
+    int object = 0;
+};
+std::vector<ImageUse> Images(const std::filesystem::path& pdf) {
+    std::vector<ImageUse> images;
+    const QStringList lines =
+        Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // page num type width height color comp bpc enc interp object ID ...; two heading lines first.
+    for (qsizetype line = 2; line < lines.size(); ++line) {
+        const QStringList fields = lines[line].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 10 && fields[2] == QStringLiteral("image")) {
+            images.push_back({fields[0].toInt(), fields[10].toInt()});
+        }
+    }
+    return images;
 }
 
 std::vector<std::filesystem::path> Pdfs(const std::filesystem::path& folder) {
@@ -200,6 +223,22 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("FCU-01")) < text.indexOf(QStringLiteral("FCU-02")));
         QVERIFY(text.indexOf(QStringLiteral("FCU-02")) < text.indexOf(QStringLiteral("FCU-03")));
         QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
+        // Printed straight into the file: no preview page was drawn or shown.
+        QVERIFY(preview.showings.empty());
+        QVERIFY(pages.PageFiles().empty());
+        // Every page draws the same pictures, and the file holds each of them once.
+        const std::vector<ImageUse> images = Images(files[0]);
+        std::set<int> objects;
+        std::map<int, int> perPage;
+        for (const ImageUse& image : images) {
+            objects.insert(image.object);
+            ++perPage[image.page];
+        }
+        QVERIFY(!objects.empty());
+        QCOMPARE(perPage.size(), std::size_t{3});
+        for (const auto& [page, count] : perPage) {
+            QCOMPARE(count, static_cast<int>(objects.size()));
+        }
         if (qEnvironmentVariableIsSet("SELVANE_KEEP_PDF")) {
             std::filesystem::copy_file(files[0], qgetenv("SELVANE_KEEP_PDF").toStdString());
         }

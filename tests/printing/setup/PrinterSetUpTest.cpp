@@ -282,7 +282,9 @@ private slots:
         dialog.show();
         Child<QPushButton>(dialog, "cmdPrint")->click();
         QCOMPARE(messages.texts, QStringList{QStringLiteral("Printing Completed")});
-        QCOMPARE(preview.showings.size(), std::size_t{2});
+        // Into the PDF file the sheets print straight away: no preview page is drawn or shown.
+        QVERIFY(preview.showings.empty());
+        QVERIFY(pages.PageFiles().empty());
         QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
         QVERIFY(!Child<QWidget>(dialog, "FraMsg")->isVisible());
         QVERIFY(state.PrintMode.empty());

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -34,8 +36,17 @@ struct AddCase {
     std::string message; // UnstorableTextMessage of the added unit
 };
 
-class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture,
-                         public ::testing::WithParamInterface<AddCase> {};
+class UnitStoreHeaderTest : public selvane::testing::TemporaryFolderFixture {
+protected:
+    // A file replaced as a whole gets a new inode; one written in place keeps it.
+    static ino_t Inode(const std::filesystem::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_ino;
+    }
+};
+
+class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(UnitStoreAddTest, AddsOnlyTagsTheFileTellsApart) {
     const AddCase& c = GetParam();
@@ -175,6 +186,33 @@ TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
                             " was not saved. The file \"" + project.UnitsPath().string() +
                             "\" was not saved: No space left on device.");
     }
+}
+
+// Units stored one after another on one day: each is appended in place (the unit file stays the same file)
+// and the header is written only when its revision date changes; its bytes are those of a header stamped
+// each time.
+TEST_F(UnitStoreHeaderTest, HeaderIsWrittenOnlyWhenItsDateChanges) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{});
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-1"), "Add", 46000).outcome, StoreOutcome::Stored);
+    const ino_t header = Inode(project.HeaderPath());
+    const ino_t units = Inode(project.UnitsPath());
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-2"), "Add", 46000).outcome, StoreOutcome::Stored);
+    EXPECT_EQ(Inode(project.UnitsPath()), units);
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-1", "Roof"), "Edit", 46000).outcome, StoreOutcome::Stored);
+    EXPECT_EQ(Inode(project.HeaderPath()), header);
+    engine::ProjectRecord stamped;
+    stamped.RevisionDate = 46000;
+    EXPECT_EQ(engine::ReadFileContents(project.HeaderPath()), engine::EncodeRecord(stamped));
+
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-3"), "Add", 46001).outcome, StoreOutcome::Stored);
+    EXPECT_NE(Inode(project.HeaderPath()), header);
+    stamped.RevisionDate = 46001;
+    EXPECT_EQ(engine::ReadFileContents(project.HeaderPath()), engine::EncodeRecord(stamped));
+    const std::vector<engine::UnitRecord> records = engine::ReadUnitFile(project).records;
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_EQ(records[0].Loc, "Roof");
+    EXPECT_EQ(records[2].unitTag, "FCU-3");
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The explorer as the project grows: the click on "Units Selection" that lists the selected units of a
+// project of 100, 1,000 and 5,000 units under it (the unit window itself is not opened).
+
+#include "bench/support/Memory.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "project/explorer/frmMenu.h"
+#include "project/frmMain.h"
+#include "session/AppState.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace selvane;
+
+void ExplorerUnitsSelection(benchmark::State& state) {
+    const double before = bench::ResidentMB();
+    QTemporaryDir folder;
+    AppState app;
+    app.ProgramFolder = std::filesystem::path(folder.path().toStdString()) / "program";
+    app.SettingsFile = std::filesystem::path(folder.path().toStdString()) / "Settings.bin";
+    app.RegionCode = "U";
+    std::filesystem::create_directories(app.ProgramFolder / "projects");
+    for (const char* file : {"FCU.dat", "FCU.dta"}) {
+        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file, app.ProgramFolder / file);
+    }
+    const engine::ProjectFiles files(engine::ProjectsFolder(app.ProgramFolder), "Tower");
+    engine::ProjectRecord header;
+    header.Name = "Tower";
+    engine::WriteProjectRecord(files, header);
+    std::string bytes;
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::UnitRecord unit;
+        unit.unitTag = "U-" + std::to_string(i);
+        unit.series = "QBRA";
+        unit.Selected = true;
+        bytes += engine::EncodeRecord(unit);
+    }
+    engine::ReplaceFileContents(files.UnitsPath(), bytes);
+    app.Windows.ShowUnitWindow = [](QWidget&, bool) {};
+    auto* main = new project::frmMain(app);
+    main->show();
+    QTreeWidget* tree = main->Explorer().tvExplorer();
+    QTreeWidgetItem* units = tree->topLevelItem(0)->child(0)->child(1);
+    for (auto _ : state) {
+        emit tree->itemClicked(units, 0);
+        QApplication::processEvents();
+    }
+    state.counters["nodes"] = units->childCount();
+    bench::ReportMemory(state, before);
+    delete main;
+}
+BENCHMARK(ExplorerUnitsSelection)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("SELVANE_NO_OPEN", "1");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

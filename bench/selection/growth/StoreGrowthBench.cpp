@@ -1,0 +1,124 @@
+// The unit store and the unit list as the project grows: storing one unit ("Add", "Edit"), deleting one,
+// and listing them all in the single-unit window, at 100, 1,000 and 5,000 stored units.
+
+#include "bench/support/Memory.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "selection/store/UnitStore.h"
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+constexpr double kToday = 46000;
+
+engine::UnitRecord StoredUnit(int index) {
+    engine::UnitRecord unit;
+    unit.unitTag = "U-" + std::to_string(index);
+    unit.Loc = "Level " + std::to_string(index % 40);
+    unit.series = "QBRA";
+    unit.range = "VC";
+    unit.model = "QBRA-VC-06";
+    unit.Units = "Imperial";
+    unit.Type = "Std";
+    unit.CoilType = "CC";
+    unit.Speed = "High";
+    unit.CoolHigh.AFR = 400 + index % 300;
+    unit.qty = 1;
+    unit.UnitMLP = "1234.50";
+    unit.Selected = index % 5 != 0;
+    return unit;
+}
+
+// A project of `units` stored units in a temporary program folder of its own.
+struct GrownProject {
+    explicit GrownProject(int units) {
+        bed.WriteProject("Tower", QbraImperialVc());
+        engine::ProjectRecord header = engine::ReadProjectRecord(Project()).record;
+        header.RevisionDate = kToday;
+        engine::WriteProjectRecord(Project(), header);
+        std::string bytes;
+        for (int i = 0; i < units; ++i) {
+            bytes += engine::EncodeRecord(StoredUnit(i));
+        }
+        engine::ReplaceFileContents(Project().UnitsPath(), bytes);
+    }
+    engine::ProjectFiles Project() const { return bed.Project("Tower"); }
+
+    UnitWindowTestBed bed;
+};
+
+void StoreAdd(benchmark::State& state) {
+    const double before = bench::ResidentMB();
+    GrownProject grown(static_cast<int>(state.range(0)));
+    const auto length = std::filesystem::file_size(grown.Project().UnitsPath());
+    int next = 1000000;
+    for (auto _ : state) {
+        StoreUnit(grown.Project(), StoredUnit(next++), "Add", kToday);
+        state.PauseTiming();
+        std::filesystem::resize_file(grown.Project().UnitsPath(), length);
+        state.ResumeTiming();
+    }
+    bench::ReportMemory(state, before);
+}
+BENCHMARK(StoreAdd)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void StoreEdit(benchmark::State& state) {
+    const double before = bench::ResidentMB();
+    const int units = static_cast<int>(state.range(0));
+    GrownProject grown(units);
+    engine::UnitRecord edited = StoredUnit(units / 2);
+    for (auto _ : state) {
+        edited.qty = static_cast<std::int16_t>(edited.qty % 9 + 1);
+        StoreUnit(grown.Project(), edited, "Edit", kToday);
+    }
+    bench::ReportMemory(state, before);
+}
+BENCHMARK(StoreEdit)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Deletes a unit from the middle; the unit is stored again at the end, untimed.
+void Delete(benchmark::State& state) {
+    const double before = bench::ResidentMB();
+    const int units = static_cast<int>(state.range(0));
+    GrownProject grown(units);
+    int index = 0;
+    for (auto _ : state) {
+        const engine::UnitRecord gone = StoredUnit(index++ % units);
+        engine::UnitRecord shownNext = DeleteUnit(grown.Project(), gone);
+        benchmark::DoNotOptimize(shownNext);
+        state.PauseTiming();
+        engine::AppendUnitRecord(grown.Project(), gone);
+        state.ResumeTiming();
+    }
+    bench::ReportMemory(state, before);
+}
+BENCHMARK(Delete)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The unit list fgSelect filled and its columns fitted, from the click on its tab.
+void UnitList(benchmark::State& state) {
+    const double before = bench::ResidentMB();
+    GrownProject grown(static_cast<int>(state.range(0)));
+    grown.bed.state.ProjectName = "Tower";
+    const std::unique_ptr<frmFCUSelect> window = grown.bed.Open("Tower");
+    auto* tabs = window->findChild<QTabWidget*>("sstFCU");
+    for (auto _ : state) {
+        tabs->setCurrentIndex(1);
+        QApplication::processEvents();
+        state.PauseTiming();
+        tabs->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    bench::ReportMemory(state, before);
+}
+BENCHMARK(UnitList)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
