@@ -30,6 +30,6 @@ template <typename Io, RecordRef<ControlsRecord> R> constexpr void Fields(Io& io
     io.Single(r.UnitPrice);
 }
 
-static_assert(EncodedSize<ControlsRecord>() == ControlsRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(ControlsRecord, ControlsRecord::kRecordLength);
 
 } // namespace selvane::engine

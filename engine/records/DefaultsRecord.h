@@ -74,6 +74,6 @@ template <typename Io, RecordRef<DefaultsRecord> R> constexpr void Fields(Io& io
     io.Flag(r.FilterPressure);
 }
 
-static_assert(EncodedSize<DefaultsRecord>() == DefaultsRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(DefaultsRecord, DefaultsRecord::kRecordLength);
 
 } // namespace selvane::engine

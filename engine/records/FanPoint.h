@@ -20,6 +20,6 @@ template <typename Io, RecordRef<FanPoint> R> constexpr void Fields(Io& io, R& r
     io.Double(r.rpm);
 }
 
-static_assert(EncodedSize<FanPoint>() == 24);
+SELVANE_RECORD_LAYOUT(FanPoint, 24);
 
 } // namespace selvane::engine

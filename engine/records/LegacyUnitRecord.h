@@ -47,7 +47,7 @@ template <typename Io, RecordRef<LegacyUnitRecord> R> constexpr void Fields(Io& 
     io.Single(r.FanPowerHigh);
 }
 
-static_assert(EncodedSize<LegacyUnitRecord>() == LegacyUnitRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(LegacyUnitRecord, LegacyUnitRecord::kRecordLength);
 
 // The legacy unit file of a project: "<name>.sel".
 inline std::filesystem::path LegacyUnitsPath(const ProjectFiles& project) {

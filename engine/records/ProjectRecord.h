@@ -46,6 +46,6 @@ template <typename Io, RecordRef<ProjectRecord> R> constexpr void Fields(Io& io,
     io.Text(r.Version, 5);
 }
 
-static_assert(EncodedSize<ProjectRecord>() == ProjectRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(ProjectRecord, ProjectRecord::kRecordLength);
 
 } // namespace selvane::engine

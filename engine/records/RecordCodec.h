@@ -137,6 +137,15 @@ template <typename Record> constexpr std::size_t EncodedSize() {
     return counter.Size();
 }
 
+// Each record's layout is checked against its stored length where the record is declared. Clang with
+// libstdc++ before 13 cannot make a std::string in a constant expression, so under that pair (the fuzzing
+// builds) the check is left to the other builds.
+#if defined(__clang__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 13
+#define SELVANE_RECORD_LAYOUT(Record, length) static_assert(sizeof(Record) > 0)
+#else
+#define SELVANE_RECORD_LAYOUT(Record, length) static_assert(EncodedSize<Record>() == (length))
+#endif
+
 template <typename Record> RecordBytes EncodeRecord(const Record& record) {
     RecordWriter writer;
     Fields(writer, record);

@@ -99,7 +99,7 @@ template <typename Io, RecordRef<UnitRecordHead> R> constexpr void Fields(Io& io
     Fields(io, r.Fan);
 }
 
-static_assert(EncodedSize<UnitRecordHead>() == UnitRecordHead::kHeadLength);
+SELVANE_RECORD_LAYOUT(UnitRecordHead, UnitRecordHead::kHeadLength);
 
 // One selected unit of a project: one 1209-byte record of the project's unit file (.fcu).
 struct UnitRecord : UnitRecordHead {
@@ -146,6 +146,6 @@ template <typename Io, RecordRef<UnitRecord> R> constexpr void Fields(Io& io, R&
     io.Flag(r.Selected);
 }
 
-static_assert(EncodedSize<UnitRecord>() == UnitRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(UnitRecord, UnitRecord::kRecordLength);
 
 } // namespace selvane::engine

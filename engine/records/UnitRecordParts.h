@@ -113,9 +113,9 @@ template <typename Io, RecordRef<UnitCaptions> R> constexpr void Fields(Io& io, 
     io.Text(r.esp, 5);
 }
 
-static_assert(EncodedSize<CoilConditions>() == 83);
-static_assert(EncodedSize<SpeedPerformance>() == 98);
-static_assert(EncodedSize<SoundSpectrum>() == 36);
-static_assert(EncodedSize<UnitCaptions>() == 28);
+SELVANE_RECORD_LAYOUT(CoilConditions, 83);
+SELVANE_RECORD_LAYOUT(SpeedPerformance, 98);
+SELVANE_RECORD_LAYOUT(SoundSpectrum, 36);
+SELVANE_RECORD_LAYOUT(UnitCaptions, 28);
 
 } // namespace selvane::engine

@@ -49,6 +49,6 @@ template <typename Io, RecordRef<ValveRecord> R> constexpr void Fields(Io& io, R
     io.Text(r.WpdUnit, 6);
 }
 
-static_assert(EncodedSize<ValveRecord>() == ValveRecord::kRecordLength);
+SELVANE_RECORD_LAYOUT(ValveRecord, ValveRecord::kRecordLength);
 
 } // namespace selvane::engine
