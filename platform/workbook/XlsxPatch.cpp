@@ -6,6 +6,7 @@
 #include "platform/workbook/XmlParts.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace selvane::workbook {
@@ -120,6 +121,46 @@ void DropCalculationChain(ZipPackage& package, const std::string& workbookPart, 
     }
 }
 
+// Makes a styles part new to the package known: related to the workbook unless it already is, and given
+// its content type.
+void ReferToNewStyles(ZipPackage& package, const std::string& workbookPart, const std::string& stylesPart,
+                      bool related, std::string_view shownName) {
+    if (!related) {
+        XmlPart rels(package, xml::RelationshipsPartOf(workbookPart), shownName);
+        pugi::xml_node relationships = Child(rels.Document(), "Relationships");
+        std::set<std::string> ids;
+        for (pugi::xml_node rel = relationships.first_child(); rel; rel = rel.next_sibling()) {
+            ids.insert(rel.attribute("Id").value());
+        }
+        unsigned n = 1;
+        while (ids.contains("rId" + std::to_string(n))) {
+            ++n;
+        }
+        pugi::xml_node rel = relationships.append_child(Qualified(relationships, "Relationship").c_str());
+        rel.append_attribute("Id").set_value(("rId" + std::to_string(n)).c_str());
+        rel.append_attribute("Type").set_value(
+            "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
+        rel.append_attribute("Target").set_value(
+            stylesPart.substr(xml::FolderOf(workbookPart).size()).c_str());
+        rels.Write();
+    }
+    if (package.Has("[Content_Types].xml")) {
+        XmlPart types(package, "[Content_Types].xml", shownName);
+        pugi::xml_node root = Child(types.Document(), "Types");
+        const std::string name = "/" + stylesPart;
+        for (pugi::xml_node entry = root.first_child(); entry; entry = entry.next_sibling()) {
+            if (name == entry.attribute("PartName").value()) {
+                return;
+            }
+        }
+        pugi::xml_node entry = root.append_child(Qualified(root, "Override").c_str());
+        entry.append_attribute("PartName").set_value(name.c_str());
+        entry.append_attribute("ContentType").set_value(
+            "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+        types.Write();
+    }
+}
+
 } // namespace
 
 void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const fs::path& package,
@@ -169,11 +210,14 @@ void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const fs:
                             "\" cannot be written: its sheets are no longer the ones read.");
     }
 
+    // A package without styles has them added when a cell needs one.
+    const std::optional<std::string> stylesPart = partOfType("styles");
     std::optional<xlsxpatch::StylesPatch> styles;
     for (const std::vector<CellChange>& sheet : changes) {
         for (const CellChange& change : sheet) {
             if (change.fill && !styles) {
-                styles.emplace(zip, partOfType("styles").value_or("xl/styles.xml"), shownName);
+                styles.emplace(zip, stylesPart.value_or(xml::FolderOf(workbookPart) + "styles.xml"),
+                               shownName);
             }
         }
     }
@@ -184,8 +228,8 @@ void PatchXlsxPackage(const Workbook& asRead, const Workbook& changed, const fs:
                              formulaRemoved;
         }
     }
-    if (styles) {
-        styles->Write();
+    if (styles && styles->Write() && styles->IsNew()) {
+        ReferToNewStyles(zip, workbookPart, styles->Part(), stylesPart.has_value(), shownName);
     }
     if (anyContent) {
         CalculateOnLoad(root);

@@ -70,6 +70,20 @@ std::string Epilog(const std::string& data) {
     return end == std::string::npos ? std::string() : data.substr(end + 1);
 }
 
+// What a workbook without a styles part looks like, as the first style of a new styles part.
+constexpr std::string_view kDefaultStyles =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    "\n"
+    R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
+    R"(<fills count="2"><fill><patternFill patternType="none"/></fill>)"
+    R"(<fill><patternFill patternType="gray125"/></fill></fills>)"
+    R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+    R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
+    R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)"
+    "</styleSheet>";
+
 } // namespace
 
 std::string Qualified(pugi::xml_node sibling, const char* local) {
@@ -87,7 +101,10 @@ std::string Serialized(pugi::xml_node node) {
 }
 
 XmlPart::XmlPart(ZipPackage& package, std::string name, std::string_view shownName)
-    : package_(package), name_(std::move(name)), data_(package.Read(name_)), prolog_(Prolog(data_)),
+    : XmlPart(package, name, package.Read(name), shownName) {}
+
+XmlPart::XmlPart(ZipPackage& package, std::string name, std::string data, std::string_view shownName)
+    : package_(package), name_(std::move(name)), data_(std::move(data)), prolog_(Prolog(data_)),
       epilog_(Epilog(data_)) {
     if (!document_.load_buffer_inplace(data_.data(), data_.size(), kParseKeeping)) {
         throw WorkbookError("The workbook \"" + std::string(shownName) + "\" is damaged: its part \"" +
@@ -100,7 +117,8 @@ void XmlPart::Write() {
 }
 
 StylesPatch::StylesPatch(ZipPackage& package, std::string part, std::string_view shownName)
-    : part_(package, std::move(part), shownName) {
+    : new_(!package.Has(part)),
+      part_(package, part, new_ ? std::string(kDefaultStyles) : package.Read(part), shownName) {
     const pugi::xml_node root = Child(part_.Document(), "styleSheet");
     cellXfs_ = Child(root, "cellXfs");
     fills_ = Child(root, "fills");
@@ -129,10 +147,11 @@ unsigned StylesPatch::WithFill(unsigned style, Color fill) {
     return styles_[key] = count - 1;
 }
 
-void StylesPatch::Write() {
+bool StylesPatch::Write() {
     if (changed_) {
         part_.Write();
     }
+    return changed_;
 }
 
 // The fill of a colour, added once; no colour is the fill "none", the first of every workbook.

@@ -39,10 +39,13 @@ class XmlPart {
 public:
     // Throws WorkbookError naming `shownName` when the part is missing or no well-formed XML.
     XmlPart(ZipPackage& package, std::string name, std::string_view shownName);
+    // A part of these bytes, added to the package when written if it has no part of that name.
+    XmlPart(ZipPackage& package, std::string name, std::string data, std::string_view shownName);
     XmlPart(const XmlPart&) = delete;
     XmlPart& operator=(const XmlPart&) = delete;
 
     pugi::xml_document& Document() { return document_; }
+    const std::string& Name() const { return name_; }
     void Write();
 
 private:
@@ -57,17 +60,23 @@ private:
 // The styles part, given new cell styles: a style that is an existing one with another solid fill.
 class StylesPatch {
 public:
+    // The styles part `part`; when the package does not have it, a new part with the default style alone
+    // (the default font, the fills "none" and "gray125", one border).
     StylesPatch(ZipPackage& package, std::string part, std::string_view shownName);
+
+    const std::string& Part() const { return part_.Name(); }
+    bool IsNew() const { return new_; }
 
     // The index of the style `style` with the solid fill `fill` (no fill for an automatic colour), added
     // once per style and colour.
     unsigned WithFill(unsigned style, Color fill);
-    // Writes the part back when a style was added.
-    void Write();
+    // Writes the part back when a style was added; true when it was.
+    bool Write();
 
 private:
     unsigned FillId(Color color);
 
+    bool new_;
     XmlPart part_;
     pugi::xml_node cellXfs_;
     pugi::xml_node fills_;

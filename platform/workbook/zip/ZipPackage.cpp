@@ -109,7 +109,7 @@ void ZipPackage::Replace(std::string_view part, std::string data) {
     // Taken out and added anew, packed at the fastest level (which libzip applies to new entries only): a
     // large sheet written again costs a fraction of the time, and the file grows a little.
     zip_int64_t added = -1;
-    if (index >= 0 && source != nullptr && zip_delete(archive_, static_cast<zip_uint64_t>(index)) == 0) {
+    if (source != nullptr && (index < 0 || zip_delete(archive_, static_cast<zip_uint64_t>(index)) == 0)) {
         added = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     }
     if (added < 0) {

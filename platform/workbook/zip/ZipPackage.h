@@ -28,7 +28,8 @@ public:
     bool Has(std::string_view part) const;
     // The bytes of a part. Throws WorkbookError when it is missing, damaged or too large.
     std::string Read(std::string_view part);
-    // Replaces the bytes of a part; written by Commit. The part moves to the end of the container.
+    // Replaces the bytes of a part, or adds the part when it is missing; written by Commit. The part moves
+    // to the end of the container.
     void Replace(std::string_view part, std::string data);
     // Takes a part out of the package; written by Commit.
     void Remove(std::string_view part);

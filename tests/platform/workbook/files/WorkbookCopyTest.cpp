@@ -6,6 +6,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/platform/workbook/files/PackageParts.h"
 #include "tests/platform/workbook/files/WorkbookFiles.h"
+#include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 
 #include <zip.h>
 
@@ -135,6 +136,55 @@ TEST_F(WorkbookCopyTest, ACopyWithoutChangesIsTheOriginal) {
     copy.Book().Recalculate();
     copy.Book().ActiveSheet().SetText(ParseAddress("A7"), "FCU-1"); // the same text again
     EXPECT_EQ(PartsOf(Save(copy)), PartsOf(input_));
+}
+
+// A package may have no styles part at all. A red mark gives it one with the default style and the red
+// fill, related to the workbook and with its content type, every other part as it was; a copy without a
+// new fill leaves it without.
+TEST_F(WorkbookCopyTest, APackageWithoutStylesGetsThemWhenAFillIsNew) {
+    std::map<std::string, std::string> parts =
+        testing::WorkbookParts({R"(<sheetData><row r="1"><c r="A1"><v>5</v></c></row></sheetData>)"});
+    const auto remove = [](std::string& part, const std::string& element) {
+        const std::size_t at = part.find(element);
+        ASSERT_NE(at, std::string::npos) << element;
+        const std::size_t end = part.find("/>", at) + 2;
+        part.erase(at, end - at);
+    };
+    parts.erase("xl/styles.xml");
+    remove(parts.at("xl/_rels/workbook.xml.rels"), "<Relationship Id=\"rIdStyles\"");
+    remove(parts.at("[Content_Types].xml"), "<Override PartName=\"/xl/styles.xml\"");
+    const fs::path plain = Folder() / "Plain.xlsx";
+    testing::WriteZip(plain, parts);
+
+    WorkbookCopy valueOnly(plain);
+    valueOnly.Book().ActiveSheet().SetText(ParseAddress("B1"), "Saved");
+    const PackageParts unstyled = PartsOf(Save(valueOnly));
+    EXPECT_FALSE(unstyled.contains("xl/styles.xml"));
+    EXPECT_EQ(unstyled.at("xl/_rels/workbook.xml.rels"), parts.at("xl/_rels/workbook.xml.rels"));
+    EXPECT_EQ(unstyled.at("[Content_Types].xml"), parts.at("[Content_Types].xml"));
+
+    WorkbookCopy copy(plain);
+    const CellFormat plainLook = copy.Book().ActiveSheet().FormatAt(ParseAddress("A1"));
+    copy.Book().ActiveSheet().Format("A1", {.fill = kRed});
+    const fs::path written = Save(copy);
+    const PackageParts after = PartsOf(written);
+    EXPECT_EQ(testing::PartsNotKept(PartsOf(plain), after, "xl/worksheets/sheet1.xml"),
+              (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
+                                        "xl/styles.xml (added)"}));
+    EXPECT_NE(after.at("xl/_rels/workbook.xml.rels")
+                  .find("relationships/styles\" Target=\"styles.xml\""),
+              std::string::npos);
+    EXPECT_NE(after.at("[Content_Types].xml")
+                  .find("<Override PartName=\"/xl/styles.xml\" "
+                        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"),
+              std::string::npos);
+
+    const Workbook read = ReadXlsx(written);
+    CellFormat red = read.ActiveSheet().FormatAt(ParseAddress("A1"));
+    EXPECT_EQ(red.fill, kRed);
+    red.fill = plainLook.fill;
+    EXPECT_TRUE(red == plainLook) << "the red cell keeps the default look";
+    EXPECT_EQ(read.ActiveSheet().ValueAt("A1"), Value::Number(5));
 }
 
 // Copies never replace one another, and an .xls workbook's copy is written whole by the writer.
