@@ -155,12 +155,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class UnitStoreFullDiskTest : public selvane::testing::TemporaryFolderFixture {};
 
-// On a full disk nothing is stored, the engineer is told which file was not saved and why in words, and the
-// project's files stay byte for byte as they were.
+// On a full disk the engineer is told exactly what was stored and which file was not saved, and why, in
+// words. An edit needs a new unit file and is refused with the files byte for byte as they were; an add is
+// written in place, so it goes into the slack of the unit file's last block and only the revision date, which
+// needs a new header, is not stamped.
 TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
     const engine::ProjectFiles project(Folder(), "Tower");
-    for (const char* mode : {"Add", "Edit"}) {
-        SCOPED_TRACE(mode);
+    const std::string headerNotSaved =
+        "The file \"" + project.HeaderPath().string() + "\" was not saved: No space left on device.";
+    const std::string unitsNotSaved =
+        "The file \"" + project.UnitsPath().string() + "\" was not saved: No space left on device.";
+    const struct {
+        const char* mode;
+        const char* tag;
+        std::string said;
+    } cases[] = {
+        {"Add", "FCU-2",
+         "Unit Tag FCU-2 is saved, but the project's revision date was not changed. " + headerNotSaved +
+             " | units 2, header kept"},
+        {"Edit", "FCU-1", "Unit Tag FCU-1 was not saved. " + unitsNotSaved + " | units 1, header kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
         const std::string said = selvane::testing::OnFullDisk(
             Folder(),
             [&] {
@@ -170,21 +186,22 @@ TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
             [&] {
                 const std::string units = engine::ReadFileContents(project.UnitsPath());
                 const std::string header = engine::ReadFileContents(project.HeaderPath());
-                std::string text = "stored";
+                std::string text;
                 try {
-                    StoreUnit(project, Unit(std::string(mode) == "Add" ? "FCU-2" : "FCU-1", "Roof"), mode,
-                              46000);
+                    text = StoreUnit(project, Unit(c.tag, "Roof"), c.mode, 46000).message;
                 } catch (const engine::RecordFileError& error) {
                     text = error.what();
+                    if (engine::ReadFileContents(project.UnitsPath()) != units) {
+                        text += " | the unit file changed";
+                    }
                 }
-                const bool kept = engine::ReadFileContents(project.UnitsPath()) == units &&
-                                  engine::ReadFileContents(project.HeaderPath()) == header;
-                return text + (kept ? "" : " | the files changed");
+                const engine::UnitFileContents stored = engine::ReadUnitFile(project);
+                return text + " | units " + std::to_string(stored.records.size()) +
+                       (engine::ReadFileContents(project.HeaderPath()) == header ? ", header kept"
+                                                                                 : ", header changed");
             });
         FULL_DISK_OR_SKIP(said);
-        EXPECT_EQ(said, std::string("Unit Tag ") + (std::string(mode) == "Add" ? "FCU-2" : "FCU-1") +
-                            " was not saved. The file \"" + project.UnitsPath().string() +
-                            "\" was not saved: No space left on device.");
+        EXPECT_EQ(said, c.said);
     }
 }
 
