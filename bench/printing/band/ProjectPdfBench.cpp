@@ -1,6 +1,7 @@
 // A project of 100 units of every series printed to one PDF file in the print mode "Project", with the
 // drawings, the water content and the dimension block of each unit.
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "session/AppState.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
@@ -131,10 +132,5 @@ BENCHMARK(BM_ProjectToOnePdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv);
 }

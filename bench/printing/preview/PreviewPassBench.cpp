@@ -1,6 +1,7 @@
 // One preview pass of a full page: 300 texts, the frame's rules and boxes, the page image written as its
 // page file and deleted again, as the preview window does when it closes.
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/PrinterTarget.h"
 #include "printing/printclass/RunPrintJob.h"
@@ -76,15 +77,5 @@ BENCHMARK(BM_PreviewPassOfAFullPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    // The page files go to a folder of the benchmark's own.
-    const fs::path folder = fs::temp_directory_path() / "selvane_preview_pass_bench";
-    fs::create_directories(folder);
-    setenv("TEMP", folder.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(folder);
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv, true);
 }

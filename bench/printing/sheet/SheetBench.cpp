@@ -1,5 +1,6 @@
 // The whole performance data sheet of one rated unit of each series, drawn for the preview with its page
 // file: frame, blocks and their database look-ups. Aim: under 50 ms per sheet.
+#include "bench/support/WidgetBenchmarks.h"
 #include "session/AppState.h"
 #include "engine/records/ProjectRecord.h"
 #include "printing/printclass/PreviewHost.h"
@@ -57,15 +58,5 @@ BENCHMARK_CAPTURE(BM_SheetForPreview, KrveCassette, "KrveCassette")->Unit(benchm
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::filesystem::path pages =
-        std::filesystem::temp_directory_path() / ("selvane_sheet_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pages);
-    qputenv("TEMP", QByteArray::fromStdString(pages.string()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(pages);
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv, true);
 }

@@ -1,6 +1,7 @@
 // One frame of the host's bar (313 x 17 pixels, caption on) per style, and the host's step: Value set
 // once, which composes a frame in the back buffer.
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "progressbar/FrameRenderer.h"
 #include "progressbar/XP_ProgressBar.h"
 
@@ -49,10 +50,5 @@ BENCHMARK(BM_HostStep);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The explorer as the project grows: the click on "Units Selection" that lists the selected units of a
 // project of 100, 1,000 and 5,000 units under it (the unit window itself is not opened).
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "bench/support/Memory.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
@@ -61,13 +62,5 @@ BENCHMARK(ExplorerUnitsSelection)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("SELVANE_NO_OPEN", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv);
 }

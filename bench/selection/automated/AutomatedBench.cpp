@@ -3,6 +3,7 @@
 // exhaust the reader (aim: under a second each, read, checked and written or refused), and the walk from
 // ">" or a pick to the next row's candidates with 500 units stored in the project.
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookCopy.h"
 #include "selection/automated/SheetWalk.h"
@@ -104,13 +105,5 @@ BENCHMARK(PickToNextCandidates)->Unit(benchmark::kMillisecond)->Iterations(100);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("SELVANE_NO_OPEN", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv);
 }

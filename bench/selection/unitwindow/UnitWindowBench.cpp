@@ -2,6 +2,7 @@
 // shows "Unit Details", Add New, Execute until the grid is filled per series, the pick of a candidate, and
 // Update and the unit list at 500 stored units.
 
+#include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "selection/unitwindow/UnitWindowHooks.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
@@ -135,12 +136,5 @@ BENCHMARK(UpdateAndListAt500Units)->Unit(benchmark::kMillisecond)->Iterations(20
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvane::bench::RunWidgetBenchmarks(argc, argv);
 }
