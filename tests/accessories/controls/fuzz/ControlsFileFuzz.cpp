@@ -1,7 +1,7 @@
 // Feeds any bytes to the reading of a project's controls file and valve file, as the controls window loads
 // them, and writes the lines read back into records as its save would: the first two bytes (little-endian)
 // say how many of the rest are the controls file (.ctl), the others are the valve file (.val). Every input
-// must end in the lines read or a RecordFileError. Seed it with the files fuzz_controls_file_seeds writes.
+// must end in the lines read or a RecordFileError. Start its corpus with the files fuzz_controls_file_corpus writes.
 #include "accessories/controls/ControlsSelections.h"
 #include "engine/records/ControlsFiles.h"
 

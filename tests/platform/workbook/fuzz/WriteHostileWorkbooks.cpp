@@ -1,4 +1,4 @@
-// Writes each hostile workbook as <folder>/<name>.xlsx, as seeds of the fuzz targets.
+// Writes each hostile workbook as <folder>/<name>.xlsx, as the first corpus of the fuzz targets.
 #include "../hostile/HostileWorkbooks.h"
 
 #include <iostream>

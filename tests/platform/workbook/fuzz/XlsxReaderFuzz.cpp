@@ -1,5 +1,5 @@
 // Feeds any bytes to the .xlsx reader as a file: it must end in a workbook or a WorkbookError, within the
-// reader's bounds. Seed it with the .xlsx fixtures of tests/fixtures/workbook and the hostile workbooks.
+// reader's bounds. Start its corpus with the .xlsx fixtures of tests/fixtures/workbook and the hostile workbooks.
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 

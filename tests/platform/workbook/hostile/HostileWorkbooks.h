@@ -1,7 +1,7 @@
 #pragma once
 // Small .xlsx files made to exhaust a reader: deep formulas, long chains, merged areas and column entries
 // by the hundred thousand, each a few kilobytes packed (the 200,000 merged areas a megabyte). The tests,
-// the benchmark and the fuzz seeds make them here.
+// the benchmark and the fuzz corpus programs make them here.
 
 #include <filesystem>
 #include <map>

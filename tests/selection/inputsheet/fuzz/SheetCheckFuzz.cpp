@@ -1,6 +1,6 @@
 // Feeds any bytes as an .xlsx input sheet to the check and the marked copy, as the check window does:
 // read, check the active sheet, save the copy (which computes its formulas). Each must end or fail with a
-// WorkbookError, within the bounds of the workbook layer. Seed it with the .xlsx fixtures of
+// WorkbookError, within the bounds of the workbook layer. Start its corpus with the .xlsx fixtures of
 // tests/fixtures/workbook and the hostile workbooks.
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"

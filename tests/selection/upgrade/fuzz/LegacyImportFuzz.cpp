@@ -1,7 +1,7 @@
 // Feeds any bytes to the upgrade of an older project as its legacy unit file, on copies of the demo
 // databases: the first byte chooses the steps (bit 0 new prices, bit 1 new performance), the rest is the
 // file. Every input must end in the closing message or a refusal, never in a crash or an exception that
-// escapes. Seed it with the files fuzz_legacy_import_seeds writes.
+// escapes. Start its corpus with the files fuzz_legacy_import_corpus writes.
 #include "selection/upgrade/ProjectUpgrade.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 

@@ -1,4 +1,4 @@
-// Writes the seed of fuzz_controls_file into the folder given: the controls and valve files that the
+// Writes the first corpus of fuzz_controls_file into the folder given: the controls and valve files that the
 // controls file tests save for their three units, in the target's input layout.
 #include "accessories/controls/ControlsSelections.h"
 #include "accessories/controls/ThermostatPrices.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder =
-        fs::temp_directory_path() / ("selvane_controls_seeds_" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("selvane_controls_corpus_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     db::Connection valves;
     db::OpenConnection(valves, fs::path(SELVANE_PROGRAM_DIR) / "Valve.mdb");
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     db::Connection products;
     db::OpenConnection(products, fs::path(SELVANE_PROGRAM_DIR) / "FCU.dat");
     PriceThermostatLines(selections.thermostats, ReadControlsPrices(products));
-    const engine::ProjectFiles project(folder, "Seed");
+    const engine::ProjectFiles project(folder, "Corpus");
     SaveControlSelections(project, selections);
 
     const std::string controls = engine::ReadFileContents(engine::ControlsFilePath(project));

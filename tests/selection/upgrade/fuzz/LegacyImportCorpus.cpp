@@ -1,4 +1,4 @@
-// Writes the seeds of fuzz_legacy_import into the folder given: the legacy units of the import tests,
+// Writes the first corpus of fuzz_legacy_import into the folder given: the legacy units of the import tests,
 // each file led by the byte of the steps it asks for.
 #include "tests/selection/upgrade/LegacyProject.h"
 
