@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -334,12 +335,14 @@ QWidget* frmProject::Frame() {
     return frame != nullptr ? static_cast<QWidget*>(frame) : this;
 }
 
-void frmProject::HideWindow() {
+// The command may close this window from inside a modal message of its own; the deferred delete of the
+// window can then run in that message's event loop (Qt 6.7 and later), so after the command nothing of the
+// window is touched unless it still exists.
+void frmProject::RunHidden(const std::function<void()>& command) {
+    const QPointer<frmProject> self(this);
     Frame()->hide();
-}
-
-void frmProject::ShowWindowAgain() {
-    if (!closing_) {
+    command();
+    if (self != nullptr && !closing_) {
         Frame()->show();
     }
 }

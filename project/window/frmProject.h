@@ -4,6 +4,7 @@
 #include "project/window/ProjectHeader.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,9 +74,9 @@ private:
     std::string SeriesText() const;
     // The window as the main window holds it (its frame in the multiple-document area).
     QWidget* Frame();
-    void HideWindow();
-    // Shows the window again after a modal window of another part closed, unless it was closed meanwhile.
-    void ShowWindowAgain();
+    // Hides the window while another part's window or report runs, and shows it again after, unless that
+    // part closed it meanwhile.
+    void RunHidden(const std::function<void()>& command);
     void Unload();
 
     void Connect();

@@ -32,6 +32,17 @@ template <typename Hook, typename... Args> void Call(QWidget& caller, const Hook
     }
 }
 
+// The input sheet the user picks, or nothing. The dialog is gone when this returns: the check that follows
+// may close the project window, and with it every child still alive.
+QString ChooseInputSheet(QWidget& parent) {
+    QFileDialog CD(&parent, QString(), InputSheetStartFolder(),
+                   QStringLiteral("Excel sheets (*.xls *.xlsx);;All files (*)"));
+    CD.setObjectName(QStringLiteral("CD"));
+    CD.setOption(QFileDialog::DontUseNativeDialog);
+    CD.setFileMode(QFileDialog::ExistingFile);
+    return CD.exec() == QDialog::Accepted ? CD.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 void frmProject::PrepareCommands() {
@@ -65,26 +76,26 @@ void frmProject::cmdExport_Click() {
 void frmProject::lstExport_Click(QListWidgetItem* item) {
     const int choice = ui_->lstExport->row(item);
     ui_->lstExport->hide();
-    HideWindow();
-    switch (choice) {
-    case 0: // Schedule Sheet
-        Call(*this, state_.Windows.ShowScheduleExport);
-        break;
-    case 1: // Price Summary
-        Call(*this, state_.Windows.WriteProjectReport, ProjectReport::PriceForm);
-        break;
-    case 2: // Price Break-Up
-        Call(*this, state_.Windows.WriteProjectReport,
-             PriceBreakUpProcedure(state_.RegionCode, SeriesText()));
-        break;
-    case 3: // Order Form
-        state_.ReportName = "OrderForm";
-        Call(*this, state_.Windows.ShowReportChooser);
-        break;
-    default: // Exit
-        break;
-    }
-    ShowWindowAgain();
+    RunHidden([this, choice] {
+        switch (choice) {
+        case 0: // Schedule Sheet
+            Call(*this, state_.Windows.ShowScheduleExport);
+            break;
+        case 1: // Price Summary
+            Call(*this, state_.Windows.WriteProjectReport, ProjectReport::PriceForm);
+            break;
+        case 2: // Price Break-Up
+            Call(*this, state_.Windows.WriteProjectReport,
+                 PriceBreakUpProcedure(state_.RegionCode, SeriesText()));
+            break;
+        case 3: // Order Form
+            state_.ReportName = "OrderForm";
+            Call(*this, state_.Windows.ShowReportChooser);
+            break;
+        default: // Exit
+            break;
+        }
+    });
 }
 
 // Container: the project window closes; a QBRA project opens the containerisation window.
@@ -131,12 +142,7 @@ void frmProject::Command3_Click() {
     Message(this, QStringLiteral("Selection will be made for %1 Series").arg(Text(series)),
             QMessageBox::Information, QStringLiteral("Message"));
 
-    QFileDialog CD(this, QString(), InputSheetStartFolder(),
-                   QStringLiteral("Excel sheets (*.xls *.xlsx);;All files (*)"));
-    CD.setObjectName(QStringLiteral("CD"));
-    CD.setOption(QFileDialog::DontUseNativeDialog);
-    CD.setFileMode(QFileDialog::ExistingFile);
-    const QString chosen = CD.exec() == QDialog::Accepted ? CD.selectedFiles().value(0) : QString();
+    const QString chosen = ChooseInputSheet(*this);
     state_.InputSheetPath = chosen.toStdString();
     if (rt::Trim(state_.InputSheetPath).empty()) {
         Message(this, QStringLiteral("Please select an Excel sheet to proceed"), QMessageBox::Information);
@@ -151,9 +157,7 @@ void frmProject::Command3_Click() {
     }
     state_.ProjectTempUnit = engine::TextUpToZeroByte(defaults.record.unit.Temp);
     state_.ProjectEspUnit = engine::TextUpToZeroByte(defaults.record.unit.esp);
-    HideWindow();
-    Call(*this, state_.Windows.ShowInputSheetCheck);
-    ShowWindowAgain();
+    RunHidden([this] { Call(*this, state_.Windows.ShowInputSheetCheck); });
 }
 
 } // namespace selvane::project

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -623,6 +624,15 @@ void ProjectWindowTest::importGuards() {
     QCOMPARE(fixture.State().ProjectTempUnit, std::string("°C"));
     QCOMPARE(fixture.State().ProjectEspUnit, std::string("Pa"));
     QVERIFY(window.Frame()->isVisible());
+
+    // The check closes the project window when it goes on to the walk, and a deferred delete run in one of
+    // its messages' event loops can destroy the window before the check returns: Import then touches
+    // nothing of it.
+    const QPointer<QWidget> frame = window.Frame();
+    fixture.State().Windows.ShowInputSheetCheck = [&](QWidget&) { delete frame.data(); };
+    fixture.Answers().ChooseFile(sheet);
+    window.Press("Command3");
+    QVERIFY(frame.isNull());
 }
 
 // The open-file dialog of Import starts in the documents folder (home where there is none), never in the
