@@ -109,13 +109,16 @@ void UnitList(benchmark::State& state) {
     grown.bed.state.ProjectName = "Tower";
     const std::unique_ptr<frmFCUSelect> window = grown.bed.Open("Tower");
     auto* tabs = window->findChild<QTabWidget*>("sstFCU");
+    constexpr int kUnitListTab = 0;
+    constexpr int kUnitDetailsTab = 1;
     for (auto _ : state) {
-        tabs->setCurrentIndex(1);
-        QApplication::processEvents();
+        // Leaving the unit's details for the list is what rebuilds the list.
         state.PauseTiming();
-        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(kUnitDetailsTab);
         QApplication::processEvents();
         state.ResumeTiming();
+        tabs->setCurrentIndex(kUnitListTab);
+        QApplication::processEvents();
     }
     bench::ReportMemory(state, before);
 }
