@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -58,14 +59,20 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, KeyCollation, nullptr);
     sqlite3_busy_timeout(raw, 2000);
-    cached = {std::make_shared<SharedDatabase>(raw), info.st_dev, info.st_ino};
+    cached = {std::make_shared<SharedDatabase>(raw, file), info.st_dev, info.st_ino};
     return cached.database;
 }
 
 // Statement texts cached per database file at most; texts beyond are prepared for each run.
 constexpr std::size_t kMaxCachedTexts = 512;
-// Query results kept in one read transaction at most.
-constexpr std::size_t kMaxKeptResults = 256;
+// Query results kept at most; when full they are dropped and kept afresh.
+constexpr std::size_t kMaxKeptResults = 1024;
+
+// Where the header of a database file holds its write and read format versions (2 in WAL mode) and the
+// bytes SQLite compares to tell whether its page cache still holds the file: the change counter, the size
+// in pages and the free-list trunk and count.
+constexpr std::size_t kFormatVersionsOffset = 18;
+constexpr std::size_t kVersionsOffset = 24;
 
 } // namespace
 
@@ -119,16 +126,40 @@ bool SharedDatabase::Run(const std::string& sql) {
     sqlite3_stmt* statement = Acquire(sql);
     if (!statement)
         return false;
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    int step = SQLITE_ROW;
+    while (step == SQLITE_ROW)
+        step = sqlite3_step(statement);
     Release(sql, statement);
-    return done;
+    return step == SQLITE_DONE;
+}
+
+std::optional<FileStamp> SharedDatabase::ReadStamp() const {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    // Read through SQLite's own descriptor, without its lock: a commit under way shows either stamp, and
+    // the transaction that keeps results reads the stamp again under the lock.
+    unsigned char header[kVersionsOffset + FileStamp{}.size()] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
+        header[kFormatVersionsOffset] != 1 || header[kFormatVersionsOffset + 1] != 1)
+        return std::nullopt;
+    FileStamp stamp;
+    std::copy_n(header + kVersionsOffset, stamp.size(), stamp.begin());
+    return stamp;
+}
+
+void SharedDatabase::KeepResultsOf(const std::optional<FileStamp>& stamp) {
+    if (!stamp || stamp != resultsStamp_)
+        results_.clear();
+    resultsStamp_ = stamp;
 }
 
 bool SharedDatabase::PrepareToRun(sqlite3_stmt* statement) {
     std::lock_guard lock(mutex_);
     const bool reads = sqlite3_stmt_readonly(statement) != 0;
     if (!reads) {
-        results_.clear(); // the write may change what they hold
+        KeepResultsOf(std::nullopt); // the write may change what they hold
         if (inReadTransaction_) {
             inReadTransaction_ = false; // the write commits on its own, as outside a scope
             return Run("COMMIT");
@@ -138,13 +169,19 @@ bool SharedDatabase::PrepareToRun(sqlite3_stmt* statement) {
         if (!Run("BEGIN"))
             return false;
         inReadTransaction_ = true;
+        // BEGIN takes the read lock only with the first read: the stamp is read after it, so that what the
+        // transaction reads is what the stamp names.
+        if (!Run("SELECT 1 FROM sqlite_master LIMIT 1"))
+            return false;
+        KeepResultsOf(ReadStamp());
     }
     return true;
 }
 
 void SharedDatabase::EnterReadScope() {
     std::lock_guard lock(mutex_);
-    ++readScopes_;
+    if (readScopes_++ == 0 && resultsStamp_)
+        KeepResultsOf(ReadStamp());
 }
 
 void SharedDatabase::LeaveReadScope() {
@@ -152,14 +189,13 @@ void SharedDatabase::LeaveReadScope() {
     if (--readScopes_ > 0 || !inReadTransaction_)
         return;
     inReadTransaction_ = false;
-    results_.clear();
     if (!Run("COMMIT"))
         Run("ROLLBACK"); // nothing was written in it
 }
 
 std::shared_ptr<const QueryResult> SharedDatabase::FindResult(const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (!inReadTransaction_)
+    if (readScopes_ == 0 || (!inReadTransaction_ && !resultsStamp_))
         return nullptr;
     const auto found = results_.find(key);
     return found == results_.end() ? nullptr : found->second;
@@ -167,8 +203,11 @@ std::shared_ptr<const QueryResult> SharedDatabase::FindResult(const std::string&
 
 void SharedDatabase::KeepResult(const std::string& key, std::shared_ptr<const QueryResult> result) {
     std::lock_guard lock(mutex_);
-    if (inReadTransaction_ && results_.size() < kMaxKeptResults)
-        results_.emplace(key, std::move(result));
+    if (!inReadTransaction_)
+        return;
+    if (results_.size() >= kMaxKeptResults)
+        results_.clear();
+    results_.emplace(key, std::move(result));
 }
 
 Statement::Statement(const Connection::Impl& connection, std::string text, const std::vector<Value>& params)

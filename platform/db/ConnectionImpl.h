@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace selvane::db {
@@ -18,18 +20,26 @@ struct QueryResult {
     std::vector<std::int64_t> rowids;
 };
 
+// What tells the content of a database file kept in rollback-journal mode, as SQLite itself tells whether
+// its page cache still holds the file: the 16 header bytes from the change counter on, which every commit
+// of any process changes.
+using FileStamp = std::array<unsigned char, 16>;
+
 // One open database file, shared by every connection to it in the process. Prepared statements are kept
 // per statement text and reused: a statement is reset before it goes back to the cache, so its next run
 // reads the file as it is then. While read transactions are held (ReadTransaction), look-ups run inside
 // one SQLite read transaction; a statement that writes ends it first, so the write commits at once.
 // Inside the read transaction nothing but this process's own writes could change the file, and those end
-// it: a query run again there with the same values gives the result it gave, which is kept until the
-// transaction ends.
+// it: a query run again there with the same values gives the result it gave. The results are kept with
+// the file's stamp of the transaction they came from and answer the queries of later read scopes while
+// the file still shows that stamp (checked once as a scope begins by one read of the header, far cheaper
+// than taking the file's lock). A write of this process drops them; so does a file in WAL
+// mode, whose header does not count its commits.
 // The handle is used under this object's lock only, one statement at a time (a statement holds the lock
 // from its preparation to its reset), so SQLite's own locking on every call is left out.
 class SharedDatabase {
 public:
-    explicit SharedDatabase(sqlite3* handle) : handle_(handle) {}
+    SharedDatabase(sqlite3* handle, std::filesystem::path file) : handle_(handle), file_(std::move(file)) {}
     ~SharedDatabase();
     SharedDatabase(const SharedDatabase&) = delete;
     SharedDatabase& operator=(const SharedDatabase&) = delete;
@@ -51,20 +61,26 @@ public:
     void EnterReadScope();
     void LeaveReadScope();
 
-    // The result of a query run earlier in the current read transaction with the same text and values
-    // (`key`); none outside a read transaction.
+    // The result of a query run earlier with the same text and values (`key`) on the file as it still
+    // is; none outside a read scope.
     std::shared_ptr<const QueryResult> FindResult(const std::string& key);
     // Keeps the result of a query that only reads, when it ran inside the read transaction.
     void KeepResult(const std::string& key, std::shared_ptr<const QueryResult> result);
 
 private:
-    // Runs a statement without values or rows (BEGIN, COMMIT), prepared once.
+    // Runs a statement without values to its end (BEGIN, COMMIT, a first read), prepared once.
     bool Run(const std::string& sql);
+    // The file's stamp as it is now; none when it cannot be read or the file is in WAL mode.
+    std::optional<FileStamp> ReadStamp() const;
+    // Keeps the kept results only when they belong to `stamp`.
+    void KeepResultsOf(const std::optional<FileStamp>& stamp);
 
     sqlite3* handle_;
+    std::filesystem::path file_;
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
     std::unordered_map<std::string, std::shared_ptr<const QueryResult>> results_;
+    std::optional<FileStamp> resultsStamp_; // the file's stamp that results_ belong to
     int readScopes_ = 0;
     bool inReadTransaction_ = false; // a transaction begun here, not by a statement of the caller
 };

@@ -81,11 +81,12 @@ class SharedDatabase;
 
 // Holds one read transaction on the database file of `connection` while it lives, so that the look-ups of
 // one search or one rating take the file's read lock once instead of once per statement. The reads see the
-// file as it was when the first of them ran, together with whatever this process writes to it meanwhile.
+// file as it was when the scope began, together with whatever this process writes to it meanwhile.
 // Scopes on the same file nest; the last to end ends the transaction. A statement that writes ends the
 // transaction first and commits on its own, as it would outside a scope; the next read begins it again.
-// Inside the transaction a query run again with the same values is answered from its earlier result, which
-// the file cannot have changed: a write ends the transaction and drops the results.
+// Inside a scope a query run again with the same values is answered from its earlier result, in this
+// scope or an earlier one, while the file holds what that result was read from: a write of this process
+// drops the results, and a scope begins by checking that no other has changed the file meanwhile.
 class ReadTransaction {
 public:
     explicit ReadTransaction(Connection& connection);

@@ -48,10 +48,10 @@ struct Recordset::Impl {
     std::string query; // the statement as run: translated, and reading the rowid of a single table
     std::vector<Value> params;
     std::string table; // "" when the rows cannot be written back
-    std::vector<std::string> columns;
+    // The rows as read, shared with the results the database keeps until this recordset changes them.
+    std::shared_ptr<const QueryResult> result;
+    std::shared_ptr<QueryResult> owned; // `result` once this recordset has its own copy
     std::vector<std::size_t> columnKeyLengths; // column names without trailing blanks
-    std::vector<std::vector<Value>> rows;
-    std::vector<std::int64_t> rowids;
     std::vector<bool> deleted;
     std::vector<std::pair<std::string, Value>> filter;
     std::vector<std::size_t> visible; // indices into rows, through the filter
@@ -64,12 +64,9 @@ struct Recordset::Impl {
         SharedDatabase& database = *connection.database;
         const auto lock = database.Lock();
         const std::string key = ResultKey();
-        std::shared_ptr<const QueryResult> kept = database.FindResult(key);
-        if (kept) {
-            columns = kept->columns;
-            rows = kept->rows;
-            rowids = kept->rowids;
-        } else {
+        result = database.FindResult(key);
+        owned.reset();
+        if (!result) {
             auto fresh = std::make_shared<QueryResult>();
             bool readsOnly = false;
             {
@@ -88,22 +85,26 @@ struct Recordset::Impl {
                     fresh->rowids.push_back(table.empty() ? 0 : run.Column(0).AsInt());
                 }
             }
-            if (readsOnly) {
+            if (readsOnly)
                 database.KeepResult(key, fresh);
-                columns = fresh->columns;
-                rows = fresh->rows;
-                rowids = fresh->rowids;
-            } else {
-                columns = std::move(fresh->columns);
-                rows = std::move(fresh->rows);
-                rowids = std::move(fresh->rowids);
-            }
+            else
+                owned = fresh;
+            result = std::move(fresh);
         }
         columnKeyLengths.clear();
-        for (const std::string& column : columns)
+        for (const std::string& column : result->columns)
             columnKeyLengths.push_back(TrimTrailingBlanks(column).size());
-        deleted.assign(rows.size(), false);
+        deleted.assign(result->rows.size(), false);
         ApplyFilter();
+    }
+
+    // The rows for a change written back: a copy of its own the first time.
+    QueryResult& Writable() {
+        if (!owned) {
+            owned = std::make_shared<QueryResult>(*result);
+            result = owned;
+        }
+        return *owned;
     }
 
     // The query and its values as one text, for the results kept in a read transaction.
@@ -135,6 +136,7 @@ struct Recordset::Impl {
 
     void ApplyFilter() {
         visible.clear();
+        const auto& rows = result->rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (deleted[i])
                 continue;
@@ -149,6 +151,7 @@ struct Recordset::Impl {
 
     int ColumnIndex(std::string_view name) const {
         const std::size_t length = TrimTrailingBlanks(name).size();
+        const auto& columns = result->columns;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (columnKeyLengths[i] == length && KeyTextEqual(columns[i], name))
                 return static_cast<int>(i);
@@ -158,11 +161,12 @@ struct Recordset::Impl {
 
     bool AtEnd() const { return position >= static_cast<long>(visible.size()); }
 
-    std::vector<Value>& CurrentRow() {
+    std::size_t CurrentIndex() const {
         if (position < 0 || AtEnd())
             throw DbError(connection.Name() + ": no current row in \"" + statement + "\"");
-        return rows[visible[static_cast<std::size_t>(position)]];
+        return visible[static_cast<std::size_t>(position)];
     }
+    const std::vector<Value>& CurrentRow() const { return result->rows[CurrentIndex()]; }
 
     void RequireWritable() const {
         if (table.empty())
@@ -261,11 +265,11 @@ const Value& Recordset::Field(int position) const {
 }
 
 int Recordset::FieldCount() const {
-    return static_cast<int>(Require().columns.size());
+    return static_cast<int>(Require().result->columns.size());
 }
 
 std::string Recordset::FieldName(int position) const {
-    const auto& columns = Require().columns;
+    const auto& columns = Require().result->columns;
     if (position < 0 || position >= static_cast<int>(columns.size()))
         throw DbError("No column at position " + std::to_string(position));
     return columns[static_cast<std::size_t>(position)];
@@ -295,7 +299,7 @@ bool Recordset::Find(const std::vector<std::pair<std::string, Value>>& criterion
     for (const auto& [field, value] : criterion)
         conditions.emplace_back(static_cast<std::size_t>(impl.ColumnIndex(field)), &value);
     for (impl.position = std::max(impl.position, 0L); !impl.AtEnd(); ++impl.position) {
-        const auto& row = impl.rows[impl.visible[static_cast<std::size_t>(impl.position)]];
+        const auto& row = impl.result->rows[impl.visible[static_cast<std::size_t>(impl.position)]];
         if (std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) {
                 return CellMatches(row[condition.first], *condition.second);
             }))
@@ -317,7 +321,7 @@ void Recordset::SetField(std::string_view name, const Value& value) {
     const int column = impl.ColumnIndex(name);
     if (!impl.adding)
         impl.CurrentRow(); // editing needs a current row
-    impl.pending.emplace_back(impl.columns[static_cast<std::size_t>(column)], value);
+    impl.pending.emplace_back(impl.result->columns[static_cast<std::size_t>(column)], value);
 }
 
 void Recordset::Update() {
@@ -339,20 +343,21 @@ void Recordset::Update() {
         Statement insert(impl.connection, sql, values);
         insert.Step();
         const std::int64_t rowid = sqlite3_last_insert_rowid(impl.connection.Handle());
-        impl.rows.push_back(impl.FetchRow(rowid));
-        impl.rowids.push_back(rowid);
+        QueryResult& rows = impl.Writable();
+        rows.rows.push_back(impl.FetchRow(rowid));
+        rows.rowids.push_back(rowid);
         impl.deleted.push_back(false);
-        impl.visible.push_back(impl.rows.size() - 1);
+        impl.visible.push_back(rows.rows.size() - 1);
         impl.position = static_cast<long>(impl.visible.size()) - 1; // the new row becomes current
     } else if (!impl.pending.empty()) {
-        auto& row = impl.CurrentRow();
-        const std::size_t index = impl.visible[static_cast<std::size_t>(impl.position)];
-        values.push_back(impl.rowids[index]);
+        const std::size_t index = impl.CurrentIndex();
+        const std::int64_t rowid = impl.result->rowids[index];
+        values.push_back(rowid);
         Statement update(impl.connection,
                          "Update " + Bracketed(impl.table) + " Set " + assignments + " Where rowid = ?",
                          values);
         update.Step();
-        row = impl.FetchRow(impl.rowids[index]);
+        impl.Writable().rows[index] = impl.FetchRow(rowid);
     }
     impl.adding = false;
     impl.pending.clear();
@@ -361,10 +366,9 @@ void Recordset::Update() {
 void Recordset::Delete() {
     auto& impl = Require();
     impl.RequireWritable();
-    impl.CurrentRow();
-    const std::size_t index = impl.visible[static_cast<std::size_t>(impl.position)];
+    const std::size_t index = impl.CurrentIndex();
     Statement remove(impl.connection, "Delete From " + Bracketed(impl.table) + " Where rowid = ?",
-                     {impl.rowids[index]});
+                     {impl.result->rowids[index]});
     remove.Step();
     impl.deleted[index] = true;
     impl.visible.erase(impl.visible.begin() + impl.position); // the next row becomes current

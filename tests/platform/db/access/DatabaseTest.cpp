@@ -348,6 +348,28 @@ TEST_F(DatabaseTest, QueriesInsideReadTransactionFollowTheirValuesAndWrites) {
     EXPECT_EQ(four.RecordCount(), 3u);
 }
 
+// Results kept from one read scope answer the next only while the file is unchanged: whoever writes it
+// in between, and however little the write changes, the next scope reads the write.
+TEST_F(DatabaseTest, ReadScopesSeeEveryWriteMadeBetweenThem) {
+    Connection connection = Open();
+    const auto firstColour = [&] {
+        ReadTransaction reads(connection);
+        Recordset rs;
+        OpenRecordset(rs, connection, "Select * From sqs Where SQ = ? Order By Size", {"4"});
+        return rs.Field("Rem").AsText();
+    };
+    const fs::path file = folder_ / "FCU.dat";
+    EXPECT_EQ(firstColour(), "Blk");
+    Build(file, "UPDATE sqs SET Rem = 'Red' WHERE SQ = '4'"); // the same size: the header's counter tells
+    EXPECT_EQ(firstColour(), "Red") << "another handle's write";
+    connection.Execute("Update sqs Set Rem = 'Grn' Where SQ = '4'");
+    EXPECT_EQ(firstColour(), "Grn") << "a write through the layer";
+    Build(file, "PRAGMA journal_mode = WAL; UPDATE sqs SET Rem = 'Wht' WHERE SQ = '4'");
+    EXPECT_EQ(firstColour(), "Wht") << "a write that puts the file in WAL mode";
+    Build(file, "UPDATE sqs SET Rem = 'Pnk' WHERE SQ = '4'");
+    EXPECT_EQ(firstColour(), "Pnk") << "a write in WAL mode, whose header counts nothing";
+}
+
 TEST_F(DatabaseTest, DatabaseFileReplacedOnDiskIsReopened) {
     Connection connection = Open();
     Recordset rs;
