@@ -73,14 +73,22 @@ RecordRead<std::vector<DefaultsRecord>> ReadUsedDefaultsRecords(const ProjectFil
 }
 
 UnitFileContents ReadUnitFile(const ProjectFiles& project) {
+    std::vector<UnitRecord> records;
+    UnitFileContents contents =
+        ForEachUnitRecord(project, [&records](const UnitRecord& unit) { records.push_back(unit); });
+    contents.records = std::move(records);
+    return contents;
+}
+
+UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
+                                   const std::function<void(const UnitRecord&)>& visit) {
     const RecordFile file = UnitsFile(project);
-    const RecordFile::Buffer buffer = file.ReadBuffer();
+    UnitRecord unit;
     UnitFileContents contents;
-    contents.records.reserve(buffer.RecordCount());
-    for (std::size_t k = 0; k < buffer.RecordCount(); ++k) {
-        contents.records.push_back(DecodeRecord<UnitRecord>(buffer.Record(k)));
-    }
-    contents.damagedTailBytes = buffer.DamagedTailBytes();
+    contents.damagedTailBytes = file.ForEachRecord([&](std::string_view bytes) {
+        DecodeRecordInto(bytes, unit);
+        visit(unit);
+    });
     if (contents.damagedTailBytes > 0) {
         contents.damagedTailMessage = DamagedTailMessage(file.Path(), contents.damagedTailBytes);
     }

@@ -6,6 +6,7 @@
 #include "engine/records/RecordFile.h"
 #include "engine/records/UnitRecord.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,12 @@ struct UnitFileContents {
     std::string damagedTailMessage; // "" when the file is whole
 };
 UnitFileContents ReadUnitFile(const ProjectFiles& project);
+
+// The unit file read record by record, without holding it whole, for what lists or counts its units:
+// `visit` sees each complete record in order (empty ones included), decoded into one record reused from
+// one to the next, so what is kept is copied. Returns what ReadUnitFile gives but for the records.
+UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
+                                   const std::function<void(const UnitRecord&)>& visit);
 
 // The tag of a unit record as the record holds it (blanks removed at both ends), read from its bytes alone:
 // the tag a decoded record carries.

@@ -3,6 +3,7 @@
 #include "platform/runtime/Codepage.h"
 #include "platform/runtime/Text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace selvane::engine {
@@ -15,7 +16,7 @@ template <typename Unsigned> void AppendLittleEndian(RecordBytes& bytes, Unsigne
     }
 }
 
-template <typename Unsigned> Unsigned FromLittleEndian(const std::string& bytes) {
+template <typename Unsigned> Unsigned FromLittleEndian(std::string_view bytes) {
     Unsigned value = 0;
     for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
         value |= static_cast<Unsigned>(static_cast<unsigned char>(bytes[i])) << (8 * i);
@@ -43,11 +44,10 @@ void RecordWriter::Text(const std::string& value, std::size_t width) {
     bytes_ += encoded;
 }
 
-std::string RecordReader::Take(std::size_t width) {
-    std::string taken(bytes_.substr(std::min(pos_, bytes_.size()), width));
-    taken.resize(width, '\0');
-    pos_ += width;
-    return taken;
+std::string_view RecordReader::Padded(std::size_t start, std::size_t width) {
+    padded_.assign(bytes_.substr(std::min(start, bytes_.size())));
+    padded_.resize(width, '\0');
+    return padded_;
 }
 
 void RecordReader::Integer(std::int16_t& value) {
@@ -71,13 +71,28 @@ void RecordReader::Double(double& value) {
 // Blanks at both ends go, but blanks before a zero byte stay: such a text does not begin with a zero byte
 // (a text never written does), and it is written back as it was stored.
 void RecordReader::Text(std::string& value, std::size_t width) {
-    value = DecodeFixedText(Take(width));
+    const std::string_view text = FixedTextBytes(Take(width));
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        value.assign(text); // the same in UTF-8, into the storage the member has
+    } else {
+        value = rt::Windows1252ToUtf8(text);
+    }
+}
+
+// A blank is a blank in both code pages, and no other character becomes one: the blanks are found in the
+// stored bytes.
+std::string_view FixedTextBytes(std::string_view bytes) {
+    const std::size_t last = bytes.find_last_not_of(' ');
+    if (last == std::string_view::npos) {
+        return {};
+    }
+    bytes = bytes.substr(0, last + 1);
+    const std::string_view trimmed = bytes.substr(bytes.find_first_not_of(' '));
+    return StartsWithZeroByte(trimmed) ? bytes : trimmed;
 }
 
 std::string DecodeFixedText(std::string_view bytes) {
-    std::string text = rt::RTrim(rt::Windows1252ToUtf8(bytes));
-    std::string trimmed = rt::LTrim(text);
-    return StartsWithZeroByte(trimmed) ? text : trimmed;
+    return rt::Windows1252ToUtf8(FixedTextBytes(bytes));
 }
 
 std::string_view TextUpToZeroByte(std::string_view text) {

@@ -65,6 +65,8 @@ std::string_view TextUpToZeroByte(std::string_view text);
 // A fixed text as a record reads it: its Windows-1252 bytes in UTF-8, blanks removed at both ends but for
 // blanks before a zero byte.
 std::string DecodeFixedText(std::string_view bytes);
+// The stored bytes of that text, blanks removed as DecodeFixedText removes them.
+std::string_view FixedTextBytes(std::string_view bytes);
 
 // True when the text's first byte is a zero byte (a text never written).
 inline bool StartsWithZeroByte(std::string_view text) {
@@ -113,14 +115,23 @@ public:
     void Date(double& value) { Double(value); }
     void Text(std::string& value, std::size_t width);
     template <std::size_t N> void Reserved(ReservedBytes<N>& value) {
-        const std::string taken = Take(N);
+        const std::string_view taken = Take(N);
         std::copy(taken.begin(), taken.end(), value.begin());
     }
 
 private:
-    std::string Take(std::size_t width);
+    // The next `width` bytes, seen in place; valid until the next Take.
+    std::string_view Take(std::size_t width) {
+        const std::size_t start = pos_;
+        pos_ += width;
+        return start <= bytes_.size() && bytes_.size() - start >= width ? bytes_.substr(start, width)
+                                                                        : Padded(start, width);
+    }
+    // The bytes from `start` that the record holds, then zeros up to `width`.
+    std::string_view Padded(std::size_t start, std::size_t width);
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::string padded_; // the bytes of a Take that runs past the end, with its zeros
 };
 
 // A run of flags (the option and special-request flags), one Integer each.
@@ -152,10 +163,16 @@ template <typename Record> RecordBytes EncodeRecord(const Record& record) {
     return writer.Bytes();
 }
 
-template <typename Record> Record DecodeRecord(std::string_view bytes) {
-    Record record{};
+// Decodes into a record that may hold another: every member is read, and its texts keep their storage,
+// so that records read one after another into the same object cost no allocation.
+template <typename Record> void DecodeRecordInto(std::string_view bytes, Record& record) {
     RecordReader reader(bytes);
     Fields(reader, record);
+}
+
+template <typename Record> Record DecodeRecord(std::string_view bytes) {
+    Record record{};
+    DecodeRecordInto(bytes, record);
     return record;
 }
 

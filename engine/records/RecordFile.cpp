@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -201,32 +202,52 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
     }
 }
 
-std::string ReadFileContents(const fs::path& path) {
+namespace {
+
+RecordFileError ReadFailure(const fs::path& path) {
+    return RecordFileError("Cannot read the file \"" + path.string() + "\"");
+}
+
+// The file opened for reading from its start; none when it does not exist.
+std::optional<std::ifstream> OpenToRead(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open() || fs::is_directory(path, error)) {
+        throw ReadFailure(path);
+    }
+    return in;
+}
+
+// Whole records read a block at a time.
+constexpr std::size_t kRecordBlockBytes = 64 * 1024;
+
+} // namespace
+
+std::string ReadFileContents(const fs::path& path) {
+    std::optional<std::ifstream> in = OpenToRead(path);
+    if (!in) {
         return {};
     }
-    const auto fail = [&path] { return RecordFileError("Cannot read the file \"" + path.string() + "\""); };
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in.is_open() || fs::is_directory(path, error)) {
-        throw fail();
-    }
     // Read in one piece into a buffer of the file's length; a file that grows meanwhile is read to its end.
-    std::string contents(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        throw fail();
+    in->seekg(0, std::ios::end);
+    std::string contents(static_cast<std::size_t>(std::max<std::streamoff>(in->tellg(), 0)), '\0');
+    in->seekg(0);
+    in->read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in->gcount()));
+    if (in->bad()) {
+        throw ReadFailure(path);
     }
-    if (!in.eof()) {
-        in.clear();
+    if (!in->eof()) {
+        in->clear();
         char rest[4096];
-        while (in.read(rest, sizeof rest) || in.gcount() > 0) {
-            contents.append(rest, static_cast<std::size_t>(in.gcount()));
+        while (in->read(rest, sizeof rest) || in->gcount() > 0) {
+            contents.append(rest, static_cast<std::size_t>(in->gcount()));
         }
-        if (in.bad()) {
-            throw fail();
+        if (in->bad()) {
+            throw ReadFailure(path);
         }
     }
     return contents;
@@ -248,6 +269,30 @@ RecordFile::Contents RecordFile::ReadAll() const {
 
 RecordFile::Buffer RecordFile::ReadBuffer() const {
     return Buffer{ReadFileContents(path_), recordLength_};
+}
+
+std::size_t RecordFile::ForEachRecord(const std::function<void(std::string_view)>& visit) const {
+    std::optional<std::ifstream> in = OpenToRead(path_);
+    if (!in) {
+        return 0;
+    }
+    std::string block(std::max<std::size_t>(1, kRecordBlockBytes / recordLength_) * recordLength_, '\0');
+    std::size_t held = 0; // bytes in the block; after its whole records are seen, those of a record begun
+    while (*in) {
+        in->read(block.data() + held, static_cast<std::streamsize>(block.size() - held));
+        held += static_cast<std::size_t>(in->gcount());
+        if (in->bad()) {
+            throw ReadFailure(path_);
+        }
+        const std::size_t whole = held - held % recordLength_;
+        for (std::size_t start = 0; start < whole; start += recordLength_) {
+            visit(std::string_view(block).substr(start, recordLength_));
+        }
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(whole),
+                  block.begin() + static_cast<std::ptrdiff_t>(held), block.begin());
+        held -= whole;
+    }
+    return held;
 }
 
 namespace {

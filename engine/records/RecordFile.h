@@ -76,6 +76,11 @@ public:
     };
     Buffer ReadBuffer() const;
 
+    // Reads the file a block at a time, without holding it whole: `visit` sees each whole record in order,
+    // in place (valid during the call). Returns the number of bytes after the last whole record (a cut-off
+    // record); a missing file has none. Throws RecordFileError naming the path when it cannot be read.
+    std::size_t ForEachRecord(const std::function<void(std::string_view)>& visit) const;
+
     // Number of whole records; a missing file has none. Throws RecordFileError naming the path when it
     // is no file (a folder) or cannot be examined.
     std::size_t RecordCount() const;

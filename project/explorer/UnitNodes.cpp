@@ -1,19 +1,22 @@
 #include "project/explorer/UnitNodes.h"
 
+#include "engine/records/ProjectFileAccess.h"
+
 namespace selvane::project {
 
 bool HoldsUnit(const engine::UnitRecord& record) {
     return !record.IsEmpty() && !record.series.empty() && record.series.front() != '\0';
 }
 
-std::vector<std::string> ListedUnitTags(const std::vector<engine::UnitRecord>& records) {
-    std::vector<std::string> tags;
-    for (const engine::UnitRecord& record : records) {
-        if (HoldsUnit(record) && record.Selected) {
-            tags.push_back(record.unitTag);
-        }
-    }
-    return tags;
+ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
+    ListedUnits listed;
+    listed.damagedTailMessage =
+        engine::ForEachUnitRecord(project, [&listed](const engine::UnitRecord& record) {
+            if (HoldsUnit(record) && record.Selected) {
+                listed.tags.push_back(record.unitTag);
+            }
+        }).damagedTailMessage;
+    return listed;
 }
 
 } // namespace selvane::project

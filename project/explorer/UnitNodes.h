@@ -1,6 +1,7 @@
 #pragma once
 // The units the explorer lists under a project's "Units Selection".
 
+#include "engine/records/ProjectFiles.h"
 #include "engine/records/UnitRecord.h"
 
 #include <string>
@@ -12,7 +13,13 @@ namespace selvane::project {
 // with a zero byte.
 bool HoldsUnit(const engine::UnitRecord& record);
 
-// The tags of the records that hold a unit marked as selected for reports, in file order.
-std::vector<std::string> ListedUnitTags(const std::vector<engine::UnitRecord>& records);
+// The tags of the records of the project's unit file that hold a unit marked as selected for reports, in
+// file order, and the message naming a cut-off record at the file's end ("" when the file is whole). The
+// file is read record by record, not held whole.
+struct ListedUnits {
+    std::vector<std::string> tags;
+    std::string damagedTailMessage;
+};
+ListedUnits ListedUnitTags(const engine::ProjectFiles& project);
 
 } // namespace selvane::project

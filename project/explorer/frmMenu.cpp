@@ -248,18 +248,18 @@ void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
 // listing show as they are stored.
 void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
     const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-    const engine::UnitFileContents contents = engine::ReadUnitFile(files);
+    const ListedUnits listed = ListedUnitTags(files);
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);
     int ordinal = 0;
-    for (const std::string& tag : ListedUnitTags(contents.records)) {
+    for (const std::string& tag : listed.tags) {
         QTreeWidgetItem* unit =
             AddNode(unitsSelection, UnitKey(key, ordinal++), Text(engine::TextUpToZeroByte(tag)), UnitIcon);
         unit->setData(0, StoredTagRole, QByteArray::fromStdString(tag));
     }
     unitsSelection->setExpanded(true);
-    if (!contents.damagedTailMessage.empty()) {
-        Message(this, Text(contents.damagedTailMessage), QMessageBox::Warning);
+    if (!listed.damagedTailMessage.empty()) {
+        Message(this, Text(listed.damagedTailMessage), QMessageBox::Warning);
     }
 }
 

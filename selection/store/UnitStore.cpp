@@ -117,30 +117,36 @@ bool HoldsUnit(const engine::UnitRecord& record) {
     return !engine::StartsWithZeroByte(record.unitTag) && !engine::StartsWithZeroByte(record.series);
 }
 
-std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& records) {
-    std::vector<UnitListRow> rows;
-    for (const engine::UnitRecord& unit : records) {
-        if (!HoldsUnit(unit)) {
-            continue;
-        }
-        UnitListRow row;
-        const std::string type = rt::Trim(unit.Type);
-        row.cells = {std::to_string(rows.size() + 1),
-                     Stored(unit.unitTag, 12),
-                     Stored(unit.Loc, 20),
-                     Stored(unit.series, 5),
-                     Stored(unit.range, 2),
-                     std::string(engine::TextUpToZeroByte(unit.model)),
-                     type == "Std"  ? "Standard"
-                     : type == "DC" ? "District Cool"
-                                    : "",
-                     rt::Trim(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
-                     SpeedAirFlow(unit),
-                     std::to_string(unit.qty),
-                     ListPriceTotal(unit, "###00.00")};
-        row.selected = static_cast<bool>(unit.Selected);
-        rows.push_back(std::move(row));
+std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::size_t serial) {
+    if (!HoldsUnit(unit)) {
+        return std::nullopt;
     }
+    UnitListRow row;
+    const std::string type = rt::Trim(unit.Type);
+    row.cells = {std::to_string(serial),
+                 Stored(unit.unitTag, 12),
+                 Stored(unit.Loc, 20),
+                 Stored(unit.series, 5),
+                 Stored(unit.range, 2),
+                 std::string(engine::TextUpToZeroByte(unit.model)),
+                 type == "Std"  ? "Standard"
+                 : type == "DC" ? "District Cool"
+                                : "",
+                 rt::Trim(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
+                 SpeedAirFlow(unit),
+                 std::to_string(unit.qty),
+                 ListPriceTotal(unit, "###00.00")};
+    row.selected = static_cast<bool>(unit.Selected);
+    return row;
+}
+
+std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
+    std::vector<UnitListRow> rows;
+    engine::ForEachUnitRecord(project, [&rows](const engine::UnitRecord& unit) {
+        if (std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1)) {
+            rows.push_back(std::move(*row));
+        }
+    });
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/records/UnitRecord.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,11 @@ struct UnitListRow {
     bool selected = true;
 };
 
-// The rows of the units in file order, numbered from 1; records that hold no unit are passed over.
-std::vector<UnitListRow> UnitListRows(const std::vector<engine::UnitRecord>& records);
+// The list row of a record, numbered `serial`; none when the record holds no unit.
+std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::size_t serial);
+
+// The rows of the units of the project's unit file in file order, numbered from 1; records that hold no
+// unit are passed over. The file is read record by record, not held whole.
+std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project);
 
 } // namespace selvane::selection

@@ -3,6 +3,7 @@
 #include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/desktop/FixedGridRows.h"
+#include "platform/desktop/GridCell.h"
 #include "platform/desktop/NumericKeyDown.h"
 #include "platform/runtime/Text.h"
 #include "selection/panel/ChoiceLists.h"
@@ -187,12 +188,7 @@ void frmFCUSelect::LayOutUnitList() {
 }
 
 void frmFCUSelect::SetGridText(int row, int column, const QString& text) {
-    QTableWidget* grid = ui_->fgModel;
-    if (QTableWidgetItem* item = grid->item(row, column)) {
-        item->setText(text);
-        return;
-    }
-    grid->setItem(row, column, new QTableWidgetItem(text));
+    desktop::SetCellText(*ui_->fgModel, row, column, text);
 }
 
 void frmFCUSelect::FillFixedLists() {

@@ -3,6 +3,7 @@
 
 #include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/desktop/GridCell.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
@@ -24,9 +25,11 @@ namespace {
 constexpr int kUnitListTab = 0;
 constexpr int kUnitDetailsTab = 1;
 constexpr int kShownGridRows = 8;
-const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
+// One brush each for the texts of the unit list: its items share it instead of holding a copy each.
+const QBrush kBlackText(QColor(0, 0, 0));
+const QBrush kBlueText(kBlue);
 
 } // namespace
 
@@ -40,35 +43,36 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
     }
 }
 
+// The rows keep their items from one listing to the next: what the list showed and still holds is left
+// as it is, so listing the units again after one of them changed costs little whatever their number.
 void frmFCUSelect::RebuildUnitList() {
     if (ui_->fraQuick != nullptr) {
         ui_->fraQuick->setEnabled(false);
     }
     QTableWidget* list = ui_->fgSelect;
-    list->setRowCount(2);
-    for (int column = 0; column < list->columnCount(); ++column) {
-        list->setItem(1, column, new QTableWidgetItem);
+    std::vector<UnitListRow> rows;
+    if (!rt::Trim(state_.ProjectName).empty()) {
+        rows = UnitListRows(
+            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName));
     }
-    if (rt::Trim(state_.ProjectName).empty()) {
-        return;
-    }
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-    const std::vector<UnitListRow> rows = UnitListRows(engine::ReadUnitFile(project).records);
     list->setRowCount(static_cast<int>(rows.size()) + 2);
     QStringList tags;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         for (int column = 0; column < list->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(rows[i].cells[column]));
+            QTableWidgetItem& item =
+                desktop::SetCellText(*list, row, column, QString::fromStdString(rows[i].cells[column]));
             if (variant_.hasQuickSelection) {
-                item->setForeground(rows[i].selected ? kBlack : kBlue);
+                item.setForeground(rows[i].selected ? kBlackText : kBlueText);
             }
-            list->setItem(row, column, item);
         }
         tags << QString::fromStdString(rows[i].cells[1]);
     }
     for (int column = 0; column < list->columnCount(); ++column) {
-        list->setItem(list->rowCount() - 1, column, new QTableWidgetItem);
+        desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
+    }
+    if (rt::Trim(state_.ProjectName).empty()) {
+        return;
     }
     if (ui_->fraQuick != nullptr) {
         ui_->cboUnitTag->ClearItems();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 namespace selvane::engine {
@@ -226,6 +227,41 @@ TEST_F(RecordFileTest, TruncatedUnitFileReadsWholeRecordsAndReportsTail) {
     EXPECT_EQ(contents.damagedTailBytes, 100u);
     EXPECT_NE(contents.damagedTailMessage.find("Harbour Tower.fcu"), std::string::npos);
     EXPECT_NE(contents.damagedTailMessage.find("100 bytes"), std::string::npos);
+}
+
+// Read a block at a time into one record reused from unit to unit, every unit of a file of several blocks
+// comes out as it reads alone: nothing of the unit before stays behind (a long text before a short or an
+// empty one, a Windows-1252 character, zero bytes), and the cut-off record at the end is told.
+TEST_F(RecordFileTest, UnitsReadOneByOneAreTheRecordsReadAlone) {
+    std::string bytes;
+    std::vector<UnitRecord> alone;
+    for (int i = 0; i < 130; ++i) {
+        UnitRecord unit = MakeUnitFixture("U" + std::to_string(i));
+        if (i % 3 == 0) {
+            unit.Loc = "East wing, level 12";
+            unit.noman = std::string(38, 'N');
+        } else if (i % 3 == 1) {
+            unit.Loc = "";
+            unit.noman = "";
+            unit.unit.AFR = "";
+        } else {
+            unit.Loc = "Caf\xC3\xA9 \xE2\x82\xAC";
+            unit.series = std::string(5, '\0');
+        }
+        const std::string record = EncodeRecord(unit);
+        bytes += record;
+        alone.push_back(DecodeRecord<UnitRecord>(record));
+    }
+    WriteBytes(project.UnitsPath(), bytes + std::string(700, 'x'));
+    std::vector<UnitRecord> seen;
+    const UnitFileContents read =
+        ForEachUnitRecord(project, [&seen](const UnitRecord& unit) { seen.push_back(unit); });
+    ASSERT_EQ(seen.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_TRUE(seen[i] == alone[i]) << "unit " << i;
+    }
+    EXPECT_EQ(read.damagedTailBytes, 700u);
+    EXPECT_TRUE(ReadUnitFile(project).records == alone);
 }
 
 TEST_F(RecordFileTest, UnreadableFileIsReportedByName) {

@@ -1,5 +1,8 @@
 #include "project/explorer/ExplorerKeys.h"
 #include "project/explorer/UnitNodes.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "tests/fixtures/TemporaryFolderFixture.h"
+
 
 #include <gtest/gtest.h>
 
@@ -35,18 +38,24 @@ TEST(ExplorerKeys, ProjectKeysStayUnique) {
     EXPECT_EQ(FreeProjectKey(1, isUsed), "prj1");
 }
 
-// Units listed: records holding a unit (tag and series) that are marked as selected, in file order.
-TEST(UnitNodes, SelectedUnitsInFileOrder) {
+// Units listed: records holding a unit (tag and series) that are marked as selected, in file order, and
+// the cut-off record at the end of the file named.
+class UnitNodes : public selvane::testing::TemporaryFolderFixture {};
+
+TEST_F(UnitNodes, SelectedUnitsInFileOrder) {
     const auto unit = [](std::string tag, std::string series, bool selected) {
         engine::UnitRecord record;
         record.unitTag = std::move(tag);
         record.series = std::move(series);
         record.Selected = selected;
-        return record;
+        return engine::EncodeRecord(record);
     };
-    const std::vector<engine::UnitRecord> records = {
-        unit("FCU-1", "QBRA", true), unit("FCU-2", "QBRA", false),
-        unit("", "", false),         unit(std::string(1, '\0') + "X", "QBRA", true),
-        unit("FCU-4", "", true),     unit("FCU-3", "QBRA", true)};
-    EXPECT_EQ(ListedUnitTags(records), (std::vector<std::string>{"FCU-1", "FCU-3"}));
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::ReplaceFileContents(project.UnitsPath(),
+                                unit("FCU-1", "QBRA", true) + unit("FCU-2", "QBRA", false) + unit("", "", false) +
+                                    unit(std::string(1, '\0') + "X", "QBRA", true) + unit("FCU-4", "", true) +
+                                    unit("FCU-3", "QBRA", true) + "cut");
+    const ListedUnits listed = ListedUnitTags(project);
+    EXPECT_EQ(listed.tags, (std::vector<std::string>{"FCU-1", "FCU-3"}));
+    EXPECT_NE(listed.damagedTailMessage.find("3 bytes"), std::string::npos) << listed.damagedTailMessage;
 }

@@ -1,6 +1,8 @@
+#include "engine/records/ProjectFileAccess.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
+#include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,22 @@ engine::UnitRecord Unit(const char* tag) {
     return u;
 }
 
-TEST(UnitListTest, RowsOfTheUnitsOnly) {
+class UnitListTest : public selvane::testing::TemporaryFolderFixture {
+protected:
+    // The rows of a unit file holding `records` and then `tail` (the bytes of a cut-off record).
+    std::vector<UnitListRow> RowsOfFile(const std::vector<engine::UnitRecord>& records,
+                                        const std::string& tail = "") {
+        const engine::ProjectFiles project(Folder(), "Tower");
+        std::string bytes;
+        for (const engine::UnitRecord& record : records) {
+            bytes += engine::EncodeRecord(record);
+        }
+        engine::ReplaceFileContents(project.UnitsPath(), bytes + tail);
+        return UnitListRows(project);
+    }
+};
+
+TEST_F(UnitListTest, RowsOfTheUnitsOnly) {
     engine::UnitRecord never;
     never.unitTag = std::string(12, '\0');
     never.series = std::string(5, '\0');
@@ -44,7 +61,7 @@ TEST(UnitListTest, RowsOfTheUnitsOnly) {
     engine::UnitRecord third = Unit("U3");
     third.Speed = "medium";
     third.Type = "";
-    const std::vector<UnitListRow> rows = UnitListRows({Unit("U1"), never, noSeries, second, third});
+    const std::vector<UnitListRow> rows = RowsOfFile({Unit("U1"), never, noSeries, second, third});
     ASSERT_EQ(rows.size(), 3U);
     const std::array<std::string, 11> first{"1",      "U1          ", "Lobby               ", "QBRA ", "CB",
                                             "04",     "Standard",     "Cooling Only",         "410",   "2",
@@ -80,7 +97,7 @@ TEST_P(TotalListPrice, ReadsSqWhenAnyPartIsOnRequest) {
     unit.UnitMLP = p.unitPrice;
     unit.OptMLP = p.options;
     unit.SQMlp = p.requests;
-    EXPECT_EQ(UnitListRows({unit}).at(0).cells[10], p.listTotal);
+    EXPECT_EQ(UnitListRowOf(unit, 1)->cells[10], p.listTotal);
     EXPECT_EQ(UnitPriceCaption(unit), p.caption);
     EXPECT_EQ(unit.UnitMLP, p.unitPrice);
     EXPECT_EQ(unit.SQMlp, p.requests);

@@ -143,6 +143,24 @@ void UnitStoreListTest::listShowsTheUnitsOfTheFile() {
     QCOMPARE(Find<ChoiceBox>(list.window.get(), "cboUnitTag")->Items(),
              (QStringList{"U1          ", "U2          ", "U3          "}));
     QVERIFY(Find<QWidget>(list.window.get(), "fraQuick")->isEnabled());
+
+    // Listed again from a file of fewer units, in another order and marks: nothing of the list before
+    // stays behind in the rows it keeps.
+    engine::UnitRecord unmarked = StoredUnit("U1");
+    unmarked.Selected = false;
+    WriteUnitFile(list.bed.Project("Tower"), {StoredUnit("U4"), unmarked});
+    list.tabs->setCurrentIndex(1);
+    list.tabs->setCurrentIndex(0);
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(list.Cell(1, 1), QString("U4          "));
+    QCOMPARE(grid->item(1, 1)->foreground().color(), QColor(0, 0, 0));
+    QCOMPARE(list.Cell(2, 0), QString("2"));
+    QCOMPARE(list.Cell(2, 8), QString("410"));
+    QCOMPARE(grid->item(2, 1)->foreground().color(), QColor(0, 0, 255));
+    for (int column = 0; column < 11; ++column) {
+        QCOMPARE(list.Cell(3, column), QString());
+        QCOMPARE(grid->item(3, column)->data(Qt::ForegroundRole), QVariant());
+    }
 }
 
 void UnitStoreListTest::doubleClickShowsTheUnit() {
