@@ -25,18 +25,10 @@ std::int16_t CheckedInteger(std::int32_t value) {
 } // namespace
 
 double RoundHalfEven(double x) {
-    if (!std::isfinite(x)) {
-        return x;
-    }
-    const double lower = std::floor(x);
-    const double fraction = x - lower; // exact for doubles
-    if (fraction > 0.5) {
-        return lower + 1.0;
-    }
-    if (fraction < 0.5) {
-        return lower;
-    }
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    // The processor's rounding to nearest, halves to even. A value between -0.5 and 0 gives +0, as the
+    // whole number above it always did.
+    const double rounded = std::nearbyint(x);
+    return rounded == 0.0 && x != 0.0 ? 0.0 : rounded;
 }
 
 double RoundHalfAwayFromZero(double x) {

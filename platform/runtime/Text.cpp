@@ -67,7 +67,11 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-    return LTrim(RTrim(text));
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::string();
+    }
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::size_t InStr(std::size_t start, std::string_view text, std::string_view find) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace selvane::rt {
 namespace {
@@ -37,6 +37,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundingTest,
                                            RoundCase{"JustAboveHalf", 2.5000000000000004, 3, 3},
                                            RoundCase{"Whole", -7, -7, -7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundHalfEvenTest, GivesZeroItsSignAsBefore) {
+    EXPECT_FALSE(std::signbit(RoundHalfEven(-0.3))) << "a small negative value rounds to +0";
+    EXPECT_FALSE(std::signbit(RoundHalfEven(-0.5)));
+    EXPECT_TRUE(std::signbit(RoundHalfEven(-0.0)));
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(RoundHalfEven(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundHalfEven(4503599627370497.0), 4503599627370497.0); // beyond 2^52: already whole
+}
 
 TEST(IntegerTest, ConvertsWithHalvesToEvenAndOverflowChecks) {
     EXPECT_EQ(CInt(2.5), 2);
