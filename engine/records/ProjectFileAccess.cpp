@@ -100,13 +100,11 @@ std::string StoredUnitTag(std::string_view recordBytes) {
 }
 
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
-    const RecordFile::Buffer buffer = UnitsFile(project).ReadBuffer();
-    for (std::size_t k = 0; k < buffer.RecordCount(); ++k) {
-        if (StoredUnitTag(buffer.Record(k)) == storedTag) {
-            return true;
-        }
-    }
-    return false;
+    bool holds = false;
+    UnitsFile(project).ForEachRecord([&](std::string_view record) {
+        holds = holds || StoredUnitTag(record) == storedTag;
+    });
+    return holds;
 }
 
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag) {

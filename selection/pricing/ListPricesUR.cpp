@@ -58,6 +58,9 @@ ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choic
     RunningTotals totals;
     db::Connection connection;
     db::OpenConnection(connection, ProductDatabasePath(programFolder));
+    // One read of the price tables for the whole unit; the tables of the units priced before answer again
+    // while the database is unchanged.
+    const db::ReadTransaction reading(connection);
 
     prices.unitMLP = PriceText(
         ModelPrice(connection, "Models", unit, choices.typeCode, choices.rangeCode, choices.hz, messages));

@@ -13,6 +13,8 @@
 #include "selection/rating/RatingData.h"
 #include "selection/search/SearchTypes.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -97,6 +99,16 @@ signals:
     void PickEnded(bool stored);
 
 private:
+    // The window's control of that name and kind, looked up once and then kept: the panel's assignments
+    // name their controls, and a walk assigns them for every row.
+    template <typename T> T* Named(const QString& name) {
+        QPointer<QObject>& kept = named_[name];
+        if (qobject_cast<T*>(kept.data()) == nullptr) {
+            kept = findChild<T*>(name);
+        }
+        return static_cast<T*>(kept.data());
+    }
+
     void SetUpControls();
     void ConnectInputEvents();
     void ConnectChoiceEvents();
@@ -181,9 +193,8 @@ private:
     std::unique_ptr<RatingData> ratingData_; // loaded at the first search
     SearchWindowInputs lastSearch_;          // what the last search ran with; the pick rates with it
     SearchCoilState lastCoilState_;
-    std::optional<bool> pickedRated_;
-    bool openingByTag_ = false; // LoadUnitData brings the editor forward with its own unit // after a pick:
-                                // whether the unit was rated; unset for a stored unit
+    std::optional<bool> pickedRated_; // after a pick: whether the unit was rated; unset for a stored unit
+    bool openingByTag_ = false;       // LoadUnitData brings the editor forward with its own unit
     db::Connection connTemp_;
     WindowLimits limits_;
     engine::DefaultsRecord windowDefaults_;
@@ -194,6 +205,7 @@ private:
     bool nylonFilterTicked_ = false;
     double optionTotal_ = 0;
     double sqTotal_ = 0;
+    QHash<QString, QPointer<QObject>> named_;
 };
 
 } // namespace selvane::selection

@@ -85,7 +85,7 @@ void frmFCUSelect::ConnectCoilTabEvents() {
 }
 
 void frmFCUSelect::ChooseOption(const QString& button) {
-    findChild<QRadioButton*>(button)->setChecked(true);
+    Named<QRadioButton>(button)->setChecked(true);
 }
 
 void frmFCUSelect::ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others) {

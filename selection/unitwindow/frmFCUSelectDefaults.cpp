@@ -111,13 +111,13 @@ void frmFCUSelect::ApplyAssignment(const PanelAssignment& a) {
     const QString text = Qt(a.text);
     switch (a.kind) {
     case PanelAssignment::Kind::Text:
-        findChild<QLineEdit*>(name)->setText(text);
+        Named<QLineEdit>(name)->setText(text);
         return;
     case PanelAssignment::Kind::Value:
-        findChild<ChoiceBox*>(name)->SetValue(text);
+        Named<ChoiceBox>(name)->SetValue(text);
         return;
     case PanelAssignment::Kind::Entry:
-        findChild<ChoiceBox*>(name)->SetEntry(a.entry);
+        Named<ChoiceBox>(name)->SetEntry(a.entry);
         return;
     case PanelAssignment::Kind::RangeCode: {
         const QStringList ranges = ui_->cboRange->Items();
@@ -130,7 +130,7 @@ void frmFCUSelect::ApplyAssignment(const PanelAssignment& a) {
         return;
     }
     case PanelAssignment::Kind::Check:
-        findChild<QCheckBox*>(name)->setChecked(a.on);
+        Named<QCheckBox>(name)->setChecked(a.on);
         return;
     case PanelAssignment::Kind::Option:
         ChooseOption(name);
