@@ -1,10 +1,12 @@
 #include "printing/printclass/PrintSurface.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+
+#include <string>
+#include <unordered_map>
 
 namespace selvane::printing {
 
@@ -26,14 +28,20 @@ const QImage& MeasureDevice() {
     return device;
 }
 
-const QFontMetricsF& MeasureMetrics(const QFont& font) {
-    static QHash<QString, QFontMetricsF> cache;
-    const QString key = font.key();
+// The measuring metrics of a state's font, made once per font. They are found by the state's own font
+// fields: a text measured costs no QFont and no font key.
+const QFontMetricsF& MeasureMetrics(const TargetState& state) {
+    static std::unordered_map<std::string, QFontMetricsF> cache;
+    std::string key = state.fontName;
+    key += '\x1f';
+    key += std::to_string(state.fontSize);
+    key += static_cast<char>('0' + (state.bold ? 1 : 0) + (state.italic ? 2 : 0) + (state.underline ? 4 : 0) +
+                             (state.strikethru ? 8 : 0));
     auto found = cache.find(key);
     if (found == cache.end()) {
-        found = cache.insert(key, QFontMetricsF(font, &MeasureDevice()));
+        found = cache.emplace(std::move(key), QFontMetricsF(StateFont(state), &MeasureDevice())).first;
     }
-    return found.value();
+    return found->second;
 }
 
 Qt::BrushStyle FillPattern(int fillStyle) {
@@ -87,12 +95,11 @@ QFont StateFont(const TargetState& state) {
 }
 
 double TextWidthInches(const TargetState& state, const QString& text) {
-    return MeasureMetrics(StateFont(state)).horizontalAdvance(text) / kMeasureDpi;
+    return MeasureMetrics(state).horizontalAdvance(text) / kMeasureDpi;
 }
 
 double TextHeightInches(const TargetState& state, const QString& text) {
-    const QFont font = StateFont(state);
-    const QFontMetricsF& metrics = MeasureMetrics(font);
+    const QFontMetricsF& metrics = MeasureMetrics(state);
     const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
     return lines * metrics.height() / kMeasureDpi;
 }
