@@ -59,7 +59,7 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, KeyCollation, nullptr);
     sqlite3_busy_timeout(raw, 2000);
-    cached = {std::make_shared<SharedDatabase>(raw, file), info.st_dev, info.st_ino};
+    cached = {std::make_shared<SharedDatabase>(raw), info.st_dev, info.st_ino};
     return cached.database;
 }
 

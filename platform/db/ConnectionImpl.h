@@ -39,7 +39,7 @@ using FileStamp = std::array<unsigned char, 16>;
 // from its preparation to its reset), so SQLite's own locking on every call is left out.
 class SharedDatabase {
 public:
-    SharedDatabase(sqlite3* handle, std::filesystem::path file) : handle_(handle), file_(std::move(file)) {}
+    explicit SharedDatabase(sqlite3* handle) : handle_(handle) {}
     ~SharedDatabase();
     SharedDatabase(const SharedDatabase&) = delete;
     SharedDatabase& operator=(const SharedDatabase&) = delete;
@@ -76,7 +76,6 @@ private:
     void KeepResultsOf(const std::optional<FileStamp>& stamp);
 
     sqlite3* handle_;
-    std::filesystem::path file_;
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
     std::unordered_map<std::string, std::shared_ptr<const QueryResult>> results_;
