@@ -155,13 +155,13 @@ TEST_F(FanDataTest, ExtrapolationWithoutAirFlowInformsAndGivesZeros) {
     EXPECT_EQ(notifier_.abouts, std::vector<std::string>{"size 08 at Medium speed"});
 }
 
-INSTANTIATE_TEST_SUITE_P(OutsideBands, FanDataMessageTest,
-                         ::testing::Values(
-                             MessageCase{"SmallSizeLowAbove100", "QDRU", "10", "Low", 120, "size 10 at Low speed"},
-                             MessageCase{"MediumAbove100", "QDRU", "10", "Medium", 120, "size 10 at Medium speed"},
-                             MessageCase{"ZoltHighAbove100", "ZOLT", "16", "High", 101, "size 16 at High speed"},
-                             MessageCase{"NegativeEsp", "QDRU", "16", "Low", -1, "size 16 at Low speed"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    OutsideBands, FanDataMessageTest,
+    ::testing::Values(MessageCase{"SmallSizeLowAbove100", "QDRU", "10", "Low", 120, "size 10 at Low speed"},
+                      MessageCase{"MediumAbove100", "QDRU", "10", "Medium", 120, "size 10 at Medium speed"},
+                      MessageCase{"ZoltHighAbove100", "ZOLT", "16", "High", 101, "size 16 at High speed"},
+                      MessageCase{"NegativeEsp", "QDRU", "16", "Low", -1, "size 16 at Low speed"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FanDataTest, KrveReadsItsRowWhateverTheEsp) {
     for (double esp : {0.0, 50.0, 500.0}) {

@@ -158,7 +158,8 @@ void WindowServicesTest::messageBoxStaysOnTheScreen_data() {
     QTest::addColumn<bool>("scrolls");
     QStringList units;
     for (int unit = 1; unit <= 120; ++unit) {
-        units << QStringLiteral("FCU-%1: no valve within the authority band").arg(unit, 3, 10, QLatin1Char('0'));
+        units << QStringLiteral("FCU-%1: no valve within the authority band")
+                     .arg(unit, 3, 10, QLatin1Char('0'));
     }
     QTest::newRow("a line per unit of 120 units") << units.join(QLatin1Char('\n')) << true;
     QTest::newRow("one long paragraph") << QStringLiteral("The unit was not rated. ").repeated(400) << true;
@@ -178,8 +179,9 @@ void WindowServicesTest::messageBoxStaysOnTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QRect screen = box->screen()->availableGeometry();
     QCOMPARE(box->text(), text);
-    QVERIFY2(box->frameGeometry().height() <= screen.height(),
-             qPrintable(QStringLiteral("box %1 high on a screen of %2").arg(box->height()).arg(screen.height())));
+    QVERIFY2(
+        box->frameGeometry().height() <= screen.height(),
+        qPrintable(QStringLiteral("box %1 high on a screen of %2").arg(box->height()).arg(screen.height())));
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     QVERIFY(ok->isVisible());
     QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
@@ -198,7 +200,8 @@ void WindowServicesTest::writtenFileIsNamedInTheStatusBar() {
     QMainWindow main;
     main.setStatusBar(new QStatusBar);
     main.show();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "Reports" / "Tower Price Summary.xlsx";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "Reports" / "Tower Price Summary.xlsx";
     QVERIFY(OpenDocument(file));
     QCOMPARE(main.statusBar()->currentMessage(),
              QStringLiteral("File written: %1").arg(QString::fromStdString(file.string())));
