@@ -74,7 +74,8 @@ QMessageBox* CreateMessageBox(QWidget* parent, QMessageBox::Icon icon, const QSt
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                            QMessageBox::StandardButtons buttons, const QString& title) {
-    return static_cast<QMessageBox::StandardButton>(CreateMessageBox(parent, icon, text, buttons, title)->exec());
+    return static_cast<QMessageBox::StandardButton>(
+        CreateMessageBox(parent, icon, text, buttons, title)->exec());
 }
 
 } // namespace selvane::desktop

@@ -23,7 +23,8 @@ void NameInStatusBar(const QString& file) {
         QStatusBar* bar =
             main != nullptr ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (bar != nullptr) {
-            bar->showMessage(QStringLiteral("File written: %1").arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+            bar->showMessage(QStringLiteral("File written: %1")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
             return;
         }
     }

@@ -20,7 +20,8 @@ bool BoxMessages::Show(QWidget* parent, const WindowMessage& message) {
     }
     const bool question = message.buttons == WindowMessage::Buttons::YesNo;
     const QMessageBox::StandardButton answer = desktop::ShowMessageBox(
-        parent, icon, message.text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, message.title);
+        parent, icon, message.text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        message.title);
     return !question || answer == QMessageBox::Yes;
 }
 
