@@ -1,0 +1,170 @@
+// The engineer's whole road of a print through the real windows, offscreen: "Printer Setup" opened as the
+// unit and project windows open it (the program's printer, the preview window), then "Preview".
+//  - One data sheet: from the dialog's opening until the preview window shows the sheet. Aim: under 0.3 s.
+//  - A project of 14 sheets to the PDF file: from the dialog's opening until "Printing Completed" shows,
+//    the file written. Aim: under 2 s.
+// The time taken is the time until the engineer sees the window or the message; closing them is not timed.
+
+#include "bench/support/WidgetBenchmarks.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/RecordFile.h"
+#include "platform/runtime/Dates.h"
+#include "printing/setup/frmPrinterSetUp.h"
+#include "session/AppState.h"
+#include "tests/printing/fixtures/DemoSheetUnits.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace selvane;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kProjectSheets = 14;
+
+// A program folder of the run's own on the built program's databases, pictures and drawings (linked),
+// with the project "Road" of `units` units, the demo sheets' units one after another.
+class RoadFolder {
+public:
+    explicit RoadFolder(int units) {
+        std::string name = (fs::temp_directory_path() / "selvane_print_road_XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            throw std::runtime_error("no folder for the benchmark");
+        }
+        folder_ = name;
+        fs::create_directories(folder_ / "projects");
+        const fs::path built(SELVANE_PROGRAM_DIR);
+        for (const char* file : {"RuviDIR.uro", "VexaBnW.bmp", "euro.jpg", "eu1.bmp", "eu.bmp", "CE.JPG",
+                                 "FCU.dat", "FCU.dta", "Valve.mdb", "Drawings"}) {
+            fs::create_symlink(built / file, folder_ / file);
+        }
+        state.ProgramFolder = folder_;
+        state.ProjectName = "Road";
+        state.RegionCode = "U";
+        const engine::ProjectFiles project(engine::ProjectsFolder(folder_), state.ProjectName);
+        engine::ProjectRecord header;
+        header.Name = state.ProjectName;
+        header.Location = "Dubai";
+        header.RevisionDate = rt::DateSerial(2026, 12, 10);
+        engine::WriteProjectRecord(project, header);
+        const auto& demo = printing::fixtures::DemoSheetUnits();
+        std::string bytes;
+        for (int i = 0; i < units; ++i) {
+            engine::UnitRecord unit = demo[static_cast<std::size_t>(i) % demo.size()].unit;
+            unit.unitTag = "FCU-" + std::to_string(i + 1);
+            bytes += engine::EncodeRecord(unit);
+        }
+        engine::ReplaceFileContents(project.UnitsPath(), bytes);
+        state.CurrentUnit = demo.front().unit;
+    }
+    ~RoadFolder() {
+        std::error_code error;
+        fs::remove_all(folder_, error);
+    }
+    RoadFolder(const RoadFolder&) = delete;
+    RoadFolder& operator=(const RoadFolder&) = delete;
+
+    const fs::path& Folder() const { return folder_; }
+    AppState state;
+
+private:
+    fs::path folder_;
+};
+
+// Answers the windows of the road as the engineer does, the moment each shows: "Printer Setup" gets the
+// printer (the PDF file for a project) and "Preview"; the preview window and the closing message are
+// noted and closed.
+class Engineer : public QObject {
+public:
+    explicit Engineer(bool toPdfFile) : toPdfFile_(toPdfFile) { qApp->installEventFilter(this); }
+    ~Engineer() override { qApp->removeEventFilter(this); }
+
+    Clock::time_point seen{}; // when the preview window or the closing message showed
+    QString message;          // the closing message
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || window == nullptr || !window->isWindow()) {
+            return false;
+        }
+        if (window->objectName() == QLatin1String("frmPrinterSetUp")) {
+            if (toPdfFile_) {
+                auto* printers = window->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+                printers->setCurrentIndex(printers->findText(QStringLiteral("PDF file")));
+            }
+            Press(window, "cmdPrint");
+        } else if (window->objectName() == QLatin1String("frmPrintPreview")) {
+            seen = Clock::now();
+            Press(window, "cmdClose");
+        } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            seen = Clock::now();
+            message = box->text();
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void Press(QWidget* window, const char* button) {
+        QMetaObject::invokeMethod(window->findChild<QAbstractButton*>(QLatin1String(button)), "click",
+                                  Qt::QueuedConnection);
+    }
+    bool toPdfFile_;
+};
+
+// Printer Setup > Preview on the sheet of one unit, until the preview window shows it.
+void BM_PreviewOfOneSheet(benchmark::State& benchState) {
+    RoadFolder road(1);
+    QWidget caller;
+    for (auto _ : benchState) {
+        Engineer engineer(false);
+        road.state.PrintMode = "Performance";
+        const Clock::time_point start = Clock::now();
+        printing::ShowPrinterSetUp(road.state, &caller);
+        if (engineer.seen == Clock::time_point{}) {
+            benchState.SkipWithError("the preview window did not show");
+            break;
+        }
+        benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
+    }
+}
+BENCHMARK(BM_PreviewOfOneSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Printer Setup (PDF file) > Preview in the print mode "Project" on 14 units, until "Printing Completed".
+void BM_ProjectToThePdfFile(benchmark::State& benchState) {
+    RoadFolder road(kProjectSheets);
+    QWidget caller;
+    for (auto _ : benchState) {
+        Engineer engineer(true);
+        road.state.PrintMode = "Project";
+        const Clock::time_point start = Clock::now();
+        printing::ShowPrinterSetUp(road.state, &caller);
+        if (engineer.message != QLatin1String("Printing Completed")) {
+            benchState.SkipWithError("the project was not printed");
+            break;
+        }
+        benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
+    }
+    benchState.counters["sheets"] = kProjectSheets;
+}
+BENCHMARK(BM_ProjectToThePdfFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return selvane::bench::RunWidgetBenchmarks(argc, argv, true);
+}
