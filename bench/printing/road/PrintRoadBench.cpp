@@ -4,11 +4,18 @@
 //  - A project of 14 sheets to the PDF file: from the dialog's opening until "Printing Completed" shows,
 //    the file written. Aim: under 2 s.
 // The time taken is the time until the engineer sees the window or the message; closing them is not timed.
+// The program's printer is made first, as the program makes it when it starts, and its start-up questions
+// to the printing system are answered before the clock runs: in the program they are asked while the
+// splash window shows, seconds before the engineer first prints.
+//
+// Run on the slow printing system of SlowPrintingSystem.cpp, the benchmark also counts the questions to the
+// printing system that the engineer waited for (asked on the main thread), per road.
 
 #include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
 #include "platform/runtime/Dates.h"
+#include "printing/printer/Printer.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "session/AppState.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
@@ -21,6 +28,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -34,6 +42,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kProjectSheets = 14;
+
+// The questions to the printing system asked on the main thread so far, when the benchmark runs on the slow
+// printing system; -1 otherwise.
+int QuestionsWaitedFor() {
+    using Count = int (*)();
+    const auto count =
+        reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "selvane_printer_questions_on_main_thread"));
+    return count != nullptr ? count() : -1;
+}
+
+// Reports the questions waited for per road, when they are counted.
+void ReportQuestions(benchmark::State& benchState, int before) {
+    if (before >= 0) {
+        benchState.counters["questionsWaitedFor"] =
+            benchmark::Counter(QuestionsWaitedFor() - before, benchmark::Counter::kAvgIterations);
+    }
+}
 
 // A program folder of the run's own on the built program's databases, pictures and drawings (linked),
 // with the project "Road" of `units` units, the demo sheets' units one after another.
@@ -128,8 +153,10 @@ private:
 
 // Printer Setup > Preview on the sheet of one unit, until the preview window shows it.
 void BM_PreviewOfOneSheet(benchmark::State& benchState) {
+    printing::ProgramPrinter().AwaitPrintingSystem();
     RoadFolder road(1);
     QWidget caller;
+    const int questions = QuestionsWaitedFor();
     for (auto _ : benchState) {
         Engineer engineer(false);
         road.state.PrintMode = "Performance";
@@ -141,13 +168,16 @@ void BM_PreviewOfOneSheet(benchmark::State& benchState) {
         }
         benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
     }
+    ReportQuestions(benchState, questions);
 }
 BENCHMARK(BM_PreviewOfOneSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Printer Setup (PDF file) > Preview in the print mode "Project" on 14 units, until "Printing Completed".
 void BM_ProjectToThePdfFile(benchmark::State& benchState) {
+    printing::ProgramPrinter().AwaitPrintingSystem();
     RoadFolder road(kProjectSheets);
     QWidget caller;
+    const int questions = QuestionsWaitedFor();
     for (auto _ : benchState) {
         Engineer engineer(true);
         road.state.PrintMode = "Project";
@@ -160,6 +190,7 @@ void BM_ProjectToThePdfFile(benchmark::State& benchState) {
         benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
     }
     benchState.counters["sheets"] = kProjectSheets;
+    ReportQuestions(benchState, questions);
 }
 BENCHMARK(BM_ProjectToThePdfFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
