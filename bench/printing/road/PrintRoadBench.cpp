@@ -118,7 +118,8 @@ public:
     ~Engineer() override { qApp->removeEventFilter(this); }
 
     Clock::time_point seen{}; // when the preview window or the closing message showed
-    QString message;          // the closing message
+    bool previewSeen = false;
+    QString message; // the closing message
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -134,6 +135,7 @@ protected:
             Press(window, "cmdPrint");
         } else if (window->objectName() == QLatin1String("frmPrintPreview")) {
             seen = Clock::now();
+            previewSeen = true;
             Press(window, "cmdClose");
         } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
             seen = Clock::now();
@@ -151,48 +153,48 @@ private:
     bool toPdfFile_;
 };
 
-// Printer Setup > Preview on the sheet of one unit, until the preview window shows it.
-void BM_PreviewOfOneSheet(benchmark::State& benchState) {
-    printing::ProgramPrinter().AwaitPrintingSystem();
-    RoadFolder road(1);
-    QWidget caller;
-    const int questions = QuestionsWaitedFor();
-    for (auto _ : benchState) {
-        Engineer engineer(false);
-        road.state.PrintMode = "Performance";
-        const Clock::time_point start = Clock::now();
-        printing::ShowPrinterSetUp(road.state, &caller);
-        if (engineer.seen == Clock::time_point{}) {
-            benchState.SkipWithError("the preview window did not show");
-            break;
-        }
-        benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
-    }
-    ReportQuestions(benchState, questions);
-}
-BENCHMARK(BM_PreviewOfOneSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// One road: Printer Setup in the print mode `mode` on a project of `units` units (to the PDF file when
+// `toPdfFile`), "Preview", timed until the engineer sees its end: the preview window, or the message
+// `closingMessage` when one is given.
+struct Road {
+    int units;
+    const char* mode;
+    bool toPdfFile;
+    const char* closingMessage;
+};
 
-// Printer Setup (PDF file) > Preview in the print mode "Project" on 14 units, until "Printing Completed".
-void BM_ProjectToThePdfFile(benchmark::State& benchState) {
+void BM_Road(benchmark::State& benchState, Road road) {
     printing::ProgramPrinter().AwaitPrintingSystem();
-    RoadFolder road(kProjectSheets);
+    RoadFolder folder(road.units);
     QWidget caller;
     const int questions = QuestionsWaitedFor();
     for (auto _ : benchState) {
-        Engineer engineer(true);
-        road.state.PrintMode = "Project";
+        Engineer engineer(road.toPdfFile);
+        folder.state.PrintMode = road.mode;
         const Clock::time_point start = Clock::now();
-        printing::ShowPrinterSetUp(road.state, &caller);
-        if (engineer.message != QLatin1String("Printing Completed")) {
-            benchState.SkipWithError("the project was not printed");
+        printing::ShowPrinterSetUp(folder.state, &caller);
+        const bool ended = road.closingMessage != nullptr
+                               ? engineer.message == QLatin1String(road.closingMessage)
+                               : engineer.previewSeen && engineer.message.isEmpty();
+        if (!ended) {
+            benchState.SkipWithError("the road did not end as the engineer expects");
             break;
         }
         benchState.SetIterationTime(std::chrono::duration<double>(engineer.seen - start).count());
     }
-    benchState.counters["sheets"] = kProjectSheets;
+    benchState.counters["sheets"] = road.units;
     ReportQuestions(benchState, questions);
 }
-BENCHMARK(BM_ProjectToThePdfFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Printer Setup > Preview on the sheet of one unit, until the preview window shows it.
+BENCHMARK_CAPTURE(BM_Road, PreviewOfOneSheet, Road{1, "Performance", false, nullptr})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+// Printer Setup (PDF file) > Preview in the print mode "Project" on 14 units, until "Printing Completed".
+BENCHMARK_CAPTURE(BM_Road, ProjectToThePdfFile, Road{kProjectSheets, "Project", true, "Printing Completed"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -1,10 +1,11 @@
 // A printing system that takes its time, for the print road benchmark: loaded before the program
 // (LD_PRELOAD), it stands between Qt and the CUPS library, delays every question to the print server by
 // SELVANE_PRINTER_QUESTION_MS milliseconds (as a server that does not answer, or printers looked for on
-// the network, can) and counts the questions, those asked on the program's main thread apart.
+// the network, can) and counts the questions asked on the program's main thread: those the engineer waits
+// for.
 //
-//   export LD_PRELOAD=build/bench/libselvane_slow_printing_system.so SELVANE_PRINTER_QUESTION_MS=1000
-//   build/bench/bench_printing_road
+//   LD_PRELOAD=build/bench/libselvane_slow_printing_system.so SELVANE_PRINTER_QUESTION_MS=1000 <program>
+// with the program build/bench/bench_printing_road.
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -17,7 +18,6 @@
 
 namespace {
 
-std::atomic<int> questions{0};
 std::atomic<int> questionsOnMainThread{0};
 
 void* Cups() {
@@ -31,7 +31,6 @@ template <typename Function> Function Real(const char* name) {
 
 // Counts the question and takes the time the printing system is given.
 void Ask() {
-    ++questions;
     if (::syscall(SYS_gettid) == ::getpid()) {
         ++questionsOnMainThread;
     }
@@ -44,10 +43,7 @@ void Ask() {
 
 extern "C" {
 
-// The questions asked so far, and those of them asked on the main thread.
-int selvane_printer_questions() {
-    return questions.load();
-}
+// The questions asked on the main thread so far.
 int selvane_printer_questions_on_main_thread() {
     return questionsOnMainThread.load();
 }
