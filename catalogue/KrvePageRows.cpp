@@ -33,8 +33,8 @@ std::string DifferenceText(double differenceF, const std::string& caption) {
     const std::string fahrenheit = rt::CStr(engine::RoundTo(differenceF, 1)) + " °F";
     if (rt::Trim(caption) == "°F")
         return fahrenheit;
-    return rt::CStr(engine::RoundTo(differenceF / kFahrenheitPerKelvin, 1)) + " " + caption + " (" + fahrenheit +
-           ")";
+    return rt::CStr(engine::RoundTo(differenceF / kFahrenheitPerKelvin, 1)) + " " + caption + " (" +
+           fahrenheit + ")";
 }
 
 // The unit the page rates as: the range, design and captions of the page, at the speed of the row, no ESP,
@@ -67,7 +67,8 @@ KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifie
     selection::KrveCatalogueResult keys;
     if (!selection::SetKrveWaterKeys(engine::RoundTo(toF(inputs.enteringWater), 1), toF(inputs.leavingWater),
                                      options, keys)) {
-        page.refusal = "The chilled water temperature difference of " + DifferenceText(keys.deltaTF, inputs.temp) +
+        page.refusal = "The chilled water temperature difference of " +
+                       DifferenceText(keys.deltaTF, inputs.temp) +
                        " is outside the KRVE catalogue, which rates differences above 0 up to " +
                        DifferenceText(kLargestDifferenceF, inputs.temp) +
                        ". Please change the entering or leaving water temperature.";
@@ -114,10 +115,11 @@ KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifie
         }
     }
     if (page.rows.empty())
-        page.noRowsReason =
-            "the KRVE catalogue of range " + inputs.range + " lists no ratings for chilled water entering at " +
-            TemperatureText(inputs.enteringWater, inputs.temp, keys.keyEwtF) + " with a difference of " +
-            DifferenceText(keys.deltaTF, inputs.temp) + ". Please change the chilled water temperatures.";
+        page.noRowsReason = "the KRVE catalogue of range " + inputs.range +
+                            " lists no ratings for chilled water entering at " +
+                            TemperatureText(inputs.enteringWater, inputs.temp, keys.keyEwtF) +
+                            " with a difference of " + DifferenceText(keys.deltaTF, inputs.temp) +
+                            ". Please change the chilled water temperatures.";
     return page;
 }
 

@@ -194,10 +194,10 @@ PageOutcome PageFrame::Finish(std::string title, std::string_view noRowsReason) 
     outcome.title = std::move(title);
     outcome.untickChangeOver = untickChangeOver_;
     outcome.espValues = kDefaultEspValues;
-    outcome.closing = Information(noRowsReason.empty()
-                                      ? std::string(kCreated)
-                                      : "The catalogue page was written, but it holds no rows: " +
-                                            std::string(noRowsReason));
+    outcome.closing =
+        Information(noRowsReason.empty() ? std::string(kCreated)
+                                         : "The catalogue page was written, but it holds no rows: " +
+                                               std::string(noRowsReason));
     return outcome;
 }
 

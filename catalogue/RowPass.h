@@ -87,7 +87,8 @@ void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table);
 
 // The heating pass of the separate one-row hot-water coil (rows "A") over the same table: the coil, with two
 // circuits in the sizes 10, 12 and 14 and one in the others, rated at the entered hot water and the entering
-// wet bulb of the record's position 15; its heat output, leaving dry bulb, water flow and water pressure drop.
+// wet bulb of the record's position 15; its heat output, leaving dry bulb, water flow and water pressure
+// drop.
 void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table);
 
 } // namespace selvane::catalogue

@@ -1,7 +1,8 @@
 // The heating rows of every catalogue page with heating columns, over the demo databases, at heating
-// conditions across what the window's limits accept: Generate checks the conditions, writes the page, and
-// every heating row shows the heating figures (the rows whose own cooling or heating calculation fails
-// aside, which show "-").
+// conditions across what the window's limits accept (a heating air below the chilled-water wet bulb and below
+// the row tables' 57 °F among them): Generate checks the conditions, writes the page, and every heating row
+// shows the heating figures, but the one-circuit coils of the large ZOLT A-row units where their water
+// pressure drop is above the largest.
 
 #include "catalogue/Generate.h"
 #include "platform/workbook/Sheet.h"
@@ -82,7 +83,8 @@ TEST_P(HeatingRowsTest, EveryHeatingRowRatesWhereTheLimitsAcceptTheConditions) {
             continue;
         for (std::uint32_t column = 13; column <= 16; ++column)
             EXPECT_TRUE(sheet.ValueAt(MakeAddress(row, column)).IsNumber())
-                << "row " << row << " column " << column << ": " << sheet.ValueAt(MakeAddress(row, column)).ToText();
+                << "row " << row << " column " << column << ": "
+                << sheet.ValueAt(MakeAddress(row, column)).ToText();
     }
     EXPECT_GT(row, 9U) << "no rows";
 }
@@ -96,18 +98,17 @@ const HeatingPage kPages[] = {
 };
 
 const HeatingAir kAirs[] = {
-    {"Default", false, "20", "50", "40"},
-    {"BelowTheChilledWetBulb", false, "17.9", "50", "40"},
-    {"Coldest", true, "40", "140", "120"},
-    {"ColdestInternational", false, "4.5", "60", "50"},
-    {"Warmest", true, "80", "140", "120"},
-    {"HottestWater", true, "60", "200", "180"},
+    {"Default", false, "20", "50", "40"},      {"BelowTheChilledWetBulb", false, "17.9", "50", "40"},
+    {"Coldest", true, "40", "140", "120"},     {"ColdestInternational", false, "4.5", "60", "50"},
+    {"Warmest", true, "80", "140", "120"},     {"HottestWater", true, "60", "200", "180"},
     {"CoolestWater", true, "60", "100", "80"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, HeatingRowsTest, ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kAirs)),
+INSTANTIATE_TEST_SUITE_P(Pages, HeatingRowsTest,
+                         ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kAirs)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 } // namespace

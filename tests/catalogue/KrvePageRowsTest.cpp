@@ -212,24 +212,30 @@ TEST_P(KrveDifferences, RatedOrRefusedWithWhatIsRated) {
 INSTANTIATE_TEST_SUITE_P(
     Differences, KrveDifferences,
     ::testing::Values(
-        DifferenceCase{"Wide", true, 7, 17,
-                       "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE catalogue, "
-                       "which rates differences above 0 up to 9 °C (16.2 °F). Please change the entering or "
-                       "leaving water temperature."},
-        DifferenceCase{"None", false, 45, 45,
-                       "The chilled water temperature difference of 0 °F is outside the KRVE catalogue, which "
-                       "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
-                       "temperature."},
-        DifferenceCase{"Falling", false, 45, 44,
-                       "The chilled water temperature difference of -1 °F is outside the KRVE catalogue, which "
-                       "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
-                       "temperature."},
-        DifferenceCase{"JustAboveTheLargest", false, 45, 61.3,
-                       "The chilled water temperature difference of 16.3 °F is outside the KRVE catalogue, which "
-                       "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
-                       "temperature."},
-        DifferenceCase{"Smallest", false, 45, 45.1, ""}, DifferenceCase{"BelowTheFirstStep", false, 45, 52, ""},
-        DifferenceCase{"Largest", false, 45, 61.2, ""}, DifferenceCase{"NarrowInternational", true, 7, 8, ""}),
+        DifferenceCase{
+            "Wide", true, 7, 17,
+            "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE catalogue, "
+            "which rates differences above 0 up to 9 °C (16.2 °F). Please change the entering or "
+            "leaving water temperature."},
+        DifferenceCase{
+            "None", false, 45, 45,
+            "The chilled water temperature difference of 0 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{
+            "Falling", false, 45, 44,
+            "The chilled water temperature difference of -1 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{
+            "JustAboveTheLargest", false, 45, 61.3,
+            "The chilled water temperature difference of 16.3 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{"Smallest", false, 45, 45.1, ""},
+        DifferenceCase{"BelowTheFirstStep", false, 45, 52, ""},
+        DifferenceCase{"Largest", false, 45, 61.2, ""},
+        DifferenceCase{"NarrowInternational", true, 7, 8, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 7 / 8 °C (1.8 °F): the catalogue rates every row with a water flow, and so a water pressure drop, far above
@@ -244,7 +250,8 @@ TEST_F(KrvePageTest, RowsAboveTheLargestWaterPressureDropAreWritten) {
     bool aboveSixtyFeet = false;
     for (std::size_t i = 0; i < page.rows.size(); ++i) {
         ASSERT_TRUE(page.rows[i].values.has_value()) << "row " << i;
-        EXPECT_EQ(*page.rows[i].values, Reference(Inputs(narrow), sizes[i / 3], speeds[i % 3])) << "row " << i;
+        EXPECT_EQ(*page.rows[i].values, Reference(Inputs(narrow), sizes[i / 3], speeds[i % 3]))
+            << "row " << i;
         aboveSixtyFeet = aboveSixtyFeet || (*page.rows[i].values)[6] > kSixtyFeetInKpa;
     }
     EXPECT_TRUE(aboveSixtyFeet);
@@ -253,13 +260,16 @@ TEST_F(KrvePageTest, RowsAboveTheLargestWaterPressureDropAreWritten) {
 // Chilled water entering below the catalogue's 35 °F (the window's limits switched off): no size has a row,
 // and the page says why.
 TEST_F(KrvePageTest, WaterOutsideTheCatalogueLeavesThePageWithoutRowsAndSaysWhy) {
-    const KrvePageRows page = RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 1, 6, 0, 0}));
+    const KrvePageRows page =
+        RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 1, 6, 0, 0}));
     EXPECT_EQ(page.refusal, "");
     EXPECT_TRUE(page.rows.empty());
-    EXPECT_EQ(page.noRowsReason,
-              "the KRVE catalogue of range CC lists no ratings for chilled water entering at 1 °C (33.8 °F) with "
-              "a difference of 5 °C (9 °F). Please change the chilled water temperatures.");
-    const KrvePageRows rated = RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 7, 12, 0, 0}));
+    EXPECT_EQ(
+        page.noRowsReason,
+        "the KRVE catalogue of range CC lists no ratings for chilled water entering at 1 °C (33.8 °F) with "
+        "a difference of 5 °C (9 °F). Please change the chilled water temperatures.");
+    const KrvePageRows rated =
+        RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 7, 12, 0, 0}));
     EXPECT_EQ(rated.noRowsReason, "");
 }
 

@@ -166,9 +166,10 @@ TEST_F(KrvePageSheetTest, DifferenceTheCatalogueDoesNotRateWritesNoPage) {
     const PageOutcome page = Generate(conditions);
     EXPECT_FALSE(page.workbook);
     ASSERT_TRUE(page.stop);
-    EXPECT_EQ(page.stop->text, "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE "
-                               "catalogue, which rates differences above 0 up to 9 °C (16.2 °F). Please change "
-                               "the entering or leaving water temperature.");
+    EXPECT_EQ(page.stop->text,
+              "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE "
+              "catalogue, which rates differences above 0 up to 9 °C (16.2 °F). Please change "
+              "the entering or leaving water temperature.");
 }
 
 TEST_F(KrvePageSheetTest, PageWithoutRowsSaysSoInItsClosingMessage) {

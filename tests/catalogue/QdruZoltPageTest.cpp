@@ -118,6 +118,23 @@ engine::CoilInput SizeInput(const CatalogueConditions& c, bool dc, const std::st
     return in;
 }
 
+// The heating cells M to P of a row as the engine's heating rating `ho` gives them, the third the water flow
+// or the leaving water; "-" where the rating failed.
+void ExpectHeatingCells(const Sheet& sheet, std::uint32_t row, const CatalogueConditions& c,
+                        const engine::CoilResult& ho, bool waterFlow) {
+    if (ho.Error != engine::kCoilOk) {
+        ExpectDashes(sheet, row, 13, 4);
+        return;
+    }
+    const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
+                              Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
+                              waterFlow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
+                                        : Shown(ho.LWT, "°F", c.captions.temperature, 1),
+                              Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
+    for (std::uint32_t k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
+}
+
 // The heating of the ZOLT pages over the engineering database's row tables: sheet row r is table row r - 8
 // (its unit, speed and ESP are row r's), rated on hot water with the wet bulb of the record's position 15
 // (at most the heating dry bulb); the change-over coil at the water flow of the cooling row, the A rows'
@@ -146,7 +163,9 @@ void ExpectZoltTableHeating(const Sheet& sheet, const CatalogueConditions& c, co
         engine::CoilInput h = SizeInput(c, false, size, aRows ? 1 : pc.coilRows);
         h.FinHeight = rows.Field(9).AsDouble();
         h.FinLength = rows.Field(10).AsDouble();
-        h.Circuits = !aRows ? rows.Field(11).AsDouble() : size == "10" || size == "12" || size == "14" ? 2 : 1;
+        h.Circuits = !aRows                                         ? rows.Field(11).AsDouble()
+                     : size == "10" || size == "12" || size == "14" ? 2
+                                                                    : 1;
         h.FPI = aRows || pc.coilRows == 4 ? 11 : 12;
         h.EDB = F(c, n.hotDryBulb);
         h.EWB = std::min(rows.Field(15).AsDouble(), h.EDB);
@@ -161,7 +180,8 @@ void ExpectZoltTableHeating(const Sheet& sheet, const CatalogueConditions& c, co
         if (!aRows) {
             const auto coolingFlow = sheet.ValueAt(MakeAddress(row, 9)).Number();
             ASSERT_TRUE(coolingFlow);
-            h.FlowRate = engine::UnitConvert(DemoData().conversion, *coolingFlow, c.captions.waterFlow, "USgpm");
+            h.FlowRate =
+                engine::UnitConvert(DemoData().conversion, *coolingFlow, c.captions.waterFlow, "USgpm");
         }
         engine::CoilResult ho;
         bool ok = true;
@@ -170,16 +190,8 @@ void ExpectZoltTableHeating(const Sheet& sheet, const CatalogueConditions& c, co
             // Only the one-circuit coils of the large A-row units fail: their water runs too fast.
             EXPECT_TRUE(aRows && size >= "16" && ho.Error == engine::kCoilWaterPressureDrop) << ho.Error;
             ++failedRows;
-            ExpectDashes(sheet, row, 13, 4);
-            continue;
         }
-        const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
-                                  Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
-                                  aRows ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
-                                        : Shown(ho.LWT, "°F", c.captions.temperature, 1),
-                                  Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
-        for (std::uint32_t k = 0; k < 4; ++k)
-            EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
+        ExpectHeatingCells(sheet, row, c, ho, aRows);
     }
     EXPECT_EQ(row, 72U);
     EXPECT_LT(failedRows, 63) << "no heating row rated";
@@ -293,17 +305,7 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                 engine::CoilResult ho;
                 bool hok = true;
                 engine::CalcHeatingCoil(env, h, ho, hok);
-                if (ho.Error != engine::kCoilOk) {
-                    ExpectDashes(sheet, row, 13, 4);
-                    continue;
-                }
-                const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
-                                          Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
-                                          oneRow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
-                                                 : Shown(ho.LWT, "°F", c.captions.temperature, 1),
-                                          Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
-                for (std::uint32_t k = 0; k < 4; ++k)
-                    EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
+                ExpectHeatingCells(sheet, row, c, ho, oneRow);
             }
         }
     }
