@@ -38,8 +38,10 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
                           PageMotorCode(series, conditions.ip, conditions.fiftyHz)};
     const PassContext pass{conditions, numbers, data, frame.Esp(), notifier, frame.Sheet()};
     bool heated = false;
+    std::string noRowsReason;
     if (zoltARows) {
-        WriteCatalogueCoolingRows(pass, *zoltRows);
+        if (WriteCatalogueCoolingRows(pass, *zoltRows) == 0)
+            noRowsReason = NoRowsReason(pass, *zoltRows);
         WriteOneRowHeatingRows(pass, *zoltRows);
         heated = true;
     } else {
@@ -54,7 +56,7 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
     }
     if (heated)
         frame.WriteHotWaterHeader(true, rows == "A", separateHeating);
-    return frame.Finish(QdruZoltTitle(series, conditions));
+    return frame.Finish(QdruZoltTitle(series, conditions), noRowsReason);
 }
 
 } // namespace
@@ -125,6 +127,7 @@ std::optional<RowTable> ZoltRowTableFor(std::string_view rows) {
     table.series = "ZOLT";
     table.design = "Standard";
     table.standardMotor = true;
+    table.changeOverWetBulb = ChangeOverWetBulb::Record;
     if (rows == "3") {
         table.table = "tbl3rstd";
         table.fpi = 12;
@@ -142,8 +145,6 @@ std::optional<RowTable> ZoltRowTableFor(std::string_view rows) {
         table.fanRows = 4; // the unit with its one-row heating coil takes the fan data of 4 rows
         table.circuits = CircuitRule::ARowCoil;
         table.designation = QbraDesignation::ARow;
-        // The heating coil of the large ZOLT units has the circuits of its geometry, not a single one.
-        table.oneRowCircuits = OneRowCircuitRule::TwoElseGeometry;
         return table;
     }
     return std::nullopt;
