@@ -305,10 +305,11 @@ private slots:
         QFETCH(QString, series);
         Open("U");
         Choose("cboSeries", series);
+        Find<QPushButton>("cmdSound")->show(); // as the access code of the hidden functions shows it
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*window_);
         QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
-        for (const char* name : {"CommandButton1", "txtESP(0)"}) {
+        for (const char* name : {"CommandButton1", "cmdSound", "txtESP(0)"}) {
             QVERIFY2(check.checked.contains(QString::fromLatin1(name)), name);
         }
     }
