@@ -3,6 +3,7 @@
 #include "accessories/controls/window/frmControls.h"
 
 #include "session/AppState.h"
+#include "platform/runtime/Text.h"
 #include "selection/unitwindow/WindowFrame.h"
 
 #include <QPointer>
@@ -11,14 +12,26 @@
 
 namespace selvane::accessories {
 
+namespace {
+
+void BringForward(frmControls& window) {
+    QWidget* frame = selection::FrameOf(window);
+    frame->raise();
+    frame->activateWindow();
+}
+
+} // namespace
+
 void InstallControlsWindowHooks(AppState& state) {
     auto open = std::make_shared<QPointer<frmControls>>();
     state.Windows.ShowControls = [&state, open](QWidget& caller) {
         if (!open->isNull()) {
-            QWidget* frame = selection::FrameOf(**open);
-            frame->raise();
-            frame->activateWindow();
-            return;
+            frmControls& shown = **open;
+            if (shown.LoadedProject() == rt::Trim(state.ProjectName) || !shown.GiveWayTo(state.ProjectName)) {
+                BringForward(shown);
+                return;
+            }
+            selection::FrameOf(shown)->close();
         }
         auto* window = new frmControls(state);
         window->setAttribute(Qt::WA_DeleteOnClose);
