@@ -1,12 +1,12 @@
 #include "accessories/container/window/frmContainer.h"
 
 #include "accessories/container/ContainerSheet.h"
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -197,8 +197,7 @@ void frmContainer::FillGrid() {
 
 // Export: the count as shown, written to the Reports folder and opened.
 void frmContainer::cmdPrint_Click() {
-    const std::filesystem::path written =
-        ExportContainerSheet(state_.ProgramFolder, project_, count_.rows);
+    const std::filesystem::path written = ExportContainerSheet(state_.ProgramFolder, project_, count_.rows);
     if (!desktop::OpenDocument(written)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,
                                 QStringLiteral("The containerisation sheet was written to \"%1\".")

@@ -2,9 +2,9 @@
 
 #include "accessories/controls/window/frmControls.h"
 
-#include "session/AppState.h"
 #include "platform/runtime/Text.h"
 #include "selection/unitwindow/WindowFrame.h"
+#include "session/AppState.h"
 
 #include <QPointer>
 
@@ -38,6 +38,7 @@ void InstallControlsWindowHooks(AppState& state) {
         *open = window;
         window->Load();
         selection::ShowInMainArea(*caller.window(), *window);
+        window->FitFrame();
     };
 }
 

@@ -5,10 +5,10 @@
 
 #include "accessories/controls/window/GridCells.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "selection/unitwindow/WindowFrame.h"
+#include "session/AppState.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -24,6 +24,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace selvane::accessories {
@@ -120,8 +121,9 @@ QLabel* MakeCaption(QWidget& parent, const char* name, const QString& text) {
 }
 
 // A picture button with its caption below it (Tahoma 6.75, blue, centred), as one column of a layout.
-QPushButton* AddPictureButton(QBoxLayout& row, QWidget& parent, const char* name, QStyle::StandardPixmap picture,
-                              const char* captionName, const QString& caption) {
+QPushButton* AddPictureButton(QBoxLayout& row, QWidget& parent, const char* name,
+                              QStyle::StandardPixmap picture, const char* captionName,
+                              const QString& caption) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     QPushButton* button = Make<QPushButton>(parent, name);
@@ -162,46 +164,52 @@ QTableWidget* MakeGrid(QWidget& parent, const char* name, int columns, int minim
     return grid;
 }
 
-struct GridColumn {
+// A column of the summary and spare grids: its heading and its least width.
+struct PartColumn {
     const char* heading;
-    const char* caption; // row 1 of the details grid
-    int width;           // twips, the least the column gets; 0 hides the column
-    bool leftBottom;     // flexAlignLeftBottom
+    int width; // twips
 };
 
-const GridColumn kDetailsGrid[kDetailsColumns] = {
-    {"Sno.", "", 500, true},
-    {"Unit Tag", "", 850, false},
-    {"    Valve", "", 1050, true},
-    {"Size", "mm", 650, true},
-    {"Kv", "", 500, true},
-    {"Pressure Drop", "   kPa", 1100, true},
-    {"CloseOff Pres.", "   kPa", 900, true},
-    {"Authority", "", 800, true},
-    {"Actuator", "", 1150, true},
-    {"     Type", "", 1000, false},
-    {"Qty", "", 800, false},
-    {"     Price", "", 900, false},
-    {"", "", 0, false},
-    {"", "", 0, false},
-    {"", "", 0, false},
+const PartColumn kPartColumns[] = {
+    {"       Part No", 1300},
+    {"  Quantity", 900},
+    {"  Unit MLP", 1000},
+    {"Total MLP", 1000},
 };
 
-const GridColumn kPartColumns[] = {
-    {"       Part No", "", 1300, false},
-    {"  Quantity", "", 900, false},
-    {"  Unit MLP", "", 1000, false},
-    {"Total MLP", "", 1000, false},
+// A column of the details grid: its heading (row 0), its caption (row 1), whether it shows, and its
+// alignment. The shown columns are as wide as their texts: the heading by its longest word as it wraps,
+// the tags, part numbers and figures whole, so that the twelve columns fit the grid.
+struct DetailsColumn {
+    const char* heading;
+    const char* caption;
+    bool shown;
+    bool leftBottom; // flexAlignLeftBottom
 };
 
-void WriteHeadings(QTableWidget& grid, const GridColumn* columns, int count) {
-    for (int c = 0; c < count; ++c) {
-        SetCellText(grid, 0, c, columns[c].heading);
-        if (columns[c].width == 0) {
-            grid.hideColumn(c);
-        } else {
-            grid.setColumnWidth(c, Px(columns[c].width));
-        }
+const DetailsColumn kDetailsGrid[kDetailsColumns] = {
+    {"Sno.", "", true, true},
+    {"Unit Tag", "", true, false},
+    {"    Valve", "", true, true},
+    {"Size", "mm", true, true},
+    {"Kv", "", true, true},
+    {"Pressure Drop", "   kPa", true, true},
+    {"CloseOff Pres.", "   kPa", true, true},
+    {"Authority", "", true, true},
+    {"Actuator", "", true, true},
+    {"     Type", "", true, false},
+    {"Qty", "", true, false},
+    {"     Price", "", true, false},
+    {"", "", false, false}, // the coil water flow
+    {"", "", false, false}, // the unit's water-flow caption
+    {"", "", false, false}, // the unit's pressure-drop caption
+};
+
+// The headings and widths of the summary or the spare grid.
+void WritePartHeadings(QTableWidget& grid) {
+    for (int c = 0; c < static_cast<int>(std::size(kPartColumns)); ++c) {
+        SetCellText(grid, 0, c, kPartColumns[c].heading);
+        grid.setColumnWidth(c, Px(kPartColumns[c].width));
     }
 }
 
@@ -257,6 +265,13 @@ void frmControls::BuildWindow() {
 
 QSize frmControls::OpeningSize() const {
     return QSize(Px(kWindowWidth), Px(kWindowHeight)).expandedTo(minimumSizeHint());
+}
+
+void frmControls::FitFrame() {
+    QWidget* frame = selection::FrameOf(*this);
+    const QSize decoration = frame->size() - size();
+    setFixedSize((QSize(Px(kWindowWidth), Px(kWindowHeight)) - decoration).expandedTo(minimumSizeHint()));
+    frame->resize(size() + decoration);
 }
 
 QWidget* frmControls::BuildFrame() {
@@ -381,15 +396,16 @@ QWidget* frmControls::BuildSummaryTab() {
     cboPressure->setEnabled(false);
     cboAct = addChoice(2, "Label11", QStringLiteral("Actuator Type"), "cboAct");
     auto* select = new QHBoxLayout;
-    AddPictureButton(*select, *tab, "Command2", QStyle::SP_BrowserReload, "Label13", QStringLiteral("Select"));
+    AddPictureButton(*select, *tab, "Command2", QStyle::SP_BrowserReload, "Label13",
+                     QStringLiteral("Select"));
     choice->addLayout(select, 0, 2, 3, 1, Qt::AlignCenter);
     choice->setColumnStretch(3, 1);
     selection->addLayout(choice);
     selection->addWidget(MakeCaption(*tab, "Label8", QStringLiteral("Selection Summary")));
     fgSummary = MakeGrid(*tab, "fgSummary", 4, 4575);
     selection->addWidget(fgSummary, 1);
-    lblTotSelect = AddTotal(*selection, *tab, "Label15", QStringLiteral("Total Selection MLP [US$] :"),
-                            "lblTotSelect");
+    lblTotSelect =
+        AddTotal(*selection, *tab, "Label15", QStringLiteral("Total Selection MLP [US$] :"), "lblTotSelect");
     layout->addLayout(selection, 1);
 
     auto* line = Make<QFrame>(*tab, "Line1");
@@ -488,11 +504,11 @@ void frmControls::ShowPartLines(QTableWidget& grid, const std::vector<PartLine>&
 }
 
 void frmControls::InitSummaryGrid() {
-    WriteHeadings(*fgSummary, kPartColumns, 4);
+    WritePartHeadings(*fgSummary);
 }
 
 void frmControls::InitSpareGrid() {
-    WriteHeadings(*fgSpare, kPartColumns, 4);
+    WritePartHeadings(*fgSpare);
 }
 
 void frmControls::InitDetailsGrid() {
@@ -500,8 +516,13 @@ void frmControls::InitDetailsGrid() {
         const int column = static_cast<int>(c);
         SetCellText(*fgDetails, 0, column, kDetailsGrid[c].heading, DetailsAlignment(c));
         SetCellText(*fgDetails, 1, column, kDetailsGrid[c].caption, DetailsAlignment(c));
+        if (kDetailsGrid[c].shown) {
+            // The least a column can be; its texts widen it.
+            fgDetails->setColumnWidth(column, fgDetails->horizontalHeader()->minimumSectionSize());
+        } else {
+            fgDetails->hideColumn(column);
+        }
     }
-    WriteHeadings(*fgDetails, kDetailsGrid, kDetailsColumns);
 }
 
 } // namespace selvane::accessories

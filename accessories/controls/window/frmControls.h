@@ -37,6 +37,10 @@ public:
     // window opens all the same.
     void Load();
 
+    // Sizes the window so that its frame in the main window's area measures the form's 12165 x 9930
+    // twips, or more where the texts need more room; called once the window shows in its frame.
+    void FitFrame();
+
     // The project the window was loaded for.
     const std::string& LoadedProject() const { return project_; }
 
@@ -50,7 +54,8 @@ public:
 
 private:
     void BuildWindow();
-    // The window's fixed size: the engineer's form's size, or more where the texts need more room.
+    // The window's fixed size before it has a frame: the form's size, or more where the texts need more
+    // room.
     QSize OpeningSize() const;
     QWidget* BuildSummaryTab();
     QWidget* BuildDetailsTab();

@@ -7,12 +7,12 @@
 #include "accessories/controls/ValveSummary.h"
 #include "accessories/controls/window/GridCells.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -103,10 +103,12 @@ bool frmControls::GiveWayTo(const std::string& nextProject) {
     if (!HasUnsavedChanges()) {
         return true;
     }
-    QMessageBox* question = desktop::CreateMessageBox(
-        this, QMessageBox::Question,
-        Text("The controls of project " + project_ + " hold changes that are not saved. Save them before the "
-             "controls of project " + rt::Trim(nextProject) + " open?"));
+    QMessageBox* question =
+        desktop::CreateMessageBox(this, QMessageBox::Question,
+                                  Text("The controls of project " + project_ +
+                                       " hold changes that are not saved. Save them before the "
+                                       "controls of project " +
+                                       rt::Trim(nextProject) + " open?"));
     question->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     const int answer = question->exec();
     if (answer == QMessageBox::Yes) {

@@ -1,7 +1,7 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/container/window/frmContainer.h"
-#include "session/AppState.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "session/AppState.h"
 #include "tests/accessories/container/ContainerProjects.h"
 #include "tests/fixtures/ModalAnswerer.h"
 #include "tests/fixtures/ShownTexts.h"
@@ -86,10 +86,10 @@ void ContainerWindowTest::RunOnProductDatabase(const char* sql) {
 void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
     testing::LinkDemoProductDatabase(state_.ProgramFolder);
     const std::vector<PlannedUnit> units{{.range = "CE", .size = "14", .qty = 200},
-                                      {.range = "CB", .size = "02", .qty = 300},
-                                      {.range = "CE", .size = "14", .qty = 90, .selected = false},
-                                      {.range = "VE", .size = "04", .qty = 7},
-                                      {.range = "CC", .size = "04", .qty = 50}};
+                                         {.range = "CB", .size = "02", .qty = 300},
+                                         {.range = "CE", .size = "14", .qty = 90, .selected = false},
+                                         {.range = "VE", .size = "04", .qty = 7},
+                                         {.range = "CC", .size = "04", .qty = 50}};
     testing::WriteUnits(state_.ProgramFolder, state_.ProjectName, units);
 
     QStringList lastEstimate;
@@ -203,14 +203,16 @@ void ContainerWindowTest::keepsTheProjectItCounted() {
 // the estimate, the note, the grid's headings and figures.
 void ContainerWindowTest::everyTextShowsWhole() {
     testing::LinkDemoProductDatabase(state_.ProgramFolder);
-    testing::WriteUnits(state_.ProgramFolder, state_.ProjectName,
-                        {{.range = "CB", .size = "14", .qty = 3000, .extendedDrainPan = true, .terminalBox = true},
-                         {.range = "VE", .size = "04", .qty = 7}});
+    testing::WriteUnits(
+        state_.ProgramFolder, state_.ProjectName,
+        {{.range = "CB", .size = "14", .qty = 3000, .extendedDrainPan = true, .terminalBox = true},
+         {.range = "VE", .size = "04", .qty = 7}});
     QVERIFY(OpenWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     const testing::ShownTextsCheck check = testing::CheckShownTexts(*window_);
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
-    for (const char* control : {"Label1", "lblContain", "Label3", "Label4", "fgContain", "Label32", "Label8"}) {
+    for (const char* control :
+         {"Label1", "lblContain", "Label3", "Label4", "fgContain", "Label32", "Label8"}) {
         QVERIFY2(check.checked.contains(QLatin1String(control)), control);
     }
     QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("lblContain"))->text().isEmpty());

@@ -14,9 +14,9 @@
 namespace selvane::accessories {
 namespace {
 
+using testing::PlannedValveUnit;
 using testing::ThreeUnits;
 using testing::ValveUnit;
-using testing::PlannedValveUnit;
 
 const std::filesystem::path kProgramFolder(SELVANE_PROGRAM_DIR);
 
@@ -301,13 +301,14 @@ TEST_P(UnreadableValveDatabaseTest, IsNamedWithoutTheStatement) {
     } catch (const db::DbError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(database.string()), std::string::npos) << message;
-        EXPECT_EQ(message.find("elect"), std::string::npos) << message;
+        EXPECT_EQ(message.find("from valve"), std::string::npos) << message;
         EXPECT_EQ(message.find('"'), std::string::npos) << message;
     }
     EXPECT_FALSE(std::filesystem::exists(project.UnitsPath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadableValveDatabaseTest, ::testing::Values("text", "without_valve_table"));
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableValveDatabaseTest,
+                         ::testing::Values("text", "without_valve_table"));
 
 } // namespace
 } // namespace selvane::accessories

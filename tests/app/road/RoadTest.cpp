@@ -25,9 +25,9 @@
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 #include "session/AppState.h"
+#include "tests/fixtures/ShownTexts.h"
 #include "tests/reports/package/PackageParts.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
-#include "tests/fixtures/ShownTexts.h"
 #include "tests/selection/automated/CheckWindowAnswerer.h"
 
 #include <QCheckBox>
