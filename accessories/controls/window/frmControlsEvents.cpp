@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <filesystem>
 #include <utility>
 
 namespace selvane::accessories {
@@ -222,6 +223,11 @@ bool frmControls::SaveSelections() {
     const ControlsSelections selections = Selections();
     if (const std::string refusal = QuantityRefusal(selections); !refusal.empty()) {
         Tell(refusal);
+        return false;
+    }
+    // A project deleted while its window stayed open keeps no files.
+    if (!std::filesystem::exists(Project().HeaderPath())) {
+        Tell("The project " + project_ + " no longer exists; the valve selections were not saved.");
         return false;
     }
     try {

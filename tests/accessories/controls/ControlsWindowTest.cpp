@@ -360,6 +360,17 @@ private slots:
         QVERIFY(std::filesystem::exists(reports / "Alpha Valve Submittal Sheet.xlsx"));
         QVERIFY(!std::filesystem::exists(reports / "Beta Valve Submittal Sheet.xlsx"));
         QCOMPARE(Shown(*window, "lblProject"), QStringLiteral("Alpha"));
+
+        // Alpha deleted meanwhile: Update says so and makes no file of its name.
+        for (const char* extension : {".prj", ".fcu", ".ctl", ".val"}) {
+            std::filesystem::remove(folder.ProjectFile("Alpha", extension));
+        }
+        folder.Answers().Clear();
+        Press(*window, "cmdUpdate");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha")),
+                 qPrintable(folder.Answers().seen[0].text));
+        QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Beta.ctl", "Beta.prj", "Beta.val"}));
     }
 
     // "Controls" of another project while the window is open: the window gives way to one on that
