@@ -39,6 +39,7 @@ constexpr int kPictureButton = 615; // the picture buttons are squares of 615 tw
 constexpr int kSpacing = 4;         // pixels between neighbouring controls
 const QColor kBlue(0, 0, 255);
 const QColor kDarkBlue(0, 0, 192);
+// The light blue bands; their texts are dark blue, since white on these blues cannot be read.
 const QColor kBandColor(154, 179, 243);
 const QColor kColumnsBand(128, 165, 234);
 const QColor kQuantityBack(255, 254, 236);
@@ -103,12 +104,9 @@ QLabel* MakeFigure(QWidget& parent, const char* name, const QString& widest, int
 // The blue band over a part of the frame: "Motorized Valves", "Thermostats".
 QLabel* MakeBand(QWidget& parent, const char* name, const QString& text) {
     QLabel* band = MakeLabel(parent, name, text);
-    Look(*band, "MS Sans Serif", 13.5, true);
+    Look(*band, "MS Sans Serif", 13.5, true, kDarkBlue);
     band->setAlignment(Qt::AlignCenter);
     Background(*band, QPalette::Window, kBandColor);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
-    band->setPalette(palette);
     band->setMinimumHeight(Px(375));
     return band;
 }
@@ -419,7 +417,7 @@ QWidget* frmControls::BuildSummaryTab() {
     spares->addWidget(MakeCaption(*tab, "Label17", QStringLiteral("Spare Parts Summary")));
     QLabel* columns =
         MakeLabel(*tab, "Label21", QStringLiteral("     Part Number       Quantity  Unit MLP      Total"));
-    Look(*columns, "Comic Sans MS", 9, false, Qt::white);
+    Look(*columns, "Comic Sans MS", 9, false, kDarkBlue);
     Background(*columns, QPalette::Window, kColumnsBand);
     spares->addWidget(columns);
     auto* entry = new QHBoxLayout;

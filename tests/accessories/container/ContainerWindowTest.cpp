@@ -3,8 +3,8 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "session/AppState.h"
 #include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/fixtures/ModalAnswerer.h"
-#include "tests/fixtures/ShownTexts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -209,11 +209,13 @@ void ContainerWindowTest::everyTextShowsWhole() {
          {.range = "VE", .size = "04", .qty = 7}});
     QVERIFY(OpenWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window_));
-    const testing::ShownTextsCheck check = testing::CheckShownTexts(*window_);
-    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
-    for (const char* control :
-         {"Label1", "lblContain", "Label3", "Label4", "fgContain", "Label32", "Label8"}) {
-        QVERIFY2(check.checked.contains(QLatin1String(control)), control);
+    const testing::WindowFitCheck fit = testing::CheckWindowFit(*window_);
+    QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join(QLatin1Char('\n'))));
+    const QStringList grid =
+        testing::CheckGridFit(*window_->findChild<QTableWidget*>(QStringLiteral("fgContain")));
+    QVERIFY2(grid.isEmpty(), qPrintable(grid.join(QLatin1Char('\n'))));
+    for (const char* control : {"Label1", "lblContain", "Label3", "Label4", "Label32", "Label8"}) {
+        QVERIFY2(fit.checked.contains(QLatin1String(control)), control);
     }
     QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("lblContain"))->text().isEmpty());
     if (const QByteArray shot = qgetenv("SELVANE_GRAB_FOLDER"); !shot.isEmpty()) {

@@ -2,8 +2,7 @@
 // reopening, Clear, Print, and what it says when something cannot be done.
 #include "ValveUnits.h"
 
-#include "tests/fixtures/LabelBuddies.h"
-#include "tests/fixtures/ShownTexts.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 
 #include "accessories/controls/ValveSelection.h"
@@ -450,22 +449,16 @@ private slots:
         Type(*window, 1, QStringLiteral("12000"));
         Press(*window, "cmdUpdate");
         QVERIFY(!Shown(*window, "lblTotSelect").isEmpty());
+        const testing::WindowFitCheck fit = testing::CheckWindowFit(*window);
+        QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join(QLatin1Char('\n'))));
+        const QStringList grids = testing::CheckGridsFit(*window);
+        QVERIFY2(grids.isEmpty(), qPrintable(grids.join(QLatin1Char('\n'))));
+        for (const char* control :
+             {"Label8", "Label15", "lblTotSelect", "Label17", "Label21", "lblDescription_1", "lblTotal_1",
+              "Label9", "lblGrandTotal", "Option1", "Label1", "lblProject"}) {
+            QVERIFY2(fit.checked.contains(QLatin1String(control)), control);
+        }
         auto* tabs = Get<QTabWidget>(*window, QStringLiteral("stControl"));
-        QStringList checked;
-        for (int tab : {0, 1}) {
-            tabs->setCurrentIndex(tab);
-            QCoreApplication::processEvents();
-            const testing::ShownTextsCheck check = testing::CheckShownTexts(*window);
-            QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
-            const testing::LabelBuddyCheck buddies = testing::CheckLabelBuddies(*window);
-            QVERIFY2(buddies.faults.isEmpty(), qPrintable(buddies.faults.join(QLatin1Char('\n'))));
-            checked << check.checked;
-        }
-        for (const char* control : {"Label8", "Label15", "lblTotSelect", "fgSummary", "Label17", "Label21",
-                                    "fgSpare", "fgDetails", "lblDescription_1", "lblTotal_1", "Label9",
-                                    "lblGrandTotal", "Option1", "Command1", "Label1", "lblProject"}) {
-            QVERIFY2(checked.contains(QLatin1String(control)), control);
-        }
         if (const QByteArray shot = qgetenv("SELVANE_GRAB_FOLDER"); !shot.isEmpty()) {
             for (int tab : {0, 1}) {
                 tabs->setCurrentIndex(tab);

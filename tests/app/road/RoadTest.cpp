@@ -25,7 +25,7 @@
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 #include "session/AppState.h"
-#include "tests/fixtures/ShownTexts.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/reports/package/PackageParts.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
 #include "tests/selection/automated/CheckWindowAnswerer.h"
@@ -944,12 +944,8 @@ void RoadTest::sideToolsKeepTheirProject() {
     Get<QPushButton>(controls, "Command2")->click();
     QVERIFY(!Get<QLabel>(controls, "lblTotSelect")->text().isEmpty());
     QCOMPARE(Get<QTableWidget>(controls, "fgDetails")->rowCount(), 4);
-    for (int tab : {1, 0}) {
-        Get<QTabWidget>(controls, "stControl")->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-        const testing::ShownTextsCheck check = testing::CheckShownTexts(*controls);
-        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
-    }
+    const QStringList cut = testing::CheckWindowFit(*controls).faults + testing::CheckGridsFit(*controls);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
     driver.Answers().Clear();
     driver.Answers().Reply(QMessageBox::Cancel);
