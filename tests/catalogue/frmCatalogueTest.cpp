@@ -4,6 +4,7 @@
 #include "catalogue/window/frmCatalogue.h"
 #include "session/AppState.h"
 #include "platform/db/Database.h"
+#include "tests/fixtures/SeriesRows.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -294,13 +295,7 @@ private slots:
         QCOMPARE(texts.back(), QStringLiteral("Catalogue Page created successfully "));
     }
 
-    void everyTextShowsWhole_data() {
-        QTest::addColumn<QString>("series");
-        QTest::newRow("QBRA") << "QBRA";
-        QTest::newRow("QDRU") << "QDRU";
-        QTest::newRow("ZOLT") << "ZOLT";
-        QTest::newRow("KRVE") << "KRVE";
-    }
+    void everyTextShowsWhole_data() { selvane::testing::AddSeriesRows(); }
     void everyTextShowsWhole() {
         QFETCH(QString, series);
         Open("U");

@@ -7,6 +7,7 @@
 #include "engine/records/UnitRecord.h"
 #include "reports/windows/frmSelectUnits.h"
 #include "tests/fixtures/UnitCaptionSets.h"
+#include "tests/fixtures/SeriesRows.h"
 #include "tests/fixtures/WindowFit.h"
 
 #include <QLabel>
@@ -256,13 +257,7 @@ private slots:
         QCOMPARE(Find<QLineEdit>(window, "txtMultiplier")->isVisibleTo(&window), shown);
     }
 
-    void everyTextShowsWhole_data() {
-        QTest::addColumn<QString>("series");
-        QTest::newRow("QBRA") << "QBRA";
-        QTest::newRow("QDRU") << "QDRU";
-        QTest::newRow("ZOLT") << "ZOLT";
-        QTest::newRow("KRVE") << "KRVE";
-    }
+    void everyTextShowsWhole_data() { selvane::testing::AddSeriesRows(); }
     // The order form's chooser, with its multiplier and the button of each series, shows every text whole.
     void everyTextShowsWhole() {
         QFETCH(QString, series);
