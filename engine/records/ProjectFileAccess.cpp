@@ -1,7 +1,5 @@
 #include "engine/records/ProjectFileAccess.h"
 
-#include "platform/runtime/Text.h"
-
 namespace selvane::engine {
 
 namespace {
@@ -96,31 +94,32 @@ UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
 }
 
 std::string StoredUnitTag(std::string_view recordBytes) {
-    return DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth));
+    return TextAsShown(
+        DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth)));
 }
 
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
     bool holds = false;
-    UnitsFile(project).ForEachRecord([&](std::string_view record) {
-        holds = holds || StoredUnitTag(record) == storedTag;
-    });
+    UnitsFile(project).ForEachRecord(
+        [&](std::string_view record) { holds = holds || StoredUnitTag(record) == storedTag; });
     return holds;
 }
 
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag) {
-    const std::string wanted = rt::Trim(unitTag);
+    const std::string wanted = TextAsShown(unitTag);
     if (wanted.empty()) {
         return std::nullopt;
     }
     for (UnitRecord& unit : ReadUnitFile(project).records) {
-        if (rt::Trim(unit.unitTag) == wanted) {
+        if (TextAsShown(unit.unitTag) == wanted) {
             return std::move(unit);
         }
     }
     return std::nullopt;
 }
 
-std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
+                             const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
     const std::size_t number = file.RecordCount() + 1;
     if (const std::size_t cut = file.ReadAsStored(number).storedBytes; cut > 0) {

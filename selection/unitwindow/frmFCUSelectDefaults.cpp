@@ -1,7 +1,6 @@
 // The project defaults, the series list and the limits of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
@@ -11,6 +10,7 @@
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
 #include "selection/unitwindow/ChoiceBox.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QCheckBox>
@@ -49,7 +49,7 @@ bool frmFCUSelect::LoadSeriesList() {
         }
         QStringList series;
         for (const engine::DefaultsRecord& record : used.record) {
-            series << Qt(record.series);
+            series << Qt(engine::TextAsShown(record.series));
         }
         ui_->cboSeries->AddItems(series);
     }
