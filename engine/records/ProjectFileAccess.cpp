@@ -100,8 +100,9 @@ std::string StoredUnitTag(std::string_view recordBytes) {
 
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
     bool holds = false;
-    UnitsFile(project).ForEachRecord(
-        [&](std::string_view record) { holds = holds || StoredUnitTag(record) == storedTag; });
+    UnitsFile(project).ForEachRecord([&](std::string_view record) {
+        holds = holds || StoredUnitTag(record) == storedTag;
+    });
     return holds;
 }
 
@@ -118,8 +119,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
     return std::nullopt;
 }
 
-std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
-                             const FailureInjector& inject) {
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
     const std::size_t number = file.RecordCount() + 1;
     if (const std::size_t cut = file.ReadAsStored(number).storedBytes; cut > 0) {

@@ -102,17 +102,19 @@ protected:
     }
 
 private:
-    // Inserts a pasted number at the cursor (over the selection), or refuses the paste with a beep.
-    void Paste(QLineEdit& box, const QString& pasted) const {
+    // Inserts a pasted number at the cursor (over the selection); false when the paste is refused, with a
+    // beep.
+    bool Paste(QLineEdit& box, const QString& pasted) const {
         const bool selected = box.hasSelectedText();
         const int start = selected ? box.selectionStart() : box.cursorPosition();
         const int length = selected ? static_cast<int>(box.selectedText().size()) : 0;
         const std::optional<QString> text = NumericPasteText(box.text(), start, length, pasted, allowDot_);
         if (!text || box.text().size() - length + text->size() > box.maxLength()) {
             QApplication::beep();
-            return;
+            return false;
         }
         box.insert(*text);
+        return true;
     }
 
     void PasteClipboard(QLineEdit& box) const {
@@ -121,15 +123,15 @@ private:
         }
     }
 
-    // A drop of text is a paste where it is dropped.
+    // A drop of text is a paste where it is dropped; a refused one is not taken from where it was dragged.
     void Drop(QLineEdit& box, QDropEvent& drop) const {
-        if (box.isReadOnly() || !drop.mimeData()->hasText()) {
-            drop.ignore();
-        } else {
+        drop.ignore();
+        if (!box.isReadOnly() && drop.mimeData()->hasText()) {
             box.deselect();
             box.setCursorPosition(box.cursorPositionAt(drop.position().toPoint()));
-            Paste(box, drop.mimeData()->text());
-            drop.acceptProposedAction();
+            if (Paste(box, drop.mimeData()->text())) {
+                drop.acceptProposedAction();
+            }
         }
         // The box's own drop would end the drag's cursor: a leave does so.
         QDragLeaveEvent leave;

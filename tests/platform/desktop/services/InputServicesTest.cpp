@@ -332,6 +332,8 @@ void InputServicesTest::pasteIsTakenWholeOrRefused() {
         QApplication::sendEvent(&box, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box, &drop);
+        // A refused drop is not taken from where it was dragged.
+        QCOMPARE(drop.isAccepted(), after != before);
     }
     QCOMPARE(box.text(), after);
 }
