@@ -1,5 +1,6 @@
 #include "project/window/ProjectDefaultsPage.h"
 
+#include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,6 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
-#include "session/AppState.h"
 #include "ui_frmProject.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // The project defaults, the series list and the limits of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
@@ -10,7 +11,6 @@
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
 #include "selection/unitwindow/ChoiceBox.h"
-#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QCheckBox>

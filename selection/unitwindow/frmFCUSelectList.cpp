@@ -1,6 +1,7 @@
 // The unit list of the unit windows, opening a stored unit (ShowUnit, LoadUnitData), Edit and Delete.
 #include "selection/unitwindow/frmFCUSelect.h"
 
+#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/GridCell.h"
 #include "platform/runtime/Text.h"
@@ -14,7 +15,6 @@
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
-#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>

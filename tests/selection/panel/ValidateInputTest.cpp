@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, ValidateInputTest,
                                                               p.cooling.EWB = "72";
                                                           },
                                                           false,
-                                                          {Plain(std::string(kWetBulbLead) + "°F ]  63.5 - 69.6" +
-                                                                 kSuggestionLine),
+                                                          {Plain(std::string(kWetBulbLead) +
+                                                                 "°F ]  63.5 - 69.6" + kSuggestionLine),
                                                            Set("txtEWB", Suggestion(80, 0))},
                                                           "",
                                                           StoredLimits{59, 75}},

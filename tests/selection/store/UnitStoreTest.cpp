@@ -46,8 +46,7 @@ protected:
     }
 };
 
-class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture,
-                         public ::testing::WithParamInterface<AddCase> {};
+class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(UnitStoreAddTest, AddsOnlyTagsTheFileTellsApart) {
     const AddCase& c = GetParam();

@@ -148,42 +148,17 @@ void InputServicesTest::keyFilter() {
 void InputServicesTest::editingShortcuts_data() {
     QTest::addColumn<bool>("allowDot");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>(
-        "steps"); // A select all, C copy, X cut, V paste, Z undo, I shift+insert, digits typed
+    QTest::addColumn<QString>("steps"); // A select all, C copy, X cut, V paste, Z undo, I shift+insert, digits typed
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("clipboardAfter");
-    QTest::newRow("select all then digits replace") << true << ""
-                                                    << "A400"
-                                                    << "400"
-                                                    << "";
-    QTest::newRow("paste replaces the selection") << true << "1200.5"
-                                                  << "AV"
-                                                  << "1200.5"
-                                                  << "1200.5";
-    QTest::newRow("paste at the cursor") << true << " 3"
-                                         << "V"
-                                         << "75.23"
-                                         << " 3";
-    QTest::newRow("shift+insert is a paste") << true << "1200"
-                                             << "AI"
-                                             << "1200"
-                                             << "1200";
-    QTest::newRow("paste then undo") << true << "850"
-                                     << "AVZ"
-                                     << "75.2"
-                                     << "850";
-    QTest::newRow("copy") << true << ""
-                          << "AC"
-                          << "75.2"
-                          << "75.2";
-    QTest::newRow("cut") << true << ""
-                         << "AX"
-                         << ""
-                         << "75.2";
-    QTest::newRow("undo") << true << ""
-                          << "A4Z"
-                          << "75.2"
-                          << "";
+    QTest::newRow("select all then digits replace") << true << "" << "A400" << "400" << "";
+    QTest::newRow("paste replaces the selection") << true << "1200.5" << "AV" << "1200.5" << "1200.5";
+    QTest::newRow("paste at the cursor") << true << " 3" << "V" << "75.23" << " 3";
+    QTest::newRow("shift+insert is a paste") << true << "1200" << "AI" << "1200" << "1200";
+    QTest::newRow("paste then undo") << true << "850" << "AVZ" << "75.2" << "850";
+    QTest::newRow("copy") << true << "" << "AC" << "75.2" << "75.2";
+    QTest::newRow("cut") << true << "" << "AX" << "" << "75.2";
+    QTest::newRow("undo") << true << "" << "A4Z" << "75.2" << "";
 }
 
 void InputServicesTest::editingShortcuts() {
@@ -237,49 +212,30 @@ void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
     QTest::addColumn<int>("maxLength");
     const int none = -1;
     const int longest = 32767;
+    // clang-format off
     // Refused whole.
-    QTest::newRow("decimal comma") << "key" << true << "75.2" << 0 << 4 << "2,5"
-                                   << "75.2" << longest;
-    QTest::newRow("sign, exponent and letters") << "key" << true << "" << none << 0 << "-1e3abc"
-                                                << "" << longest;
-    QTest::newRow("thousands separator") << "shift+insert" << true << "75.2" << 0 << 4 << "1,200.5"
-                                         << "75.2" << longest;
-    QTest::newRow("unit after the number, by the menu") << "menu" << true << "" << none << 0 << "1,200.5 kW"
-                                                        << "" << longest;
-    QTest::newRow("decimal comma, dropped") << "drop" << true << "400" << none << 0 << "2,5"
-                                            << "400" << longest;
-    QTest::newRow("letters alone") << "key" << true << "75.2" << 0 << 4 << "abc"
-                                   << "75.2" << longest;
-    QTest::newRow("a point alone") << "key" << true << "75" << none << 0 << "."
-                                   << "75" << longest;
-    QTest::newRow("nothing to paste") << "key" << true << "75.2" << 0 << 4 << ""
-                                      << "75.2" << longest;
-    QTest::newRow("a point where the box takes none") << "key" << false << "4" << none << 0 << "2.5"
-                                                      << "4" << longest;
-    QTest::newRow("a second point") << "key" << true << "75.2" << none << 0 << "3.1"
-                                    << "75.2" << longest;
-    QTest::newRow("digits inside the number") << "key" << true << "75.2" << none << 0 << "1 000"
-                                              << "75.2" << longest;
-    QTest::newRow("more than the box holds") << "key" << true << "75.2" << none << 0 << "33"
-                                             << "75.2" << 5;
+    QTest::newRow("decimal comma") << "key" << true << "75.2" << 0 << 4 << "2,5" << "75.2" << longest;
+    QTest::newRow("sign, exponent and letters") << "key" << true << "" << none << 0 << "-1e3abc" << "" << longest;
+    QTest::newRow("thousands separator") << "shift+insert" << true << "75.2" << 0 << 4 << "1,200.5" << "75.2" << longest;
+    QTest::newRow("unit after the number, by the menu") << "menu" << true << "" << none << 0 << "1,200.5 kW" << "" << longest;
+    QTest::newRow("decimal comma, dropped") << "drop" << true << "400" << none << 0 << "2,5" << "400" << longest;
+    QTest::newRow("letters alone") << "key" << true << "75.2" << 0 << 4 << "abc" << "75.2" << longest;
+    QTest::newRow("a point alone") << "key" << true << "75" << none << 0 << "." << "75" << longest;
+    QTest::newRow("nothing to paste") << "key" << true << "75.2" << 0 << 4 << "" << "75.2" << longest;
+    QTest::newRow("a point where the box takes none") << "key" << false << "4" << none << 0 << "2.5" << "4" << longest;
+    QTest::newRow("a second point") << "key" << true << "75.2" << none << 0 << "3.1" << "75.2" << longest;
+    QTest::newRow("digits inside the number") << "key" << true << "75.2" << none << 0 << "1 000" << "75.2" << longest;
+    QTest::newRow("more than the box holds") << "key" << true << "75.2" << none << 0 << "33" << "75.2" << 5;
     // Taken whole.
-    QTest::newRow("number over the selection") << "key" << true << "75.2" << 0 << 4 << "850"
-                                               << "850" << longest;
-    QTest::newRow("cell copied from a sheet") << "key" << true << "" << none << 0 << "  12.5\r\n"
-                                              << "12.5" << longest;
-    QTest::newRow("digits at the cursor") << "key" << true << "75.2" << none << 0 << "3"
-                                          << "75.23" << longest;
-    QTest::newRow("a point over the selected point") << "key" << true << "75.2" << 2 << 2 << ".5"
-                                                     << "75.5" << longest;
-    QTest::newRow("whole number where the box takes no point")
-        << "shift+insert" << false << "" << none << 0 << "12"
-        << "12" << longest;
-    QTest::newRow("number by the menu") << "menu" << true << "" << none << 0 << "1200.5"
-                                        << "1200.5" << longest;
-    QTest::newRow("number dropped") << "drop" << true << "" << none << 0 << "42"
-                                    << "42" << longest;
-    QTest::newRow("just what the box holds") << "key" << true << "75.2" << none << 0 << "3"
-                                             << "75.23" << 5;
+    QTest::newRow("number over the selection") << "key" << true << "75.2" << 0 << 4 << "850" << "850" << longest;
+    QTest::newRow("cell copied from a sheet") << "key" << true << "" << none << 0 << "  12.5\r\n" << "12.5" << longest;
+    QTest::newRow("digits at the cursor") << "key" << true << "75.2" << none << 0 << "3" << "75.23" << longest;
+    QTest::newRow("a point over the selected point") << "key" << true << "75.2" << 2 << 2 << ".5" << "75.5" << longest;
+    QTest::newRow("whole number where the box takes no point") << "shift+insert" << false << "" << none << 0 << "12" << "12" << longest;
+    QTest::newRow("number by the menu") << "menu" << true << "" << none << 0 << "1200.5" << "1200.5" << longest;
+    QTest::newRow("number dropped") << "drop" << true << "" << none << 0 << "42" << "42" << longest;
+    QTest::newRow("just what the box holds") << "key" << true << "75.2" << none << 0 << "3" << "75.23" << 5;
+    // clang-format on
 }
 
 void InputServicesTest::pasteIsTakenWholeOrRefused() {
