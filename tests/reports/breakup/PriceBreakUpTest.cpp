@@ -350,7 +350,8 @@ TEST_F(BreakUpProjectFixture, MissingTemplateStopsTheReportNamingIt) {
         PriceBreakUpKRVEME(Request());
         FAIL() << "a break-up without its template";
     } catch (const WorkbookError& error) {
-        EXPECT_NE(std::string(error.what()).find("PriceBreakUpKRVE.xlt"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"PriceBreakUpKRVE.xlsx\" is missing"), std::string::npos)
+            << error.what();
     }
 }
 
