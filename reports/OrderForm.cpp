@@ -59,16 +59,18 @@ public:
 
     // The options whose price the form counted as 0 because the price table has none, each named once.
     std::optional<selection::Notice> MissingOptionsNotice() const {
-        if (missingOptions_.empty()) return std::nullopt;
+        if (missingOptions_.empty())
+            return std::nullopt;
         std::string named;
         for (const std::string& option : missingOptions_) {
             named += (named.empty() ? "" : ", ") + option;
         }
         const bool one = missingOptions_.size() == 1;
         return selection::Notice{(one ? "The price of the option " : "The prices of the options ") + named +
-                                     (one ? " is" : " are") + " missing from the option prices; the order form counts " +
-                                     (one ? "it" : "them") + " as 0. Please check the option price" + (one ? "" : "s") +
-                                     " with Marketing.",
+                                     (one ? " is" : " are") +
+                                     " missing from the option prices; the order form counts " +
+                                     (one ? "it" : "them") + " as 0. Please check the option price" +
+                                     (one ? "" : "s") + " with Marketing.",
                                  selection::NoticeIcon::Information};
     }
 
@@ -164,7 +166,8 @@ public:
             ProtectKrveSheet(sheet);
             return;
         }
-        if (!full) WriteOrderSheetTotals(sheet, series_, Hand());
+        if (!full)
+            WriteOrderSheetTotals(sheet, series_, Hand());
         CloseOrderSheet(sheet, series_, true);
     }
 
@@ -201,7 +204,8 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     }
     const OrderSeries series = input.series;
     int sheetNumber = kFirstSheetNumber;
-    ReportWorkbook report = NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
+    ReportWorkbook report =
+        NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
     FormPrices prices(productDb, series, messages);
     const SeriesSheets sheets(series, input, prices, report);
 
@@ -251,8 +255,9 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
     return {report.Save(projectName), messages.Notices()};
 }
 
-OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
-                                       const SeriesButtons& shown, float multiplier, bool& sqPriceWarned) {
+OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
+                                       std::string_view projectName, const SeriesButtons& shown,
+                                       float multiplier, bool& sqPriceWarned) {
     std::string cutOff;
     {
         db::Connection productDb;
@@ -261,11 +266,13 @@ OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolde
     }
     OrderFormResult result;
     if (shown.QBRA || shown.QDRU || (!shown.ZOLT && shown.KRVE)) {
-        const OrderSeries series = shown.QBRA ? OrderSeries::QBRA : shown.QDRU ? OrderSeries::QDRU : OrderSeries::KRVE;
+        const OrderSeries series = shown.QBRA   ? OrderSeries::QBRA
+                                   : shown.QDRU ? OrderSeries::QDRU
+                                                : OrderSeries::KRVE;
         result = WriteProjectOrderForm(programFolder, projectName, series, multiplier, sqPriceWarned);
     } else {
-        result.notices.push_back(
-            {shown.ZOLT ? kZoltOrderFormMessage : kNoSeriesOrderFormMessage, selection::NoticeIcon::Information});
+        result.notices.push_back({shown.ZOLT ? kZoltOrderFormMessage : kNoSeriesOrderFormMessage,
+                                  selection::NoticeIcon::Information});
     }
     if (!cutOff.empty()) {
         result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Information});

@@ -66,7 +66,8 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
 // button shown, tested in the order QBRA, QDRU, ZOLT, KRVE. A ZOLT project, or one whose defaults show no
 // button, gets no form and a notice saying so. A unit file ending in a cut-off record gives the form of its
 // complete records and a notice naming the file. Throws as WriteProjectOrderForm does.
-OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
-                                       const SeriesButtons& shown, float multiplier, bool& sqPriceWarned);
+OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
+                                       std::string_view projectName, const SeriesButtons& shown,
+                                       float multiplier, bool& sqPriceWarned);
 
 } // namespace selvane::reports

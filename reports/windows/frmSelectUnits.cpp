@@ -1,6 +1,5 @@
 #include "reports/windows/frmSelectUnits.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
@@ -10,6 +9,7 @@
 #include "reports/OrderForm.h"
 #include "reports/OrderFormMultiplier.h"
 #include "reports/ReportError.h"
+#include "session/AppState.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -115,7 +115,8 @@ void frmSelectUnits::FitListWidth() {
     probe->setCheckState(Qt::Unchecked);
     const int lines = lstUnit->sizeHintForColumn(0);
     delete probe;
-    lstUnit->setMinimumWidth(lines + 2 * lstUnit->frameWidth() + lstUnit->verticalScrollBar()->sizeHint().width());
+    lstUnit->setMinimumWidth(lines + 2 * lstUnit->frameWidth() +
+                             lstUnit->verticalScrollBar()->sizeHint().width());
 }
 
 void frmSelectUnits::Load() {
@@ -184,8 +185,8 @@ bool frmSelectUnits::ExportOrderForm() {
         txtMultiplier->setFocus();
         return false;
     }
-    const SeriesButtons shown{Option1->isVisibleTo(this), Option2->isVisibleTo(this), Option3->isVisibleTo(this),
-                              Option4->isVisibleTo(this)};
+    const SeriesButtons shown{Option1->isVisibleTo(this), Option2->isVisibleTo(this),
+                              Option3->isVisibleTo(this), Option4->isVisibleTo(this)};
     OrderFormResult result;
     try {
         result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, shown, *multiplier,

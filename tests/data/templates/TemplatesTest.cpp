@@ -145,9 +145,10 @@ TEST(TemplateFileTest, NamesTheMissingFileAndTheFolder) {
         OpenTemplate(kProgramFolder, "\\missing.xlt");
         FAIL() << "a missing template opened";
     } catch (const WorkbookError& error) {
-        EXPECT_STREQ(error.what(), ("The template file \"missing.xlsx\" is missing from the program folder \"" +
-                                    kProgramFolder.string() + "\".")
-                                       .c_str());
+        EXPECT_STREQ(error.what(),
+                     ("The template file \"missing.xlsx\" is missing from the program folder \"" +
+                      kProgramFolder.string() + "\".")
+                         .c_str());
     }
     EXPECT_EQ(TemplateFile(kProgramFolder, "CBCW.XLT").filename(), "cbcw.xlsx"); // case ignored
 }

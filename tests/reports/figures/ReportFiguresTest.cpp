@@ -64,8 +64,8 @@ protected:
         const fs::path demo(SELVANE_PROGRAM_DIR);
         // The order form rebuilds the work table of its own copy of the product database.
         fs::copy_file(demo / "FCU.dat", Folder() / "FCU.dat");
-        for (const char* file : {"FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp", "PriceBreakUp.xlsx",
-                                 "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
+        for (const char* file : {"FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp",
+                                 "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
             fs::create_symlink(demo / file, Folder() / file);
         }
         fs::create_directories(Folder() / "projects");
@@ -149,7 +149,8 @@ TEST_P(ReportFigures, EveryReportShowsItsFiguresAsTheirDecimals) {
     ScheduleChoice specified;
     specified.identification = true;
     specified.specified.fill(true);
-    for (std::size_t k = 0; k < 8; ++k) specified.proposed[k] = true;
+    for (std::size_t k = 0; k < 8; ++k)
+        specified.proposed[k] = true;
     ScheduleChoice proposed;
     proposed.specified[0] = true;
     proposed.proposed.fill(true);

@@ -1,8 +1,8 @@
 // Consolidation of a project's selected units into the order work table.
 
+#include "reports/ConsolidateUnits.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
-#include "reports/ConsolidateUnits.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +191,8 @@ TEST_F(ConsolidateUnitsTable, CutOffUnitFileGivesTheLinesOfItsCompleteRecords) {
 
     const std::string notice = ConsolidateUnits(productDb, Projects(), "Tower");
 
-    EXPECT_NE(notice.find("\"Tower.fcu\" ends with an incomplete record (10 bytes)"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("\"Tower.fcu\" ends with an incomplete record (10 bytes)"), std::string::npos)
+        << notice;
     const std::vector<ConsolidatedLine> lines = ReadConsolidatedLines(productDb);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(rt::Trim(lines[0].noman), "QBRA-10");

@@ -280,9 +280,10 @@ TEST_F(OrderFormWorkbook, MissingPricesAreZeroAndTold) {
     EXPECT_EQ(sheet.ValueAt("Q30"), workbook::Value::Number(0));
     ASSERT_EQ(notices_.size(), 2U);
     EXPECT_EQ(notices_[0].text, selection::kMissingPriceMessage);
-    EXPECT_EQ(notices_[1].text, "The price of the option \"E\" (Extended Drain Pan) of the QBRA size 10 is missing "
-                                "from the option prices; the order form counts it as 0. Please check the option "
-                                "price with Marketing.");
+    EXPECT_EQ(notices_[1].text,
+              "The price of the option \"E\" (Extended Drain Pan) of the QBRA size 10 is missing "
+              "from the option prices; the order form counts it as 0. Please check the option "
+              "price with Marketing.");
     EXPECT_TRUE(warned_);
 }
 
@@ -294,7 +295,8 @@ TEST_F(OrderFormWorkbook, ProjectNameInCapitals) {
     engine::WriteProjectRecord(Project(), header);
     WriteUnits({FixtureUnit("QBRA", 1)});
     const Workbook book = WriteAndRead(OrderSeries::QBRA);
-    EXPECT_EQ(book.RequireSheet("QBRA2").ValueAt("J2").ToText(), "TÜR STRAßE 5 ÖLHAFEN" + std::string(10, ' '));
+    EXPECT_EQ(book.RequireSheet("QBRA2").ValueAt("J2").ToText(),
+              "TÜR STRAßE 5 ÖLHAFEN" + std::string(10, ' '));
 }
 
 struct HandCase {
@@ -316,7 +318,8 @@ TEST_P(HandPicture, IsNeededOnlyWhereASheetPlacesIt) {
             WriteAndRead(*OrderSeriesOf(GetParam().series));
             FAIL() << "a form was written without its picture";
         } catch (const ReportError& error) {
-            EXPECT_NE(std::string(error.what()).find("\"hand.jpg\" is missing"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("\"hand.jpg\" is missing"), std::string::npos)
+                << error.what();
         }
         EXPECT_FALSE(fs::exists(ProgramFolder() / "Reports"));
     } else {

@@ -12,7 +12,8 @@ std::size_t ShortestDigits(double number) {
     const char* end = std::to_chars(text, text + sizeof text, number).ptr;
     std::string digits;
     for (const char* c = text; c != end && *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9') digits += *c;
+        if (*c >= '0' && *c <= '9')
+            digits += *c;
     }
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;

@@ -193,8 +193,8 @@ TEST_F(ScheduleSheetTest, TextsShowWholeInTheirColumns) {
         selvane::testing::ReadPackage(Folder() / "schedule.xlsx").Sheet("Schedule");
     EXPECT_EQ(sheet.Cell("B8").text, "Office 3");
     EXPECT_TRUE(sheet.Cell("B8").shrink);
-    for (const auto& [cell, text] :
-         std::vector<std::pair<std::string, std::string>>{{"B4", "Identification"}, {"D4", "SPECIFIED UNITS"}}) {
+    for (const auto& [cell, text] : std::vector<std::pair<std::string, std::string>>{
+             {"B4", "Identification"}, {"D4", "SPECIFIED UNITS"}}) {
         EXPECT_EQ(sheet.Cell(cell).text, text) << cell;
         EXPECT_TRUE(sheet.Cell(cell).shrink) << cell;
     }

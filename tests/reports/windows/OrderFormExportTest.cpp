@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(answers_.Texts().size(), 1);
         QVERIFY(Export(window, QStringLiteral("0.85")));
         QCOMPARE(answers_.Texts().size(), 2);
-        QVERIFY2(answers_.Texts().back().contains(
-                     QStringLiteral("\"Tower.fcu\" ends with an incomplete record (100 bytes); only its complete "
-                                    "records were read")),
+        QVERIFY2(answers_.Texts().back().contains(QStringLiteral(
+                     "\"Tower.fcu\" ends with an incomplete record (100 bytes); only its complete "
+                     "records were read")),
                  qPrintable(answers_.Texts().back()));
         const std::vector<fs::path> files = Written();
         QCOMPARE(files.size(), std::size_t{1});
