@@ -22,9 +22,15 @@ namespace {
 constexpr milliseconds kFirstPause{1};
 constexpr milliseconds kLongestPause{16};
 
-[[noreturn]] void ThrowNotLocked(const ProjectFiles& project, const std::string& why) {
-    throw RecordFileError("The project \"" + project.Name() + "\" could not be locked for the change (" +
-                          project.LockPath().string() + "): " + why + "; nothing was changed.");
+[[noreturn]] void ThrowNotLocked(const ProjectFiles& project, int error) {
+    const std::string lockFile = "\"" + project.LockPath().string() + "\"";
+    throw RecordFileError(error == EWOULDBLOCK
+                              ? "The project \"" + project.Name() +
+                                    "\" is being changed by another copy of the program (it holds " +
+                                    lockFile + "); nothing was changed."
+                              : "The lock file " + lockFile + " of the project \"" + project.Name() +
+                                    "\" cannot be used: " + std::generic_category().message(error) +
+                                    "; nothing was changed.");
 }
 
 // Takes the lock `operation` (LOCK_SH or LOCK_EX) on `fd`, trying again until `wait` has passed; 0, or the
@@ -56,8 +62,7 @@ int Locked(const ProjectFiles& project, int fd, int operation, milliseconds wait
     const int error = Acquire(fd, operation, wait);
     if (error != 0) {
         ::close(fd);
-        ThrowNotLocked(project, error == EWOULDBLOCK ? "another copy of the program is changing it"
-                                                     : std::generic_category().message(error));
+        ThrowNotLocked(project, error);
     }
     return fd;
 }
@@ -72,7 +77,7 @@ ProjectLock::ProjectLock(const ProjectFiles& project, milliseconds wait) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
     if (fd < 0) {
-        ThrowNotLocked(project, std::generic_category().message(errno));
+        ThrowNotLocked(project, errno);
     }
     fd_ = Locked(project, fd, LOCK_EX, wait);
 }
@@ -83,7 +88,7 @@ std::optional<ProjectLock> ProjectLock::Shared(const ProjectFiles& project, mill
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        ThrowNotLocked(project, std::generic_category().message(errno));
+        ThrowNotLocked(project, errno);
     }
     return ProjectLock(Locked(project, fd, LOCK_SH, wait));
 }
