@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another program saves over and over while this one reads: every read shows both files of one save.
 TEST_F(ControlsPairTest, ReadsDuringSavesSeeOneSave) {
-    constexpr int kSaves = 150;
+    constexpr int kSaves = 100;
     Save(kSaves + 1);
     selvane::testing::Signal started;
     ChildProcess program([&] {

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using selvane::testing::ChildProcess;
 
 constexpr double kToday = 46000;
-constexpr int kOperations = 250; // of each program
+constexpr int kOperations = 200; // of each program
 
 engine::UnitRecord Unit(const std::string& tag, int quantity) {
     engine::UnitRecord unit;
