@@ -45,7 +45,7 @@ double Authority(const ValveDuty& duty, double kv) {
 }
 
 std::string UnitName(std::size_t number, const engine::UnitRecord& unit) {
-    return "Unit " + std::to_string(number) + " \"" + unit.unitTag + "\"";
+    return "Unit " + std::to_string(number) + " \"" + engine::TextAsShown(unit.unitTag) + "\"";
 }
 
 struct PickedValve {
@@ -130,7 +130,7 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         const std::size_t number = index + 1;
         ValveRow row;
         row[kSno] = std::to_string(number);
-        row[kUnitTag] = unit.unitTag;
+        row[kUnitTag] = engine::TextAsShown(unit.unitTag);
         row[kQty] = std::to_string(unit.qty);
         ValveDuty duty;
         try {

@@ -66,6 +66,7 @@ struct Road {
     QString waterFlow = {};     // the water side by its flow rather than its leaving temperature
     QString option = {};        // an option ticked in the unit window before Execute
     bool accountFilter = false; // the filter's pressure drop taken into the rating
+    QString defaultTag = QStringLiteral("RD-1"); // the defaults' unit tag; empty: none typed
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -226,7 +227,10 @@ public:
             QVERIFY2(index >= 0, qPrintable(text));
             box->setCurrentIndex(index);
         }
-        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("RD-1"));
+        defaultTag_ = road.defaultTag;
+        if (!road.defaultTag.isEmpty()) {
+            Get<QLineEdit>(window, "txtUnitTag")->setText(road.defaultTag);
+        }
         Get<QRadioButton>(window, road.basisOption)->click();
         Get<QLineEdit>(window, road.basisBox)->setText(road.target);
         if (!road.waterFlow.isEmpty()) {
@@ -261,7 +265,7 @@ public:
     }
     void AddNew() {
         Get<QToolButton>(window, "cmdAdd")->click();
-        QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
+        QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), defaultTag_);
     }
     // Options, the item ticked, O.K.
     void TickOption(const QString& option) {
@@ -390,6 +394,7 @@ public:
     QStringList picked;
 
 private:
+    QString defaultTag_ = QStringLiteral("RD-1");
     selection::BoxMessages messages_; // outlives the windows that show through it
     ProjectWindowsFixture fixture_;
     project::frmMain& main_;
@@ -412,6 +417,7 @@ private slots:
     }
     void selectStorePrint_data();
     void selectStorePrint();
+    void tagTypedWhereTheDefaultsGiveNoneIsStored();
     void nextProjectStartsFromItsOwnDefaults();
     void candidateGridReadsWhereverItScrolls();
     void projectPrintHoldsEveryUnit();
@@ -455,6 +461,59 @@ void RoadTest::selectStorePrint_data() {
                 true};
     QTest::newRow("KRVE Imperial, water flow given")
         << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "U", "Cooling", "Medium", "3"};
+}
+
+// A project whose defaults give no unit tag: the defaults file holds the tag never written (zero bytes),
+// Add New shows the tag box empty, and what the engineer types there is the tag stored, listed and told.
+// Its leaving air, given in no system, is still not given after the switch to Imperial: Execute asks for it.
+void RoadTest::tagTypedWhereTheDefaultsGiveNoneIsStored() {
+    RoadDriver driver;
+    Road road{"Imperial", "QBRA", "optAFR", "txtAFR", "420"};
+    road.defaultTag.clear();
+    const QString name = QStringLiteral("Harbour");
+    driver.NewProject(name, road);
+    QVERIFY(!QTest::currentTestFailed());
+    const engine::ProjectFiles files = driver.Files(name);
+    QCOMPARE(engine::ReadFileContents(files.DefaultsPath()).substr(14, 12), std::string(12, '\0'));
+    driver.OpenUnitsSelection(name);
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QStringList tags{QStringLiteral("FCU-01"), QStringLiteral("FCU-02")};
+    for (const QString& tag : tags) {
+        driver.AddNew();
+        QVERIFY(!QTest::currentTestFailed());
+        // A click into the box, wherever it lands, then the tag typed.
+        auto* box = Get<QLineEdit>(driver.window, "txtUnitTag");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QTest::keyClicks(box, tag);
+        QCOMPARE(box->text(), tag);
+        driver.Execute();
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList asked = driver.Answers().Texts();
+        QVERIFY2(asked.size() == 1 && asked.first().contains(QStringLiteral(" Leaving DB, Leaving WB,")),
+                 qPrintable(driver.Said()));
+        driver.PickHighlighted();
+        QVERIFY(!QTest::currentTestFailed());
+        driver.Update(tag);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // Each unit is stored under its tag, blank-padded, and listed.
+    const std::string units = engine::ReadFileContents(files.UnitsPath());
+    QCOMPARE(units.size(), 2 * engine::UnitRecord::kRecordLength);
+    for (int i = 0; i < tags.size(); ++i) {
+        QCOMPARE(units.substr(i * engine::UnitRecord::kRecordLength + engine::UnitRecord::kUnitTagOffset, 12),
+                 tags[i].leftJustified(12).toStdString());
+    }
+    Get<QTabWidget>(driver.window, "sstFCU")->setCurrentIndex(0);
+    auto* list = Get<QTableWidget>(driver.window, "fgSelect");
+    QStringList listed;
+    for (int r = 1; r < list->rowCount(); ++r) {
+        if (list->item(r, 1) != nullptr && !list->item(r, 1)->text().trimmed().isEmpty()) {
+            listed << list->item(r, 1)->text().trimmed();
+        }
+    }
+    QCOMPARE(listed, tags);
 }
 
 void RoadTest::selectStorePrint() {
