@@ -2,6 +2,7 @@
 
 #include "engine/records/FixedText.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectLock.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "reports/ReportCells.h"
@@ -79,6 +80,7 @@ SeriesButtons ChooserSeriesButtons(const engine::ProjectFiles& project) {
 }
 
 void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<ChooserLine>& lines) {
+    const engine::ProjectLock lock(project);
     const std::filesystem::path path = project.UnitsPath();
     std::string contents = engine::ReadFileContents(path);
     const std::string before = contents;

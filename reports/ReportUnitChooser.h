@@ -48,7 +48,8 @@ SeriesButtons ChooserSeriesButtons(const engine::ProjectFiles& project);
 // Writes each line's tick into the Selected flag of its record (-1 ticked, 0 not): only those two bytes of
 // a record change, every other byte of the file stays, and the file is replaced in one step (a failure
 // leaves it as it was). Nothing is written when no flag changes. Throws ReportError, writing nothing,
-// when a line's record no longer carries its tag (the file changed since the lines were loaded).
+// when a line's record no longer carries its tag (the file changed since the lines were loaded). Reads and
+// writes under the project's lock (engine::ProjectLock), which it takes.
 void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<ChooserLine>& lines);
 
 } // namespace selvane::reports

@@ -126,7 +126,8 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     LoadedSelections loaded;
     ControlsSelections& selections = loaded.selections;
 
-    const auto controls = engine::ReadControlsFile(project);
+    const engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(project);
+    const auto& controls = files.controls;
     std::size_t unreadable = 0;
     std::size_t thermostats = 0;
     std::size_t extraThermostats = 0;
@@ -161,7 +162,7 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
                                " thermostat lines more than six; they were passed over.");
     }
 
-    const auto valves = engine::ReadValveFile(project);
+    const auto& valves = files.valves;
     for (std::size_t r = 1; r < valves.record.size(); ++r) {
         const engine::ValveRecord& record = valves.record[r];
         ValveRow row{Number(record.Sno),

@@ -16,17 +16,30 @@ namespace selvane::engine {
 std::filesystem::path ControlsFilePath(const ProjectFiles& project);
 std::filesystem::path ValveFilePath(const ProjectFiles& project);
 
-// Every whole record of the file, in order; `damage` names a cut-off record at its end. Reading creates no
-// file: a missing file has no records. Throws RecordFileError when the file cannot be read.
+// Every whole record of the controls file, in order; `damage` names a cut-off record at its end. Reading
+// creates no file: a missing file has no records. A save of both files that a kill interrupted is first
+// finished or undone (see WriteControlsAndValveFiles). Throws RecordFileError when the file cannot be read.
 RecordRead<std::vector<ControlsRecord>> ReadControlsFile(const ProjectFiles& project);
-RecordRead<std::vector<ValveRecord>> ReadValveFile(const ProjectFiles& project);
+
+// Both files read as ReadControlsFile reads one, under the project's shared lock, so that they come from
+// one save even while another copy of the program saves.
+struct ControlsAndValveFiles {
+    RecordRead<std::vector<ControlsRecord>> controls;
+    RecordRead<std::vector<ValveRecord>> valves;
+};
+ControlsAndValveFiles ReadControlsAndValveFiles(const ProjectFiles& project);
 
 // A failure injected into one of the two file replacements (tests of the failure paths).
 using ControlsFailureInjector = std::function<void(const std::filesystem::path& target, ReplaceStep step)>;
 
-// Replaces both files with the records given, each through a temporary file and a rename. Either both
-// files are replaced or neither: when the valve file fails, the controls file gets its old content back
-// (a file that was missing is removed again). Throws RecordFileError naming the file that failed.
+// Replaces both files with the records given, under the project's lock (ProjectLock, which it takes).
+// Either both files are replaced or neither, also when the program is killed on the way: both new
+// files are first staged complete beside the old ones ("<project>.ctl.pending", then
+// "<project>.val.pending"; `inject` sees TemporaryWritten of each), then each takes its old file's place
+// (`inject` sees BeforeRename of each). A staged valve file is a save whose new files are both complete,
+// which the next save or read finishes; a staged controls file alone is a save interrupted before that,
+// which is undone. A failure puts both old files back (a file that was missing is removed again) and
+// throws RecordFileError naming the file that failed.
 void WriteControlsAndValveFiles(const ProjectFiles& project, const std::vector<ControlsRecord>& controls,
                                 const std::vector<ValveRecord>& valves,
                                 const ControlsFailureInjector& inject = {});

@@ -1,5 +1,7 @@
 #include "engine/records/ProjectFileAccess.h"
 
+#include "engine/records/ProjectLock.h"
+
 namespace selvane::engine {
 
 namespace {
@@ -45,6 +47,7 @@ RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project) {
 }
 
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record) {
+    const ProjectLock lock(project);
     WriteRecord(HeaderFile(project), 1, record);
 }
 
@@ -55,6 +58,7 @@ RecordRead<DefaultsRecord> ReadDefaultsRecord(const ProjectFiles& project) {
 }
 
 void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record) {
+    const ProjectLock lock(project);
     WriteRecord(DefaultsFile(project), 1, record);
 }
 
@@ -78,15 +82,32 @@ UnitFileContents ReadUnitFile(const ProjectFiles& project) {
     return contents;
 }
 
+namespace {
+
+// The cut-off record a reader saw at the end of the unit file, unless it was an append that another copy of
+// the program was writing: a unit is appended in place under the project's lock, so once a shared lock is
+// had no append is under way, and a file that then ends in whole records was whole (the reader's records are
+// those before the append). Without a lock file no append was ever made under the lock.
+std::size_t SettledTailBytes(const ProjectFiles& project, const RecordFile& file, std::size_t seenTailBytes) {
+    if (seenTailBytes == 0) {
+        return 0;
+    }
+    const std::optional<ProjectLock> lock = ProjectLock::Shared(project);
+    return lock ? file.TailBytes() : seenTailBytes;
+}
+
+} // namespace
+
 UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
                                    const std::function<void(const UnitRecord&)>& visit) {
     const RecordFile file = UnitsFile(project);
     UnitRecord unit;
     UnitFileContents contents;
-    contents.damagedTailBytes = file.ForEachRecord([&](std::string_view bytes) {
+    const std::size_t seenTailBytes = file.ForEachRecord([&](std::string_view bytes) {
         DecodeRecordInto(bytes, unit);
         visit(unit);
     });
+    contents.damagedTailBytes = SettledTailBytes(project, file, seenTailBytes);
     if (contents.damagedTailBytes > 0) {
         contents.damagedTailMessage = DamagedTailMessage(file.Path(), contents.damagedTailBytes);
     }
@@ -122,7 +143,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
     const std::size_t number = file.RecordCount() + 1;
-    if (const std::size_t cut = file.ReadAsStored(number).storedBytes; cut > 0) {
+    if (const std::size_t cut = file.TailBytes(); cut > 0) {
         throw RecordFileError("The file \"" + file.Path().filename().string() +
                               "\" ends with an incomplete record (" + std::to_string(cut) +
                               " bytes); the unit was not added, so that nothing of it is overwritten.");

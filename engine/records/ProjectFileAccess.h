@@ -25,7 +25,8 @@ template <typename Record> Record ReadRecord(const RecordFile& file, std::size_t
     return DecodeRecord<Record>(file.Read(number));
 }
 
-// Writes record `number` (from 1); a failed write leaves the file unchanged.
+// Writes record `number` (from 1); a failed write leaves the file unchanged. The caller holds the project's
+// lock (ProjectLock) when the file is one of a project's.
 template <typename Record>
 void WriteRecord(const RecordFile& file, std::size_t number, const Record& record,
                  const FailureInjector& inject = {}) {
@@ -41,10 +42,12 @@ template <typename Record> struct RecordRead {
 // Record 1 of the header file. A missing or empty file gives the empty record (zero bytes). A file shorter
 // than the record is read with the bytes it has and zero bytes after them; `damage` says so, but for the
 // 446-byte header of an older project, which is whole as such (it carries no version).
+// WriteProjectRecord writes record 1 under the project's lock, which it takes.
 RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project);
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record);
 
-// Record 1 of the defaults file, read as the header file is (a short file is always damaged).
+// Record 1 of the defaults file, read as the header file is (a short file is always damaged);
+// WriteDefaultsRecord writes it under the project's lock, which it takes.
 RecordRead<DefaultsRecord> ReadDefaultsRecord(const ProjectFiles& project);
 void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record);
 
@@ -53,7 +56,8 @@ void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& reco
 RecordRead<std::vector<DefaultsRecord>> ReadUsedDefaultsRecords(const ProjectFiles& project);
 
 // The unit file read whole: its complete records in order (empty ones included) and the length of a
-// cut-off record at its end, if any.
+// cut-off record at its end, if any. A cut-off record that was a unit being appended by another copy of the
+// program is no damage: the records are those before it (see ProjectLock).
 struct UnitFileContents {
     std::vector<UnitRecord> records;
     std::size_t damagedTailBytes = 0;
@@ -82,7 +86,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and
 // returns its record number. The record is written at the end of the file in place; a failed append
 // leaves the file's old bytes (see AppendFileContents). A unit file ending in a cut-off record is not
-// written: RecordFileError says so, naming the file.
+// written: RecordFileError says so, naming the file. The caller holds the project's lock (ProjectLock).
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
                              const FailureInjector& inject = {});
 

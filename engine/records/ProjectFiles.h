@@ -35,6 +35,8 @@ public:
     std::filesystem::path HeaderPath() const { return WithExtension(".prj"); }
     std::filesystem::path DefaultsPath() const { return WithExtension(".def"); }
     std::filesystem::path UnitsPath() const { return WithExtension(".fcu"); }
+    // The lock file of the project's changes (see ProjectLock).
+    std::filesystem::path LockPath() const { return WithExtension(".lock"); }
     // The path of the project's file with another extension (".ctl", ".val").
     std::filesystem::path WithExtension(std::string_view extension) const;
 

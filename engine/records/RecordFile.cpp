@@ -131,20 +131,20 @@ fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents,
     return path;
 }
 
-} // namespace
+constexpr std::string_view kStagedSuffix = ".pending";
 
-void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
-    const fs::path file = ResolvedTarget(target);
+// Writes `contents` into a new temporary file beside `file` (the file `target` names) and renames it to
+// `name` after `beforeRename`. Any failure (including one injected) removes the temporary file and throws
+// naming `target`.
+void WriteAndRename(const fs::path& target, const fs::path& file, const fs::path& name,
+                    const std::string& contents, const std::function<void()>& beforeRename) {
     const mode_t mode = WritableMode(file, target);
     RemoveStaleTemporaryFiles(file);
     const fs::path temporary = WriteTemporaryFile(file, contents, mode);
     try {
-        if (inject) {
-            inject(ReplaceStep::TemporaryWritten);
-            inject(ReplaceStep::BeforeRename);
-        }
+        beforeRename();
         std::error_code error;
-        fs::rename(temporary, file, error);
+        fs::rename(temporary, name, error);
         if (error) {
             ThrowNotSaved(target, error.value());
         }
@@ -156,6 +156,45 @@ void ReplaceFileContents(const fs::path& target, const std::string& contents, co
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw;
+    }
+}
+
+} // namespace
+
+void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
+    const fs::path file = ResolvedTarget(target);
+    WriteAndRename(target, file, file, contents, [&inject] {
+        if (inject) {
+            inject(ReplaceStep::TemporaryWritten);
+            inject(ReplaceStep::BeforeRename);
+        }
+    });
+}
+
+fs::path StagedPath(const fs::path& target) {
+    return ResolvedTarget(target) += kStagedSuffix;
+}
+
+void StageFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
+    WriteAndRename(target, ResolvedTarget(target), StagedPath(target), contents, [&inject] {
+        if (inject) {
+            inject(ReplaceStep::TemporaryWritten);
+        }
+    });
+}
+
+void CommitStagedFile(const fs::path& target, const FailureInjector& inject) {
+    try {
+        if (inject) {
+            inject(ReplaceStep::BeforeRename);
+        }
+    } catch (const std::system_error& failure) {
+        ThrowNotSaved(target, failure.code().value());
+    }
+    std::error_code error;
+    fs::rename(StagedPath(target), ResolvedTarget(target), error);
+    if (error) {
+        ThrowNotSaved(target, error.value());
     }
 }
 
@@ -319,6 +358,10 @@ std::size_t FileLength(const fs::path& path) {
 
 std::size_t RecordFile::RecordCount() const {
     return FileLength(path_) / recordLength_;
+}
+
+std::size_t RecordFile::TailBytes() const {
+    return FileLength(path_) % recordLength_;
 }
 
 RecordFile::StoredRecord RecordFile::ReadAsStored(std::size_t number) const {

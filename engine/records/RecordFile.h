@@ -44,6 +44,18 @@ void ReplaceFileContents(const std::filesystem::path& target, const std::string&
 void AppendFileContents(const std::filesystem::path& target, std::string_view bytes,
                         const FailureInjector& inject = {});
 
+// A replacement in two steps, for files that must all be replaced or none (see ControlsFiles). The new
+// content of `target` is first staged, complete, under the name StagedPath(target): written as
+// ReplaceFileContents writes its temporary file (with the target's permissions, a read-only target refused),
+// flushed to disk and renamed to that name, so that a staged file is whole or absent (`inject` sees
+// TemporaryWritten before that rename). CommitStagedFile then renames the staged file over the target in one
+// step (`inject` sees BeforeRename). Both throw RecordFileError naming the target; a failed staging leaves no
+// file behind, a failed commit leaves the staged file.
+std::filesystem::path StagedPath(const std::filesystem::path& target);
+void StageFileContents(const std::filesystem::path& target, const std::string& contents,
+                       const FailureInjector& inject = {});
+void CommitStagedFile(const std::filesystem::path& target, const FailureInjector& inject = {});
+
 // The whole content of a file, "" for a missing file; throws RecordFileError when it cannot be read.
 std::string ReadFileContents(const std::filesystem::path& path);
 
@@ -84,6 +96,8 @@ public:
     // Number of whole records; a missing file has none. Throws RecordFileError naming the path when it
     // is no file (a folder) or cannot be examined.
     std::size_t RecordCount() const;
+    // Number of bytes after the last whole record (a cut-off record), examined as RecordCount is.
+    std::size_t TailBytes() const;
 
     // Record `number` (from 1). A record lying wholly or partly beyond the end of the file, or in a
     // missing file, reads as zero bytes.

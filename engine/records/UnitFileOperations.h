@@ -24,6 +24,9 @@ struct UnitFileChange {
 // or the path is no file.
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit);
 
+// The two rewrites below expect their caller to hold the project's lock (ProjectLock) from its first read
+// of the unit file.
+
 // Rewrites the unit file with `currentUnit` in place of every record whose tag (StoredUnitTag: up to its
 // first zero byte, blanks removed at both ends) equals its tag as the file holds it (cut to 12 characters,
 // then so taken); the other records, empty ones included, are copied byte for byte in their order. The new

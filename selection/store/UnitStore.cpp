@@ -1,6 +1,7 @@
 #include "selection/store/UnitStore.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectLock.h"
 #include "engine/records/StorableText.h"
 #include "engine/records/UnitFileOperations.h"
 #include "platform/runtime/Format.h"
@@ -16,13 +17,14 @@ namespace selvane::selection {
 namespace {
 
 // The header is written only when its date changes: storing unit after unit on one day writes it once.
+// Under the project's lock, which the store holds.
 void StampRevisionDate(const engine::ProjectFiles& project, double today) {
     engine::ProjectRecord header = engine::ReadProjectRecord(project).record;
     if (header.RevisionDate == today) {
         return;
     }
     header.RevisionDate = today;
-    engine::WriteProjectRecord(project, header);
+    engine::WriteRecord(engine::HeaderFile(project), 1, header);
 }
 
 // The air flow at the unit's own speed; no value for a speed the unit does not name.
@@ -44,7 +46,7 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
 // anything is written, as an append is: the engineer is told and the cut-off bytes stay where they are.
 void RefuseCutOffTail(const engine::ProjectFiles& project, const char* notDone) {
     const engine::RecordFile file = engine::UnitsFile(project);
-    if (const std::size_t cut = file.ReadAsStored(file.RecordCount() + 1).storedBytes; cut > 0) {
+    if (const std::size_t cut = file.TailBytes(); cut > 0) {
         throw engine::RecordFileError("The file \"" + file.Path().filename().string() +
                                       "\" ends with an incomplete record (" + std::to_string(cut) +
                                       " bytes); the unit was not " + notDone +
@@ -59,7 +61,10 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
     if (std::string message = UnstorableTextMessage(unit); !message.empty()) {
         return {StoreOutcome::Unstorable, std::move(message)};
     }
+    // From the duplicate check to the revision date no other copy of the program changes the project.
+    std::optional<engine::ProjectLock> lock;
     try {
+        lock.emplace(project);
         if (editMode == "Add") {
             // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
             if (engine::UnitFileHoldsTag(project, engine::StoredUnitTag(engine::EncodeRecord(unit)))) {
@@ -103,6 +108,7 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
 }
 
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
+    const engine::ProjectLock lock(project);
     RefuseCutOffTail(project, "deleted");
     engine::CopyUnitsExceptCurrent(project, unit);
     return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);

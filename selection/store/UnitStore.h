@@ -31,7 +31,9 @@ struct StoreResult {
 // its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header;
 // when that write fails the unit stays stored and the message says so and why the date was not. A failed
 // write of the unit file, and a unit file that ends in a cut-off record, are thrown
-// (engine::RecordFileError, saying the unit was not saved and why) with the files as they were.
+// (engine::RecordFileError, saying the unit was not saved and why) with the files as they were. The whole
+// store runs under the project's lock (engine::ProjectLock), so that another copy of the program changing
+// the project meanwhile loses nothing of it nor this unit; a lock not had is thrown as a failed write.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today);
 
@@ -44,7 +46,8 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 
 // Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and
 // returns record 1 of the new unit file: the unit to show next, an empty record when none is left. A unit
-// file that ends in a cut-off record is refused (engine::RecordFileError) and left as it was.
+// file that ends in a cut-off record is refused (engine::RecordFileError) and left as it was. Runs under the
+// project's lock, as StoreUnit does.
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a

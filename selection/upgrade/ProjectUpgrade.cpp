@@ -1,6 +1,7 @@
 #include "selection/upgrade/ProjectUpgrade.h"
 
 #include "engine/records/LegacyUnitRecord.h"
+#include "engine/records/ProjectLock.h"
 #include "engine/records/ProjectRecord.h"
 #include "engine/records/UnitRecord.h"
 #include "platform/runtime/Text.h"
@@ -59,12 +60,14 @@ public:
                   const engine::ProjectFiles& files, UpgradeSteps steps)
         : programFolder_(programFolder), regionCode_(regionCode), files_(files), steps_(steps) {}
 
-    // Reads and checks the files, converts, prices and rates every unit in memory.
+    // Reads and checks the files, converts, prices and rates every unit in memory. From here to the end of
+    // Write the project's lock is held: no other copy of the program changes the files read.
     void Prepare() {
         const fs::path header = files_.HeaderPath();
         std::error_code error;
         if (!fs::is_regular_file(header, error))
             throw ImportRefused("The project file " + Quoted(header) + " was not found.");
+        lock_.emplace(files_);
         header_ = engine::ReadFileContents(header);
         if (header_.size() > kVersionOffset && header_[kVersionOffset] != '\0')
             throw ImportRefused("The project file " + Quoted(header) + " carries a version already.");
@@ -257,6 +260,7 @@ private:
     std::string regionCode_;
     const engine::ProjectFiles& files_;
     UpgradeSteps steps_;
+    std::optional<engine::ProjectLock> lock_;
     std::string header_;
     std::string units_;    // the unit file as read
     std::size_t kept_ = 0; // its records ahead of the imported ones

@@ -80,7 +80,8 @@ public:
         if (record.Name.empty()) {
             record.Name = name;
         }
-        selvane::engine::WriteProjectRecord(Files(name), record);
+        // Written as it lies on disk, without the lock file that a change made in the program leaves.
+        selvane::engine::WriteRecord(selvane::engine::HeaderFile(Files(name)), 1, record);
     }
     std::vector<std::string> FilesOfFolder() const {
         std::vector<std::string> names;

@@ -1,8 +1,10 @@
 // The unit store and the unit list as the project grows: storing one unit ("Add", "Edit"), deleting one,
-// and listing them all in the single-unit window, at 100, 1,000 and 5,000 stored units.
+// and listing them all in the single-unit window, at 100, 1,000 and 5,000 stored units; and the project's
+// lock that a store or a deletion takes.
 
 #include "bench/support/Memory.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectLock.h"
 #include "selection/store/UnitStore.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -101,6 +103,16 @@ void Delete(benchmark::State& state) {
     bench::ReportMemory(state, before);
 }
 BENCHMARK(Delete)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The project's lock that every store and deletion takes and gives up, alone: what it adds to each.
+void LockTakenAndGiven(benchmark::State& state) {
+    const GrownProject grown(1);
+    for (auto _ : state) {
+        const engine::ProjectLock lock(grown.Project());
+        benchmark::DoNotOptimize(&lock);
+    }
+}
+BENCHMARK(LockTakenAndGiven)->Unit(benchmark::kMicrosecond);
 
 // The unit list fgSelect filled and its columns fitted, from the click on its tab.
 void UnitList(benchmark::State& state) {

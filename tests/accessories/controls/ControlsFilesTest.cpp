@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ protected:
     engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", "Tower A"); }
     std::string Bytes(const char* extension) const {
         return engine::ReadFileContents(Project().WithExtension(extension));
+    }
+    // The files of the projects folder but the project's lock file, which a save makes.
+    long FilesBesideTheLock() const {
+        return std::count_if(
+            fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{},
+            [this](const fs::directory_entry& entry) { return entry.path() != Project().LockPath(); });
     }
 
     // The three units selected, summarised and priced, with thermostat quantities 10, 0, 0, 0, 0, 2 priced
@@ -227,7 +234,7 @@ TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
             fs::remove(Project().WithExtension(".ctl"));
             fs::remove(Project().WithExtension(".val"));
             EXPECT_THROW(SaveControlSelections(Project(), Selected(), inject), engine::RecordFileError);
-            EXPECT_TRUE(fs::is_empty(Folder() / "projects")) << failing;
+            EXPECT_EQ(FilesBesideTheLock(), 0) << failing;
 
             SaveControlSelections(Project(), ControlsSelections{});
             const std::string ctl = Bytes(".ctl");
@@ -240,8 +247,7 @@ TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
             }
             EXPECT_EQ(Bytes(".ctl"), ctl) << failing;
             EXPECT_EQ(Bytes(".val"), val) << failing;
-            EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{}),
-                      2);
+            EXPECT_EQ(FilesBesideTheLock(), 2);
         }
     }
 }

@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(Shown(*window, "lblProject"), QStringLiteral("Alpha"));
 
         // Alpha deleted meanwhile: Update says so and makes no file of its name.
-        for (const char* extension : {".prj", ".fcu", ".ctl", ".val"}) {
+        for (const char* extension : {".prj", ".fcu", ".ctl", ".val", ".lock"}) {
             std::filesystem::remove(folder.ProjectFile("Alpha", extension));
         }
         folder.Answers().Clear();
@@ -369,7 +369,8 @@ private slots:
         QCOMPARE(folder.Answers().seen.size(), 1);
         QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha")),
                  qPrintable(folder.Answers().seen[0].text));
-        QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Beta.ctl", "Beta.prj", "Beta.val"}));
+        QCOMPARE(folder.FilesOfFolder(),
+                 (std::vector<std::string>{"Beta.ctl", "Beta.lock", "Beta.prj", "Beta.val"}));
     }
 
     // "Controls" of another project while the window is open: the window gives way to one on that

@@ -144,7 +144,7 @@ TEST_F(RecordFileTest, AppendNeverOverwritesACutOffRecord) {
 }
 
 TEST_F(RecordFileTest, FailedWriteLeavesFileUnchanged) {
-    WriteProjectRecord(project, MakeProjectFixture());
+    WriteBytes(project.HeaderPath(), ExpectedProjectBytes());
     ProjectRecord changed = MakeProjectFixture();
     changed.Status = "Ordered";
     const FailureInjector fail = [](ReplaceStep step) {
@@ -160,7 +160,7 @@ TEST_F(RecordFileTest, FailedWriteLeavesFileUnchanged) {
 // A failure of the system (a full disk, a device error) at either step is told by the file not saved and
 // the reason in words, never by the temporary file; the file and the folder stay as they were.
 TEST_F(RecordFileTest, SystemFailureNamesTheFileNotSavedAndWhy) {
-    WriteProjectRecord(project, MakeProjectFixture());
+    WriteBytes(project.HeaderPath(), ExpectedProjectBytes());
     for (const ReplaceStep failing : {ReplaceStep::TemporaryWritten, ReplaceStep::BeforeRename}) {
         for (const auto& [code, words] :
              {std::pair{ENOSPC, "No space left on device"}, std::pair{EIO, "Input/output error"}}) {

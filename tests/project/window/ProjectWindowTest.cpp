@@ -335,7 +335,7 @@ void ProjectWindowTest::deleteTakesOnlyTheProjectsFiles() {
     ProjectWindowsFixture fixture;
     WindowDriver window(fixture);
     fixture.WriteProject("Alpha");
-    for (const char* extension : {".def", ".fcu", ".ctl", ".val"}) {
+    for (const char* extension : {".def", ".fcu", ".ctl", ".val", ".lock"}) {
         fixture.WriteBytes(fixture.ProjectFile("Alpha", extension), "");
     }
     for (const char* other : {"Alpha.v2", "Alpha2", "alpha"}) {
@@ -346,7 +346,7 @@ void ProjectWindowTest::deleteTakesOnlyTheProjectsFiles() {
 
     fixture.Answers().Reply(QMessageBox::Cancel);
     window.Press("cmdDelete");
-    QCOMPARE(fixture.FilesOfFolder().size(), 9u);
+    QCOMPARE(fixture.FilesOfFolder().size(), 10u);
     QCOMPARE(fixture.Answers().seen.first().text,
              QStringLiteral("Are you sure you want to delete the project Alpha                         "));
     QCOMPARE(fixture.Answers().seen.first().title, QStringLiteral("FCU Selection"));

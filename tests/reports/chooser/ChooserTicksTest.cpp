@@ -2,9 +2,15 @@
 
 #include "reports/ReportError.h"
 #include "reports/ReportUnitChooser.h"
+#include "selection/store/UnitStore.h"
+#include "tests/fixtures/ChildProcess.h"
 #include "tests/fixtures/ReportFolderFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
 
 namespace selvane::reports {
 namespace {
@@ -50,6 +56,41 @@ TEST_F(ChooserTicksTest, FileChangedSinceListingWritesNothing) {
     list.lines[1].checked = true;
     EXPECT_THROW(SaveChooserTicks(Project(), list.lines), ReportError);
     EXPECT_EQ(FileBytes(UnitFile(kProject)), before);
+}
+
+// Another copy of the program adds units while the ticks are saved over and over: the ticks are saved and
+// every unit it added is in the unit file.
+TEST_F(ChooserTicksTest, TicksSavedWhileAnotherProgramAddsLoseNoUnit) {
+    constexpr int kAdded = 120;
+    WriteUnits(kProject, {ReportUnit("FCU-0", "QBRA", false)});
+    testing::ChildProcess other([this] {
+        for (int k = 1; k <= kAdded; ++k) {
+            const engine::UnitRecord unit = ReportUnit("FCU-" + std::to_string(k), "QBRA", false);
+            if (selection::StoreUnit(Project(), unit, "Add", 46000).outcome !=
+                selection::StoreOutcome::Stored) {
+                return 3;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return 0;
+    });
+    bool checked = false;
+    while (other.Running()) {
+        ChooserList list = LoadChooserLines(Project());
+        checked = !checked;
+        for (ChooserLine& line : list.lines) {
+            line.checked = checked;
+        }
+        SaveChooserTicks(Project(), list.lines);
+    }
+    ASSERT_EQ(other.Wait(), 0);
+
+    std::set<std::string> stored;
+    for (const ChooserLine& line : LoadChooserLines(Project()).lines) {
+        stored.insert(line.unitTag);
+    }
+    EXPECT_EQ(stored.size(), static_cast<std::size_t>(kAdded) + 1);
+    EXPECT_TRUE(stored.contains("FCU-" + std::to_string(kAdded)));
 }
 
 } // namespace

@@ -37,11 +37,12 @@ protected:
         return ImportProject(Folder(), "U", "Legacy", {}, writes);
     }
 
-    // Every file of the project, by extension.
+    // Every file of the project, by extension; not the lock file that an import takes, refused or not.
     std::map<std::string, std::string> ProjectFiles() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(Projects()))
-            files[entry.path().filename().string()] = ReadFile(entry.path());
+            if (entry.path() != File(".lock"))
+                files[entry.path().filename().string()] = ReadFile(entry.path());
         return files;
     }
 };
