@@ -4,31 +4,32 @@
 
 namespace selvane::workbook {
 
-namespace {
-
-// Adds `count` to `taken`, or throws naming what the workbook holds too much of.
-void Take(std::uint64_t& taken, std::uint64_t count, std::uint64_t most, const std::string& workbook,
-          const std::string& what) {
-    if (count > most - taken) {
-        throw WorkbookError(workbook + " is too large to read: " + what + ".");
-    }
-    taken += count;
+void ReadBudget::Refuse(const std::string& what) const {
+    throw WorkbookError(workbook_ + " is too large to read: " + what + ".");
 }
 
-} // namespace
-
-void ReadBudget::TakeSheet() {
-    Take(sheets_, 1, kMaxSheets, workbook_, "it holds more than " + std::to_string(kMaxSheets) + " sheets");
+void ReadBudget::TooManySheets() const {
+    Refuse("it holds more than " + std::to_string(kMaxSheets) + " sheets");
 }
 
-void ReadBudget::TakeCells(std::uint64_t cells) {
-    Take(cells_, cells, kMaxCells, workbook_,
-         "its sheets hold more than " + std::to_string(kMaxCells) + " cells (merged cells counted)");
+void ReadBudget::TooManyCells() const {
+    Refuse("its sheets hold more than " + std::to_string(kMaxCells) + " cells (merged cells counted)");
 }
 
-void ReadBudget::TakeFormula(std::uint64_t bytes) {
-    Take(formulaBytes_, bytes, kMaxFormulaBytes, workbook_,
-         "its formulas hold more than " + std::to_string(kMaxFormulaBytes >> 20) + " MB of text");
+void ReadBudget::TooMuchFormula() const {
+    Refuse("its formulas hold more than " + std::to_string(kMaxFormulaBytes >> 20) + " MB of text");
+}
+
+void ReadBudget::TooManySharedTexts() const {
+    Refuse("it holds more than " + std::to_string(kMaxSharedTexts) + " different texts");
+}
+
+void ReadBudget::TooManyStyles() const {
+    Refuse("its styles hold more than " + std::to_string(kMaxStyles) + " formats, fonts, fills and borders");
+}
+
+void ReadBudget::TooManyRecords() const {
+    Refuse("it holds more than " + std::to_string(kMaxRecords) + " records");
 }
 
 } // namespace selvane::workbook
