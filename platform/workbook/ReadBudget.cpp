@@ -4,32 +4,19 @@
 
 namespace selvane::workbook {
 
-void ReadBudget::Refuse(const std::string& what) const {
-    throw WorkbookError(workbook_ + " is too large to read: " + what + ".");
-}
-
-void ReadBudget::TooManySheets() const {
-    Refuse("it holds more than " + std::to_string(kMaxSheets) + " sheets");
-}
-
-void ReadBudget::TooManyCells() const {
-    Refuse("its sheets hold more than " + std::to_string(kMaxCells) + " cells (merged cells counted)");
-}
-
-void ReadBudget::TooMuchFormula() const {
-    Refuse("its formulas hold more than " + std::to_string(kMaxFormulaBytes >> 20) + " MB of text");
-}
-
-void ReadBudget::TooManySharedTexts() const {
-    Refuse("it holds more than " + std::to_string(kMaxSharedTexts) + " different texts");
-}
-
-void ReadBudget::TooManyStyles() const {
-    Refuse("its styles hold more than " + std::to_string(kMaxStyles) + " formats, fonts, fills and borders");
-}
-
-void ReadBudget::TooManyRecords() const {
-    Refuse("it holds more than " + std::to_string(kMaxRecords) + " records");
+void ReadBudget::Refuse(Bound bound) const {
+    // What each bound says of the workbook, around the number it allows.
+    static constexpr std::array<std::pair<const char*, const char*>, kBounds> kWords = {{
+        {"it holds more than ", " sheets"},
+        {"its sheets hold more than ", " cells (merged cells counted)"},
+        {"its formulas hold more than ", " MB of text"},
+        {"it holds more than ", " different texts"},
+        {"its styles hold more than ", " formats, fonts, fills and borders"},
+        {"it holds more than ", " records"},
+    }};
+    const std::uint64_t most = bound == kFormulaBytes ? kMost[bound] >> 20 : kMost[bound];
+    throw WorkbookError(workbook_ + " is too large to read: " + kWords[bound].first + std::to_string(most) +
+                        kWords[bound].second + ".");
 }
 
 } // namespace selvane::workbook
