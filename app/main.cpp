@@ -4,6 +4,7 @@
 #include "catalogue/soundwindow/frmSoundData.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
+#include "printing/printer/Printer.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
 #include "reports/windows/ReportHooks.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Selvane"));
     // The program ends when the main window unloads, not when the start-up window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The printers are asked for from the start, in the background: a printing system can take seconds.
+    selvane::printing::Printer& printer = selvane::printing::ProgramPrinter();
 
     selvane::AppState state;
     state.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
@@ -45,5 +49,7 @@ int main(int argc, char* argv[]) {
     };
 
     (new selvane::project::frmSplash(state))->show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    printer.AwaitPrintingSystem(); // nothing asks it any more once the application is gone
+    return exitCode;
 }

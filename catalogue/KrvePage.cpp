@@ -48,7 +48,10 @@ void WriteRows(workbook::Sheet& sheet, const std::vector<KrvePageRow>& rows) {
 
 } // namespace
 
-PageSeries KrvePageSeries() { return PageSeries{"KRVE", {}, false}; }
+PageSeries KrvePageSeries() {
+    // No heating coil; the catalogue capacities ignore the fin coating.
+    return PageSeries{"KRVE", {}, false, false};
+}
 
 PageOutcome GenerateCatalogueKRVE(const CatalogueConditions& conditions, const ConditionNumbers& numbers,
                                   CatalogueData& data, const std::filesystem::path& programFolder,
@@ -67,7 +70,7 @@ PageOutcome GenerateCatalogueKRVE(const CatalogueConditions& conditions, const C
     // Titled by the coil rows of the last size rated (HW coils have 2 rows, the others 3).
     if (rows.coilRows)
         title += " | " + std::to_string(*rows.coilRows) + " Rows | 2 Pipe";
-    return frame.Finish(title);
+    return frame.Finish(title, rows.noRowsReason);
 }
 
 } // namespace selvane::catalogue

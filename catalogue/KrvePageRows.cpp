@@ -4,18 +4,41 @@
 #include "engine/conversion/RoundTo.h"
 #include "engine/conversion/UnitConversion.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
 #include "selection/rating/CatalogueRating.h"
 #include "selection/rating/RatingSteps.h"
+
+#include <limits>
 
 namespace selvane::catalogue {
 
 namespace {
 
-constexpr double kPageLargestPressureDropFtwg = 60;
+// The page writes every row the catalogue rates, whatever its water pressure drop.
+constexpr double kNoPressureDropLimit = std::numeric_limits<double>::infinity();
 constexpr std::size_t kBlueFin = 0, kGoldFin = 1, kCopperFin = 2; // special requests sq1 to sq3
+// The page's differences of chilled water temperature: above 0 up to 16.2 °F (16.1 and 16.2 °F count as
+// the catalogue's highest step, 16 °F; a difference below 8 °F takes the step 8 °F with its correction).
+constexpr double kLargestDifferenceF = 16.2;
+constexpr double kFahrenheitPerKelvin = 1.8;
 
-// The unit the page rates as: the range, design and captions of the page, at the speed of the row (so the
-// page's largest water pressure drop holds at every speed), no ESP, the leaving-water basis.
+// A temperature of the window (in its caption), with the °F by which the catalogue is keyed.
+std::string TemperatureText(double shown, const std::string& caption, double fahrenheit) {
+    const std::string text = rt::CStr(shown) + " " + caption;
+    return rt::Trim(caption) == "°F" ? text : text + " (" + rt::CStr(engine::RoundTo(fahrenheit, 1)) + " °F)";
+}
+
+// A difference of temperature in °F, in the window's caption and in °F.
+std::string DifferenceText(double differenceF, const std::string& caption) {
+    const std::string fahrenheit = rt::CStr(engine::RoundTo(differenceF, 1)) + " °F";
+    if (rt::Trim(caption) == "°F")
+        return fahrenheit;
+    return rt::CStr(engine::RoundTo(differenceF / kFahrenheitPerKelvin, 1)) + " " + caption + " (" +
+           fahrenheit + ")";
+}
+
+// The unit the page rates as: the range, design and captions of the page, at the speed of the row, no ESP,
+// the leaving-water basis.
 engine::UnitRecord PageUnit(const KrvePageInputs& inputs) {
     engine::UnitRecord unit;
     unit.series = "KRVE";
@@ -44,9 +67,11 @@ KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifie
     selection::KrveCatalogueResult keys;
     if (!selection::SetKrveWaterKeys(engine::RoundTo(toF(inputs.enteringWater), 1), toF(inputs.leavingWater),
                                      options, keys)) {
-        page.refusal = "The chilled water temperature difference of " + rt::CStr(keys.deltaTF) +
-                       " °F has no step in the KRVE catalogue, which rates differences of 8 to 16 °F. "
-                       "Please change the entering or leaving water temperature.";
+        page.refusal = "The chilled water temperature difference of " +
+                       DifferenceText(keys.deltaTF, inputs.temp) +
+                       " is outside the KRVE catalogue, which rates differences above 0 up to " +
+                       DifferenceText(kLargestDifferenceF, inputs.temp) +
+                       ". Please change the entering or leaving water temperature.";
         return page;
     }
 
@@ -54,7 +79,7 @@ KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifie
     engine::UnitRecord unit = PageUnit(inputs);
     selection::RatingConditions conditions;
     conditions.cooling = {inputs.dryBulb,      inputs.wetBulb, inputs.enteringWater, inputs.leavingWater, 0,
-                          kPageLargestPressureDropFtwg};
+                          kNoPressureDropLimit};
     const auto convert = [&](double value, const char* from, const std::string& to, int decimals) {
         return engine::RoundTo(engine::UnitConvert(data.conversion, value, from, to), decimals);
     };
@@ -89,6 +114,12 @@ KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifie
             page.rows.push_back(std::move(row));
         }
     }
+    if (page.rows.empty())
+        page.noRowsReason = "the KRVE catalogue of range " + inputs.range +
+                            " lists no ratings for chilled water entering at " +
+                            TemperatureText(inputs.enteringWater, inputs.temp, keys.keyEwtF) +
+                            " with a difference of " + DifferenceText(keys.deltaTF, inputs.temp) +
+                            ". Please change the chilled water temperatures.";
     return page;
 }
 

@@ -46,12 +46,14 @@ struct KrvePageRows {
     std::string refusal;        // why no page can be made (nothing rated): "" when the rows stand
     std::vector<KrvePageRow> rows;
     std::optional<int> coilRows; // the coil rows of the last size whose geometry was found
+    std::string noRowsReason;    // why no size has a row, when none has: "" when there are rows
 };
 
-// Rates the page. A size whose first catalogue capacity look-up finds nothing ends at the speed where that
-// happens (no row for it or the speeds after it); a size without coil geometry, and a row whose later
-// look-ups miss, show "-". Refused, with a message naming the difference and the catalogue's steps, when
-// the water temperature difference is not within them. Throws db::DbError for a missing table.
+// Rates the page: every row the catalogue rates is written, whatever its water pressure drop. A size whose
+// first catalogue capacity look-up finds nothing ends at the speed where that happens (no row for it or the
+// speeds after it); a size without coil geometry, and a row whose later look-ups miss, show "-". Refused,
+// with a message naming the difference and the differences the catalogue rates, when the water temperature
+// difference is not within them. Throws db::DbError for a missing table.
 KrvePageRows RateKrvePage(selection::RatingData& data, engine::Notifier& notifier, const KrvePageInputs& inputs);
 
 } // namespace selvane::catalogue

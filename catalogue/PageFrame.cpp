@@ -16,6 +16,7 @@ namespace {
 using workbook::ParseAddress;
 
 constexpr std::string_view kNoLeavingWater = "Please enter Leaving Water Temp. to continue";
+constexpr std::string_view kCreated = "Catalogue Page created successfully ";
 
 void SetText(workbook::Sheet& sheet, std::string_view address, std::string_view text) {
     sheet.SetText(ParseAddress(address), text);
@@ -141,7 +142,8 @@ void PageFrame::Open(std::string_view templateName, bool espColumn, bool chilled
     const CatalogueCaptions& captions = conditions_.captions;
     const std::string& temperature = captions.temperature;
     SetText(sheet, "C3", conditions_.dryBulb + " / " + conditions_.wetBulb + " " + temperature);
-    SetText(sheet, "C4", FinText(conditions_.fin));
+    if (series_.finRated || conditions_.fin == FinType::Standard)
+        SetText(sheet, "C4", FinText(conditions_.fin));
     const std::string water =
         conditions_.enteringWater + " / " + conditions_.leavingWater + " " + temperature;
     const std::string rise = rt::CStr(numbers_.leavingWater - numbers_.enteringWater) + " " + temperature;
@@ -183,7 +185,7 @@ void PageFrame::WriteHotWaterHeader(bool espColumn, bool leavingWater, bool wate
     SetText(sheet, column + "6", waterFlowColumn ? "Water Flow" : "LWT");
 }
 
-PageOutcome PageFrame::Finish(std::string title) {
+PageOutcome PageFrame::Finish(std::string title, std::string_view noRowsReason) {
     workbook::Sheet& sheet = Sheet();
     SetText(sheet, "C1", title);
     sheet.Protect(kCataloguePassword);
@@ -192,6 +194,10 @@ PageOutcome PageFrame::Finish(std::string title) {
     outcome.title = std::move(title);
     outcome.untickChangeOver = untickChangeOver_;
     outcome.espValues = kDefaultEspValues;
+    outcome.closing =
+        Information(noRowsReason.empty() ? std::string(kCreated)
+                                         : "The catalogue page was written, but it holds no rows: " +
+                                               std::string(noRowsReason));
     return outcome;
 }
 

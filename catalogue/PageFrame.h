@@ -36,6 +36,9 @@ struct PageSeries {
     std::vector<std::string_view> separateHeatingRows;
     // A ticked change-over box needs the hot-water leaving temperature too (QDRU).
     bool changeOverNeedsLeavingWater = false;
+    // The rows follow the fin type (the coil calculations' coating). Where they do not (KRVE's catalogue
+    // capacities), C4 names only the standard fin.
+    bool finRated = true;
 };
 
 // The page and what the window changes when it is done.
@@ -45,6 +48,8 @@ struct PageOutcome {
     std::optional<CatalogueMessage> stop;       // why no page was written
     bool untickChangeOver = false;              // Check1 becomes unticked
     EspValues espValues = kDefaultEspValues;    // what ESPValues holds afterwards
+    // Shown once the page is saved: that it was created, or that it holds no rows and why.
+    CatalogueMessage closing;
 };
 
 // The three ESPs of a page in Pa: each box converted from the ESP caption and rounded to whole pascals
@@ -76,9 +81,9 @@ public:
     // saying so.
     PageOutcome NoRows() const;
 
-    // Opens the template and writes the header: C3, C4, the chilled water in K3 and K4 (J3 and J4 without an
-    // ESP column, unless `chilledWaterInK`: the KRVE page) and the unit captions of row 8 (C8 to K8, or C8 to
-    // J8 without an ESP column).
+    // Opens the template and writes the header: C3, C4 (not for a fin the rows ignore), the chilled water in
+    // K3 and K4 (J3 and J4 without an ESP column, unless `chilledWaterInK`: the KRVE page) and the unit
+    // captions of row 8 (C8 to K8, or C8 to J8 without an ESP column).
     void Open(std::string_view templateName, bool espColumn, bool chilledWaterInK = false);
 
     workbook::Sheet& Sheet();
@@ -92,8 +97,9 @@ public:
     // `leavingWater` the hot water reads "EWT / LWT" and its drop goes below it.
     void WriteHotWaterHeader(bool espColumn, bool leavingWater, bool waterFlowColumn);
 
-    // Titles and protects the sheet and hands the page over, ESPValues back at 0, 30, 60.
-    PageOutcome Finish(std::string title);
+    // Titles and protects the sheet and hands the page over, ESPValues back at 0, 30, 60. The closing message
+    // says that the page was created, or, given `noRowsReason`, that it holds no rows and why.
+    PageOutcome Finish(std::string title, std::string_view noRowsReason = {});
 
     const CatalogueConditions& Conditions() const { return conditions_; }
     const ConditionNumbers& Numbers() const { return numbers_; }

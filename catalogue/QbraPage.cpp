@@ -44,7 +44,7 @@ PageOutcome GenerateCatalogueQBRA(const CatalogueConditions& conditions, const C
                espColumn);
 
     const PassContext pass{conditions, numbers, data, frame.Esp(), notifier, frame.Sheet()};
-    WriteCatalogueCoolingRows(pass, pageRows->table);
+    const std::uint32_t rowsWritten = WriteCatalogueCoolingRows(pass, pageRows->table);
     bool hotWaterHeader = false;
     if (pageRows->heating == HeatingPass::ChangeOver && changeOver) {
         WriteChangeOverHeatingRows(pass, pageRows->table);
@@ -57,7 +57,7 @@ PageOutcome GenerateCatalogueQBRA(const CatalogueConditions& conditions, const C
         const bool oneRowCoil = pageRows->heating == HeatingPass::OneRowCoil;
         frame.WriteHotWaterHeader(espColumn, oneRowCoil, oneRowCoil);
     }
-    return frame.Finish(QbraTitle(conditions));
+    return frame.Finish(QbraTitle(conditions), rowsWritten == 0 ? NoRowsReason(pass, pageRows->table) : "");
 }
 
 } // namespace selvane::catalogue

@@ -55,8 +55,10 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
     PageMessages messages;
     const PassContext pass{conditions, numbers, data, frame.Esp(), messages, frame.Sheet()};
     bool heated = false;
+    std::string noRowsReason;
     if (zoltARows) {
-        WriteCatalogueCoolingRows(pass, *zoltRows);
+        if (WriteCatalogueCoolingRows(pass, *zoltRows) == 0)
+            noRowsReason = NoRowsReason(pass, *zoltRows);
         WriteOneRowHeatingRows(pass, *zoltRows);
         heated = true;
     } else {
@@ -71,7 +73,7 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
     }
     if (heated)
         frame.WriteHotWaterHeader(true, rows == "A", separateHeating);
-    PageOutcome page = frame.Finish(QdruZoltTitle(series, conditions));
+    PageOutcome page = frame.Finish(QdruZoltTitle(series, conditions), noRowsReason);
     messages.TellOnce(notifier);
     return page;
 }
@@ -144,6 +146,7 @@ std::optional<RowTable> ZoltRowTableFor(std::string_view rows) {
     table.series = "ZOLT";
     table.design = "Standard";
     table.standardMotor = true;
+    table.changeOverWetBulb = ChangeOverWetBulb::Record;
     if (rows == "3") {
         table.table = "tbl3rstd";
         table.fpi = 12;
@@ -161,8 +164,6 @@ std::optional<RowTable> ZoltRowTableFor(std::string_view rows) {
         table.fanRows = 4; // the unit with its one-row heating coil takes the fan data of 4 rows
         table.circuits = CircuitRule::ARowCoil;
         table.designation = QbraDesignation::ARow;
-        // The heating coil of the large ZOLT units has the circuits of its geometry, not a single one.
-        table.oneRowCircuits = OneRowCircuitRule::TwoElseGeometry;
         return table;
     }
     return std::nullopt;

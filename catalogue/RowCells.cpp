@@ -3,6 +3,8 @@
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/Text.h"
 
+#include <algorithm>
+
 namespace selvane::catalogue {
 
 using engine::CoilInput;
@@ -32,6 +34,10 @@ void SetFilter(const PassContext& pass, CoilInput& in) {
         in.FilterMedia = filter;
         in.AccountFilter = false;
     }
+}
+
+double HeatingWetBulb(double wetBulbF, double dryBulbF) {
+    return std::min(wetBulbF, dryBulbF);
 }
 
 std::string ShownSpeed(const std::string& speed) {

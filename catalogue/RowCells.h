@@ -28,6 +28,11 @@ float Shown(const PassContext& pass, double value, std::string_view engineCaptio
 // "CB" the chosen filter, nylon and aluminium counted, rail filters not; any other text no filter.
 void SetFilter(const PassContext& pass, engine::CoilInput& in);
 
+// The entering wet bulb of a heating row (°F): the wet bulb given, but never above the heating air's dry
+// bulb. Heating adds no moisture, so the wet bulb only sets the air's density; a wet bulb above the dry bulb
+// would be no air at all (the page's chilled-water wet bulb of 18 °C against a heating air of 17.9 °C).
+double HeatingWetBulb(double wetBulbF, double dryBulbF);
+
 // "high", "mid", "low" as a page shows them: "High", "Medium", "Low"; any other text as it is.
 std::string ShownSpeed(const std::string& speed);
 

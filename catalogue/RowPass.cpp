@@ -6,7 +6,6 @@
 #include "engine/fan/FanData.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
-#include "selection/rating/CoilGeometry.h"
 
 #include <algorithm>
 #include <string>
@@ -114,18 +113,10 @@ double ARowCircuits(const std::string& sizeCode, double recordCircuits) {
     return recordCircuits;
 }
 
-// The one-row heating coil has two circuits in the sizes 10, 12 and 14; the others one, or those of the
-// series' coil geometry.
-double OneRowCircuits(const PassContext& pass, const RowTable& table, const std::string& sizeCode) {
+// The one-row heating coil has two circuits in the sizes 10, 12 and 14, one in the others.
+double OneRowCircuits(const std::string& sizeCode) {
     const std::string size = rt::Trim(sizeCode);
-    if (size == "10" || size == "12" || size == "14")
-        return 2;
-    if (table.oneRowCircuits == OneRowCircuitRule::TwoElseOne)
-        return 1;
-    const auto geometry = selection::FindCoilGeometry(pass.data.engineering, false, table.series, size);
-    if (!geometry)
-        throw db::DbError("No coil row in fcustandard for " + std::string(table.series) + " size " + size);
-    return geometry->circuits1Row;
+    return size == "10" || size == "12" || size == "14" ? 2 : 1;
 }
 
 std::uint32_t HeatingColumn(const PassContext& pass) {
@@ -134,7 +125,7 @@ std::uint32_t HeatingColumn(const PassContext& pass) {
 
 } // namespace
 
-void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
+std::uint32_t WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
     const engine::CoilEnvironment env = Environment(pass);
     const CatalogueConditions& conditions = pass.conditions;
     const bool rangeCB = RangeCB(pass);
@@ -190,6 +181,17 @@ void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table) {
         }
         ++row;
     }
+    return row - kFirstPageRow;
+}
+
+std::string NoRowsReason(const PassContext& pass, const RowTable& table) {
+    const EspValues& esp = pass.esp;
+    if (RangeCB(pass) || std::find(esp.begin(), esp.end(), 0) != esp.end())
+        return "its row table " + std::string(table.table) + " lists no rows to rate.";
+    return "a page of range " + rt::Trim(pass.conditions.range) +
+           " lists only the rows rated at an ESP of 0 Pa, and none of its ESPs (" + std::to_string(esp[0]) +
+           ", " + std::to_string(esp[1]) + " and " + std::to_string(esp[2]) +
+           " Pa) is 0. Please enter 0 as one of the ESPs.";
 }
 
 void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table) {
@@ -208,7 +210,10 @@ void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table) 
     for (const RowRecord& record : ReadRowTable(pass.data, table)) {
         CoilInput in = RecordCoil(pass, table, record);
         in.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
-        in.EWB = ToFahrenheit(pass, pass.numbers.wetBulb);
+        in.EWB = HeatingWetBulb(table.changeOverWetBulb == ChangeOverWetBulb::Record
+                                    ? record.heatingWetBulbF
+                                    : ToFahrenheit(pass, pass.numbers.wetBulb),
+                                in.EDB);
         in.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);
         in.LWT = ToFahrenheit(pass, pass.numbers.leavingWater); // overridden by the water flow given
         in.StandardMotor = true;
@@ -254,9 +259,9 @@ void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table) {
         CoilInput in = RecordCoil(pass, table, record);
         in.Rows = kOneRow;
         in.FPI = kOneRowFpi;
-        in.Circuits = OneRowCircuits(pass, table, in.Size);
-        in.EWB = record.heatingWetBulbF;
+        in.Circuits = OneRowCircuits(in.Size);
         in.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
+        in.EWB = HeatingWetBulb(record.heatingWetBulbF, in.EDB);
         in.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);
         in.LWT = ToFahrenheit(pass, pass.numbers.hotLeavingWater);
         in.WaterRise = in.EWT - in.LWT;

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,9 @@ enum class RowDatabase { Product, Engineering };
 // coil ("02", "03": 2; "04" to "06": 3; "07", "08": 4; 10, 12, 14: 6; other sizes the record's).
 enum class CircuitRule { Record, ARowCoil };
 
-// The circuits of the separate one-row heating coil: 2 in the sizes 10, 12 and 14, and in the others 1, or
-// those of the series' coil geometry (fcustandard position 8).
-enum class OneRowCircuitRule { TwoElseOne, TwoElseGeometry };
+// The entering wet bulb of the change-over heating: the page's chilled-water wet bulb, or the record's
+// position 15.
+enum class ChangeOverWetBulb { ChilledWater, Record };
 
 struct RowTable {
     std::string_view table; // "tbl3rstd"
@@ -50,7 +51,7 @@ struct RowTable {
     // Table ESPs that stand for the page's first, second and third ESP.
     std::array<std::vector<double>, 3> espKeys{{{0}, {30}, {60}}};
     CircuitRule circuits = CircuitRule::Record;
-    OneRowCircuitRule oneRowCircuits = OneRowCircuitRule::TwoElseOne;
+    ChangeOverWetBulb changeOverWetBulb = ChangeOverWetBulb::ChilledWater;
     QbraDesignation designation = QbraDesignation::FilterThenMotor; // of a range "CB" row
 };
 
@@ -70,17 +71,24 @@ inline constexpr std::uint32_t kFirstPageRow = 9;
 
 // The cooling pass: model designation, speed, ESP (range "CB"), air flow, total and sensible capacity,
 // leaving dry and wet bulb, water flow, water pressure drop and fan power (W) of every record. On ranges
-// other than "CB" only the records whose ESP comes out 0 are rated, one after another. Throws db::DbError
-// when the table or a fan look-up's row is missing.
-void WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table);
+// other than "CB" only the records whose ESP comes out 0 are rated, one after another. Returns the number
+// of rows written. Throws db::DbError when the table or a fan look-up's row is missing.
+std::uint32_t WriteCatalogueCoolingRows(const PassContext& pass, const RowTable& table);
+
+// Why a pass over `table` wrote no row: on a range other than "CB" that none of the page's ESPs is 0,
+// else that the table lists no rows to rate.
+std::string NoRowsReason(const PassContext& pass, const RowTable& table);
 
 // The change-over heating pass over the same table, after the cooling pass: the cooling coil rated on hot
-// water at the water flow the cooling row shows, its heat output, leaving dry bulb, leaving water and water
-// pressure drop beside the cooling values. A row whose cooling failed shows "-".
+// water at the water flow the cooling row shows and the entering wet bulb the table names, its heat output,
+// leaving dry bulb, leaving water and water pressure drop beside the cooling values. A row whose cooling
+// failed shows "-".
 void WriteChangeOverHeatingRows(const PassContext& pass, const RowTable& table);
 
-// The heating pass of the separate one-row hot-water coil (rows "A") over the same table: the coil rated
-// at the entered hot water, its heat output, leaving dry bulb, water flow and water pressure drop.
+// The heating pass of the separate one-row hot-water coil (rows "A") over the same table: the coil, with two
+// circuits in the sizes 10, 12 and 14 and one in the others, rated at the entered hot water and the entering
+// wet bulb of the record's position 15; its heat output, leaving dry bulb, water flow and water pressure
+// drop.
 void WriteOneRowHeatingRows(const PassContext& pass, const RowTable& table);
 
 } // namespace selvane::catalogue

@@ -159,7 +159,8 @@ void WriteHeatingRows(const PassContext& pass, const HeatingBlock& block, const 
         CoilInput base =
             SizeCoil(pass, "QDRU", false, kPageSizes[static_cast<std::size_t>(s)], block.coilRows);
         base.EDB = ToFahrenheit(pass, pass.numbers.hotDryBulb);
-        base.EWB = ToFahrenheit(pass, pass.numbers.wetBulb); // the page's chilled-water wet bulb
+        // The page's chilled-water wet bulb, at most the heating air's dry bulb.
+        base.EWB = HeatingWetBulb(ToFahrenheit(pass, pass.numbers.wetBulb), base.EDB);
         base.EWT = ToFahrenheit(pass, pass.numbers.hotEnteringWater);
         base.LWT = ToFahrenheit(pass, pass.numbers.hotLeavingWater);
         // Change-over: every row of a size runs at the water flow of the size's first cooling row; a

@@ -307,7 +307,7 @@ void frmCatalogue::Generate() {
     }
     const std::filesystem::path written = SaveCataloguePage(*page.workbook, state_.ProgramFolder, page.title);
     desktop::OpenDocument(written);
-    Show(Information("Catalogue Page created successfully "));
+    Show(page.closing);
 }
 
 std::optional<QString> frmCatalogue::Ask(const QString& prompt, const QString& title) {

@@ -10,9 +10,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cstring>
+#include <future>
+#include <map>
+#include <optional>
 #include <system_error>
 
 namespace selvane::printing {
@@ -45,11 +47,45 @@ fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std:
     throw PrintFailure("The folder " + Quoted(folder) + " holds too many files named \"" + stem + "\".");
 }
 
+// What the printing system answered to the questions asked when the printer was made.
+struct StartingAnswer {
+    QStringList installed;
+    QString deviceName;
+    std::optional<PrinterDevice> device;
+    std::optional<PrinterDevice> pdfDevice; // when the run starts on an installed printer
+};
+
+StartingAnswer AskForTheStart(const PrintingSystem& system) {
+    StartingAnswer answer;
+    answer.installed = system.InstalledPrinters();
+    answer.deviceName = Printer::StartingDeviceName(system.DefaultPrinter());
+    answer.device = system.MakeDevice(answer.deviceName);
+    if (!answer.device) {
+        answer.deviceName = Printer::kPdfFile;
+        answer.device = system.MakeDevice(Printer::kPdfFile);
+    }
+    if (answer.deviceName != Printer::kPdfFile) {
+        answer.pdfDevice = system.MakeDevice(Printer::kPdfFile);
+    }
+    return answer;
+}
+
 } // namespace
 
 struct Printer::Impl {
-    std::unique_ptr<QPrinter> device;
+    explicit Impl(const PrintingSystem& printingSystem) : system(printingSystem) {}
+
+    const PrintingSystem& system;
+    std::future<StartingAnswer> starting; // until its answer is taken
+    QStringList installed;
+    // Every device made in the run, by device name, kept with its settings.
+    std::map<QString, PrinterDevice> devices;
+
+    // The current printer: a device of `devices`.
+    QPrinter* device = nullptr;
     QString deviceName;
+    QString driverName;
+    QString port;
     bool pdf = false;
     int resolution = kNormalDpi;
 
@@ -83,7 +119,7 @@ struct Printer::Impl {
         pdfFolder = documentName.reportsFolder;
         partFile = pdfFolder / (pdfStem + ".pdf.part");
         device->setOutputFileName(QString::fromStdString(partFile.string()));
-        if (!painter.begin(device.get())) {
+        if (!painter.begin(device)) {
             fs::remove(partFile, error);
             throw PrintFailure("The PDF file " + Quoted(pdfFolder / (pdfStem + ".pdf")) +
                                " could not be written.");
@@ -115,6 +151,44 @@ struct Printer::Impl {
         desktop::OpenDocument(lastPdf);
     }
 
+    // Takes the answer to the questions asked when the printer was made (waiting for it when it has not
+    // come yet) and starts on its device.
+    void Settle() {
+        if (!starting.valid()) {
+            return;
+        }
+        StartingAnswer answer = starting.get();
+        installed = std::move(answer.installed);
+        if (answer.pdfDevice) {
+            devices.insert_or_assign(Printer::kPdfFile, std::move(*answer.pdfDevice));
+        }
+        if (answer.device) {
+            Use(answer.deviceName, std::move(*answer.device));
+        }
+    }
+
+    // The current printer's device, once the starting answer is in.
+    QPrinter& Device() {
+        Settle();
+        return *device;
+    }
+
+    // Keeps `made` as the device of `name` and makes it the current printer.
+    void Use(const QString& name, PrinterDevice made) {
+        Current(devices.insert_or_assign(name, std::move(made)).first);
+    }
+
+    void Current(std::map<QString, PrinterDevice>::iterator chosen) {
+        PrinterDevice& made = chosen->second;
+        made.device->setPageSize(QPageSize(QPageSize::A4));
+        made.device->setResolution(resolution);
+        device = made.device.get();
+        deviceName = chosen->first;
+        driverName = made.driverName;
+        port = made.port;
+        pdf = made.pdf;
+    }
+
     void DropOutput() noexcept {
         if (painter.isActive()) {
             device->abort();
@@ -128,24 +202,37 @@ struct Printer::Impl {
     }
 };
 
-Printer::Printer() : d_(std::make_unique<Impl>()) {
-    if (!Select(StartingDeviceName(DefaultDeviceName()))) {
-        Select(kPdfFile);
+Printer::Printer(const PrintingSystem& system) : d_(std::make_unique<Impl>(system)) {
+    const auto ask = [&system] { return AskForTheStart(system); };
+    try {
+        d_->starting = std::async(std::launch::async, ask);
+    } catch (const std::system_error&) {
+        d_->starting = std::async(std::launch::deferred, ask); // no thread to spare: asked at first use
     }
 }
 
 Printer::~Printer() {
+    if (d_->starting.valid()) {
+        d_->starting.wait();
+    }
     d_->DropOutput();
 }
 
-QStringList Printer::DeviceNames() {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+void Printer::AwaitPrintingSystem() {
+    d_->Settle();
+}
+
+QStringList Printer::DeviceNames() const {
+    d_->Settle();
+    QStringList names = d_->installed;
     names.append(kPdfFile);
     return names;
 }
 
-QString Printer::DefaultDeviceName() {
-    return QPrinterInfo::defaultPrinterName();
+QStringList Printer::RefreshDeviceNames() {
+    d_->Settle();
+    d_->installed = d_->system.InstalledPrinters();
+    return DeviceNames();
 }
 
 QString Printer::StartingDeviceName(const QString& systemDefault) {
@@ -153,50 +240,46 @@ QString Printer::StartingDeviceName(const QString& systemDefault) {
 }
 
 bool Printer::Select(const QString& deviceName) {
-    if (deviceName == kPdfFile) {
-        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        device->setOutputFormat(QPrinter::PdfFormat);
-        device->setPageSize(QPageSize(QPageSize::A4));
-        device->setResolution(d_->resolution);
-        d_->device = std::move(device);
-        d_->deviceName = deviceName;
-        d_->pdf = true;
+    d_->Settle();
+    if (const auto kept = d_->devices.find(deviceName); kept != d_->devices.end()) {
+        d_->Current(kept);
         return true;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull()) {
+    std::optional<PrinterDevice> made = d_->system.MakeDevice(deviceName);
+    if (!made) {
         return false;
     }
-    UseInstalledDevice(std::make_unique<QPrinter>(info, QPrinter::HighResolution), deviceName);
+    d_->Use(deviceName, std::move(*made));
     return true;
 }
 
 void Printer::UseInstalledDevice(std::unique_ptr<QPrinter> device, const QString& deviceName) {
-    device->setPageSize(QPageSize(QPageSize::A4));
-    device->setResolution(d_->resolution);
-    d_->device = std::move(device);
-    d_->deviceName = deviceName;
-    d_->pdf = false;
+    d_->Settle();
+    d_->Use(deviceName, PrinterDevice{std::move(device), QString(), QString(), false});
 }
 
 QString Printer::DeviceName() const {
+    d_->Settle();
     return d_->deviceName;
 }
 
 bool Printer::IsPdf() const {
+    d_->Settle();
     return d_->pdf;
 }
 
 QString Printer::DriverName() const {
-    return d_->pdf ? QStringLiteral("PDF") : QPrinterInfo::printerInfo(d_->deviceName).makeAndModel();
+    d_->Settle();
+    return d_->driverName;
 }
 
 QString Printer::Port() const {
-    return d_->pdf ? QStringLiteral("Reports") : QPrinterInfo::printerInfo(d_->deviceName).location();
+    d_->Settle();
+    return d_->port;
 }
 
 int Printer::Duplex() const {
-    switch (d_->device->duplex()) {
+    switch (d_->Device().duplex()) {
     case QPrinter::DuplexShortSide:
         return 2;
     case QPrinter::DuplexLongSide:
@@ -207,24 +290,24 @@ int Printer::Duplex() const {
 }
 
 int Printer::Orientation() const {
-    return d_->device->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return d_->Device().pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 
 int Printer::ColorMode() const {
-    return d_->device->colorMode() == QPrinter::GrayScale ? 1 : 2;
+    return d_->Device().colorMode() == QPrinter::GrayScale ? 1 : 2;
 }
 
 void Printer::SetQuality(int quality) {
     d_->resolution = quality;
-    d_->device->setResolution(quality);
+    d_->Device().setResolution(quality);
 }
 
 int Printer::Resolution() const {
-    return d_->device->resolution();
+    return d_->Device().resolution();
 }
 
 QSizeF Printer::PrintableInches() const {
-    return d_->device->pageRect(QPrinter::Inch).size();
+    return d_->Device().pageRect(QPrinter::Inch).size();
 }
 
 void Printer::NameDocument(const DocumentName& name) {
@@ -251,11 +334,12 @@ void Printer::AbandonBatch() {
 }
 
 QPainter& Printer::BeginDocument() {
+    d_->Settle();
     if (d_->pdf && d_->batch && d_->painter.isActive()) {
-        d_->device->newPage();
+        d_->Device().newPage();
     } else if (d_->pdf) {
         d_->OpenPdf(d_->batch ? d_->batchName : d_->name);
-    } else if (!d_->painter.begin(d_->device.get())) {
+    } else if (!d_->painter.begin(&d_->Device())) {
         throw PrintFailure("The printer \"" + d_->deviceName.toStdString() + "\" could not be started.");
     }
     d_->documentOpen = true;
@@ -264,7 +348,7 @@ QPainter& Printer::BeginDocument() {
 }
 
 void Printer::NewPage() {
-    d_->device->newPage();
+    d_->Device().newPage();
     ++d_->page;
 }
 
@@ -298,25 +382,25 @@ void Printer::SetOrientation(int orientation) {
     if (d_->painter.isActive()) {
         return; // the document being printed keeps its settings
     }
-    d_->device->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    d_->Device().setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void Printer::SetCopies(int copies) {
     if (d_->painter.isActive()) {
         return; // the document being printed keeps its settings
     }
-    d_->device->setCopyCount(std::max(1, copies));
+    d_->Device().setCopyCount(std::max(1, copies));
 }
 
 int Printer::Copies() const {
-    return d_->device->copyCount();
+    return d_->Device().copyCount();
 }
 
 void Printer::SetColorMode(int colorMode) {
     if (d_->painter.isActive()) {
         return; // the document being printed keeps its settings
     }
-    d_->device->setColorMode(colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    d_->Device().setColorMode(colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
 }
 
 fs::path Printer::LastPdf() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/printclass/PrinterTarget.h"
+#include "printing/printer/PrintingSystem.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,18 +16,31 @@ namespace selvane::printing {
 // The program's printer: one of the installed printers, or "PDF file", our own entry, which writes each
 // document as a PDF file in the Reports folder (A4) and opens it. Chosen in the printer set-up dialog, it
 // keeps its device, quality and colour mode for the rest of the run.
+//
+// The printing system can take seconds to answer, so nothing on the way from the set-up dialog to the
+// preview or the written file asks it anything: the installed printers, the default one and the device
+// the run starts on (with the PDF file's) are asked for in the background from the moment the printer is
+// made, and the first use waits for that answer only if it has not come yet. A device, once made, is kept
+// for the run with its settings. The printing system is asked again only when the engineer opens the list
+// of printers (RefreshDeviceNames) or chooses a printer whose device was not made yet.
 class Printer : public PrinterTarget {
 public:
     static const QString kPdfFile; // "PDF file"
 
     // Starts on the system's default printer, or on "PDF file" when none is installed.
-    Printer();
+    explicit Printer(const PrintingSystem& system = PlatformPrintingSystem());
     ~Printer() override;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
-    // The installed printers by device name, in the platform's order, then "PDF file".
-    static QStringList DeviceNames();
-    // The system's default printer, "" when none is installed.
-    static QString DefaultDeviceName();
+    // Waits for the answer of the printing system to the questions asked when the printer was made.
+    void AwaitPrintingSystem();
+
+    // The installed printers by device name, in the platform's order, then "PDF file": as the printing
+    // system gave them last.
+    QStringList DeviceNames() const;
+    // Asks the printing system again for its installed printers; returns DeviceNames().
+    QStringList RefreshDeviceNames();
     // The printer a run starts on: the system's default, or "PDF file" when there is none.
     static QString StartingDeviceName(const QString& systemDefault);
 
@@ -72,7 +86,8 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-// The printer of the program run, made on first use.
+// The printer of the program run, made on first use; the program makes it when it starts, so that the
+// printing system answers while the engineer works.
 Printer& ProgramPrinter();
 
 } // namespace selvane::printing

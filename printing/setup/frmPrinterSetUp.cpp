@@ -4,10 +4,10 @@
 #include "printing/printer/Printer.h"
 #include "printing/setup/PrintDispatch.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace selvane::printing {
 
@@ -75,6 +77,21 @@ QPixmap OptionPicture(const QString& kind, int choice, bool landscape, bool colo
     return picture;
 }
 
+// The list of printers, read again from the printing system each time the engineer opens it.
+class PrinterList : public QComboBox {
+public:
+    PrinterList(QWidget* parent, std::function<void()> beforeOpening)
+        : QComboBox(parent), beforeOpening_(std::move(beforeOpening)) {}
+
+    void showPopup() override {
+        beforeOpening_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> beforeOpening_;
+};
+
 } // namespace
 
 frmPrinterSetUp::frmPrinterSetUp(AppState& state, Printer& printer, PreviewHost& preview, QWidget* parent)
@@ -85,7 +102,7 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, Printer& printer, PreviewHost&
     setWindowTitle(QStringLiteral("Printer Setup"));
     setModal(true);
 
-    cboPrinter = new QComboBox(this);
+    cboPrinter = new PrinterList(this, [this] { desktop::GuardEvent(this, [this] { ListPrinters(); }); });
     cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
     txtDriver = new QLineEdit(this);
     txtDriver->setObjectName(QStringLiteral("txtDriver"));
@@ -260,8 +277,9 @@ void frmPrinterSetUp::Load() {
     txtCopies->setText(settings.value(QStringLiteral("Options/Copies"), QStringLiteral("1")).toString());
     CopiesChanged(txtCopies->text());
 
+    // The printers as the printing system gave them last: asking it again can take seconds.
     const QString current = printer_.DeviceName();
-    const QStringList names = Printer::DeviceNames();
+    const QStringList names = printer_.DeviceNames();
     cboPrinter->blockSignals(true);
     cboPrinter->addItems(names);
     cboPrinter->setCurrentIndex(-1);
@@ -293,6 +311,16 @@ void frmPrinterSetUp::Activate() {
     chkInput->setVisible(sheetFlags);
     chkMLP->setVisible(sheetFlags);
     cmdPreview->setEnabled(false);
+}
+
+// The engineer opens the list: the printers installed now, the current one still chosen.
+void frmPrinterSetUp::ListPrinters() {
+    const QStringList names = printer_.RefreshDeviceNames();
+    cboPrinter->blockSignals(true);
+    cboPrinter->clear();
+    cboPrinter->addItems(names);
+    cboPrinter->setCurrentIndex(static_cast<int>(names.indexOf(printer_.DeviceName())));
+    cboPrinter->blockSignals(false);
 }
 
 void frmPrinterSetUp::ChoosePrinter(int index) {

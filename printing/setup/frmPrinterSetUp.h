@@ -27,7 +27,8 @@ class PreviewHost;
 // runs the job the calling window named in PrintMode ("Performance", "Project", "Controls"), then the
 // dialog empties PrintMode and closes. "Cancel" closes it without a job. The printer's choices stay for
 // the rest of the run. The stored settings "Printer" and "Copies" (section "Options") are read, never
-// written.
+// written. The list shows the printers as the printing system gave them last, and asks it again when the
+// engineer opens the list: from the opening to the preview, nothing waits for the printing system.
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ protected:
 private:
     void Load();
     void Activate();
+    void ListPrinters();
     void ChoosePrinter(int index);
     void ChooseOrientation(int index);
     void ChooseColor(int index);

@@ -178,16 +178,99 @@ TEST_F(KrvePageTest, DistrictCoolingRatesTheDcMotorsAirFlowAndPower) {
     EXPECT_EQ((*dc.rows[0].values)[7], 29.0F);
 }
 
-TEST_F(KrvePageTest, DifferenceOutsideTheCatalogueStepsIsRefused) {
-    // 7 / 17 °C is a difference of 18 °F: the catalogue has no step for it, and no row could be rated.
-    const KrvePageRows wide = RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 7, 17, 0, 0}));
-    EXPECT_TRUE(wide.rows.empty());
-    EXPECT_NE(wide.refusal.find("difference of 18 °F"), std::string::npos) << wide.refusal;
-    EXPECT_NE(wide.refusal.find("8 to 16 °F"), std::string::npos) << wide.refusal;
-    // Leaving water at the entering water: no difference at all.
-    const KrvePageRows none = RateKrvePage(Data(), messages_, Inputs({"", "CC", false, false, 80, 67, 45, 45, 0, 0}));
-    EXPECT_TRUE(none.rows.empty());
-    EXPECT_NE(none.refusal.find("difference of 0 °F"), std::string::npos) << none.refusal;
+// The differences of chilled water temperature the page rates, and the refusal of the others, which names
+// the difference and what the catalogue rates in the window's caption and in °F.
+struct DifferenceCase {
+    const char* name;
+    bool international;
+    double enteringWater, leavingWater;
+    const char* refusal; // "" when the page is rated
+};
+
+void PrintTo(const DifferenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KrveDifferences : public KrvePageTest, public ::testing::WithParamInterface<DifferenceCase> {};
+
+TEST_P(KrveDifferences, RatedOrRefusedWithWhatIsRated) {
+    const DifferenceCase& c = GetParam();
+    const double dryBulb = c.international ? 24 : 80, wetBulb = c.international ? 18 : 67;
+    const KrvePageRows page = RateKrvePage(
+        Data(), messages_,
+        Inputs({"", "CC", false, c.international, dryBulb, wetBulb, c.enteringWater, c.leavingWater, 0, 0}));
+    EXPECT_EQ(page.refusal, c.refusal);
+    if (page.refusal.empty()) {
+        ASSERT_EQ(page.rows.size(), 15U);
+        for (const KrvePageRow& row : page.rows)
+            EXPECT_TRUE(row.values.has_value()) << row.model << " " << row.speed;
+    } else {
+        EXPECT_TRUE(page.rows.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, KrveDifferences,
+    ::testing::Values(
+        DifferenceCase{
+            "Wide", true, 7, 17,
+            "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE catalogue, "
+            "which rates differences above 0 up to 9 °C (16.2 °F). Please change the entering or "
+            "leaving water temperature."},
+        DifferenceCase{
+            "None", false, 45, 45,
+            "The chilled water temperature difference of 0 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{
+            "Falling", false, 45, 44,
+            "The chilled water temperature difference of -1 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{
+            "JustAboveTheLargest", false, 45, 61.3,
+            "The chilled water temperature difference of 16.3 °F is outside the KRVE catalogue, which "
+            "rates differences above 0 up to 16.2 °F. Please change the entering or leaving water "
+            "temperature."},
+        DifferenceCase{"Smallest", false, 45, 45.1, ""},
+        DifferenceCase{"BelowTheFirstStep", false, 45, 52, ""},
+        DifferenceCase{"Largest", false, 45, 61.2, ""},
+        DifferenceCase{"NarrowInternational", true, 7, 8, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 7 / 8 °C (1.8 °F): the catalogue rates every row with a water flow, and so a water pressure drop, far above
+// what a selection would accept; the page writes them as rated.
+TEST_F(KrvePageTest, RowsAboveTheLargestWaterPressureDropAreWritten) {
+    const PageCase narrow{"", "CC", false, true, 24, 18, 7, 8, 15, 3};
+    const KrvePageRows page = RateKrvePage(Data(), messages_, Inputs(narrow));
+    ASSERT_EQ(page.rows.size(), 15U);
+    const std::vector<std::string> sizes = selection::KrveRangeSizes("CC");
+    const char* speeds[] = {"High", "Medium", "Low"};
+    constexpr float kSixtyFeetInKpa = 179.34F;
+    bool aboveSixtyFeet = false;
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        ASSERT_TRUE(page.rows[i].values.has_value()) << "row " << i;
+        EXPECT_EQ(*page.rows[i].values, Reference(Inputs(narrow), sizes[i / 3], speeds[i % 3]))
+            << "row " << i;
+        aboveSixtyFeet = aboveSixtyFeet || (*page.rows[i].values)[6] > kSixtyFeetInKpa;
+    }
+    EXPECT_TRUE(aboveSixtyFeet);
+}
+
+// Chilled water entering below the catalogue's 35 °F (the window's limits switched off): no size has a row,
+// and the page says why.
+TEST_F(KrvePageTest, WaterOutsideTheCatalogueLeavesThePageWithoutRowsAndSaysWhy) {
+    const KrvePageRows page =
+        RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 1, 6, 0, 0}));
+    EXPECT_EQ(page.refusal, "");
+    EXPECT_TRUE(page.rows.empty());
+    EXPECT_EQ(
+        page.noRowsReason,
+        "the KRVE catalogue of range CC lists no ratings for chilled water entering at 1 °C (33.8 °F) with "
+        "a difference of 5 °C (9 °F). Please change the chilled water temperatures.");
+    const KrvePageRows rated =
+        RateKrvePage(Data(), messages_, Inputs({"", "CC", false, true, 24, 18, 7, 12, 0, 0}));
+    EXPECT_EQ(rated.noRowsReason, "");
 }
 
 TEST_F(KrvePageTest, RowsWhoseLaterLookUpsMissShowADashAndThePageGoesOn) {

@@ -160,14 +160,48 @@ TEST_F(KrvePageSheetTest, HeatingChoicesOfOtherSeriesLeaveNoHeatingHeader) {
         EXPECT_TRUE(sheet.ValueAt(cell).IsEmpty()) << cell;
 }
 
-TEST_F(KrvePageSheetTest, DifferenceWithoutCatalogueStepWritesNoPage) {
+TEST_F(KrvePageSheetTest, DifferenceTheCatalogueDoesNotRateWritesNoPage) {
     CatalogueConditions conditions = Krve();
     conditions.leavingWater = "17"; // 7 / 17 °C: 18 °F
     const PageOutcome page = Generate(conditions);
     EXPECT_FALSE(page.workbook);
     ASSERT_TRUE(page.stop);
-    EXPECT_NE(page.stop->text.find("difference of 18 °F"), std::string::npos) << page.stop->text;
-    EXPECT_NE(page.stop->text.find("8 to 16 °F"), std::string::npos) << page.stop->text;
+    EXPECT_EQ(page.stop->text,
+              "The chilled water temperature difference of 10 °C (18 °F) is outside the KRVE "
+              "catalogue, which rates differences above 0 up to 9 °C (16.2 °F). Please change "
+              "the entering or leaving water temperature.");
+}
+
+TEST_F(KrvePageSheetTest, PageWithoutRowsSaysSoInItsClosingMessage) {
+    CatalogueConditions conditions = Krve();
+    conditions.enteringWater = "1"; // below the catalogue's 35 °F
+    conditions.leavingWater = "6";
+    const PageOutcome page = Generate(conditions);
+    ASSERT_TRUE(page.workbook);
+    EXPECT_TRUE(page.workbook->ActiveSheet().ValueAt("A9").IsEmpty());
+    EXPECT_EQ(page.closing.text,
+              "The catalogue page was written, but it holds no rows: the KRVE catalogue of range CC lists no "
+              "ratings for chilled water entering at 1 °C (33.8 °F) with a difference of 5 °C (9 °F). Please "
+              "change the chilled water temperatures.");
+    EXPECT_EQ(Generate(Krve()).closing.text, "Catalogue Page created successfully ");
+}
+
+// The catalogue capacities do not follow the fin coating: C4 names the standard fin, and no other.
+TEST_F(KrvePageSheetTest, FinTextOnlyForTheStandardFinWhichTheRowsAreFor) {
+    const PageOutcome standard = Generate(Krve());
+    EXPECT_EQ(standard.workbook->ActiveSheet().ValueAt("C4").Text(), "Aluminum / None");
+    for (const FinType fin : {FinType::BlueFin, FinType::GoldFin, FinType::CopperFin}) {
+        CatalogueConditions conditions = Krve();
+        conditions.fin = fin;
+        const PageOutcome coated = Generate(conditions);
+        const workbook::Sheet& sheet = coated.workbook->ActiveSheet();
+        EXPECT_TRUE(sheet.ValueAt("C4").IsEmpty()) << sheet.ValueAt("C4").Text();
+        for (std::uint32_t row = 9; row <= 23; ++row)
+            for (std::uint32_t column = 1; column <= 10; ++column)
+                EXPECT_EQ(sheet.ValueAt(MakeAddress(row, column)).ToText(),
+                          standard.workbook->ActiveSheet().ValueAt(MakeAddress(row, column)).ToText())
+                    << row << "," << column;
+    }
 }
 
 } // namespace

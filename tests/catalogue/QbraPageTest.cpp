@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace selvane::catalogue {
@@ -202,6 +203,7 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
         if (pc.heating == PageCase::ChangeOver) {
             engine::CoilInput h = CoolingInput(c, n, pc, r);
             h.EDB = F(c, n.hotDryBulb);
+            h.EWB = std::min(h.EWB, h.EDB); // the chilled water's, at most the heating dry bulb
             h.EWT = F(c, n.hotEnteringWater);
             h.StandardMotor = true;
             h.Design = "Standard";
@@ -239,8 +241,8 @@ TEST_P(QbraPageTest, RowsAreTheEnginesRatingOfTheirRecords) {
             h.FPI = 11;
             const int size = std::stoi(h.Size);
             h.Circuits = size == 10 || size == 12 || size == 14 ? 2 : 1;
-            h.EWB = r.heatingWetBulb;
             h.EDB = F(c, n.hotDryBulb);
+            h.EWB = std::min(r.heatingWetBulb, h.EDB);
             h.EWT = F(c, n.hotEnteringWater);
             h.LWT = F(c, n.hotLeavingWater);
             h.WaterRise = h.EWT - h.LWT;
@@ -351,6 +353,30 @@ TEST(QbraPage, AChoiceWithoutRowsWritesNoPage) {
     EXPECT_EQ(
         page.stop->text,
         "There are no QBRA catalogue rows for the type District Cooling with A rows: no page was written.");
+}
+
+// A page of a range other than CB lists the rows rated at an ESP of 0 Pa: with none of its ESPs at 0 it
+// holds none, and its closing message says so and why.
+TEST(QbraPage, PageOfAnotherRangeWithoutAnEspOfZeroSaysItHoldsNoRows) {
+    CatalogueConditions c;
+    c.range = "CE";
+    c.esp = {"20", "30", "60"};
+    const auto n = std::get<ConditionNumbers>(ReadConditionNumbers(c));
+    RecordingNotifier notifier;
+    const PageOutcome page = GenerateCatalogueQBRA(c, n, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+    ASSERT_TRUE(page.workbook);
+    EXPECT_TRUE(page.workbook->ActiveSheet().ValueAt("A9").IsEmpty());
+    EXPECT_EQ(page.closing.text,
+              "The catalogue page was written, but it holds no rows: a page of range CE lists only the rows "
+              "rated at an ESP of 0 Pa, and none of its ESPs (20, 30 and 60 Pa) is 0. Please enter 0 as one "
+              "of the ESPs.");
+    EXPECT_EQ(page.closing.icon, selection::NoticeIcon::Information);
+
+    c.esp = {"20", "0", "60"}; // the rows of the table's 30 Pa are rated at 0 Pa
+    const auto rated = std::get<ConditionNumbers>(ReadConditionNumbers(c));
+    const PageOutcome listed = GenerateCatalogueQBRA(c, rated, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+    EXPECT_FALSE(listed.workbook->ActiveSheet().ValueAt("A9").IsEmpty());
+    EXPECT_EQ(listed.closing.text, "Catalogue Page created successfully ");
 }
 
 TEST(QbraPage, HeaderCellsOfAChangeOverPage) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -117,6 +118,85 @@ engine::CoilInput SizeInput(const CatalogueConditions& c, bool dc, const std::st
     return in;
 }
 
+// The heating cells M to P of a row as the engine's heating rating `ho` gives them, the third the water flow
+// or the leaving water; "-" where the rating failed.
+void ExpectHeatingCells(const Sheet& sheet, std::uint32_t row, const CatalogueConditions& c,
+                        const engine::CoilResult& ho, bool waterFlow) {
+    if (ho.Error != engine::kCoilOk) {
+        ExpectDashes(sheet, row, 13, 4);
+        return;
+    }
+    const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
+                              Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
+                              waterFlow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
+                                        : Shown(ho.LWT, "°F", c.captions.temperature, 1),
+                              Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
+    for (std::uint32_t k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
+}
+
+// The heating of the ZOLT pages over the engineering database's row tables: sheet row r is table row r - 8
+// (its unit, speed and ESP are row r's), rated on hot water with the wet bulb of the record's position 15
+// (at most the heating dry bulb); the change-over coil at the water flow of the cooling row, the A rows'
+// one-row coil with two circuits in the sizes 10, 12 and 14 and one in the others.
+void ExpectZoltTableHeating(const Sheet& sheet, const CatalogueConditions& c, const ConditionNumbers& n,
+                            const PageCase& pc) {
+    const bool aRows = pc.heating == Heating::ZoltARows;
+    RecordingNotifier quiet;
+    const engine::CoilEnvironment env{DemoData().enthalpy, DemoData().fans, DemoData().factors, quiet};
+    db::Recordset rows;
+    rows.Open(DemoData().engineering,
+              aRows ? "select * from tblarstd" : "select * from tbl" + std::to_string(pc.coilRows) + "rstd");
+    std::uint32_t row = 9;
+    int failedRows = 0;
+    for (; !rows.IsEOF(); rows.MoveNext(), ++row) {
+        const std::string model = rows.Field(1).AsText();
+        const std::string size = rt::Mid(model, 6, 2);
+        SCOPED_TRACE(model + " row " + std::to_string(row));
+        EXPECT_EQ(size, kPageSizes[(row - 9) / 9]);
+        const std::string speed = rows.Field(2).AsText();
+        EXPECT_EQ(ShownSpeedOf(speed), sheet.ValueAt(MakeAddress(row, 2)).ToText());
+        const double keys[] = {0, 30, 60};
+        const double recordEsp = rows.Field(3).AsDouble();
+        EXPECT_EQ(recordEsp, keys[(row - 9) % 3]);
+
+        engine::CoilInput h = SizeInput(c, false, size, aRows ? 1 : pc.coilRows);
+        h.FinHeight = rows.Field(9).AsDouble();
+        h.FinLength = rows.Field(10).AsDouble();
+        h.Circuits = !aRows                                         ? rows.Field(11).AsDouble()
+                     : size == "10" || size == "12" || size == "14" ? 2
+                                                                    : 1;
+        h.FPI = aRows || pc.coilRows == 4 ? 11 : 12;
+        h.EDB = F(c, n.hotDryBulb);
+        h.EWB = std::min(rows.Field(15).AsDouble(), h.EDB);
+        h.EWT = F(c, n.hotEnteringWater);
+        h.LWT = F(c, aRows ? n.hotLeavingWater : n.leavingWater);
+        h.WaterRise = aRows ? h.EWT - h.LWT : 0;
+        h.Speed = speed;
+        h.ESP = n.esp[(row - 9) % 3];
+        h.AirFlow = engine::GetFanData(DemoData().fans, "ZOLT", size, aRows ? 4 : pc.coilRows, h.Speed, true,
+                                       h.ESP, "CB", quiet)
+                        .airflow;
+        if (!aRows) {
+            const auto coolingFlow = sheet.ValueAt(MakeAddress(row, 9)).Number();
+            ASSERT_TRUE(coolingFlow);
+            h.FlowRate =
+                engine::UnitConvert(DemoData().conversion, *coolingFlow, c.captions.waterFlow, "USgpm");
+        }
+        engine::CoilResult ho;
+        bool ok = true;
+        engine::CalcHeatingCoil(env, h, ho, ok);
+        if (ho.Error != engine::kCoilOk) {
+            // Only the one-circuit coils of the large A-row units fail: their water runs too fast.
+            EXPECT_TRUE(aRows && size >= "16" && ho.Error == engine::kCoilWaterPressureDrop) << ho.Error;
+            ++failedRows;
+        }
+        ExpectHeatingCells(sheet, row, c, ho, aRows);
+    }
+    EXPECT_EQ(row, 72U);
+    EXPECT_LT(failedRows, 63) << "no heating row rated";
+}
+
 TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
     const PageCase& pc = GetParam();
     CatalogueConditions c = std::string(pc.name).starts_with("Zolt") ? Zolt() : Qdru();
@@ -202,7 +282,7 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                               (c.filter == "Aluminum" ? "F2" : "G2") + " A5 L");
                 engine::CoilInput h = SizeInput(c, false, size, oneRow ? 1 : pc.coilRows);
                 h.EDB = F(c, n.hotDryBulb);
-                h.EWB = F(c, n.wetBulb);
+                h.EWB = std::min(F(c, n.wetBulb), h.EDB); // the chilled water's, at most the dry bulb
                 h.EWT = F(c, n.hotEnteringWater);
                 h.LWT = F(c, n.hotLeavingWater);
                 h.ESP = esp[e];
@@ -225,17 +305,7 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
                 engine::CoilResult ho;
                 bool hok = true;
                 engine::CalcHeatingCoil(env, h, ho, hok);
-                if (ho.Error != engine::kCoilOk) {
-                    ExpectDashes(sheet, row, 13, 4);
-                    continue;
-                }
-                const float expected[] = {Shown(ho.TotCap, "Btuh", c.captions.duty, 2),
-                                          Shown(ho.AirOut.DB, "°F", c.captions.temperature, 1),
-                                          oneRow ? Shown(ho.FlowRate, "USgpm", c.captions.waterFlow, 3)
-                                                 : Shown(ho.LWT, "°F", c.captions.temperature, 1),
-                                          Shown(ho.WPD, "ft.wg", c.captions.waterDrop, 2)};
-                for (std::uint32_t k = 0; k < 4; ++k)
-                    EXPECT_FLOAT_EQ(Cell(sheet, row, 13 + k), expected[k]) << "column " << 13 + k;
+                ExpectHeatingCells(sheet, row, c, ho, oneRow);
             }
         }
     }
@@ -247,26 +317,8 @@ TEST_P(QdruZoltPageTest, RowsAreTheEnginesRatingOfEverySizeSpeedAndEsp) {
         EXPECT_GT(failedRows, 0);
     }
 
-    if (pc.heating == Heating::ZoltChangeOver || pc.heating == Heating::ZoltARows) {
-        // The heating of sheet row r comes from table row r - 8: its unit, speed and ESP are row r's.
-        db::Recordset rows;
-        rows.Open(DemoData().engineering, pc.heating == Heating::ZoltARows
-                                              ? "select * from tblarstd"
-                                              : "select * from tbl" + std::to_string(pc.coilRows) + "rstd");
-        std::uint32_t row = 9;
-        for (; !rows.IsEOF(); rows.MoveNext(), ++row) {
-            const std::string model = rows.Field(1).AsText();
-            const int s = static_cast<int>((row - 9) / 9);
-            EXPECT_EQ(rt::Mid(model, 6, 2), kPageSizes[s]) << row;
-            EXPECT_EQ(ShownSpeedOf(rows.Field(2).AsText()), sheet.ValueAt(MakeAddress(row, 2)).ToText())
-                << row;
-            const double keys[] = {0, 30, 60};
-            EXPECT_EQ(rows.Field(3).AsDouble(), keys[(row - 9) % 3]) << row;
-            for (std::uint32_t k = 0; k < 4; ++k)
-                EXPECT_FALSE(sheet.ValueAt(MakeAddress(row, 13 + k)).IsEmpty()) << row;
-        }
-        EXPECT_EQ(row, 72U);
-    }
+    if (pc.heating == Heating::ZoltChangeOver || pc.heating == Heating::ZoltARows)
+        ExpectZoltTableHeating(sheet, c, n, pc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,9 +371,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "ZOLT | District Cooling | CB | 3 Rows | 2 Pipe", 3, 3, AirFlow::Curve, Heating::None},
         PageCase{"ZoltChangeOver3", [](CatalogueConditions& c) { c.changeOver = true; },
                  "ZOLT | Standard | CB | 3 Rows | 2 Pipe", 3, 3, AirFlow::Curve, Heating::ZoltChangeOver},
+        PageCase{"ZoltChangeOver4HeatingAirBelowTheRowsWetBulb",
+                 [](CatalogueConditions& c) {
+                     c.rows = "4";
+                     c.changeOver = true;
+                     c.hotDryBulb = "10";
+                 },
+                 "ZOLT | Standard | CB | 4 Rows | 2 Pipe", 4, 4, AirFlow::Curve, Heating::ZoltChangeOver},
         PageCase{"ZoltARows",
                  [](CatalogueConditions& c) {
                      c.rows = "A";
+                     c.hotLeavingWater = "40";
+                 },
+                 "ZOLT | Standard | CB | A (3+1) Rows | 4 Pipe", 3, 4, AirFlow::Curve, Heating::ZoltARows},
+        PageCase{"ZoltARowsHeatingAirBelowTheRowsWetBulb",
+                 [](CatalogueConditions& c) {
+                     c.rows = "A";
+                     c.hotDryBulb = "10";
                      c.hotLeavingWater = "40";
                  },
                  "ZOLT | Standard | CB | A (3+1) Rows | 4 Pipe", 3, 4, AirFlow::Curve, Heating::ZoltARows}),

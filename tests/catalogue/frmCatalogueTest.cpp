@@ -234,6 +234,19 @@ private slots:
         QCOMPARE(PagesWritten(), std::size_t{0});
     }
 
+    void pageWithoutRowsSaysWhy() {
+        Open("U");
+        Choose("cboRange", "CE");
+        SetText("txtESP(0)", "20");
+        Generate();
+        QCOMPARE(
+            messages_.Texts(),
+            QStringList{"The catalogue page was written, but it holds no rows: a page of range CE lists only "
+                        "the rows rated at an ESP of 0 Pa, and none of its ESPs (20, 30 and 60 Pa) is 0. "
+                        "Please enter 0 as one of the ESPs."});
+        QVERIFY(fs::exists(Reports() / "Catalogue QBRA Standard CE 3 Rows 2 Pipe.xlsx"));
+    }
+
     void espAtTheLimitPasses() {
         Open("U");
         SetText("txtESP(2)", "62");

@@ -5,6 +5,7 @@
 #include "SheetProgramFolder.h"
 
 #include "printing/printer/Printer.h"
+#include "printing/printer/PrintingSystem.h"
 #include "printing/setup/PrintDispatch.h"
 #include "printing/setup/frmPrinterSetUp.h"
 
@@ -12,14 +13,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <fstream>
+#include <mutex>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -55,6 +59,70 @@ public:
 private:
     QTimer timer_;
 };
+
+// A printing system that notes each question it is asked and whether the engineer waited for it (asked on
+// the main thread). Its installed printers are the names it is given; a PDF device stands in for each.
+class NotingPrintingSystem : public printing::PrintingSystem {
+public:
+    struct Question {
+        QString what;
+        bool onMainThread;
+    };
+
+    QStringList InstalledPrinters() const override {
+        Note(QStringLiteral("installed"));
+        std::lock_guard lock(mutex_);
+        return installed_;
+    }
+    QString DefaultPrinter() const override {
+        Note(QStringLiteral("default"));
+        return QStringLiteral("Office Laser");
+    }
+    std::optional<printing::PrinterDevice> MakeDevice(const QString& deviceName) const override {
+        Note(QStringLiteral("device ") + deviceName);
+        if (deviceName == printing::Printer::kPdfFile) {
+            return printing::PlatformPrintingSystem().MakeDevice(deviceName);
+        }
+        if (!InstalledNow().contains(deviceName)) {
+            return std::nullopt;
+        }
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        return printing::PrinterDevice{std::move(device), QStringLiteral("Laser 4000"),
+                                       QStringLiteral("Room 2.14"), false};
+    }
+
+    void Install(const QStringList& names) {
+        std::lock_guard lock(mutex_);
+        installed_ = names;
+    }
+    std::vector<Question> Questions() const {
+        std::lock_guard lock(mutex_);
+        return questions_;
+    }
+
+private:
+    QStringList InstalledNow() const {
+        std::lock_guard lock(mutex_);
+        return installed_;
+    }
+    void Note(const QString& what) const {
+        std::lock_guard lock(mutex_);
+        questions_.push_back({what, QThread::currentThread() == QCoreApplication::instance()->thread()});
+    }
+
+    mutable std::mutex mutex_;
+    QStringList installed_{QStringLiteral("Office Laser")};
+    mutable std::vector<Question> questions_;
+};
+
+QStringList Items(const QComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        items << list.itemText(i);
+    }
+    return items;
+}
 
 engine::UnitRecord StoredUnit(const std::string& tag) {
     engine::UnitRecord unit = FrameUnit();
@@ -265,6 +333,67 @@ private slots:
         QVERIFY(preview.showings.empty());
         QCOMPARE(QString::fromStdString(state.PrintMode), mode);
         QCOMPARE(dialog.isVisible(), button == QLatin1String("cmdPrint"));
+    }
+
+    // A printing system can take seconds to answer: the printer asks it in the background from the moment it
+    // is made, keeps every device it made with its settings, and the road from the dialog to the preview
+    // asks it nothing, also when another printer of the list is chosen.
+    void theRoadToThePreviewAsksThePrintingSystemNothing() {
+        PreviewFolderGuard pages("setup_questions");
+        SheetProgramFolder folder("setup_questions");
+        AppState& state = folder.State();
+        NotingPrintingSystem system;
+        printing::Printer printer(system);
+        printer.AwaitPrintingSystem();
+        const std::vector<NotingPrintingSystem::Question> asked = system.Questions();
+        QStringList whats;
+        for (const auto& question : asked) {
+            whats << question.what;
+            QVERIFY2(!question.onMainThread, qPrintable(question.what));
+        }
+        QCOMPARE(whats, QStringList({"installed", "default", "device Office Laser", "device PDF file"}));
+
+        for (int opening = 0; opening < 2; ++opening) {
+            state.PrintMode = "Performance";
+            state.CurrentUnit = FrameUnit();
+            ScriptedPreview preview(ScriptedPreview::Answer::Close);
+            frmPrinterSetUp dialog(state, printer, preview);
+            dialog.show();
+            auto* list = Child<QComboBox>(dialog, "cboPrinter");
+            QCOMPARE(Items(*list), QStringList({"Office Laser", "PDF file"}));
+            if (opening == 0) {
+                QCOMPARE(list->currentText(), QStringLiteral("Office Laser"));
+                QCOMPARE(Child<QLineEdit>(dialog, "txtDriver")->text(), QStringLiteral("Laser 4000"));
+                QCOMPARE(Child<QLineEdit>(dialog, "txtPort")->text(), QStringLiteral("Room 2.14"));
+                list->setCurrentIndex(1);
+            } else {
+                QCOMPARE(list->currentText(), QStringLiteral("PDF file")); // the printer chosen last time
+            }
+            QCOMPARE(Child<QLineEdit>(dialog, "txtDriver")->text(), QStringLiteral("PDF"));
+            Child<QPushButton>(dialog, "cmdPrint")->click();
+            QCOMPARE(preview.showings.size(), std::size_t{1});
+        }
+        QCOMPARE(system.Questions().size(), asked.size());
+    }
+
+    void openingTheListAsksForThePrintersInstalledNow() {
+        SheetProgramFolder folder("setup_list");
+        NotingPrintingSystem system;
+        printing::Printer printer(system);
+        ScriptedPreview preview;
+        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        dialog.show();
+        const std::size_t before = system.Questions().size();
+        system.Install({QStringLiteral("Office Laser"), QStringLiteral("Plotter")});
+        auto* list = Child<QComboBox>(dialog, "cboPrinter");
+        list->showPopup();
+        QCOMPARE(Items(*list), QStringList({"Office Laser", "Plotter", "PDF file"}));
+        QCOMPARE(list->currentText(), QStringLiteral("Office Laser")); // the printer stays
+        QCOMPARE(printer.DeviceName(), QStringLiteral("Office Laser"));
+        list->hidePopup();
+        const std::vector<NotingPrintingSystem::Question> asked = system.Questions();
+        QCOMPARE(asked.size(), before + 1);
+        QCOMPARE(asked.back().what, QStringLiteral("installed"));
     }
 
     void projectPrintsEveryStoredUnitThenSaysSo() {

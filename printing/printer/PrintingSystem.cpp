@@ -1,0 +1,41 @@
+#include "printing/printer/PrintingSystem.h"
+
+#include "printing/printer/Printer.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace selvane::printing {
+
+namespace {
+
+class QtPrintingSystem : public PrintingSystem {
+public:
+    QStringList InstalledPrinters() const override { return QPrinterInfo::availablePrinterNames(); }
+
+    QString DefaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
+
+    std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const override {
+        if (deviceName == Printer::kPdfFile) {
+            // Even a PDF device asks the printing system for its default printer when it is made.
+            auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            device->setOutputFormat(QPrinter::PdfFormat);
+            return PrinterDevice{std::move(device), QStringLiteral("PDF"), QStringLiteral("Reports"), true};
+        }
+        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+        if (info.isNull()) {
+            return std::nullopt;
+        }
+        return PrinterDevice{std::make_unique<QPrinter>(info, QPrinter::HighResolution), info.makeAndModel(),
+                             info.location(), false};
+    }
+};
+
+} // namespace
+
+const PrintingSystem& PlatformPrintingSystem() {
+    static const QtPrintingSystem system;
+    return system;
+}
+
+} // namespace selvane::printing
