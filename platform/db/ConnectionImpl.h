@@ -27,9 +27,11 @@ struct QueryResult {
 using FileStamp = std::array<unsigned char, 16>;
 
 // What tells one file at a path from another, and one writing of it from the next: its device and inode,
-// its size and the time of its last change. A file copied over the old one keeps the inode and may even
-// keep the header's change counter (a database built again by the same steps) but not the change time; a
-// file renamed over it or made anew has another inode, as the old file stays open here while it is in use.
+// its size and the time of its last change. A file renamed over the old one or made anew has another inode,
+// as the old file stays open here while it is in use. A file copied over the old one keeps the inode and
+// may even keep the header's change counter and page count (a database built again by the same steps), by
+// which SQLite would keep its cached pages of the old content, but not the change time (unless the copy
+// falls within one tick of a file system clock that keeps coarse times, after a write of the same size).
 struct FileVersion {
     dev_t device = 0;
     ino_t inode = 0;
