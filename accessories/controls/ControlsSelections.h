@@ -18,6 +18,8 @@ struct ControlsSelections {
     std::vector<PartLine> spares;
     ThermostatLines thermostats = EmptyThermostatLines();
     std::vector<ValveRow> valves;
+
+    friend bool operator==(const ControlsSelections&, const ControlsSelections&) = default;
 };
 
 // Why the quantities cannot be saved ("" when they can): every quantity of the summary, spare and

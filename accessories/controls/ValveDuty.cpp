@@ -60,8 +60,8 @@ ValveDuty ValveDutyOf(const engine::UnitRecord& unit) {
     ValveDuty duty;
     const engine::SpeedPerformance* cooling = CoolingAt(unit);
     if (cooling == nullptr) {
-        duty.problem = "its fan speed \"" + rt::Trim(engine::TextUpToZeroByte(unit.Speed)) +
-                       "\" is none of High, Medium and Low";
+        duty.problem =
+            "its fan speed \"" + engine::TextAsShown(unit.Speed) + "\" is none of High, Medium and Low";
         return duty;
     }
     duty.flow = cooling->wfr;

@@ -45,7 +45,7 @@ double Authority(const ValveDuty& duty, double kv) {
 }
 
 std::string UnitName(std::size_t number, const engine::UnitRecord& unit) {
-    return "Unit " + std::to_string(number) + " \"" + unit.unitTag + "\"";
+    return "Unit " + std::to_string(number) + " \"" + engine::TextAsShown(unit.unitTag) + "\"";
 }
 
 struct PickedValve {
@@ -130,7 +130,7 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         const std::size_t number = index + 1;
         ValveRow row;
         row[kSno] = std::to_string(number);
-        row[kUnitTag] = unit.unitTag;
+        row[kUnitTag] = engine::TextAsShown(unit.unitTag);
         row[kQty] = std::to_string(unit.qty);
         ValveDuty duty;
         try {
@@ -171,15 +171,29 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
 
 ValveSelection SelectProjectValves(const engine::ProjectFiles& project,
                                    const std::filesystem::path& programFolder, const ValveChoice& choice) {
+    const std::filesystem::path file = programFolder / kValveDatabase;
     db::Connection valves;
-    db::OpenConnection(valves, programFolder / "Valve.mdb");
-    {
+    db::OpenConnection(valves, file);
+    // A file that is not a database, or a database without the valve table and its columns, is named as
+    // such; the statement that found it out is of no use to the engineer.
+    const auto unreadable = [&file] {
+        return db::DbError("The valve database " + file.string() +
+                           " cannot be read: it is not a database that holds the valve table.");
+    };
+    try {
         // The table must be there before the grids are touched.
         db::Recordset probe;
         db::OpenRecordset(probe, valves, "Select * from valve where 0 = 1");
+    } catch (const db::DbError&) {
+        throw unreadable();
     }
     const engine::UnitFileContents units = engine::ReadUnitFile(project);
-    ValveSelection selection = SelectValves(units.records, valves, choice);
+    ValveSelection selection;
+    try {
+        selection = SelectValves(units.records, valves, choice);
+    } catch (const db::DbError&) {
+        throw unreadable();
+    }
     if (!units.damagedTailMessage.empty()) {
         selection.notes.push_back(units.damagedTailMessage);
     }

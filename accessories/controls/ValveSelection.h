@@ -37,10 +37,13 @@ inline constexpr double kHighestAuthority = 0.69;
 ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Connection& valves,
                             const ValveChoice& choice);
 
+// The valve database of the program folder.
+inline constexpr const char* kValveDatabase = "Valve.mdb";
+
 // Opens the valve database "Valve.mdb" of the program folder, then selects the valves of the project's
 // units (a missing unit file has none and is not created). Throws db::DbError when the database cannot be
-// opened or read, before anything is selected, and engine::RecordFileError when the unit file cannot be
-// read.
+// opened or read, with a message that names the file and not the statement that failed, and
+// engine::RecordFileError when the unit file cannot be read.
 ValveSelection SelectProjectValves(const engine::ProjectFiles& project,
                                    const std::filesystem::path& programFolder, const ValveChoice& choice);
 

@@ -1,7 +1,5 @@
 #include "engine/records/ProjectFileAccess.h"
 
-#include "platform/runtime/Text.h"
-
 namespace selvane::engine {
 
 namespace {
@@ -96,7 +94,8 @@ UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
 }
 
 std::string StoredUnitTag(std::string_view recordBytes) {
-    return DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth));
+    return TextAsShown(
+        DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth)));
 }
 
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
@@ -108,12 +107,12 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
 }
 
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag) {
-    const std::string wanted = rt::Trim(unitTag);
+    const std::string wanted = TextAsShown(unitTag);
     if (wanted.empty()) {
         return std::nullopt;
     }
     for (UnitRecord& unit : ReadUnitFile(project).records) {
-        if (rt::Trim(unit.unitTag) == wanted) {
+        if (TextAsShown(unit.unitTag) == wanted) {
             return std::move(unit);
         }
     }

@@ -67,15 +67,16 @@ UnitFileContents ReadUnitFile(const ProjectFiles& project);
 UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
                                    const std::function<void(const UnitRecord&)>& visit);
 
-// The tag of a unit record as the record holds it (blanks removed at both ends), read from its bytes alone:
-// the tag a decoded record carries.
+// The tag of a unit record as it is shown and compared (up to its first zero byte, blanks removed at both
+// ends), read from its bytes alone: TextAsShown of the tag a decoded record carries.
 std::string StoredUnitTag(std::string_view recordBytes);
 
 // True when a whole record of the unit file carries `storedTag` (see StoredUnitTag); the records are not
 // decoded.
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 
-// The first unit whose tag, blanks removed at both ends, equals `unitTag` trimmed; nothing when absent.
+// The first unit whose tag as shown (TextAsShown) equals `unitTag` so taken; nothing when absent or when
+// `unitTag` is empty so taken.
 std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag);
 
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and

@@ -99,4 +99,8 @@ std::string_view TextUpToZeroByte(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+std::string TextAsShown(std::string_view text) {
+    return rt::Trim(TextUpToZeroByte(text));
+}
+
 } // namespace selvane::engine

@@ -62,6 +62,10 @@ template <std::size_t N> using ReservedBytes = std::array<char, N>;
 // The text as a text box shows it: up to its first zero byte.
 std::string_view TextUpToZeroByte(std::string_view text);
 
+// A record text as a box or list shows it and as it is compared: up to its first zero byte, blanks at both
+// ends removed (a text never written is empty).
+std::string TextAsShown(std::string_view text);
+
 // A fixed text as a record reads it: its Windows-1252 bytes in UTF-8, blanks removed at both ends but for
 // blanks before a zero byte.
 std::string DecodeFixedText(std::string_view bytes);

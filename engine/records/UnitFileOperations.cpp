@@ -17,10 +17,11 @@ bool DeletionDropsAsEmpty(std::string_view bytes) {
     return bytes[UnitRecord::kUnitTagOffset] == '\0' || bytes[UnitRecord::kUnitTagOffset + 1] == '\0';
 }
 
-// The current unit's tag as the unit file holds it: cut to its width, blanks removed at both ends.
+// The current unit's tag as the unit file holds it: cut to its width and at its first zero byte, blanks
+// removed at both ends.
 std::string StoredTag(const RecordBytes& current) {
     std::string tag = StoredUnitTag(current);
-    if (tag.empty() || tag.front() == '\0') {
+    if (tag.empty()) {
         throw std::invalid_argument("The current unit has no unit tag.");
     }
     return tag;

@@ -24,12 +24,12 @@ struct UnitFileChange {
 // or the path is no file.
 std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentUnit);
 
-// Rewrites the unit file with `currentUnit` in place of every record whose tag (blanks removed at both
-// ends) equals its tag as the file holds it (cut to 12 characters, blanks removed); the other records, empty
-// ones included, are copied byte for byte in their order. The new file is written into the temporary unit
-// file (emptied first) and renamed over the unit file, so any failure leaves the old unit file as it was
-// (RecordFileError is thrown). A missing unit file becomes an empty one. Throws std::invalid_argument when
-// `currentUnit` has no tag.
+// Rewrites the unit file with `currentUnit` in place of every record whose tag (StoredUnitTag: up to its
+// first zero byte, blanks removed at both ends) equals its tag as the file holds it (cut to 12 characters,
+// then so taken); the other records, empty ones included, are copied byte for byte in their order. The new
+// file is written into the temporary unit file (emptied first) and renamed over the unit file, so any
+// failure leaves the old unit file as it was (RecordFileError is thrown). A missing unit file becomes an
+// empty one. Throws std::invalid_argument when `currentUnit` has no tag.
 UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& currentUnit,
                                  const FailureInjector& inject = {});
 

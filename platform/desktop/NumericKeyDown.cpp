@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace selvane::desktop {
@@ -40,6 +44,13 @@ bool IsPasteAction(const QAction& action) {
     return action.objectName() == QLatin1String("edit-paste") || action.text().endsWith(shortcut);
 }
 
+// The middle button pastes the desktop's selection where the desktop has one (X11).
+bool IsSelectionPaste(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&
+           QApplication::clipboard()->supportsSelection();
+}
+
 class NumericKeyFilter : public QObject {
 public:
     NumericKeyFilter(QObject* parent, bool allowDot) : QObject(parent), allowDot_(allowDot) {}
@@ -47,9 +58,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (event->type() == QEvent::ContextMenu && box != nullptr) {
-            ShowContextMenu(*box, static_cast<QContextMenuEvent&>(*event).globalPos());
-            return true;
+        if (box != nullptr) {
+            if (event->type() == QEvent::ContextMenu) {
+                ShowContextMenu(*box, static_cast<QContextMenuEvent&>(*event).globalPos());
+                return true;
+            }
+            if (event->type() == QEvent::Drop) {
+                Drop(*box, static_cast<QDropEvent&>(*event));
+                return true;
+            }
+            if (IsSelectionPaste(*event)) {
+                if (!box->isReadOnly()) {
+                    box->deselect();
+                    Paste(*box, QApplication::clipboard()->text(QClipboard::Selection));
+                }
+                return true;
+            }
         }
         if (event->type() != QEvent::KeyPress) {
             return QObject::eventFilter(watched, event);
@@ -57,7 +81,7 @@ protected:
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.matches(QKeySequence::Paste)) {
             if (box != nullptr) {
-                PasteFiltered(*box);
+                PasteClipboard(*box);
             }
             return true;
         }
@@ -78,10 +102,40 @@ protected:
     }
 
 private:
-    void PasteFiltered(QLineEdit& box) const {
-        if (!box.isReadOnly()) {
-            box.insert(NumericPasteText(QApplication::clipboard()->text(), allowDot_));
+    // Inserts a pasted number at the cursor (over the selection); false when the paste is refused, with a
+    // beep.
+    bool Paste(QLineEdit& box, const QString& pasted) const {
+        const bool selected = box.hasSelectedText();
+        const int start = selected ? box.selectionStart() : box.cursorPosition();
+        const int length = selected ? static_cast<int>(box.selectedText().size()) : 0;
+        const std::optional<QString> text = NumericPasteText(box.text(), start, length, pasted, allowDot_);
+        if (!text || box.text().size() - length + text->size() > box.maxLength()) {
+            QApplication::beep();
+            return false;
         }
+        box.insert(*text);
+        return true;
+    }
+
+    void PasteClipboard(QLineEdit& box) const {
+        if (!box.isReadOnly()) {
+            Paste(box, QApplication::clipboard()->text());
+        }
+    }
+
+    // A drop of text is a paste where it is dropped; a refused one is not taken from where it was dragged.
+    void Drop(QLineEdit& box, QDropEvent& drop) const {
+        drop.ignore();
+        if (!box.isReadOnly() && drop.mimeData()->hasText()) {
+            box.deselect();
+            box.setCursorPosition(box.cursorPositionAt(drop.position().toPoint()));
+            if (Paste(box, drop.mimeData()->text())) {
+                drop.acceptProposedAction();
+            }
+        }
+        // The box's own drop would end the drag's cursor: a leave does so.
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&box, &leave);
     }
 
     // The box's own menu, its Paste going through the same filter as the paste key.
@@ -93,7 +147,7 @@ private:
                 QObject::connect(action, &QAction::triggered, &box,
                                  [this, target = QPointer<QLineEdit>(&box)] {
                                      if (target != nullptr) {
-                                         PasteFiltered(*target);
+                                         PasteClipboard(*target);
                                      }
                                  });
             }
@@ -132,14 +186,23 @@ int NumericKeyDown(int keyCode, bool allowDot) {
     return digit ? keyCode : 0;
 }
 
-QString NumericPasteText(const QString& pasted, bool allowDot) {
-    QString kept;
-    for (const QChar c : pasted) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (allowDot && c == QLatin1Char('.'))) {
-            kept.append(c);
-        }
+std::optional<QString> NumericPasteText(const QString& boxText, int start, int length, const QString& pasted,
+                                        bool allowDot) {
+    const QString number = pasted.trimmed();
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const qsizetype points = number.count(QLatin1Char('.'));
+    const bool plain = std::all_of(number.begin(), number.end(), [&](QChar c) {
+        return isDigit(c) || (allowDot && c == QLatin1Char('.'));
+    });
+    if (!plain || !std::any_of(number.begin(), number.end(), isDigit)) {
+        return std::nullopt;
     }
-    return kept;
+    const qsizetype pointsKept =
+        boxText.count(QLatin1Char('.')) - boxText.mid(start, length).count(QLatin1Char('.'));
+    if (pointsKept + points > 1) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 int DesktopKeyCode(const QKeyEvent& event) {

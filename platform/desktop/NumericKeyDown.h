@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -18,14 +20,20 @@ int NumericKeyDown(int keyCode, bool allowDot);
 // of the codes above.
 int DesktopKeyCode(const QKeyEvent& event);
 
-// What a paste puts into a numeric input box: the characters the keys typing them would pass, the digits
-// and, when allowDot is set, the point ("1,200.5" gives "1200.5"; "abc" gives nothing).
-QString NumericPasteText(const QString& pasted, bool allowDot);
+// What a paste inserts into a numeric input box holding `boxText`, or nothing when the box refuses it
+// whole. A box takes a pasted number as the keys would type it: digits and, when allowDot is set, a point,
+// at least one digit, blanks and line breaks around it left out (a cell copied from a sheet ends in one),
+// and the box then holds at most one point. Anything else ("2,5", "-1e3abc", "1,200.5", "12 kW", a second
+// point) is refused rather than read as another number. `start` and `length` are the characters the paste
+// replaces: the selection, or length 0 at the cursor.
+std::optional<QString> NumericPasteText(const QString& boxText, int start, int length, const QString& pasted,
+                                        bool allowDot);
 
 // Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it. The
 // keypad's decimal key (a point or, on some layouts, a comma) types "." into a line edit. The standard
-// editing shortcuts (select all, copy, cut, undo, redo) pass; a paste, by key or by the box's menu, inserts
-// NumericPasteText of the clipboard.
+// editing shortcuts (select all, copy, cut, undo, redo) pass. A paste (by key, by the box's menu, by the
+// middle button where the desktop pastes the selection that way) and a drop of text go by
+// NumericPasteText: taken whole, or refused with a beep and the box unchanged.
 void InstallNumericKeyFilter(QWidget* box, bool allowDot);
 
 } // namespace selvane::desktop

@@ -20,7 +20,8 @@ void PrintPerformance(const AppState& state, const PrintDevices& devices) {
     } catch (const std::exception& error) {
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());
     }
-    const DocumentName name{state.ProjectName, "Performance Data Sheet", state.CurrentUnit.unitTag,
+    const DocumentName name{state.ProjectName, "Performance Data Sheet",
+                            engine::TextAsShown(state.CurrentUnit.unitTag),
                             workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
         SheetContext sheet(PrintJob, state, SheetProject);

@@ -1,6 +1,6 @@
 #include "project/defaults/DefaultsAssignments.h"
 
-#include "platform/runtime/Text.h"
+#include "engine/records/RecordCodec.h"
 
 namespace selvane::project {
 
@@ -14,13 +14,8 @@ using selection::AddCoilWater;
 using selection::AddWaterSideOption;
 using selection::NumberAssignment;
 
-// A stored text as its box or list shows it: up to a zero byte, blanks at both ends removed.
-std::string Trimmed(const std::string& text) {
-    return rt::Trim(engine::TextUpToZeroByte(text));
-}
-
 PanelAssignment Value(const char* combo, const std::string& stored) {
-    return {Kind::Value, combo, Trimmed(stored)};
+    return {Kind::Value, combo, engine::TextAsShown(stored)};
 }
 
 PanelAssignment Entry(const char* combo, int entry) {
@@ -38,19 +33,19 @@ PanelAssignment Check(const char* box, bool on) {
 void AddHeating(std::vector<PanelAssignment>& out, const engine::CoilConditions& hw) {
     AddCoilAir(out, "H", hw);
     AddCoilWater(out, "H", hw);
-    AddWaterSideOption(out, engine::TextUpToZeroByte(hw.totcapopt), "optHWFR", "optHLWT");
+    AddWaterSideOption(out, hw.totcapopt, "optHWFR", "optHLWT");
 }
 
 void AddCoolingWater(std::vector<PanelAssignment>& out, const engine::CoilConditions& cw) {
     AddCoilDuties(out, "", cw);
     AddCoilWater(out, "", cw);
-    AddWaterSideOption(out, engine::TextUpToZeroByte(cw.totcapopt), "optWFR", "optLWT");
+    AddWaterSideOption(out, cw.totcapopt, "optWFR", "optLWT");
 }
 
 } // namespace
 
 bool HasStoredDefaults(const engine::DefaultsRecord& record) {
-    const std::string units = Trimmed(record.Units);
+    const std::string units = engine::TextAsShown(record.Units);
     return units == "Imperial" || units == "International";
 }
 
@@ -60,8 +55,8 @@ std::vector<PanelAssignment> StoredDefaultsAssignments(const engine::DefaultsRec
     out.push_back({Kind::Text, "txtUnitTag", std::string(engine::TextUpToZeroByte(d.unitTag))});
     out.push_back({Kind::Text, "txtUnitLoc", std::string(engine::TextUpToZeroByte(d.Loc))});
     out.push_back(Value("cboSeries", d.series));
-    out.push_back({Kind::RangeCode, "cboRange", Trimmed(d.range)});
-    const std::string type = Trimmed(d.Type);
+    out.push_back({Kind::RangeCode, "cboRange", engine::TextAsShown(d.range)});
+    const std::string type = engine::TextAsShown(d.Type);
     if (type == "Std" || type == "DC") {
         out.push_back(Entry("cboUnitType", type == "Std" ? 0 : 1));
     }
@@ -70,7 +65,7 @@ std::vector<PanelAssignment> StoredDefaultsAssignments(const engine::DefaultsRec
     out.push_back(NumberAssignment("txtAlt", d.ALT));
     out.push_back(Value("cboInlet", d.Inlet));
     out.push_back(Value("cboSpeed", d.Speed));
-    out.push_back(Entry("cboCoil", Trimmed(d.CoilType) == "CC" ? 0 : 1));
+    out.push_back(Entry("cboCoil", engine::TextAsShown(d.CoilType) == "CC" ? 0 : 1));
     if (d.Change) {
         out.push_back(Check("chkCoilChange", true));
     }
@@ -82,7 +77,7 @@ std::vector<PanelAssignment> StoredDefaultsAssignments(const engine::DefaultsRec
     out.push_back({Kind::Text, "txtTol2", std::to_string(d.tol2)});
     AddCoilAir(out, "", d.CW);
     out.push_back(NumberAssignment("txtESP", d.esp));
-    AddBasisOption(out, engine::TextUpToZeroByte(d.Basis));
+    AddBasisOption(out, d.Basis);
     AddCoolingWater(out, d.CW);
     AddHeating(out, d.HW);
     out.push_back(Value("cboAlt", d.unit.ALT));
@@ -103,7 +98,7 @@ std::vector<PanelAssignment> InitialDefaultsAssignments() {
 }
 
 std::vector<PanelAssignment> SeriesDefaultsAssignments(const engine::DefaultsRecord& d) {
-    const std::string type = Trimmed(d.Type);
+    const std::string type = engine::TextAsShown(d.Type);
     if (type != "Std" && type != "DC") {
         return {};
     }
@@ -119,12 +114,12 @@ std::vector<PanelAssignment> SeriesDefaultsAssignments(const engine::DefaultsRec
     out.push_back(Value("cboInlet", d.Inlet));
     out.push_back(Value("cboSpeed", d.Speed));
     out.push_back(NumberAssignment("txtESP", d.esp));
-    if (Trimmed(d.CoilType) == "CC") {
+    if (engine::TextAsShown(d.CoilType) == "CC") {
         out.push_back({Kind::Value, "cboCoil", "Cooling"});
     } else {
         out.push_back(Entry("cboCoil", 1));
     }
-    AddBasisOption(out, engine::TextUpToZeroByte(d.Basis));
+    AddBasisOption(out, d.Basis);
     AddCoilAir(out, "", d.CW);
     AddCoolingWater(out, d.CW);
     AddHeating(out, d.HW);

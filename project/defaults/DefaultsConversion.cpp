@@ -20,17 +20,22 @@ constexpr int kKilowattDecimals = 2;
 // The altitude of the engineering library is in "ft" (lower case), though the list shows "Ft" for feet.
 constexpr std::string_view kFeet = "ft";
 
+// A box whose number is not above 0 (empty, 0, no number) holds a value the engineer did not give: the
+// windows ask for it or fill it in (Execute's missing-value question, the largest pressure drop). Converted,
+// it would become a given value (an empty leaving dry bulb 32 °F), so it keeps its text.
 void Convert(std::string& box, std::string_view from, std::string_view to, int decimals,
              const engine::ConversionTable& table) {
-    const double value = engine::UnitConvert(table, rt::Val(box), rt::Trim(from), to);
+    const double number = rt::Val(box);
+    if (!(number > 0)) {
+        return;
+    }
+    const double value = engine::UnitConvert(table, number, rt::Trim(from), to);
     box = rt::CStr(engine::RoundTo(value, decimals));
 }
 
 } // namespace
 
 std::optional<SystemCaptions> ConvertUnitSystem(DefaultsTab& tab, const engine::ConversionTable& table) {
-    tab.tolerance1.clear();
-    tab.tolerance2.clear();
     const std::optional<SystemCaptions> system = CaptionsOfSystem(tab.unitSystem);
     if (!system) {
         return std::nullopt;

@@ -200,9 +200,9 @@ bool UnitsMatchDefaults(const engine::ProjectFiles& project, const DefaultsCapti
         }
         const engine::UnitCaptions& unit = stored.unit;
         const auto same = [](const std::string& storedCaption, const std::string& shown) {
-            return rt::Trim(ShownText(storedCaption)) == shown;
+            return engine::TextAsShown(storedCaption) == shown;
         };
-        return rt::Trim(ShownText(unit.AFR)).empty() ||
+        return engine::TextAsShown(unit.AFR).empty() ||
                (same(unit.Temp, captions.enteringAir) && same(unit.AFR, captions.airFlow) &&
                 same(unit.ALT, captions.altitude) && same(unit.esp, captions.esp) &&
                 same(unit.wfr, captions.waterFlow) && same(unit.cap, captions.totalCapacity) &&

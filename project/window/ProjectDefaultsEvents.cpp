@@ -141,7 +141,7 @@ void ProjectDefaultsPage::cboSeries_Change() {
     if (!series.empty()) {
         LoadPowerSupplyList(series);
     }
-    const std::string stored = rt::Trim(engine::TextUpToZeroByte(record_.series));
+    const std::string stored = engine::TextAsShown(record_.series);
     if ((stored == "QBRA" || stored == "QDRU" || stored == "KRVE") && stored != series) {
         // Putting the stored series back runs this change once more, for the stored series.
         if (restoringSeries_) {

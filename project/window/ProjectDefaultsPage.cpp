@@ -266,7 +266,7 @@ void ProjectDefaultsPage::ShowSeriesDefaults(const std::string& series) {
     }
     // The options of the stored flags are read by the record's range. A stored range that the series' list
     // offers stays (the page then chooses it by its code); another takes the range now shown.
-    const QString storedRange = Q(rt::Trim(engine::TextUpToZeroByte(record_.range)));
+    const QString storedRange = Q(engine::TextAsShown(record_.range));
     bool offered = false;
     for (int i = 0; i < Combo("cboRange")->count() && !storedRange.isEmpty(); ++i) {
         offered = offered || Combo("cboRange")->itemText(i).left(2) == storedRange;

@@ -21,7 +21,7 @@ std::string HeaderDateText(double date) {
 
 HeaderBoxes ShowProjectRecord(const engine::ProjectRecord& record) {
     HeaderBoxes boxes;
-    boxes.txtProj = rt::Trim(ShownText(record.Name));
+    boxes.txtProj = engine::TextAsShown(record.Name);
     boxes.txtLoc = ShownText(record.Location);
     boxes.txtEngr = ShownText(record.Consultant);
     boxes.txtContract = ShownText(record.Contractor);
@@ -88,7 +88,7 @@ void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today
 
 engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::ProjectFiles& project) {
     engine::RecordRead<engine::ProjectRecord> read = engine::ReadProjectRecord(project);
-    if (rt::Trim(ShownText(read.record.Name)).empty()) {
+    if (engine::TextAsShown(read.record.Name).empty()) {
         read.record.Name = project.Name();
     }
     return read;

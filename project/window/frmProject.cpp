@@ -304,7 +304,7 @@ void frmProject::cmdCancel_Click() {
 
 void frmProject::cmdClear_Click() {
     HeaderBoxes boxes = ClearedHeaderBoxes(rt::Today());
-    boxes.txtProj = record_.Name;
+    boxes.txtProj = engine::TextAsShown(record_.Name);
     boxes.txtDate = HeaderDateText(record_.Dated);
     PutBoxes(boxes);
 }

@@ -14,20 +14,17 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kSheetCodes{"AFR", "EDBT", "ESP", "EWT", "LWT"};
 
-std::string Caption(std::string_view stored) {
-    return rt::Trim(engine::TextUpToZeroByte(stored));
-}
-
 } // namespace
 
 LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::ConversionTable& table,
                                        const engine::UnitCaptions& captions) {
-    const std::string temperature = Caption(captions.Temp);
+    const std::string temperature = engine::TextAsShown(captions.Temp);
     LoadedSheetLimits loaded;
     SheetLimits& limits = loaded.limits;
-    limits.airFlow = ShownLimits(rows, "AFR", table, Caption(captions.AFR), LimitRounding::RoundTo(2));
+    limits.airFlow =
+        ShownLimits(rows, "AFR", table, engine::TextAsShown(captions.AFR), LimitRounding::RoundTo(2));
     limits.dryBulb = ShownLimits(rows, "EDBT", table, temperature);
-    limits.esp = EspLimits(rows, table, Caption(captions.esp), kEspInWgDecimalsSheetCheck);
+    limits.esp = EspLimits(rows, table, engine::TextAsShown(captions.esp), kEspInWgDecimalsSheetCheck);
     limits.enteringWater = ShownLimits(rows, "EWT", table, temperature);
     limits.leavingWater = ShownLimits(rows, "LWT", table, temperature);
     loaded.missing = MissingLimitsNotice(rows.series, rows.MissingCodes(kSheetCodes));
@@ -53,7 +50,7 @@ SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, 
     setup.missing = std::move(loaded.missing);
     setting.temperatureCaption = rt::Trim(temperatureCaption);
     setting.altitude = defaults.record.ALT;
-    setting.altitudeCaption = Caption(defaults.record.unit.ALT);
+    setting.altitudeCaption = engine::TextAsShown(defaults.record.unit.ALT);
     return setup;
 }
 

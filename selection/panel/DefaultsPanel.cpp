@@ -1,6 +1,5 @@
 #include "selection/panel/DefaultsPanel.h"
 
-#include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 
 namespace selvane::selection {
@@ -8,40 +7,41 @@ namespace selvane::selection {
 namespace {
 
 using Kind = PanelAssignment::Kind;
+using engine::TextAsShown;
 
 } // namespace
 
 bool HasUnitSystem(const engine::DefaultsRecord& defaults) {
-    const std::string units = rt::Trim(defaults.Units);
+    const std::string units = TextAsShown(defaults.Units);
     return units == "Imperial" || units == "International";
 }
 
 std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d,
                                                  const UnitWindowVariant& variant) {
     std::vector<PanelAssignment> out;
-    const std::string series = rt::Trim(d.series);
-    out.push_back({Kind::Text, "txtUnitTag", rt::Trim(d.unitTag)});
+    const std::string series = TextAsShown(d.series);
+    out.push_back({Kind::Text, "txtUnitTag", TextAsShown(d.unitTag)});
     out.push_back({Kind::Value, "cboSeries", series});
-    out.push_back({Kind::RangeCode, "cboRange", rt::Trim(d.range)});
-    const std::string type = rt::Trim(d.Type);
+    out.push_back({Kind::RangeCode, "cboRange", TextAsShown(d.range)});
+    const std::string type = TextAsShown(d.Type);
     if (type == "Std" || type == "DC") {
         out.push_back({Kind::Entry, "cboUnitType", {}, type == "Std" ? 0 : 1});
     }
     if (variant.krvePowerSupplyByEntry && series == "KRVE") {
-        out.push_back({Kind::Entry, "cboPS", {}, rt::Trim(d.ps) == "220/240 50 Hz." ? 0 : 1});
+        out.push_back({Kind::Entry, "cboPS", {}, TextAsShown(d.ps) == "220/240 50 Hz." ? 0 : 1});
     } else {
-        out.push_back({Kind::Value, "cboPS", rt::Trim(d.ps)});
+        out.push_back({Kind::Value, "cboPS", TextAsShown(d.ps)});
     }
     out.push_back(NumberAssignment("txtAFR", d.AFR));
     out.push_back(NumberAssignment("txtAlt", d.ALT));
-    out.push_back({Kind::Value, "cboInlet", rt::Trim(d.Inlet)});
-    out.push_back({Kind::Value, "cboSpeed", rt::Trim(d.Speed)});
-    out.push_back({Kind::Entry, "cboCoil", {}, rt::Trim(d.CoilType) == "CC" ? 0 : 1});
+    out.push_back({Kind::Value, "cboInlet", TextAsShown(d.Inlet)});
+    out.push_back({Kind::Value, "cboSpeed", TextAsShown(d.Speed)});
+    out.push_back({Kind::Entry, "cboCoil", {}, TextAsShown(d.CoilType) == "CC" ? 0 : 1});
     out.push_back({Kind::Check, "chkCoilChange", {}, 0, static_cast<bool>(d.Change)});
     if (variant.defaultsSetFilterTick) {
         out.push_back({Kind::Check, "chkFilter", {}, 0, static_cast<bool>(d.FilterPressure)});
     }
-    out.push_back({Kind::Value, "cboHand", rt::Trim(d.Hand)});
+    out.push_back({Kind::Value, "cboHand", TextAsShown(d.Hand)});
     out.push_back({Kind::Text, "txtTol1", std::to_string(d.tol1)});
     out.push_back({Kind::Text, "txtTol2", std::to_string(d.tol2)});
     AddBasisOption(out, d.Basis);
@@ -59,29 +59,29 @@ std::vector<PanelAssignment> DefaultsAssignments(const engine::DefaultsRecord& d
 
 PanelCaptions DefaultsCaptions(const engine::UnitCaptions& c) {
     PanelCaptions captions;
-    captions.airFlow = rt::Trim(c.AFR);
-    captions.altitude = rt::Trim(c.ALT);
-    captions.temperature = PadTo(c.Temp, 2);
-    captions.capacity = rt::Trim(c.cap);
-    captions.waterFlow = rt::Trim(c.wfr);
-    captions.pressureDrop = rt::Trim(c.wpd);
-    captions.heatingPressureDrop = rt::Trim(c.wpd);
-    captions.esp = rt::Trim(c.esp);
+    captions.airFlow = TextAsShown(c.AFR);
+    captions.altitude = TextAsShown(c.ALT);
+    captions.temperature = ShownPadded(c.Temp, 2);
+    captions.capacity = TextAsShown(c.cap);
+    captions.waterFlow = TextAsShown(c.wfr);
+    captions.pressureDrop = TextAsShown(c.wpd);
+    captions.heatingPressureDrop = TextAsShown(c.wpd);
+    captions.esp = TextAsShown(c.esp);
     return captions;
 }
 
 GridRow CaptionRow(const engine::UnitCaptions& c) {
     GridRow row;
     row[2] = "  #      ";
-    row[3] = "   " + PadTo(c.AFR, 4);
-    row[4] = "   " + PadTo(c.cap, 4);
-    row[5] = "   " + PadTo(c.cap, 4);
-    row[6] = "   " + PadTo(c.Temp, 2);
-    row[7] = "   " + PadTo(c.Temp, 2);
-    row[8] = "  " + PadTo(c.Temp, 2);
-    row[9] = "  " + PadTo(c.Temp, 2);
-    row[10] = "    " + PadTo(c.wfr, 5);
-    row[11] = "    " + PadTo(c.wpd, 5);
+    row[3] = "   " + ShownPadded(c.AFR, 4);
+    row[4] = "   " + ShownPadded(c.cap, 4);
+    row[5] = "   " + ShownPadded(c.cap, 4);
+    row[6] = "   " + ShownPadded(c.Temp, 2);
+    row[7] = "   " + ShownPadded(c.Temp, 2);
+    row[8] = "  " + ShownPadded(c.Temp, 2);
+    row[9] = "  " + ShownPadded(c.Temp, 2);
+    row[10] = "    " + ShownPadded(c.wfr, 5);
+    row[11] = "    " + ShownPadded(c.wpd, 5);
     row[12] = "    US$";
     return row;
 }

@@ -1,7 +1,6 @@
 #include "selection/panel/PanelAssignment.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/Text.h"
 
 namespace selvane::selection {
 
@@ -46,7 +45,7 @@ void AddCoilWater(std::vector<PanelAssignment>& out, std::string_view prefix,
 }
 
 void AddBasisOption(std::vector<PanelAssignment>& out, std::string_view basis) {
-    const std::string code = rt::Trim(basis);
+    const std::string code = engine::TextAsShown(basis);
     if (code == "AFR") {
         out.push_back(Option("optAFR"));
     } else if (code == "TC") {
@@ -58,7 +57,7 @@ void AddBasisOption(std::vector<PanelAssignment>& out, std::string_view basis) {
 
 void AddWaterSideOption(std::vector<PanelAssignment>& out, std::string_view side, const char* waterFlowButton,
                         const char* leavingWaterButton) {
-    const std::string code = rt::Trim(side);
+    const std::string code = engine::TextAsShown(side);
     if (code == "WFR") {
         out.push_back(Option(waterFlowButton));
     } else if (code == "LWT") {

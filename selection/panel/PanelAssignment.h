@@ -42,11 +42,11 @@ void AddCoilDuties(std::vector<PanelAssignment>& out, std::string_view prefix,
 void AddCoilWater(std::vector<PanelAssignment>& out, std::string_view prefix,
                   const engine::CoilConditions& coil);
 
-// The button a stored selection basis chooses: "AFR" optAFR, "TC" optTotal, "SC" optSensible (blanks
-// around the code passed over); any other basis chooses none.
+// The button a stored selection basis chooses: "AFR" optAFR, "TC" optTotal, "SC" optSensible (the code as
+// shown: up to a zero byte, blanks around it passed over); any other basis chooses none.
 void AddBasisOption(std::vector<PanelAssignment>& out, std::string_view basis);
 // The button a coil's stored water side chooses: "WFR" the water-flow button, "LWT" the leaving-water
-// button (blanks around the code passed over); any other side chooses neither.
+// button (the code as shown); any other side chooses neither.
 void AddWaterSideOption(std::vector<PanelAssignment>& out, std::string_view side, const char* waterFlowButton,
                         const char* leavingWaterButton);
 

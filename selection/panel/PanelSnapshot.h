@@ -27,6 +27,8 @@ struct PanelCaptions {
     std::string pressureDrop;        // lblCWPD
     std::string heatingPressureDrop; // lblHWPD
     std::string esp;                 // lblESP
+
+    friend bool operator==(const PanelCaptions&, const PanelCaptions&) = default;
 };
 
 struct PanelSnapshot {

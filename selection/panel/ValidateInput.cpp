@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
 
@@ -78,7 +79,8 @@ private:
     ValidationOutcome Finish() { return std::move(outcome_); }
 
     bool UnitTagMissing() {
-        return rt::Trim(panel_.unitTag).empty() && Fail("Please provide Unit Tag to proceed", "txtUnitTag");
+        return engine::TextAsShown(panel_.unitTag).empty() &&
+               Fail("Please provide Unit Tag to proceed", "txtUnitTag");
     }
 
     bool EnteringAirImproper() {
@@ -240,10 +242,6 @@ private:
 };
 
 // A fixed-width member takes the text as it stands, cut to its width (the record pads it).
-std::string Cut(std::string_view text, std::size_t width) {
-    return rt::Left(text, width);
-}
-
 void CopyCoil(const CoilBoxes& boxes, WaterSide side, engine::CoilConditions& coil) {
     coil.EDB = BoxNumber(boxes.EDB);
     coil.EWB = BoxNumber(boxes.EWB);
@@ -267,17 +265,17 @@ ValidationOutcome ValidateInput(const PanelSnapshot& panel, const WindowLimits& 
 }
 
 void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit) {
-    unit.unitTag = Cut(panel.unitTag, 12);
+    unit.unitTag = BoxTextToStore(panel.unitTag, 12);
     unit.qty = rt::CInt(BoxNumber(panel.quantity));
-    unit.Loc = Cut(panel.location, 20);
-    unit.series = Cut(panel.series, 5);
+    unit.Loc = BoxTextToStore(panel.location, 20);
+    unit.series = BoxTextToStore(panel.series, 5);
     unit.range = RangeCode(panel.range);
     unit.Type = rt::Trim(panel.unitType) == kStandardType ? "Std" : "DC";
-    unit.ps = Cut(panel.powerSupply, 15);
+    unit.ps = BoxTextToStore(panel.powerSupply, 15);
     unit.AFR = BoxNumber(panel.airFlow);
     unit.ALT = BoxNumber(panel.altitude);
-    unit.Inlet = Cut(panel.inlet, 5);
-    unit.Speed = Cut(panel.speed, 6);
+    unit.Inlet = BoxTextToStore(panel.inlet, 5);
+    unit.Speed = BoxTextToStore(panel.speed, 6);
     unit.esp = BoxNumber(panel.esp);
     unit.CoilType = rt::Trim(panel.coil) == kCoolingOnly ? "CC" : "HC";
     unit.rows = 0;
@@ -296,11 +294,12 @@ void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit) {
     }
     CopyCoil(panel.cooling, panel.coolingSide, unit.CW);
     CopyCoil(panel.heating, panel.heatingSide, unit.HW);
-    unit.Hand = Cut(panel.hand, 6);
+    unit.Hand = BoxTextToStore(panel.hand, 6);
     const PanelCaptions& captions = panel.captions;
-    unit.unit = {Cut(captions.altitude, 3), Cut(captions.airFlow, 4),   Cut(captions.temperature, 2),
-                 Cut(captions.capacity, 4), Cut(captions.waterFlow, 5), Cut(captions.pressureDrop, 5),
-                 Cut(captions.esp, 5)};
+    unit.unit = {BoxTextToStore(captions.altitude, 3),    BoxTextToStore(captions.airFlow, 4),
+                 BoxTextToStore(captions.temperature, 2), BoxTextToStore(captions.capacity, 4),
+                 BoxTextToStore(captions.waterFlow, 5),   BoxTextToStore(captions.pressureDrop, 5),
+                 BoxTextToStore(captions.esp, 5)};
     unit.Change = panel.changeOver;
     unit.FilterPressure = panel.accountFilter;
 }

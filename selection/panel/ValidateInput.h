@@ -34,7 +34,8 @@ struct ValidationOutcome {
     engine::UnitRecord unit; // with `passed`: the unit record given, the panel copied into it
 };
 
-// Checks `panel` against the window's limits in the order of the unit windows: unit tag, entering air,
+// Checks `panel` against the window's limits in the order of the unit windows: unit tag (empty when what
+// the box shows, up to a zero byte and without blanks, is empty), entering air,
 // water temperatures, the largest water pressure drop (0 or less takes the WPD maximum), the value of the
 // selection basis and water side, the cooling limits, the heating checks (heating coil or change-over), the
 // ESP (range CB against its limits, other ranges reset to 0) and the quantity; then copies the panel into
@@ -45,7 +46,8 @@ ValidationOutcome ValidateInput(const PanelSnapshot& panel, const WindowLimits& 
                                 const std::optional<StoredLimits>& krveWetBulbRow,
                                 const engine::ConversionTable& table, const engine::UnitRecord& currentUnit);
 
-// The panel's inputs in a unit record (step 9 of the check): only the input members change.
+// The panel's inputs in a unit record (step 9 of the check): only the input members change; texts go in as
+// their boxes show them (up to a zero byte), cut to the member's width.
 void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit);
 
 } // namespace selvane::selection

@@ -72,7 +72,7 @@ std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const 
 
 std::string ListPriceTotal(const engine::UnitRecord& unit, const char* pattern) {
     for (const std::string* part : {&unit.UnitMLP, &unit.OptMLP, &unit.SQMlp}) {
-        if (rt::Trim(*part) == kPriceOnRequest) {
+        if (engine::TextAsShown(*part) == kPriceOnRequest) {
             return kPriceOnRequest;
         }
     }

@@ -12,6 +12,7 @@ namespace selvane::selection {
 namespace {
 
 using Kind = PanelAssignment::Kind;
+using engine::TextAsShown;
 
 void AddCoil(std::vector<PanelAssignment>& out, std::string_view prefix, const engine::CoilConditions& coil) {
     AddCoilAir(out, prefix, coil);
@@ -22,7 +23,7 @@ void AddCoil(std::vector<PanelAssignment>& out, std::string_view prefix, const e
 } // namespace
 
 const engine::SpeedPerformance* SpeedBlock(const engine::UnitRecord& unit, bool heating) {
-    const std::string speed = rt::Trim(unit.Speed);
+    const std::string speed = TextAsShown(unit.Speed);
     if (speed == "High" || speed == "high") {
         return heating ? &unit.HeatHigh : &unit.CoolHigh;
     }
@@ -48,16 +49,17 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
         out.push_back({Kind::Text, "txtTol2", ""});
         out.push_back({Kind::Text, "txtUnitLoc", ""});
     }
-    const std::string series = rt::Trim(u.series);
-    out.push_back({Kind::Text, "txtUnitTag", PadTo(engine::TextUpToZeroByte(u.unitTag), 12)});
+    const std::string series = TextAsShown(u.series);
+    out.push_back({Kind::Text, "txtUnitTag", ShownPadded(u.unitTag, 12)});
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
-    out.push_back({Kind::Text, "txtUnitLoc", PadTo(engine::TextUpToZeroByte(u.Loc), 20)});
+    out.push_back({Kind::Text, "txtUnitLoc", ShownPadded(u.Loc, 20)});
     out.push_back({Kind::Value, "cboSeries", series});
     if (single || series != "KRVE") {
-        out.push_back({Kind::RangeCode, "cboRange", rt::Trim(u.range)});
+        out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
     }
-    out.push_back({Kind::Value, "cboUnitType", rt::Trim(u.Type) == "Std" ? "Standard" : "District Cooling"});
-    const std::string ps = rt::Trim(u.ps);
+    out.push_back(
+        {Kind::Value, "cboUnitType", TextAsShown(u.Type) == "Std" ? "Standard" : "District Cooling"});
+    const std::string ps = TextAsShown(u.ps);
     if (single && series == "KRVE") {
         out.push_back({Kind::Entry, "cboPS", {}, ps == "220V/1P/50 Hz." || ps == "220/240 50 Hz." ? 0 : 1});
     } else {
@@ -65,17 +67,17 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
     }
     out.push_back(NumberAssignment("txtAFR", u.AFR));
     out.push_back(NumberAssignment("txtAlt", u.ALT));
-    out.push_back({Kind::Value, "cboInlet", rt::Trim(u.Inlet)});
-    const std::string speed = rt::Trim(u.Speed);
+    out.push_back({Kind::Value, "cboInlet", TextAsShown(u.Inlet)});
+    const std::string speed = TextAsShown(u.Speed);
     out.push_back({Kind::Value, "cboSpeed", speed == "mid" ? "Medium" : speed});
     out.push_back(NumberAssignment("txtESP", u.esp));
-    out.push_back({Kind::Value, "cboCoil", u.CoilType == "CC" ? "Cooling" : "Cooling+Heating"});
+    out.push_back({Kind::Value, "cboCoil", TextAsShown(u.CoilType) == "CC" ? "Cooling" : "Cooling+Heating"});
     AddBasisOption(out, u.Basis);
     AddCoil(out, "", u.CW);
     AddWaterSideOption(out, u.CW.totcapopt, "optWFR", "optLWT");
     AddCoil(out, "H", u.HW);
-    out.push_back({Kind::Option, rt::Trim(u.HW.totcapopt) == "WFR" ? "optHWFR" : "optHLWT", {}});
-    out.push_back({Kind::Value, "cboHand", rt::Trim(u.Hand)});
+    out.push_back({Kind::Option, TextAsShown(u.HW.totcapopt) == "WFR" ? "optHWFR" : "optHLWT", {}});
+    out.push_back({Kind::Value, "cboHand", TextAsShown(u.Hand)});
     if (single) {
         out.push_back({Kind::Check, "chkCoilChange", {}, 0, static_cast<bool>(u.Change)});
     }
@@ -84,18 +86,18 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
 
 PanelCaptions ShownUnitCaptions(const engine::UnitCaptions& c) {
     PanelCaptions captions;
-    captions.altitude = rt::Trim(c.ALT);
-    captions.airFlow = rt::Trim(c.AFR);
-    captions.waterFlow = rt::Trim(c.wfr);
-    captions.esp = rt::Trim(c.esp);
-    captions.pressureDrop = rt::Trim(c.wpd);
-    captions.temperature = PadTo(c.Temp, 2);
-    captions.capacity = rt::Trim(c.cap);
+    captions.altitude = TextAsShown(c.ALT);
+    captions.airFlow = TextAsShown(c.AFR);
+    captions.waterFlow = TextAsShown(c.wfr);
+    captions.esp = TextAsShown(c.esp);
+    captions.pressureDrop = TextAsShown(c.wpd);
+    captions.temperature = ShownPadded(c.Temp, 2);
+    captions.capacity = TextAsShown(c.cap);
     return captions;
 }
 
 GridRow UnitRow(const engine::UnitRecord& unit) {
-    GridRow row{"1", std::string(engine::TextUpToZeroByte(unit.model)), std::to_string(unit.rows)};
+    GridRow row{"1", TextAsShown(unit.model), std::to_string(unit.rows)};
     if (const engine::SpeedPerformance* block = SpeedBlock(unit, false)) {
         const double figures[] = {block->AFR, block->TotCap, block->SenCap, block->ldb, block->lwb,
                                   block->EWT, block->LWT,    block->wfr,    block->wpd};
@@ -109,7 +111,7 @@ GridRow UnitRow(const engine::UnitRecord& unit) {
 
 std::string PriceCell(const std::string& price) {
     const auto number = rt::ParseNumber(price);
-    return number ? rt::Format(*number, "##,#00.00") : rt::Trim(price);
+    return number ? rt::Format(*number, "##,#00.00") : TextAsShown(price);
 }
 
 } // namespace selvane::selection

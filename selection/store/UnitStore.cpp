@@ -5,7 +5,6 @@
 #include "engine/records/UnitFileOperations.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/pricing/UnitPricing.h"
 
@@ -15,10 +14,6 @@
 namespace selvane::selection {
 
 namespace {
-
-std::string Stored(std::string_view text, std::size_t width) {
-    return PadTo(engine::TextUpToZeroByte(text), width);
-}
 
 // The header is written only when its date changes: storing unit after unit on one day writes it once.
 void StampRevisionDate(const engine::ProjectFiles& project, double today) {
@@ -32,7 +27,7 @@ void StampRevisionDate(const engine::ProjectFiles& project, double today) {
 
 // The air flow at the unit's own speed; no value for a speed the unit does not name.
 std::string SpeedAirFlow(const engine::UnitRecord& unit) {
-    const std::string speed = rt::Trim(unit.Speed);
+    const std::string speed = engine::TextAsShown(unit.Speed);
     if (speed == "High") {
         return rt::CStr(unit.CoolHigh.AFR);
     }
@@ -78,21 +73,21 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             }
         }
     } catch (const engine::RecordFileError& error) {
-        throw engine::RecordFileError("Unit Tag " + rt::Trim(unit.unitTag) + " was not saved. " +
+        throw engine::RecordFileError("Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not saved. " +
                                       error.what());
     }
     try {
         StampRevisionDate(project, today);
     } catch (const engine::RecordFileError& error) {
         return {StoreOutcome::StoredUndated,
-                "Unit Tag " + rt::Trim(unit.unitTag) +
+                "Unit Tag " + engine::TextAsShown(unit.unitTag) +
                     " is saved, but the project's revision date was not changed. " + error.what()};
     }
     return {};
 }
 
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
-    return "Unit Tag " + rt::Trim(unit.unitTag) +
+    return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
            " is no longer in the project (it was deleted meanwhile); the unit was not saved.";
 }
 
@@ -122,17 +117,17 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
         return std::nullopt;
     }
     UnitListRow row;
-    const std::string type = rt::Trim(unit.Type);
+    const std::string type = engine::TextAsShown(unit.Type);
     row.cells = {std::to_string(serial),
-                 Stored(unit.unitTag, 12),
-                 Stored(unit.Loc, 20),
-                 Stored(unit.series, 5),
-                 Stored(unit.range, 2),
-                 std::string(engine::TextUpToZeroByte(unit.model)),
+                 ShownPadded(unit.unitTag, 12),
+                 ShownPadded(unit.Loc, 20),
+                 ShownPadded(unit.series, 5),
+                 ShownPadded(unit.range, 2),
+                 engine::TextAsShown(unit.model),
                  type == "Std"  ? "Standard"
                  : type == "DC" ? "District Cool"
                                 : "",
-                 rt::Trim(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
+                 engine::TextAsShown(unit.CoilType) == "CC" ? "Cooling Only" : "Cooling+Heating",
                  SpeedAirFlow(unit),
                  std::to_string(unit.qty),
                  ListPriceTotal(unit, "###00.00")};

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
 
 namespace selvane::selection {
@@ -42,7 +43,7 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
         // The pick has already said which speed could not be rated; the walk goes on without storing.
         return Refusal{};
     }
-    if (rt::Trim(panel.unitTag).empty()) {
+    if (engine::TextAsShown(panel.unitTag).empty()) {
         return Refuse("Please enter a unit tag for the selection", single ? "txtUnitTag" : "");
     }
     const double quantity = RoundedQuantity(panel.quantity);
@@ -76,9 +77,7 @@ std::optional<Notice> InletDuctFlangeRefusal(const engine::UnitRecord& unit) {
 }
 
 std::string SavedMessage(const engine::UnitRecord& unit) {
-    std::string tag = rt::Left(unit.unitTag, 12);
-    tag.append(12 - rt::Len(tag), ' ');
-    return "Unit Tag " + tag + " is saved";
+    return "Unit Tag " + ShownPadded(unit.unitTag, 12) + " is saved";
 }
 
 } // namespace selvane::selection

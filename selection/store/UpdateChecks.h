@@ -31,8 +31,9 @@ struct Refusal {
 
 // The single-unit window's checks in their order: the mode (Update stores nothing outside "Add" and
 // "Edit"), inputs changed since the pick, candidates still listed, no picked air flow, a unit not rated,
-// no tag, a quantity that rounds below 1 or above 32767. The multi-unit window checks the mode, a unit not
-// rated (refused without a word: its pick has said why), the tag and a quantity above 32767 only.
+// no tag (what the box shows, up to a zero byte, blank), a quantity that rounds below 1 or above 32767.
+// The multi-unit window checks the mode, a unit not rated (refused without a word: its pick has said why),
+// the tag and a quantity above 32767 only.
 std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant);
 
 // The quantity stored: the rounded number in txtQty (halves to even); the multi-unit window stores 1 for a
@@ -45,7 +46,8 @@ std::optional<Notice> CeMarkWarning(const engine::UnitRecord& unit);
 // A QBRA unit with "Inlet Duct Flange" (sq5) and neither filter medium (Opt2, Opt4) is refused.
 std::optional<Notice> InletDuctFlangeRefusal(const engine::UnitRecord& unit);
 
-// The message after a save: "Unit Tag " and the tag padded to its 12 characters, then " is saved".
+// The message after a save: "Unit Tag " and the tag as shown (up to a zero byte) padded to its 12
+// characters, then " is saved".
 std::string SavedMessage(const engine::UnitRecord& unit);
 
 } // namespace selvane::selection

@@ -44,7 +44,7 @@ void SetBorder(QLineEdit* box, const QColor& colour) {
 // A price text as the labels show it: "##,##0.00", or the text itself when it is no number ("SQ").
 QString PriceText(const std::string& price) {
     const auto number = rt::ParseNumber(price);
-    return QString::fromStdString(number ? rt::Format(*number, "##,##0.00") : rt::Trim(price));
+    return QString::fromStdString(number ? rt::Format(*number, "##,##0.00") : engine::TextAsShown(price));
 }
 
 QString PriceText(double total) {
@@ -151,7 +151,7 @@ void frmFCUSelect::OnCoilTabClick(int previousTab) {
     SetBorder(ui_->txtHLWT, CaptionColour(*this));
     ui_->optHLWT->setEnabled(true);
     ui_->optHWFR->setEnabled(true);
-    if (variant_.heatingTabTakesUnitBasis && rt::Trim(state_.CurrentUnit.HW.totcapopt) == "WFR") {
+    if (variant_.heatingTabTakesUnitBasis && engine::TextAsShown(state_.CurrentUnit.HW.totcapopt) == "WFR") {
         ChooseOption(QStringLiteral("optHWFR"));
     }
 }

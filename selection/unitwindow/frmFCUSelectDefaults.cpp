@@ -49,7 +49,7 @@ bool frmFCUSelect::LoadSeriesList() {
         }
         QStringList series;
         for (const engine::DefaultsRecord& record : used.record) {
-            series << Qt(record.series);
+            series << Qt(engine::TextAsShown(record.series));
         }
         ui_->cboSeries->AddItems(series);
     }

@@ -5,6 +5,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/GridCell.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/panel/ChoiceLists.h"
@@ -119,7 +120,7 @@ void frmFCUSelect::ShowUnit() {
     colours.setColor(QPalette::HighlightedText, kBlue);
     ui_->fgModel->setPalette(colours);
     // The lists of the unit's own series, so that the range and supply entries chosen are that series'.
-    const QString series = QString::fromStdString(rt::Trim(unit.series));
+    const QString series = QString::fromStdString(engine::TextAsShown(unit.series));
     if (variant_.seriesFromDefaultsFile) {
         LoadPowerSupplyList(series);
     }
@@ -127,7 +128,7 @@ void frmFCUSelect::ShowUnit() {
     for (const PanelAssignment& assignment : ShowUnitAssignments(unit, variant_)) {
         ApplyAssignment(assignment);
     }
-    if (rt::Trim(unit.Speed) == "mid") {
+    if (engine::TextAsShown(unit.Speed) == "mid") {
         unit.Speed = "Medium";
     }
     const PanelCaptions captions = ShownUnitCaptions(unit.unit);
@@ -184,8 +185,7 @@ void frmFCUSelect::Delete() {
     if (ui_->txtUnitTag->text().trimmed().isEmpty()) {
         return;
     }
-    std::string tag = rt::Left(state_.CurrentUnit.unitTag, 12);
-    tag.append(12 - rt::Len(tag), ' ');
+    const std::string tag = ShownPadded(state_.CurrentUnit.unitTag, engine::UnitRecord::kUnitTagWidth);
     if (!Ask(tr("Are you sure you want to delete ") + QString::fromStdString(tag), false)) {
         return;
     }

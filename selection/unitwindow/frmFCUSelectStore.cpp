@@ -7,6 +7,7 @@
 #include "platform/runtime/Codepage.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
+#include "selection/FixedText.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/options/ModelCode.h"
 #include "selection/options/PowerSupply.h"
@@ -253,20 +254,16 @@ bool frmFCUSelect::Update() {
     if (state_.EditMode != "Add" && state_.EditMode != "Edit") {
         return false;
     }
-    unit.unitTag = rt::Left(ui_->txtUnitTag->text().toStdString(), 12);
+    const std::string tagBox = ui_->txtUnitTag->text().toStdString();
+    unit.unitTag = BoxTextToStore(tagBox, engine::UnitRecord::kUnitTagWidth);
     if (single) {
         if (const auto warning = CeMarkWarning(unit)) {
             ShowNotices({*warning});
         }
     }
-    const UpdatePanel panel{state_.EditMode,
-                            inputsChanged_,
-                            grid->rowCount(),
-                            cell(3, 0),
-                            cell(2, 3),
-                            PickedUnitRated(),
-                            ui_->txtUnitTag->text().toStdString(),
-                            ui_->txtQty->text().toStdString()};
+    const UpdatePanel panel{
+        state_.EditMode, inputsChanged_,    grid->rowCount(), cell(3, 0),
+        cell(2, 3),      PickedUnitRated(), tagBox,           ui_->txtQty->text().toStdString()};
     if (const auto refusal = UpdateRefusal(panel, variant_)) {
         ShowNotices({refusal->message});
         if (!refusal->focus.empty()) {

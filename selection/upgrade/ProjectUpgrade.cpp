@@ -36,11 +36,6 @@ std::string Quoted(const fs::path& path) {
     return "\"" + path.filename().string() + "\"";
 }
 
-// The tag as a message names it: up to its first zero byte, without blanks at both ends.
-std::string TagText(const std::string& tag) {
-    return rt::Trim(engine::TextUpToZeroByte(tag));
-}
-
 // Collects the messages of the fan look-ups of one unit, each once.
 class CollectingNotifier : public engine::Notifier {
 public:
@@ -101,8 +96,8 @@ public:
         }
         const std::set<std::string> storedTags = StoredTags();
         for (const ConvertedUnit& converted : converted_) {
-            if (!converted.unit.IsEmpty() && storedTags.contains(rt::Trim(converted.unit.unitTag)))
-                throw ImportRefused("The unit tag \"" + TagText(converted.unit.unitTag) +
+            if (!converted.unit.IsEmpty() && storedTags.contains(engine::TextAsShown(converted.unit.unitTag)))
+                throw ImportRefused("The unit tag \"" + engine::TextAsShown(converted.unit.unitTag) +
                                     "\" of the legacy unit file is already stored in the unit file " +
                                     Quoted(unitsPath) + ".");
         }
@@ -143,7 +138,7 @@ private:
         for (std::size_t number = 1; number <= kept_; ++number) {
             const engine::UnitRecord unit = StoredUnit(number);
             if (!unit.IsEmpty())
-                tags.insert(rt::Trim(unit.unitTag));
+                tags.insert(engine::TextAsShown(unit.unitTag));
         }
         return tags;
     }
@@ -162,8 +157,8 @@ private:
             if (next != converted_.end() && next->legacyNumber == n) {
                 const engine::UnitRecord stored = StoredUnit(before + n);
                 const engine::UnitRecord& unit = (next++)->unit;
-                if (rt::Trim(stored.unitTag) != rt::Trim(unit.unitTag) || stored.Loc != unit.Loc ||
-                    stored.series != unit.series || stored.range != unit.range ||
+                if (engine::TextAsShown(stored.unitTag) != engine::TextAsShown(unit.unitTag) ||
+                    stored.Loc != unit.Loc || stored.series != unit.series || stored.range != unit.range ||
                     stored.model != unit.model || stored.qty != unit.qty)
                     return false;
             } else if (units_.find_first_not_of('\0', (before + n - 1) * kUnitLength) <
@@ -175,7 +170,7 @@ private:
     }
 
     std::string UnitName(const ConvertedUnit& converted) const {
-        const std::string tag = TagText(converted.unit.unitTag);
+        const std::string tag = engine::TextAsShown(converted.unit.unitTag);
         return tag.empty() ? "Legacy unit " + std::to_string(converted.legacyNumber) : "Unit " + tag;
     }
 

@@ -1,11 +1,12 @@
 #include "accessories/container/window/frmContainer.h"
 
 #include "accessories/container/ContainerSheet.h"
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
+#include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,6 +18,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace selvane::accessories {
 
@@ -77,7 +80,6 @@ const QStringList kHeadings{QStringLiteral("Series"), QStringLiteral("Size"), QS
 frmContainer::frmContainer(AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state) {
     setObjectName(QStringLiteral("frmContainer"));
-    setWindowTitle(QStringLiteral("Containerization"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     BuildControls();
@@ -85,6 +87,10 @@ frmContainer::frmContainer(AppState& state, QWidget* parent)
 }
 
 frmContainer* frmContainer::Open(AppState& state, QWidget& caller) {
+    // One window at a time: one already open, on this project or another, gives way to the new count.
+    for (frmContainer* open : caller.window()->findChildren<frmContainer*>(Qt::FindDirectChildrenOnly)) {
+        open->cmdClose_Click();
+    }
     auto* window = new frmContainer(state, caller.window());
     const QRect screen = (caller.screen() != nullptr ? caller.screen() : QGuiApplication::primaryScreen())
                              ->availableGeometry();
@@ -136,9 +142,14 @@ void frmContainer::BuildControls() {
     Shape1->setGeometry(Twips(120, 4800, 7095, 375));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: #C0C0C0; border-radius: 8px; }"));
 
-    AddLabel(this, "Label1", QStringLiteral("No. of Containers                     :"),
-             Twips(600, 4920, 2535, 255));
-    lblContain_ = AddLabel(this, "lblContain", QString(), Twips(3120, 4920, 3975, 255));
+    // The caption keeps its blanks before the colon; the estimate follows it, however wide the font
+    // draws the caption.
+    QLabel* Label1 = AddLabel(this, "Label1", QStringLiteral("No. of Containers                     :"),
+                              Twips(600, 4920, 2535, 255));
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    QRect estimate = Twips(3120, 4920, 3975, 255);
+    estimate.setLeft(std::max(estimate.left(), Label1->geometry().right() + 4));
+    lblContain_ = AddLabel(this, "lblContain", QString(), estimate);
     AddLabel(this, "Label2", QStringLiteral("Occupency in Last Container   :"), Twips(600, 5220, 2295, 255))
         ->hide();
 
@@ -165,7 +176,9 @@ void frmContainer::BuildControls() {
 }
 
 void frmContainer::Load() {
-    count_ = CountProjectContainers(state_.ProgramFolder, state_.ProjectName);
+    project_ = rt::Trim(state_.ProjectName);
+    setWindowTitle(QStringLiteral("Containerization - ") + Text(project_));
+    count_ = CountProjectContainers(state_.ProgramFolder, project_);
     FillGrid();
     lblContain_->setText(count_.estimate ? Text(EstimateText(*count_.estimate)) : QString());
 }
@@ -184,8 +197,7 @@ void frmContainer::FillGrid() {
 
 // Export: the count as shown, written to the Reports folder and opened.
 void frmContainer::cmdPrint_Click() {
-    const std::filesystem::path written =
-        ExportContainerSheet(state_.ProgramFolder, state_.ProjectName, count_.rows);
+    const std::filesystem::path written = ExportContainerSheet(state_.ProgramFolder, project_, count_.rows);
     if (!desktop::OpenDocument(written)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,
                                 QStringLiteral("The containerisation sheet was written to \"%1\".")

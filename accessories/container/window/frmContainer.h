@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 class QTableWidget;
 
@@ -25,7 +27,8 @@ public:
     frmContainer(AppState& state, QWidget* parent);
 
     // Opens the window on the current project, shows it centred on the screen, then tells what the count
-    // had to tell (missing pack sizes, a damaged unit file, kinds too long for a container).
+    // had to tell (missing pack sizes, a damaged unit file, kinds too long for a container). A window
+    // already open closes first: there is one at a time, and it counts the project it names.
     static frmContainer* Open(AppState& state, QWidget& caller);
 
 protected:
@@ -40,6 +43,8 @@ private:
     void cmdClose_Click();
 
     AppState& state_;
+    // The project counted; the window's title names it and Export writes its sheet.
+    std::string project_;
     ContainerCount count_;
     bool closing_ = false;
 

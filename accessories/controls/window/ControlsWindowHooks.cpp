@@ -2,8 +2,9 @@
 
 #include "accessories/controls/window/frmControls.h"
 
-#include "session/AppState.h"
+#include "platform/runtime/Text.h"
 #include "selection/unitwindow/WindowFrame.h"
+#include "session/AppState.h"
 
 #include <QPointer>
 
@@ -11,20 +12,33 @@
 
 namespace selvane::accessories {
 
+namespace {
+
+void BringForward(frmControls& window) {
+    QWidget* frame = selection::FrameOf(window);
+    frame->raise();
+    frame->activateWindow();
+}
+
+} // namespace
+
 void InstallControlsWindowHooks(AppState& state) {
     auto open = std::make_shared<QPointer<frmControls>>();
     state.Windows.ShowControls = [&state, open](QWidget& caller) {
         if (!open->isNull()) {
-            QWidget* frame = selection::FrameOf(**open);
-            frame->raise();
-            frame->activateWindow();
-            return;
+            frmControls& shown = **open;
+            if (shown.LoadedProject() == rt::Trim(state.ProjectName) || !shown.GiveWayTo(state.ProjectName)) {
+                BringForward(shown);
+                return;
+            }
+            selection::FrameOf(shown)->close();
         }
         auto* window = new frmControls(state);
         window->setAttribute(Qt::WA_DeleteOnClose);
         *open = window;
         window->Load();
         selection::ShowInMainArea(*caller.window(), *window);
+        window->FitFrame();
     };
 }
 

@@ -8,7 +8,9 @@ struct AppState;
 namespace selvane::accessories {
 
 // Sets AppState::Windows.ShowControls: the controls window opens on ProjectName inside the caller's
-// multiple-document area; while it is open, showing it again brings it forward without reloading it.
+// multiple-document area. While it is open on ProjectName, showing it again brings it forward without
+// reloading it; open on another project, it gives way to a window on ProjectName (asking first about
+// lines it has not saved) or, when the engineer keeps it, comes forward as it is.
 void InstallControlsWindowHooks(AppState& state);
 
 } // namespace selvane::accessories

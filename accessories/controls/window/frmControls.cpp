@@ -1,16 +1,19 @@
-// The controls window's layout: its controls at their places (in twips, 15 to a pixel), the headings of
-// its grids, and the hook wiring of its buttons.
+// The controls window's layout: its controls in the order and arrangement of the engineer's form, laid out
+// so that every text shows whole in whatever fonts the desktop gives; the headings of its grids; the hook
+// wiring of its buttons.
 #include "accessories/controls/window/frmControls.h"
 
 #include "accessories/controls/window/GridCells.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "selection/unitwindow/WindowFrame.h"
+#include "session/AppState.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,35 +24,46 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace selvane::accessories {
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// The window measures 12165 x 9930 twips; it grows only where its texts need more room.
+constexpr int kWindowWidth = 12165;
+constexpr int kWindowHeight = 9930;
+constexpr int kPictureButton = 615; // the picture buttons are squares of 615 twips
+constexpr int kSpacing = 4;         // pixels between neighbouring controls
 const QColor kBlue(0, 0, 255);
 const QColor kDarkBlue(0, 0, 192);
+// The light blue bands; their texts are dark blue, since white on these blues cannot be read.
 const QColor kBandColor(154, 179, 243);
+const QColor kColumnsBand(128, 165, 234);
+const QColor kQuantityBack(255, 254, 236);
+
+// The widest texts that the price labels show: unit prices "#,##0.00" below 100 000, totals below 10
+// million and the selection total as a plain decimal number.
+const QString kWidestUnitPrice = QStringLiteral("99,999.99");
+const QString kWidestTotal = QStringLiteral("9,999,999.99");
+const QString kWidestPlainTotal = QStringLiteral("9999999.99");
+// Quantities have at most five digits (they are stored as 16-bit integers).
+const QString kWidestQuantity = QStringLiteral("99999");
 
 int Px(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-void Place(QWidget& widget, int left, int top, int width, int height) {
-    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-template <typename Widget>
-Widget* Add(QWidget& parent, const char* name, int left, int top, int width, int height) {
+template <typename Widget> Widget* Make(QWidget& parent, const char* name) {
     auto* widget = new Widget(&parent);
     widget->setObjectName(QLatin1String(name));
-    Place(*widget, left, top, width, height);
     return widget;
 }
 
-QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, int left, int top, int width,
-                 int height) {
-    QLabel* label = Add<QLabel>(parent, name, left, top, width, height);
+QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text) {
+    QLabel* label = Make<QLabel>(parent, name);
     label->setText(text);
     return label;
 }
@@ -66,92 +80,143 @@ void Look(QWidget& widget, const char* family, double points, bool bold, const Q
     }
 }
 
-QLabel* AddBand(QWidget& parent, const char* name, const QString& text, int top) {
-    QLabel* band = AddLabel(parent, name, text, 30, top, 10980, 375);
-    Look(*band, "MS Sans Serif", 13.5, true);
+void Background(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(role == QPalette::Window);
+}
+
+// A label that never becomes narrower than `widest` needs in its own font, nor than `twips`.
+void HoldRoomFor(QWidget& widget, const QString& widest, int twips = 0) {
+    const int margins = widget.contentsMargins().left() + widget.contentsMargins().right() + 4;
+    widget.setMinimumWidth(std::max(Px(twips), widget.fontMetrics().horizontalAdvance(widest) + margins));
+}
+
+// A figure label: right-aligned, with room for the widest figure it shows.
+QLabel* MakeFigure(QWidget& parent, const char* name, const QString& widest, int twips) {
+    QLabel* label = MakeLabel(parent, name, QString());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HoldRoomFor(*label, widest, twips);
+    return label;
+}
+
+// The blue band over a part of the frame: "Motorized Valves", "Thermostats".
+QLabel* MakeBand(QWidget& parent, const char* name, const QString& text) {
+    QLabel* band = MakeLabel(parent, name, text);
+    Look(*band, "MS Sans Serif", 13.5, true, kDarkBlue);
     band->setAlignment(Qt::AlignCenter);
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, kBandColor);
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
-    band->setPalette(palette);
+    Background(*band, QPalette::Window, kBandColor);
+    band->setMinimumHeight(Px(375));
     return band;
 }
 
-QPushButton* AddPictureButton(QWidget& parent, const char* name, QStyle::StandardPixmap picture, int left,
-                              int top, int width, int height) {
-    auto* button = Add<QPushButton>(parent, name, left, top, width, height);
+// A caption of the summary tab: MS Sans Serif 8.25 bold, dark blue.
+QLabel* MakeCaption(QWidget& parent, const char* name, const QString& text) {
+    QLabel* label = MakeLabel(parent, name, text);
+    Look(*label, "MS Sans Serif", 8.25, true, kDarkBlue);
+    return label;
+}
+
+// A picture button with its caption below it (Tahoma 6.75, blue, centred), as one column of a layout.
+QPushButton* AddPictureButton(QBoxLayout& row, QWidget& parent, const char* name,
+                              QStyle::StandardPixmap picture, const char* captionName,
+                              const QString& caption) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    QPushButton* button = Make<QPushButton>(parent, name);
     button->setIcon(parent.style()->standardIcon(picture));
-    button->setIconSize(QSize(Px(width) - 12, Px(height) - 12));
+    button->setFixedSize(Px(kPictureButton), Px(kPictureButton));
+    button->setIconSize(QSize(Px(kPictureButton) - 12, Px(kPictureButton) - 12));
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    QLabel* label = MakeLabel(parent, captionName, caption);
+    Look(*label, "Tahoma", 6.75, false, kBlue);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(label);
+    row.addLayout(column);
     return button;
 }
 
-// The caption below a picture button: Tahoma 6.75, blue, centred.
-void AddButtonLabel(QWidget& parent, const char* name, const QString& text, int left, int top, int width) {
-    QLabel* label = AddLabel(parent, name, text, left, top, width, 195);
-    Look(*label, "Tahoma", 6.75, false, kBlue);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+// A total below a grid, right-aligned: its caption and the figure in a box of its own; returns the figure.
+QLabel* AddTotal(QBoxLayout& column, QWidget& parent, const char* captionName, const QString& caption,
+                 const char* figureName) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    QLabel* label = MakeCaption(parent, captionName, caption);
+    QLabel* figure = MakeFigure(parent, figureName, kWidestPlainTotal, 1095);
+    Background(*figure, QPalette::Window, figure->palette().color(QPalette::Base));
+    label->setBuddy(figure);
+    row->addWidget(label);
+    row->addWidget(figure);
+    column.addLayout(row);
+    return figure;
 }
 
-QTableWidget* AddGrid(QWidget& parent, const char* name, int columns, int left, int top, int width,
-                      int height) {
-    auto* grid = Add<QTableWidget>(parent, name, left, top, width, height);
+QTableWidget* MakeGrid(QWidget& parent, const char* name, int columns, int minimumWidthTwips) {
+    QTableWidget* grid = Make<QTableWidget>(parent, name);
     grid->setColumnCount(columns);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setMinimumWidth(Px(minimumWidthTwips));
     return grid;
 }
 
-struct GridColumn {
+// A column of the summary and spare grids: its heading and its least width.
+struct PartColumn {
     const char* heading;
-    const char* caption; // row 1 of the details grid
-    int width;           // twips; 0 hides the column
-    bool leftBottom;     // flexAlignLeftBottom
+    int width; // twips
 };
 
-const GridColumn kDetailsGrid[kDetailsColumns] = {
-    {"Sno.", "", 500, true},
-    {"Unit Tag", "", 850, false},
-    {"    Valve", "", 1050, true},
-    {"Size", "mm", 650, true},
-    {"Kv", "", 500, true},
-    {"Pressure Drop", "   kPa", 1100, true},
-    {"CloseOff Pres.", "   kPa", 900, true},
-    {"Authority", "", 800, true},
-    {"Actuator", "", 1150, true},
-    {"     Type", "", 1000, false},
-    {"Qty", "", 800, false},
-    {"     Price", "", 900, false},
-    {"", "", 0, false},
-    {"", "", 0, false},
-    {"", "", 0, false},
+const PartColumn kPartColumns[] = {
+    {"       Part No", 1300},
+    {"  Quantity", 900},
+    {"  Unit MLP", 1000},
+    {"Total MLP", 1000},
 };
 
-const GridColumn kPartColumns[] = {
-    {"       Part No", "", 1300, false},
-    {"  Quantity", "", 900, false},
-    {"  Unit MLP", "", 1000, false},
-    {"Total MLP", "", 1000, false},
+// A column of the details grid: its heading (row 0), its caption (row 1), whether it shows, and its
+// alignment. The shown columns are as wide as their texts: the heading by its longest word as it wraps,
+// the tags, part numbers and figures whole, so that the twelve columns fit the grid.
+struct DetailsColumn {
+    const char* heading;
+    const char* caption;
+    bool shown;
+    bool leftBottom; // flexAlignLeftBottom
 };
 
-void WriteHeadings(QTableWidget& grid, const GridColumn* columns, int count) {
-    for (int c = 0; c < count; ++c) {
-        SetCellText(grid, 0, c, columns[c].heading);
-        if (columns[c].width == 0) {
-            grid.hideColumn(c);
-        } else {
-            grid.setColumnWidth(c, Px(columns[c].width));
-        }
+const DetailsColumn kDetailsGrid[kDetailsColumns] = {
+    {"Sno.", "", true, true},
+    {"Unit Tag", "", true, false},
+    {"    Valve", "", true, true},
+    {"Size", "mm", true, true},
+    {"Kv", "", true, true},
+    {"Pressure Drop", "   kPa", true, true},
+    {"CloseOff Pres.", "   kPa", true, true},
+    {"Authority", "", true, true},
+    {"Actuator", "", true, true},
+    {"     Type", "", true, false},
+    {"Qty", "", true, false},
+    {"     Price", "", true, false},
+    {"", "", false, false}, // the coil water flow
+    {"", "", false, false}, // the unit's water-flow caption
+    {"", "", false, false}, // the unit's pressure-drop caption
+};
+
+// The headings and widths of the summary or the spare grid.
+void WritePartHeadings(QTableWidget& grid) {
+    for (int c = 0; c < static_cast<int>(std::size(kPartColumns)); ++c) {
+        SetCellText(grid, 0, c, kPartColumns[c].heading);
+        grid.setColumnWidth(c, Px(kPartColumns[c].width));
     }
 }
-
-constexpr int kThermostatTop = 4920;
-constexpr int kThermostatStep = 360;
 
 Qt::Alignment DetailsAlignment(std::size_t column) {
     return kDetailsGrid[column].leftBottom ? (Qt::AlignLeft | Qt::AlignBottom) : Qt::Alignment();
 }
+
+// The thermostat lines' columns: part designation, description, quantity, unit MLP, total.
+enum ThermostatColumn { kModelColumn, kDescriptionColumn, kQuantityColumn, kUnitMLPColumn, kTotalColumn };
 
 } // namespace
 
@@ -161,54 +226,133 @@ frmControls::frmControls(AppState& state, QWidget* parent) : QWidget(parent), st
 }
 
 void frmControls::BuildWindow() {
-    resize(Px(12165), Px(9930));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(Px(360), Px(120), Px(360), Px(120));
+    root->setSpacing(kSpacing);
 
-    QLabel* title = AddLabel(*this, "Label4", QStringLiteral("Controls"), 1080, 240, 2535, 495);
+    auto* titleRow = new QHBoxLayout;
+    QLabel* title = MakeLabel(*this, "Label4", QStringLiteral("Controls"));
     Look(*title, "Times New Roman", 24, false, kBlue);
+    titleRow->addSpacing(Px(1080 - 360));
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    QLabel* projectCaption = MakeCaption(*this, "lblProjectCaption", QStringLiteral("Project :"));
+    lblProject = MakeLabel(*this, "lblProject", QString());
+    Look(*lblProject, "MS Sans Serif", 8.25, true);
+    projectCaption->setBuddy(lblProject);
+    titleRow->addWidget(projectCaption, 0, Qt::AlignBottom);
+    titleRow->addWidget(lblProject, 0, Qt::AlignBottom);
+    root->addLayout(titleRow);
 
-    auto* frame = Add<QFrame>(*this, "Frame1", 600, 720, 11055, 7215);
-    frame->setFrameShape(QFrame::Box);
-    AddBand(*frame, "Label3", QStringLiteral("Motorized Valves"), 120);
-    stControl = Add<QTabWidget>(*frame, "stControl", 60, 525, 10905, 3855);
-    auto* summary = new QWidget;
-    auto* details = new QWidget;
-    stControl->addTab(summary, QString(12, QLatin1Char(' ')) + QStringLiteral("Summary") +
-                                   QString(12, QLatin1Char(' ')));
-    stControl->addTab(details, QString(11, QLatin1Char(' ')) + QStringLiteral("Details") +
-                                   QString(15, QLatin1Char(' ')));
-    BuildSummaryTab(*summary);
-    BuildDetailsTab(*details);
-    AddBand(*frame, "Label5", QStringLiteral("Thermostats"), 4440);
-    BuildThermostatLines(*frame);
+    root->addWidget(BuildFrame(), 1);
 
-    QLabel* grandCaption =
-        AddLabel(*this, "Label9", QStringLiteral("Grand Total [USD] :"), 7800, 8040, 2055, 375);
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addStretch();
+    QLabel* grandCaption = MakeLabel(*this, "Label9", QStringLiteral("Grand Total [USD] :"));
     Look(*grandCaption, "Times New Roman", 12, true, kBlue);
-    lblGrandTotal = AddLabel(*this, "lblGrandTotal", QString(), 9854, 8051, 1575, 375);
+    totalRow->addWidget(grandCaption);
+    lblGrandTotal = MakeLabel(*this, "lblGrandTotal", QString());
     Look(*lblGrandTotal, "Times New Roman", 11.25, true);
     lblGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HoldRoomFor(*lblGrandTotal, kWidestTotal, 1575);
+    totalRow->addWidget(lblGrandTotal);
+    root->addLayout(totalRow);
 
-    QPushButton* cmdExport =
-        AddPictureButton(*this, "cmdExport", QStyle::SP_DialogSaveButton, 360, 8760, 600, 615);
-    Option1 = Add<QRadioButton>(*this, "Option1", 1080, 8760, 2055, 255);
+    root->addLayout(BuildCommandRow());
+}
+
+QSize frmControls::OpeningSize() const {
+    return QSize(Px(kWindowWidth), Px(kWindowHeight)).expandedTo(minimumSizeHint());
+}
+
+void frmControls::FitFrame() {
+    QWidget* frame = selection::FrameOf(*this);
+    const QSize decoration = frame->size() - size();
+    setFixedSize((QSize(Px(kWindowWidth), Px(kWindowHeight)) - decoration).expandedTo(minimumSizeHint()));
+    frame->resize(size() + decoration);
+}
+
+QWidget* frmControls::BuildFrame() {
+    auto* frame = Make<QFrame>(*this, "Frame1");
+    frame->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(MakeBand(*frame, "Label3", QStringLiteral("Motorized Valves")));
+    stControl = Make<QTabWidget>(*frame, "stControl");
+    stControl->addTab(BuildSummaryTab(), QString(12, QLatin1Char(' ')) + QStringLiteral("Summary") +
+                                             QString(12, QLatin1Char(' ')));
+    stControl->addTab(BuildDetailsTab(), QString(11, QLatin1Char(' ')) + QStringLiteral("Details") +
+                                             QString(15, QLatin1Char(' ')));
+    layout->addWidget(stControl, 1);
+    layout->addWidget(MakeBand(*frame, "Label5", QStringLiteral("Thermostats")));
+
+    // Thermostat lines 0 to 5: part designation, description, the quantity typed, unit MLP and total.
+    auto* lines = new QGridLayout;
+    lines->setContentsMargins(Px(240), 0, Px(240), kSpacing);
+    lines->setHorizontalSpacing(Px(360));
+    lines->setVerticalSpacing(kSpacing);
+    for (std::size_t i = 0; i < kThermostatLines; ++i) {
+        const int row = static_cast<int>(i);
+        const std::string index = "_" + std::to_string(i);
+        const auto name = [&index](const char* control) { return control + index; };
+        lblModel[i] = MakeLabel(*frame, name("lblModel").c_str(), QString());
+        lblModel[i]->setMinimumWidth(Px(1695));
+        lblDescription[i] = MakeLabel(*frame, name("lblDescription").c_str(), QString());
+        txtqty[i] = Make<QLineEdit>(*frame, name("txtqty").c_str());
+        txtqty[i]->setAlignment(Qt::AlignCenter);
+        Background(*txtqty[i], QPalette::Base, kQuantityBack);
+        HoldRoomFor(*txtqty[i], kWidestQuantity, 975);
+        txtqty[i]->setMaximumWidth(txtqty[i]->minimumWidth());
+        lblUnitMLP[i] = MakeFigure(*frame, name("lblUnitMLP").c_str(), kWidestUnitPrice, 855);
+        lblTotal[i] = MakeFigure(*frame, name("lblTotal").c_str(), kWidestTotal, 1335);
+        lines->addWidget(lblModel[i], row, kModelColumn);
+        lines->addWidget(lblDescription[i], row, kDescriptionColumn);
+        lines->addWidget(txtqty[i], row, kQuantityColumn);
+        lines->addWidget(lblUnitMLP[i], row, kUnitMLPColumn);
+        lines->addWidget(lblTotal[i], row, kTotalColumn);
+    }
+    lines->setColumnStretch(kDescriptionColumn, 1);
+    layout->addLayout(lines);
+    // The fixed part designations and descriptions show from the start, so the lines take their room.
+    ShowThermostats(EmptyThermostatLines());
+    return frame;
+}
+
+QLayout* frmControls::BuildCommandRow() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Px(120));
+    QPushButton* cmdExport = Make<QPushButton>(*this, "cmdExport");
+    cmdExport->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdExport->setFixedSize(Px(600), Px(kPictureButton));
+    cmdExport->setIconSize(QSize(Px(600) - 12, Px(kPictureButton) - 12));
+    row->addWidget(cmdExport, 0, Qt::AlignTop);
+    auto* options = new QVBoxLayout;
+    options->setSpacing(kSpacing);
+    Option1 = Make<QRadioButton>(*this, "Option1");
     Option1->setText(QStringLiteral("Submital Sheet"));
-    Option2 = Add<QRadioButton>(*this, "Option2", 1080, 9120, 2055, 255);
+    Option2 = Make<QRadioButton>(*this, "Option2");
     Option2->setText(QStringLiteral("Order Form"));
     Option2->setEnabled(false);
+    options->addWidget(Option1);
+    options->addWidget(Option2);
+    options->addStretch();
+    row->addLayout(options);
+    row->addStretch();
 
-    auto* fraSub = Add<QWidget>(*this, "fraSub", 8280, 8760, 3615, 870);
-    QPushButton* cmdUpdate =
-        AddPictureButton(*fraSub, "cmdUpdate", QStyle::SP_DialogApplyButton, 750, 24, 615, 615);
-    AddButtonLabel(*fraSub, "lblUpdate", QStringLiteral("Update"), 750, 639, 615);
-    QPushButton* cmdClear =
-        AddPictureButton(*fraSub, "cmdClear", QStyle::SP_DialogResetButton, 1500, 0, 615, 615);
-    AddButtonLabel(*fraSub, "lblClear", QStringLiteral("Clear"), 1500, 615, 615);
-    QPushButton* cmdPrint =
-        AddPictureButton(*fraSub, "cmdPrint", QStyle::SP_FileDialogContentsView, 2250, 0, 615, 615);
-    AddButtonLabel(*fraSub, "Label2", QStringLiteral("Print"), 2250, 615, 615);
-    QPushButton* Command1 =
-        AddPictureButton(*fraSub, "Command1", QStyle::SP_DialogCloseButton, 3000, 0, 615, 615);
-    AddButtonLabel(*fraSub, "Label1", QStringLiteral("Close"), 3000, 615, 615);
+    auto* fraSub = Make<QWidget>(*this, "fraSub");
+    auto* buttons = new QHBoxLayout(fraSub);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(Px(135));
+    QPushButton* cmdUpdate = AddPictureButton(*buttons, *fraSub, "cmdUpdate", QStyle::SP_DialogApplyButton,
+                                              "lblUpdate", QStringLiteral("Update"));
+    QPushButton* cmdClear = AddPictureButton(*buttons, *fraSub, "cmdClear", QStyle::SP_DialogResetButton,
+                                             "lblClear", QStringLiteral("Clear"));
+    QPushButton* cmdPrint = AddPictureButton(*buttons, *fraSub, "cmdPrint", QStyle::SP_FileDialogContentsView,
+                                             "Label2", QStringLiteral("Print"));
+    QPushButton* Command1 = AddPictureButton(*buttons, *fraSub, "Command1", QStyle::SP_DialogCloseButton,
+                                             "Label1", QStringLiteral("Close"));
+    row->addWidget(fraSub);
 
     const auto on = [this](QPushButton* button, void (frmControls::*event)()) {
         connect(button, &QPushButton::clicked, this,
@@ -221,86 +365,102 @@ void frmControls::BuildWindow() {
     on(findChild<QPushButton*>(QStringLiteral("Command2")), &frmControls::Command2_Click);
     // Close: the window goes; nothing is saved or asked.
     connect(Command1, &QPushButton::clicked, this, [this] { selection::FrameOf(*this)->close(); });
+    return row;
 }
 
-void frmControls::BuildSummaryTab(QWidget& tab) {
-    AddLabel(tab, "Label14", QStringLiteral("Valve Type"), 1080, 150, 1695, 255);
-    cbovType = Add<QComboBox>(tab, "cbovType", 2280, 120, 2055, 315);
-    AddLabel(tab, "Label12", QStringLiteral("Pressure"), 1080, 510, 1695, 255);
-    cboPressure = Add<QComboBox>(tab, "cboPressure", 2280, 480, 2055, 315);
-    cboPressure->setEnabled(false);
-    AddLabel(tab, "Label11", QStringLiteral("Actuator Type"), 1080, 900, 1695, 255);
-    cboAct = Add<QComboBox>(tab, "cboAct", 2280, 870, 2055, 315);
-    AddPictureButton(tab, "Command2", QStyle::SP_BrowserReload, 4680, 480, 615, 615);
-    AddButtonLabel(tab, "Label13", QStringLiteral("Select"), 4680, 1095, 615);
+QWidget* frmControls::BuildSummaryTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(Px(120), Px(60), Px(120), Px(60));
+    layout->setSpacing(Px(180));
 
-    const auto heading = [&tab](const char* name, const QString& text, int left, int top, int width) {
-        QLabel* label = AddLabel(tab, name, text, left, top, width, 255);
-        Look(*label, "MS Sans Serif", 8.25, true, kDarkBlue);
-        return label;
+    // The valve choice, the selection summary and its total.
+    auto* selection = new QVBoxLayout;
+    selection->setSpacing(kSpacing);
+    auto* choice = new QGridLayout;
+    choice->setHorizontalSpacing(Px(120));
+    choice->setVerticalSpacing(kSpacing);
+    const auto addChoice = [&](int row, const char* labelName, const QString& text, const char* comboName) {
+        QLabel* label = MakeLabel(*tab, labelName, text);
+        auto* combo = Make<QComboBox>(*tab, comboName);
+        combo->setMinimumWidth(Px(2055));
+        label->setBuddy(combo);
+        choice->addWidget(label, row, 0);
+        choice->addWidget(combo, row, 1);
+        return combo;
     };
-    heading("Label8", QStringLiteral("Selection Summary"), 1080, 1245, 1695);
-    fgSummary = AddGrid(tab, "fgSummary", 4, 1080, 1500, 4575, 1860);
-    heading("Label15", QStringLiteral("Total Selection MLP [US$] :"), 1920, 3480, 2415);
-    lblTotSelect = AddLabel(tab, "lblTotSelect", QString(), 4440, 3480, 1095, 255);
-    lblTotSelect->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* line = Add<QFrame>(tab, "Line1", 5820, 360, 15, 3000);
-    line->setFrameShape(QFrame::VLine);
+    cbovType = addChoice(0, "Label14", QStringLiteral("Valve Type"), "cbovType");
+    cboPressure = addChoice(1, "Label12", QStringLiteral("Pressure"), "cboPressure");
+    cboPressure->setEnabled(false);
+    cboAct = addChoice(2, "Label11", QStringLiteral("Actuator Type"), "cboAct");
+    auto* select = new QHBoxLayout;
+    AddPictureButton(*select, *tab, "Command2", QStyle::SP_BrowserReload, "Label13",
+                     QStringLiteral("Select"));
+    choice->addLayout(select, 0, 2, 3, 1, Qt::AlignCenter);
+    choice->setColumnStretch(3, 1);
+    selection->addLayout(choice);
+    selection->addWidget(MakeCaption(*tab, "Label8", QStringLiteral("Selection Summary")));
+    fgSummary = MakeGrid(*tab, "fgSummary", 4, 4575);
+    selection->addWidget(fgSummary, 1);
+    lblTotSelect =
+        AddTotal(*selection, *tab, "Label15", QStringLiteral("Total Selection MLP [US$] :"), "lblTotSelect");
+    layout->addLayout(selection, 1);
 
-    heading("Label17", QStringLiteral("Spare Parts Summary"), 6000, 60, 1935);
+    auto* line = Make<QFrame>(*tab, "Line1");
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+
+    // The spare parts: the entry line under its column band, the lines and their total.
+    auto* spares = new QVBoxLayout;
+    spares->setSpacing(kSpacing);
+    spares->addWidget(MakeCaption(*tab, "Label17", QStringLiteral("Spare Parts Summary")));
     QLabel* columns =
-        AddLabel(tab, "Label21", QStringLiteral("     Part Number       Quantity  Unit MLP      Total"), 6000,
-                 500, 4575, 230);
-    Look(*columns, "Comic Sans MS", 9, false, Qt::white);
-    columns->setAutoFillBackground(true);
-    QPalette palette = columns->palette();
-    palette.setColor(QPalette::Window, QColor(128, 165, 234));
-    columns->setPalette(palette);
-    cboParts = Add<QComboBox>(tab, "cboParts", 6000, 720, 1695, 315);
+        MakeLabel(*tab, "Label21", QStringLiteral("     Part Number       Quantity  Unit MLP      Total"));
+    Look(*columns, "Comic Sans MS", 9, false, kDarkBlue);
+    Background(*columns, QPalette::Window, kColumnsBand);
+    spares->addWidget(columns);
+    auto* entry = new QHBoxLayout;
+    entry->setSpacing(2);
+    cboParts = Make<QComboBox>(*tab, "cboParts");
     cboParts->setEditable(true);
-    Add<QLineEdit>(tab, "Text2", 7715, 720, 855, 285)->setAlignment(Qt::AlignCenter);
-    for (const auto& [name, left, width] :
-         {std::tuple{"Text1", 8590, 855}, std::tuple{"Text3", 9480, 1095}}) {
-        auto* box = Add<QLineEdit>(tab, name, left, 720, width, 285);
+    entry->addWidget(cboParts, 2);
+    auto* quantity = Make<QLineEdit>(*tab, "Text2");
+    quantity->setAlignment(Qt::AlignCenter);
+    entry->addWidget(quantity, 1);
+    for (const char* name : {"Text1", "Text3"}) {
+        auto* box = Make<QLineEdit>(*tab, name);
         box->setAlignment(Qt::AlignRight);
         box->setReadOnly(true);
+        entry->addWidget(box, 1);
     }
-    for (const auto& [name, text, left] :
-         {std::tuple{"cmdAdd", "+", 9720}, std::tuple{"cmdDel", "-", 10200}}) {
-        auto* button = Add<QPushButton>(tab, name, left, 1080, 375, 375);
+    spares->addLayout(entry);
+    auto* addRemove = new QHBoxLayout;
+    addRemove->addStretch();
+    for (const auto& [name, text] : {std::pair{"cmdAdd", "+"}, std::pair{"cmdDel", "-"}}) {
+        auto* button = Make<QPushButton>(*tab, name);
         button->setText(QLatin1String(text));
         Look(*button, "Comic Sans MS", 12, true);
+        button->setFixedSize(Px(375), Px(375));
+        addRemove->addWidget(button);
     }
-    fgSpare = AddGrid(tab, "fgSpare", 4, 6000, 1500, 4575, 1860);
-    heading("Label18", QStringLiteral("Total Spare Parts MLP [US$] :"), 6720, 3480, 2655);
-    Label19 = AddLabel(tab, "Label19", QString(), 9360, 3480, 1095, 255);
-    Label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    spares->addLayout(addRemove);
+    fgSpare = MakeGrid(*tab, "fgSpare", 4, 4575);
+    spares->addWidget(fgSpare, 1);
+    Label19 = AddTotal(*spares, *tab, "Label18", QStringLiteral("Total Spare Parts MLP [US$] :"), "Label19");
+    layout->addLayout(spares, 1);
+    return tab;
 }
 
-void frmControls::BuildDetailsTab(QWidget& tab) {
-    QLabel* caption = AddLabel(tab, "Label10", QStringLiteral("Details"), 720, 120, 5415, 255);
-    Look(*caption, "MS Sans Serif", 8.25, true, kDarkBlue);
-    fgDetails = AddGrid(tab, "fgDetails", kDetailsColumns, 720, 360, 9975, 3300);
-}
-
-void frmControls::BuildThermostatLines(QWidget& frame) {
-    for (std::size_t i = 0; i < kThermostatLines; ++i) {
-        const int top = kThermostatTop + kThermostatStep * static_cast<int>(i);
-        const std::string index = "_" + std::to_string(i);
-        const auto name = [&index](const char* control) { return control + index; };
-        lblModel[i] = AddLabel(frame, name("lblModel").c_str(), QString(), 240, top, 1695, 285);
-        lblDescription[i] =
-            AddLabel(frame, name("lblDescription").c_str(), QString(), 2280, top, i == 1 ? 2775 : 2655, 285);
-        txtqty[i] = Add<QLineEdit>(frame, name("txtqty").c_str(), 5760, top, 975, 285);
-        txtqty[i]->setAlignment(Qt::AlignCenter);
-        QPalette palette = txtqty[i]->palette();
-        palette.setColor(QPalette::Base, QColor(255, 254, 236));
-        txtqty[i]->setPalette(palette);
-        lblUnitMLP[i] = AddLabel(frame, name("lblUnitMLP").c_str(), QString(), 7560, top, 855, 285);
-        lblUnitMLP[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblTotal[i] = AddLabel(frame, name("lblTotal").c_str(), QString(), 9360, top, 1335, 285);
-        lblTotal[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+QWidget* frmControls::BuildDetailsTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(Px(120), Px(60), Px(120), Px(60));
+    layout->setSpacing(kSpacing);
+    layout->addWidget(MakeCaption(*tab, "Label10", QStringLiteral("Details")));
+    fgDetails = MakeGrid(*tab, "fgDetails", kDetailsColumns, 9975);
+    layout->addWidget(fgDetails, 1);
+    return tab;
 }
 
 // The details rows from grid row 2 on, and the one empty row that ends the grid.
@@ -342,11 +502,11 @@ void frmControls::ShowPartLines(QTableWidget& grid, const std::vector<PartLine>&
 }
 
 void frmControls::InitSummaryGrid() {
-    WriteHeadings(*fgSummary, kPartColumns, 4);
+    WritePartHeadings(*fgSummary);
 }
 
 void frmControls::InitSpareGrid() {
-    WriteHeadings(*fgSpare, kPartColumns, 4);
+    WritePartHeadings(*fgSpare);
 }
 
 void frmControls::InitDetailsGrid() {
@@ -354,8 +514,13 @@ void frmControls::InitDetailsGrid() {
         const int column = static_cast<int>(c);
         SetCellText(*fgDetails, 0, column, kDetailsGrid[c].heading, DetailsAlignment(c));
         SetCellText(*fgDetails, 1, column, kDetailsGrid[c].caption, DetailsAlignment(c));
+        if (kDetailsGrid[c].shown) {
+            // The least a column can be; its texts widen it.
+            fgDetails->setColumnWidth(column, fgDetails->horizontalHeader()->minimumSectionSize());
+        } else {
+            fgDetails->hideColumn(column);
+        }
     }
-    WriteHeadings(*fgDetails, kDetailsGrid, kDetailsColumns);
 }
 
 } // namespace selvane::accessories

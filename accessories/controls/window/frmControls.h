@@ -24,21 +24,43 @@ namespace selvane::accessories {
 // number with the actuator line, the spare lines and six priced thermostat lines. Update keeps the window's
 // lines with the project (.ctl, .val), Print previews the controls price sheet of what was saved, Export
 // writes the valve submittal sheet. Controls carry the names the engineer's documentation uses.
+// The window belongs to the project it was loaded for: it shows that project's name, and Select, Update,
+// Print and Export work on that project whatever project is current meanwhile.
 class frmControls : public QWidget {
     Q_OBJECT
 
 public:
     explicit frmControls(AppState& state, QWidget* parent = nullptr);
 
-    // Places the window, fills its lists and grids and reads the project's saved lines back, then prices
-    // the thermostat lines. What cannot be read is said; the window opens all the same.
+    // Loads the window on the current project (ProjectName): places it, fills its lists and grids and reads
+    // the project's saved lines back, then prices the thermostat lines. What cannot be read is said; the
+    // window opens all the same.
     void Load();
+
+    // Sizes the window so that its frame in the main window's area measures the form's 12165 x 9930
+    // twips, or more where the texts need more room; called once the window shows in its frame.
+    void FitFrame();
+
+    // The project the window was loaded for.
+    const std::string& LoadedProject() const { return project_; }
+
+    // Whether the window's lines differ from those it loaded or last saved.
+    bool HasUnsavedChanges() const;
+
+    // Whether the window may close so that the controls of `nextProject` open in its place. Unsaved lines
+    // are asked about first: Yes saves them (a save that fails or is refused keeps the window), No drops
+    // them, Cancel keeps the window.
+    bool GiveWayTo(const std::string& nextProject);
 
 private:
     void BuildWindow();
-    void BuildSummaryTab(QWidget& tab);
-    void BuildDetailsTab(QWidget& tab);
-    void BuildThermostatLines(QWidget& frame);
+    // The window's fixed size before it has a frame: the form's size, or more where the texts need more
+    // room.
+    QSize OpeningSize() const;
+    QWidget* BuildSummaryTab();
+    QWidget* BuildDetailsTab();
+    QWidget* BuildFrame();
+    QLayout* BuildCommandRow();
 
     void InitSummaryGrid();
     void InitSpareGrid();
@@ -47,6 +69,8 @@ private:
     // Event handlers.
     void Command2_Click(); // Select
     void cmdUpdate_Click();
+    // Update's work: true when both files were written.
+    bool SaveSelections();
     void cmdClear_Click();
     void cmdPrint_Click();
     void cmdExport_Click();
@@ -65,8 +89,12 @@ private:
     void Tell(const std::string& text, bool warning = true);
 
     AppState& state_;
+    std::string project_;
+    // The lines as loaded or last saved, against which unsaved changes are told.
+    ControlsSelections saved_;
     engine::ProjectFiles Project() const;
 
+    QLabel* lblProject = nullptr;
     QTabWidget* stControl = nullptr;
     QComboBox* cbovType = nullptr;
     QComboBox* cboPressure = nullptr;

@@ -7,12 +7,12 @@
 #include "accessories/controls/ValveSummary.h"
 #include "accessories/controls/window/GridCells.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "session/AppState.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <filesystem>
+#include <utility>
 
 namespace selvane::accessories {
 
@@ -43,7 +46,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 } // namespace
 
 engine::ProjectFiles frmControls::Project() const {
-    return engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    return engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), project_);
 }
 
 void frmControls::Tell(const std::string& text, bool warning) {
@@ -51,6 +54,8 @@ void frmControls::Tell(const std::string& text, bool warning) {
 }
 
 void frmControls::Load() {
+    project_ = rt::Trim(state_.ProjectName);
+    lblProject->setText(Text(project_));
     move(kPlace);
     cbovType->addItems({QStringLiteral("2 - Way"), QStringLiteral("3 - Way")});
     cbovType->setCurrentIndex(0);
@@ -65,6 +70,9 @@ void frmControls::Load() {
     desktop::KeepFixedRowsInSight(*fgSummary, 1);
     desktop::KeepFixedRowsInSight(*fgSpare, 1);
     desktop::KeepFixedRowsInSight(*fgDetails, 2);
+    desktop::FitColumnsToTexts(*fgSummary, 1);
+    desktop::FitColumnsToTexts(*fgSpare, 1);
+    desktop::FitColumnsToTexts(*fgDetails, 2);
     ShowThermostats(EmptyThermostatLines());
     stControl->setCurrentIndex(0);
     Option1->setChecked(true);
@@ -84,6 +92,30 @@ void frmControls::Load() {
     }
     FillPartsCombo();
     ShowControlPrices();
+    saved_ = Selections();
+    setFixedSize(OpeningSize());
+}
+
+bool frmControls::HasUnsavedChanges() const {
+    return Selections() != saved_;
+}
+
+bool frmControls::GiveWayTo(const std::string& nextProject) {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    QMessageBox* question =
+        desktop::CreateMessageBox(this, QMessageBox::Question,
+                                  Text("The controls of project " + project_ +
+                                       " hold changes that are not saved. Save them before the "
+                                       "controls of project " +
+                                       rt::Trim(nextProject) + " open?"));
+    question->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int answer = question->exec();
+    if (answer == QMessageBox::Yes) {
+        return SaveSelections();
+    }
+    return answer == QMessageBox::No;
 }
 
 ThermostatLines frmControls::ShownThermostats() const {
@@ -183,20 +215,31 @@ void frmControls::Command2_Click() {
 // Update: the thermostat prices again, then both files of the project; a quantity that cannot be stored
 // refuses the save, and a failed write keeps the old files.
 void frmControls::cmdUpdate_Click() {
+    SaveSelections();
+}
+
+bool frmControls::SaveSelections() {
     ShowControlPrices();
     const ControlsSelections selections = Selections();
     if (const std::string refusal = QuantityRefusal(selections); !refusal.empty()) {
         Tell(refusal);
-        return;
+        return false;
+    }
+    // A project deleted while its window stayed open keeps no files.
+    if (!std::filesystem::exists(Project().HeaderPath())) {
+        Tell("The project " + project_ + " no longer exists; the valve selections were not saved.");
+        return false;
     }
     try {
         SaveControlSelections(Project(), selections);
     } catch (const std::exception& error) {
         Tell(std::string("The valve selections were not saved; the saved files are unchanged. ") +
              error.what());
-        return;
+        return false;
     }
+    saved_ = selections;
     Tell("Valve selections are saved.", false);
+    return true;
 }
 
 // Clear: the thermostat lines and the grand total; nothing else.
@@ -209,12 +252,19 @@ void frmControls::cmdClear_Click() {
     lblGrandTotal->clear();
 }
 
-// Print: the controls price sheet of the lines as last saved.
+// Print: the controls price sheet of the lines as last saved. The printer set-up prints the sheet of
+// ProjectName, so this window's project is the current one while the modal dialog runs.
 void frmControls::cmdPrint_Click() {
     state_.PrintMode = "Controls";
-    if (state_.Windows.ShowPrinterSetUp) {
-        state_.Windows.ShowPrinterSetUp(*this);
+    if (!state_.Windows.ShowPrinterSetUp) {
+        return;
     }
+    struct CurrentProject {
+        AppState& state;
+        std::string kept;
+        ~CurrentProject() { state.ProjectName = std::move(kept); }
+    } current{state_, std::exchange(state_.ProjectName, project_)};
+    state_.Windows.ShowPrinterSetUp(*this);
 }
 
 // Export: the valve submittal sheet of the details rows as shown, written to the Reports folder and opened.
@@ -223,7 +273,7 @@ void frmControls::cmdExport_Click() {
         return;
     }
     const std::filesystem::path file =
-        ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(state_.ProjectName);
+        ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(project_);
     if (!desktop::OpenDocument(file)) {
         Tell("The valve submittal sheet was written to \"" + file.string() + "\".", false);
     }

@@ -1,8 +1,9 @@
 #include "accessories/container/window/ContainerHooks.h"
 #include "accessories/container/window/frmContainer.h"
-#include "session/AppState.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "session/AppState.h"
 #include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
 #include <QLabel>
@@ -26,6 +27,8 @@ private slots:
     void kindWithoutPackSizesIsNamedAndNoCountShows();
     void onlyCloseClosesTheWindow();
     void exportWritesTheRowsShown();
+    void keepsTheProjectItCounted();
+    void everyTextShowsWhole();
 
 private:
     // Opens the window through the project window's hook, as the Container button does.
@@ -83,10 +86,10 @@ void ContainerWindowTest::RunOnProductDatabase(const char* sql) {
 void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
     testing::LinkDemoProductDatabase(state_.ProgramFolder);
     const std::vector<PlannedUnit> units{{.range = "CE", .size = "14", .qty = 200},
-                                      {.range = "CB", .size = "02", .qty = 300},
-                                      {.range = "CE", .size = "14", .qty = 90, .selected = false},
-                                      {.range = "VE", .size = "04", .qty = 7},
-                                      {.range = "CC", .size = "04", .qty = 50}};
+                                         {.range = "CB", .size = "02", .qty = 300},
+                                         {.range = "CE", .size = "14", .qty = 90, .selected = false},
+                                         {.range = "VE", .size = "04", .qty = 7},
+                                         {.range = "CC", .size = "04", .qty = 50}};
     testing::WriteUnits(state_.ProgramFolder, state_.ProjectName, units);
 
     QStringList lastEstimate;
@@ -166,6 +169,58 @@ void ContainerWindowTest::exportWritesTheRowsShown() {
     }
     QVERIFY(sheet.ValueAt("A8").IsEmpty());
     QVERIFY(window_->isVisible());
+}
+
+// The window names the project it counted and exports that project's sheet while another is current;
+// opened for another project, it counts that one, and there is one window.
+void ContainerWindowTest::keepsTheProjectItCounted() {
+    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "RuviDIR.uro",
+                                    state_.ProgramFolder / "RuviDIR.uro");
+    testing::WriteUnits(state_.ProgramFolder, "Tower", {{.range = "VC", .size = "10", .qty = 12}});
+    testing::WriteUnits(state_.ProgramFolder, "Annex", {{.range = "CE", .size = "04", .qty = 5}});
+    QVERIFY(OpenWindow());
+    QVERIFY(window_->windowTitle().contains(QStringLiteral("Tower")));
+
+    state_.ProjectName = "Annex";
+    window_->findChild<QToolButton*>(QStringLiteral("cmdPrint"))->click();
+    const std::filesystem::path reports = state_.ProgramFolder / "Reports";
+    QVERIFY(std::filesystem::exists(reports / "Tower Containerization Sheet.xlsx"));
+    QVERIFY(!std::filesystem::exists(reports / "Annex Containerization Sheet.xlsx"));
+
+    const QPointer<accessories::frmContainer> tower = window_;
+    state_.Windows.ShowContainer(mainWindow_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(tower.isNull());
+    const QList<accessories::frmContainer*> open = mainWindow_.findChildren<accessories::frmContainer*>();
+    QCOMPARE(open.size(), 1);
+    window_ = open.first();
+    QVERIFY(window_->windowTitle().contains(QStringLiteral("Annex")));
+    QCOMPARE(GridRow(1), (QStringList{"CE", "4", "5", "1080", "640"}));
+}
+
+// Every control lies inside the window and every text shows whole: the colon of "No. of Containers",
+// the estimate, the note, the grid's headings and figures.
+void ContainerWindowTest::everyTextShowsWhole() {
+    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    testing::WriteUnits(
+        state_.ProgramFolder, state_.ProjectName,
+        {{.range = "CB", .size = "14", .qty = 3000, .extendedDrainPan = true, .terminalBox = true},
+         {.range = "VE", .size = "04", .qty = 7}});
+    QVERIFY(OpenWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    const testing::WindowFitCheck fit = testing::CheckWindowFit(*window_);
+    QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join(QLatin1Char('\n'))));
+    const QStringList grid =
+        testing::CheckGridFit(*window_->findChild<QTableWidget*>(QStringLiteral("fgContain")));
+    QVERIFY2(grid.isEmpty(), qPrintable(grid.join(QLatin1Char('\n'))));
+    for (const char* control : {"Label1", "lblContain", "Label3", "Label4", "Label32", "Label8"}) {
+        QVERIFY2(fit.checked.contains(QLatin1String(control)), control);
+    }
+    QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("lblContain"))->text().isEmpty());
+    if (const QByteArray shot = qgetenv("SELVANE_GRAB_FOLDER"); !shot.isEmpty()) {
+        window_->grab().save(QStringLiteral("%1/frmContainer.png").arg(QString::fromLocal8Bit(shot)));
+    }
 }
 
 QTEST_MAIN(ContainerWindowTest)

@@ -2,6 +2,7 @@
 // reopening, Clear, Print, and what it says when something cannot be done.
 #include "ValveUnits.h"
 
+#include "tests/fixtures/GridFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 
 #include "accessories/controls/ValveSelection.h"
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -47,6 +50,24 @@ public:
         window_->Load();
         return *window_;
     }
+    // The project's "Project Details" in the explorer, its series QBRA, then "Controls": the controls
+    // window of the main window's area once the project window has closed (nullptr when there is none).
+    frmControls* OpenFromProjectWindow(const std::string& project) {
+        Click({QString::fromStdString(project), "Project Details"});
+        auto* window = Main().ProjectWindow();
+        if (window == nullptr) {
+            return nullptr;
+        }
+        auto* series = window->findChild<QComboBox*>(QStringLiteral("cboSeries"));
+        if (series->findText(QStringLiteral("QBRA")) < 0) {
+            series->addItem(QStringLiteral("QBRA"));
+        }
+        series->setCurrentText(QStringLiteral("QBRA"));
+        window->findChild<QToolButton*>(QStringLiteral("cmdOptions"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<frmControls*> open = Main().findChild<QMdiArea*>()->findChildren<frmControls*>();
+        return Main().ProjectWindow() == nullptr && open.size() == 1 ? open.first() : nullptr;
+    }
 
 private:
     std::unique_ptr<frmControls> window_;
@@ -65,6 +86,9 @@ QString Cell(QWidget& window, const char* grid, int row, int column) {
 }
 int Rows(QWidget& window, const char* grid) {
     return Get<QTableWidget>(window, QLatin1String(grid))->rowCount();
+}
+QString Shown(QWidget& window, const char* label) {
+    return Get<QLabel>(window, QLatin1String(label))->text();
 }
 QString Line(QWidget& window, const char* control, int line) {
     return Get<QWidget>(window, QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(line))
@@ -209,6 +233,18 @@ private slots:
         QCOMPARE(Rows(window, "fgDetails"), 6);
         QCOMPARE(Cell(window, "fgDetails", 2, 2), QStringLiteral("V2D15K400"));
         QCOMPARE(Rows(window, "fgSummary"), 3);
+
+        // A valve database that is not a database: named, without the statement that found it out.
+        folder.Answers().Clear();
+        folder.WriteBytes(folder.State().ProgramFolder / "Valve.mdb", QByteArray("kv;size\n0.25;15\n"));
+        Press(window, "Command2");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        const QString unreadable = folder.Answers().seen[0].text;
+        QVERIFY2(unreadable.contains(QStringLiteral("Valve.mdb")) &&
+                     !unreadable.contains(QStringLiteral("from valve"), Qt::CaseInsensitive) &&
+                     !unreadable.contains(QLatin1Char('"')),
+                 qPrintable(unreadable));
+        QCOMPARE(Rows(window, "fgDetails"), 6);
     }
 
     // Update refuses a quantity it cannot store, and a failed write keeps the saved files.
@@ -292,6 +328,163 @@ private slots:
         const auto saved = engine::ReadControlsFile(folder.Files("Alpha")).record;
         QCOMPARE(saved[1].Qty, std::int16_t{4});
     }
+
+    // The window keeps the project it was loaded for while another is current: it names it, and Update,
+    // Print and Export work on it; the other project's files stay as they were.
+    void keepsTheProjectItWasLoadedFor() {
+        TwoProjects folder;
+        frmControls* window = folder.alpha;
+        QVERIFY(window != nullptr);
+        QCOMPARE(Shown(*window, "lblProject"), QStringLiteral("Alpha"));
+        Press(*window, "Command2");
+
+        folder.Click({"Beta", "Project Details"});
+        QCOMPARE(folder.State().ProjectName, std::string("Beta"));
+        folder.Answers().Clear();
+        Press(*window, "cmdUpdate");
+        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")).size(), 8 * 71);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".val")).size(), 4 * 97);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".val")).size(), 97);
+
+        std::string printed;
+        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&) { printed = folder.State().ProjectName; };
+        Press(*window, "cmdPrint");
+        QCOMPARE(printed, std::string("Alpha"));
+        QCOMPARE(folder.State().ProjectName, std::string("Beta"));
+
+        Press(*window, "cmdExport");
+        const std::filesystem::path reports = folder.State().ProgramFolder / "Reports";
+        QVERIFY(std::filesystem::exists(reports / "Alpha Valve Submittal Sheet.xlsx"));
+        QVERIFY(!std::filesystem::exists(reports / "Beta Valve Submittal Sheet.xlsx"));
+        QCOMPARE(Shown(*window, "lblProject"), QStringLiteral("Alpha"));
+
+        // Alpha deleted meanwhile: Update says so and makes no file of its name.
+        for (const char* extension : {".prj", ".fcu", ".ctl", ".val"}) {
+            std::filesystem::remove(folder.ProjectFile("Alpha", extension));
+        }
+        folder.Answers().Clear();
+        Press(*window, "cmdUpdate");
+        QCOMPARE(folder.Answers().seen.size(), 1);
+        QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha")),
+                 qPrintable(folder.Answers().seen[0].text));
+        QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Beta.ctl", "Beta.prj", "Beta.val"}));
+    }
+
+    // "Controls" of another project while the window is open: the window gives way to one on that
+    // project, asking first when it holds lines that are not saved; kept, it comes forward as it was.
+    void controlsOfAnotherProject_data() {
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QString>("shownProject");
+        QTest::addColumn<bool>("alphaSaved");
+        QTest::newRow("nothing unsaved: no question")
+            << false << int(QMessageBox::NoButton) << "Beta" << false;
+        QTest::newRow("unsaved, Yes saves them first") << true << int(QMessageBox::Yes) << "Beta" << true;
+        QTest::newRow("unsaved, No drops them") << true << int(QMessageBox::No) << "Beta" << false;
+        QTest::newRow("unsaved, Cancel keeps the window")
+            << true << int(QMessageBox::Cancel) << "Alpha" << false;
+    }
+    void controlsOfAnotherProject() {
+        QFETCH(bool, select);
+        QFETCH(int, reply);
+        QFETCH(QString, shownProject);
+        QFETCH(bool, alphaSaved);
+        TwoProjects folder;
+        frmControls* alpha = folder.alpha;
+        QVERIFY(alpha != nullptr);
+        if (select) {
+            Press(*alpha, "Command2");
+        }
+        QCOMPARE(alpha->HasUnsavedChanges(), select);
+
+        folder.Answers().Clear();
+        if (reply != QMessageBox::NoButton) {
+            folder.Answers().Reply(static_cast<QMessageBox::StandardButton>(reply));
+        }
+        frmControls* shown = folder.OpenFromProjectWindow("Beta");
+        QVERIFY(shown != nullptr);
+        const QStringList said = folder.Answers().Texts();
+        QCOMPARE(said.size() > 0, select);
+        if (select) {
+            QVERIFY2(said[0].contains(QStringLiteral("Alpha")) && said[0].contains(QStringLiteral("Beta")),
+                     qPrintable(said[0]));
+        }
+        QCOMPARE(Shown(*shown, "lblProject"), shownProject);
+        if (shownProject == QStringLiteral("Beta")) {
+            QCOMPARE(Line(*shown, "txtqty", 0), QStringLiteral("7"));
+            QCOMPARE(Rows(*shown, "fgDetails"), 3);
+        } else {
+            QCOMPARE(shown, alpha);
+            QCOMPARE(Rows(*shown, "fgDetails"), 6);
+            QVERIFY(shown->HasUnsavedChanges());
+        }
+        QCOMPARE(std::filesystem::exists(folder.ProjectFile("Alpha", ".ctl")), alphaSaved);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
+    }
+
+    // The window opens at its full size with every control inside it and every text whole: the captions,
+    // the selection total, the thermostat descriptions, the summary grid and the details columns with
+    // long unit tags, part numbers, Kv values and prices.
+    void opensWholeWithEveryTextShown() {
+        ControlsFolder folder;
+        std::vector<engine::UnitRecord> units = testing::ThreeUnits();
+        units[0].unitTag = "FCU-L12-0001";
+        units[1].unitTag = "FCU-L12-0002";
+        folder.WriteUnits(units);
+        accessories::InstallControlsWindowHooks(folder.State());
+        folder.Main().show();
+        frmControls* window = folder.OpenFromProjectWindow("Alpha");
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The frame measures the form's 12165 x 9930 twips, the window inside it.
+        const QWidget* frame = window->parentWidget();
+        QVERIFY(qobject_cast<const QMdiSubWindow*>(frame) != nullptr);
+        QCOMPARE(frame->size(), QSize(811, 662));
+        QVERIFY(frame->rect().contains(QRect(window->mapTo(frame, QPoint(0, 0)), window->size())));
+
+        Get<QComboBox>(*window, QStringLiteral("cboAct"))->setCurrentText(QStringLiteral("Modulating"));
+        Press(*window, "Command2");
+        Type(*window, 1, QStringLiteral("12000"));
+        Press(*window, "cmdUpdate");
+        QVERIFY(!Shown(*window, "lblTotSelect").isEmpty());
+        const testing::WindowFitCheck fit = testing::CheckWindowFit(*window);
+        QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join(QLatin1Char('\n'))));
+        const QStringList grids = testing::CheckGridsFit(*window);
+        QVERIFY2(grids.isEmpty(), qPrintable(grids.join(QLatin1Char('\n'))));
+        for (const char* control :
+             {"Label8", "Label15", "lblTotSelect", "Label17", "Label21", "lblDescription_1", "lblTotal_1",
+              "Label9", "lblGrandTotal", "Option1", "Label1", "lblProject"}) {
+            QVERIFY2(fit.checked.contains(QLatin1String(control)), control);
+        }
+        auto* tabs = Get<QTabWidget>(*window, QStringLiteral("stControl"));
+        if (const QByteArray shot = qgetenv("SELVANE_GRAB_FOLDER"); !shot.isEmpty()) {
+            for (int tab : {0, 1}) {
+                tabs->setCurrentIndex(tab);
+                window->grab().save(
+                    QStringLiteral("%1/frmControls-%2.png").arg(QString::fromLocal8Bit(shot)).arg(tab));
+            }
+        }
+    }
+
+private:
+    // Alpha with three units and its controls window opened from the project window; Beta with saved
+    // controls (thermostat line 0 with 7 pieces, nothing else).
+    struct TwoProjects : ControlsFolder {
+        TwoProjects() {
+            WriteUnits(testing::ThreeUnits());
+            WriteProject("Beta");
+            accessories::ControlsSelections beta;
+            beta.thermostats[0].quantity = "7";
+            accessories::SaveControlSelections(Files("Beta"), beta);
+            betaControls = Bytes(ProjectFile("Beta", ".ctl"));
+            accessories::InstallControlsWindowHooks(State());
+            alpha = OpenFromProjectWindow("Alpha");
+        }
+        QByteArray betaControls;
+        frmControls* alpha = nullptr;
+    };
 };
 
 QTEST_MAIN(ControlsWindowTest)

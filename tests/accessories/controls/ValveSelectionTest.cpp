@@ -8,14 +8,15 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace selvane::accessories {
 namespace {
 
+using testing::PlannedValveUnit;
 using testing::ThreeUnits;
 using testing::ValveUnit;
-using testing::PlannedValveUnit;
 
 const std::filesystem::path kProgramFolder(SELVANE_PROGRAM_DIR);
 
@@ -279,6 +280,35 @@ TEST_F(ProjectValvesTest, MissingFilesAreNotCreated) {
     EXPECT_THROW(SelectProjectValves(project, Folder(), kTwoWayOnOff), db::DbError);
     EXPECT_EQ(SelectProjectValves(project, kProgramFolder, kTwoWayOnOff).rows.size(), 3u);
 }
+
+// A valve database that cannot be read is named, without the statement that found it out: a file that is
+// not a database, and a database without the valve table.
+class UnreadableValveDatabaseTest : public testing::TemporaryFolderFixture,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableValveDatabaseTest, IsNamedWithoutTheStatement) {
+    const std::filesystem::path database = Folder() / "Valve.mdb";
+    if (std::string(GetParam()) == "text") {
+        std::ofstream(database) << "kv;SizeMM;Part2Way\n0.25;15;V2D15K025\n";
+    } else {
+        std::filesystem::copy_file(kProgramFolder / "FCU.dat", database);
+    }
+    std::filesystem::create_directories(Folder() / "projects");
+    const engine::ProjectFiles project(Folder() / "projects", "Tower A");
+    try {
+        SelectProjectValves(project, Folder(), kTwoWayOnOff);
+        FAIL() << "selected from an unreadable valve database";
+    } catch (const db::DbError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(database.string()), std::string::npos) << message;
+        EXPECT_EQ(message.find("from valve"), std::string::npos) << message;
+        EXPECT_EQ(message.find('"'), std::string::npos) << message;
+    }
+    EXPECT_FALSE(std::filesystem::exists(project.UnitsPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableValveDatabaseTest,
+                         ::testing::Values("text", "without_valve_table"));
 
 } // namespace
 } // namespace selvane::accessories

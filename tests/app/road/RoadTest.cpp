@@ -5,6 +5,10 @@
 // held against what the project files store and what the PDF prints.
 #include "tests/project/ProjectWindowsFixture.h"
 
+#include "accessories/container/window/ContainerHooks.h"
+#include "accessories/container/window/frmContainer.h"
+#include "accessories/controls/window/ControlsWindowHooks.h"
+#include "accessories/controls/window/frmControls.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Format.h"
@@ -21,12 +25,14 @@
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 #include "session/AppState.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/reports/package/PackageParts.h"
 #include "tests/selection/automated/AutomatedTestBed.h"
 #include "tests/selection/automated/CheckWindowAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +66,7 @@ struct Road {
     QString waterFlow = {};     // the water side by its flow rather than its leaving temperature
     QString option = {};        // an option ticked in the unit window before Execute
     bool accountFilter = false; // the filter's pressure drop taken into the rating
+    QString defaultTag = QStringLiteral("RD-1"); // the defaults' unit tag; empty: none typed
 };
 
 // Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
@@ -160,6 +167,11 @@ QString PdfText(const std::filesystem::path& pdf) {
     return PdfPages(pdf).join(QLatin1Char('\n'));
 }
 
+QByteArray Bytes(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString Stored(const std::string& text) {
     return QString::fromStdString(rt::Trim(text));
 }
@@ -180,6 +192,8 @@ public:
         selection::InstallUnitWindowHooks(state, messages_);
         selection::InstallAutomatedSelectionHooks(state, messages_);
         reports::InstallReportHooks(state);
+        accessories::InstallContainerHooks(state);
+        accessories::InstallControlsWindowHooks(state);
         state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
             printing::ShowPrinterSetUp(state, &caller);
         };
@@ -213,7 +227,10 @@ public:
             QVERIFY2(index >= 0, qPrintable(text));
             box->setCurrentIndex(index);
         }
-        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("RD-1"));
+        defaultTag_ = road.defaultTag;
+        if (!road.defaultTag.isEmpty()) {
+            Get<QLineEdit>(window, "txtUnitTag")->setText(road.defaultTag);
+        }
         Get<QRadioButton>(window, road.basisOption)->click();
         Get<QLineEdit>(window, road.basisBox)->setText(road.target);
         if (!road.waterFlow.isEmpty()) {
@@ -248,7 +265,7 @@ public:
     }
     void AddNew() {
         Get<QToolButton>(window, "cmdAdd")->click();
-        QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), QStringLiteral("RD-1"));
+        QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text(), defaultTag_);
     }
     // Options, the item ticked, O.K.
     void TickOption(const QString& option) {
@@ -330,6 +347,23 @@ public:
         QVERIFY2(Answers().Texts().isEmpty(), qPrintable(Said()));
     }
 
+    // "Project Details" of a QBRA project, then one of its side tools: "Container" (cmdCalculate) or
+    // "Controls" (cmdOptions). The project window closes.
+    void OpenSideTool(const QString& name, const char* button) {
+        fixture_.Click({name, "Project Details"});
+        project::frmProject* project = main_.ProjectWindow();
+        QVERIFY(project != nullptr);
+        Get<QToolButton>(project, button)->click();
+        QTRY_VERIFY(main_.ProjectWindow() == nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    accessories::frmControls* ControlsWindow() { return OnlyOne<accessories::frmControls>(); }
+    accessories::frmContainer* ContainerWindow() { return OnlyOne<accessories::frmContainer>(); }
+    template <typename Window> Window* OnlyOne() {
+        const QList<Window*> open = main_.findChildren<Window*>();
+        return open.size() == 1 ? open.first() : nullptr;
+    }
+
     // The project window's Import with an input sheet of these rows, answered through the check window's
     // "Proceed" and the verification message: the multi-unit window walks the sheet from its first row.
     selection::frmFCUSelect*
@@ -360,6 +394,7 @@ public:
     QStringList picked;
 
 private:
+    QString defaultTag_ = QStringLiteral("RD-1");
     selection::BoxMessages messages_; // outlives the windows that show through it
     ProjectWindowsFixture fixture_;
     project::frmMain& main_;
@@ -382,12 +417,14 @@ private slots:
     }
     void selectStorePrint_data();
     void selectStorePrint();
+    void tagTypedWhereTheDefaultsGiveNoneIsStored();
     void nextProjectStartsFromItsOwnDefaults();
     void candidateGridReadsWhereverItScrolls();
     void projectPrintHoldsEveryUnit();
     void newProjectClosesTheUnitWindowFirst();
     void newProjectDuringAWalkClosesTheWalkFirst();
     void walkNamesNothingOfTheUnitOpenedBefore();
+    void sideToolsKeepTheirProject();
 
 private:
     QTemporaryDir pageFolder_;
@@ -424,6 +461,59 @@ void RoadTest::selectStorePrint_data() {
                 true};
     QTest::newRow("KRVE Imperial, water flow given")
         << Road{"Imperial", "KRVE", "optTotal", "txtTotCap", "12000", "U", "Cooling", "Medium", "3"};
+}
+
+// A project whose defaults give no unit tag: the defaults file holds the tag never written (zero bytes),
+// Add New shows the tag box empty, and what the engineer types there is the tag stored, listed and told.
+// Its leaving air, given in no system, is still not given after the switch to Imperial: Execute asks for it.
+void RoadTest::tagTypedWhereTheDefaultsGiveNoneIsStored() {
+    RoadDriver driver;
+    Road road{"Imperial", "QBRA", "optAFR", "txtAFR", "420"};
+    road.defaultTag.clear();
+    const QString name = QStringLiteral("Harbour");
+    driver.NewProject(name, road);
+    QVERIFY(!QTest::currentTestFailed());
+    const engine::ProjectFiles files = driver.Files(name);
+    QCOMPARE(engine::ReadFileContents(files.DefaultsPath()).substr(14, 12), std::string(12, '\0'));
+    driver.OpenUnitsSelection(name);
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QStringList tags{QStringLiteral("FCU-01"), QStringLiteral("FCU-02")};
+    for (const QString& tag : tags) {
+        driver.AddNew();
+        QVERIFY(!QTest::currentTestFailed());
+        // A click into the box, wherever it lands, then the tag typed.
+        auto* box = Get<QLineEdit>(driver.window, "txtUnitTag");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QTest::keyClicks(box, tag);
+        QCOMPARE(box->text(), tag);
+        driver.Execute();
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList asked = driver.Answers().Texts();
+        QVERIFY2(asked.size() == 1 && asked.first().contains(QStringLiteral(" Leaving DB, Leaving WB,")),
+                 qPrintable(driver.Said()));
+        driver.PickHighlighted();
+        QVERIFY(!QTest::currentTestFailed());
+        driver.Update(tag);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // Each unit is stored under its tag, blank-padded, and listed.
+    const std::string units = engine::ReadFileContents(files.UnitsPath());
+    QCOMPARE(units.size(), 2 * engine::UnitRecord::kRecordLength);
+    for (int i = 0; i < tags.size(); ++i) {
+        QCOMPARE(units.substr(i * engine::UnitRecord::kRecordLength + engine::UnitRecord::kUnitTagOffset, 12),
+                 tags[i].leftJustified(12).toStdString());
+    }
+    Get<QTabWidget>(driver.window, "sstFCU")->setCurrentIndex(0);
+    auto* list = Get<QTableWidget>(driver.window, "fgSelect");
+    QStringList listed;
+    for (int r = 1; r < list->rowCount(); ++r) {
+        if (list->item(r, 1) != nullptr && !list->item(r, 1)->text().trimmed().isEmpty()) {
+            listed << list->item(r, 1)->text().trimmed();
+        }
+    }
+    QCOMPARE(listed, tags);
 }
 
 void RoadTest::selectStorePrint() {
@@ -877,6 +967,76 @@ void RoadTest::walkNamesNothingOfTheUnitOpenedBefore() {
     driver.OpenUnitsSelection(QStringLiteral("Kappa"));
     QVERIFY2(!driver.Said().contains(QStringLiteral("Add Mode")), qPrintable(driver.Said()));
     QVERIFY(engine::ReadUnitFile(driver.Files(QStringLiteral("Quay"))).records.empty());
+}
+
+// Two QBRA projects with a unit each. The controls window of Alpha opens whole, every text shown; Select
+// there, then Controls of Beta: the window asks about Alpha's unsaved lines and, kept, stays on Alpha, whose
+// Update writes Alpha's files and not Beta's; Controls of Beta then opens on Beta's saved lines. The
+// containerisation window of Alpha exports Alpha's sheet while Beta is the current project.
+void RoadTest::sideToolsKeepTheirProject() {
+    RoadDriver driver;
+    const Road road{"International", "QBRA", "optAFR", "txtAFR", "200"};
+    for (const QString& name : {QStringLiteral("Beta"), QStringLiteral("Alpha")}) {
+        driver.NewProject(name, road);
+        driver.OpenUnitsSelection(name);
+        driver.AddNewAndExecute();
+        driver.PickHighlighted();
+        driver.Update();
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    driver.OpenSideTool(QStringLiteral("Beta"), "cmdOptions");
+    accessories::frmControls* controls = driver.ControlsWindow();
+    QVERIFY(controls != nullptr);
+    Get<QLineEdit>(controls, "txtqty_2")->setText(QStringLiteral("3"));
+    driver.Answers().Clear();
+    Get<QPushButton>(controls, "cmdUpdate")->click();
+    QCOMPARE(driver.Said(), QStringLiteral("Valve selections are saved."));
+    const QByteArray betaControls = Bytes(driver.Files(QStringLiteral("Beta")).WithExtension(".ctl"));
+    const QByteArray betaValves = Bytes(driver.Files(QStringLiteral("Beta")).WithExtension(".val"));
+    Get<QPushButton>(controls, "Command1")->click();
+    QTRY_VERIFY(driver.ControlsWindow() == nullptr);
+
+    driver.OpenSideTool(QStringLiteral("Alpha"), "cmdOptions");
+    controls = driver.ControlsWindow();
+    QVERIFY(controls != nullptr);
+    QCOMPARE(Get<QLabel>(controls, "lblProject")->text(), QStringLiteral("Alpha"));
+    Get<QPushButton>(controls, "Command2")->click();
+    QVERIFY(!Get<QLabel>(controls, "lblTotSelect")->text().isEmpty());
+    QCOMPARE(Get<QTableWidget>(controls, "fgDetails")->rowCount(), 4);
+    const QStringList cut = testing::CheckWindowFit(*controls).faults + testing::CheckGridsFit(*controls);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    driver.Answers().Clear();
+    driver.Answers().Reply(QMessageBox::Cancel);
+    driver.OpenSideTool(QStringLiteral("Beta"), "cmdOptions");
+    QCOMPARE(driver.Answers().Texts().size(), 1);
+    QCOMPARE(driver.ControlsWindow(), controls);
+    QCOMPARE(driver.State().ProjectName, std::string("Beta"));
+    driver.Answers().Clear();
+    Get<QPushButton>(controls, "cmdUpdate")->click();
+    QCOMPARE(driver.Said(), QStringLiteral("Valve selections are saved."));
+    QCOMPARE(Bytes(driver.Files(QStringLiteral("Alpha")).WithExtension(".val")).size(), 2 * 97);
+    QCOMPARE(Bytes(driver.Files(QStringLiteral("Beta")).WithExtension(".ctl")), betaControls);
+    QCOMPARE(Bytes(driver.Files(QStringLiteral("Beta")).WithExtension(".val")), betaValves);
+
+    driver.Answers().Clear();
+    driver.OpenSideTool(QStringLiteral("Beta"), "cmdOptions");
+    QVERIFY2(driver.Answers().Texts().isEmpty(), qPrintable(driver.Said()));
+    controls = driver.ControlsWindow();
+    QVERIFY(controls != nullptr);
+    QCOMPARE(Get<QLabel>(controls, "lblProject")->text(), QStringLiteral("Beta"));
+    QCOMPARE(Get<QLineEdit>(controls, "txtqty_2")->text(), QStringLiteral("3"));
+
+    driver.OpenSideTool(QStringLiteral("Alpha"), "cmdCalculate");
+    accessories::frmContainer* container = driver.ContainerWindow();
+    QVERIFY(container != nullptr);
+    QVERIFY(container->windowTitle().contains(QStringLiteral("Alpha")));
+    driver.OpenUnitsSelection(QStringLiteral("Beta"));
+    Get<QToolButton>(container, "cmdPrint")->click();
+    const std::filesystem::path reports = driver.State().ProgramFolder / "Reports";
+    QVERIFY(std::filesystem::exists(reports / "Alpha Containerization Sheet.xlsx"));
+    QVERIFY(!std::filesystem::exists(reports / "Beta Containerization Sheet.xlsx"));
+    Get<QToolButton>(container, "cmdClose")->click();
 }
 
 QTEST_MAIN(RoadTest)

@@ -116,18 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "B2",
                     {std::string("\0B2", 3), "*"},
                     1},
-        // Zero bytes after a tag are part of it: "A1" followed by zero bytes is another tag than "A1".
-        RewriteCase{"ReplaceTagFollowedByZeroBytesIsAnotherTag",
+        // A tag is compared as its box shows it, up to its first zero byte: "A1" followed by zero bytes
+        // (typed into a box that held a text never written) is the tag "A1".
+        RewriteCase{"ReplaceTagFollowedByZeroBytesIsTheSameTag",
                     Operation::Replace,
-                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "A1"},
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "B2"},
                     "A1",
-                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "*"},
+                    {"*", "B2"},
                     1},
-        RewriteCase{"DeleteKeepsTagFollowedByZeroBytes",
+        RewriteCase{"DeleteTagFollowedByZeroBytes",
                     Operation::Delete,
-                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "A1"},
+                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12), "B2"},
                     "A1",
-                    {std::string("A1\0\0\0\0\0\0\0\0\0\0", 12)},
+                    {"B2"},
                     1},
         // Only a zero byte in the first two places of a tag makes a record that the deletion drops.
         RewriteCase{"DeleteKeepsBlankTag",

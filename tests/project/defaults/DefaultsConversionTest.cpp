@@ -65,8 +65,9 @@ TEST(DefaultsConversion, RoundTripOfEveryBox) {
     EXPECT_EQ(tab.altitude, "304.8");
     EXPECT_EQ(tab.heating.EWT, "82.2");
     EXPECT_EQ(tab.heating.WFR, "0.09");
-    EXPECT_EQ(tab.tolerance1, "");
-    EXPECT_EQ(tab.tolerance2, "");
+    // Percentages, the same in both systems.
+    EXPECT_EQ(tab.tolerance1, "10");
+    EXPECT_EQ(tab.tolerance2, "15");
 
     tab.unitSystem = "Imperial";
     tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
@@ -101,20 +102,54 @@ TEST(DefaultsConversion, RoundTripOfEveryBox) {
     }
 }
 
-TEST(DefaultsConversion, EmptyBoxesAndOtherSystems) {
-    DefaultsTab tab = ImperialTab();
-    tab.cooling.LDB = "";
-    tab.airFlow = "";
-    ConvertUnitSystem(tab, DemoConversion());
-    EXPECT_EQ(tab.cooling.LDB, "-17.8");
-    EXPECT_EQ(tab.airFlow, "0");
+// A value not given (the box empty, 0 or no number above 0) is not given in the other system either: the
+// box keeps its text, where a conversion would give an empty leaving air 32 °F, which Execute then counts as
+// given. Given values around it are converted.
+struct NotGivenCase {
+    const char* name;
+    std::string text;
+    const char* system; // the system chosen
+};
 
+class NotGivenStaysNotGiven : public ::testing::TestWithParam<NotGivenCase> {};
+
+TEST_P(NotGivenStaysNotGiven, InEveryBox) {
+    const NotGivenCase& c = GetParam();
+    DefaultsTab tab = ImperialTab();
+    if (std::string(c.system) == "Imperial") {
+        tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
+    }
+    tab.unitSystem = c.system;
+    DefaultsTab given = tab;
+    for (auto& [name, box] : Boxes(tab)) {
+        *box = c.text;
+    }
+    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion()).has_value());
+    ASSERT_TRUE(ConvertUnitSystem(given, DemoConversion()).has_value());
+    for (const auto& [name, box] : Boxes(tab)) {
+        EXPECT_EQ(*box, c.text) << name;
+    }
+    EXPECT_NE(given.cooling.LDB, ImperialTab().cooling.LDB); // given values are converted
+    EXPECT_EQ(tab.tolerance1, "10");
+    EXPECT_EQ(tab.tolerance2, "15");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NotGivenStaysNotGiven,
+                         ::testing::Values(NotGivenCase{"EmptyToInternational", "", "International"},
+                                           NotGivenCase{"EmptyToImperial", "", "Imperial"},
+                                           NotGivenCase{"ZeroToImperial", "0", "Imperial"},
+                                           NotGivenCase{"ZeroWithDecimalsToImperial", "0.0", "Imperial"},
+                                           NotGivenCase{"NegativeToInternational", "-3", "International"},
+                                           NotGivenCase{"NoNumberToImperial", "n/a", "Imperial"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DefaultsConversion, OtherSystemsAndListsAlreadyInTheSystem) {
     DefaultsTab other = ImperialTab();
     other.unitSystem = "Metric";
     const DefaultsTab before = other;
     EXPECT_FALSE(ConvertUnitSystem(other, DemoConversion()).has_value());
     EXPECT_EQ(other.cooling.EDB, before.cooling.EDB);
-    EXPECT_EQ(other.tolerance1, "");
+    EXPECT_EQ(other.tolerance1, "10");
 
     // Lists already in the chosen system: values only rounded to their decimals.
     DefaultsTab same = ImperialTab();

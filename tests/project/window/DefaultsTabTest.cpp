@@ -127,6 +127,7 @@ private slots:
     void failedWriteIsReported();
     void conflictLeavesTheFileAndBrowses();
     void imperialSystemConvertsEveryBox();
+    void valuesNotGivenStayNotGivenInTheOtherSystem();
     void pressureDropUnitReloadsItsLimit();
     void missingLimitsAreToldOnce();
 };
@@ -557,7 +558,7 @@ void DefaultsTabTest::conflictLeavesTheFileAndBrowses() {
     QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
 }
 
-// Imperial converts every box, the heating boxes too, and every unit list.
+// Imperial converts every box given, the heating boxes too, and every unit list; the tolerances stay.
 void DefaultsTabTest::imperialSystemConvertsEveryBox() {
     ProjectWindowsFixture fixture;
     DefaultsDriver tab(fixture);
@@ -568,7 +569,11 @@ void DefaultsTabTest::imperialSystemConvertsEveryBox() {
     QCOMPARE(tab.Text("txtHEDB"), QStringLiteral("68"));
     QCOMPARE(tab.Text("txtHEWT"), QStringLiteral("140"));
     QCOMPARE(tab.Text("txtTotCap"), QStringLiteral("12011"));
-    QCOMPARE(tab.Text("txtTol1"), QString());
+    QCOMPARE(tab.Text("txtTol1"), QStringLiteral("20"));
+    QCOMPARE(tab.Text("txtTol2"), QStringLiteral("20"));
+    // A new project gives no leaving air and no sensible duty: still none in °F and Btuh.
+    QCOMPARE(tab.Text("txtLDB"), QString());
+    QCOMPARE(tab.Text("txtSenCap"), QString());
     const std::pair<const char*, const char*> units[] = {
         {"cboAFR", "cfm"}, {"cboAlt", "Ft"},      {"cboESP", "in.wg"},   {"cboEAT", "°F"},
         {"cboLAT", "°F"},  {"cboTotCap", "Btuh"}, {"cboSenCap", "Btuh"}, {"cboEWT", "°F"},
@@ -576,6 +581,34 @@ void DefaultsTabTest::imperialSystemConvertsEveryBox() {
     for (const auto& [combo, unit] : units) {
         QCOMPARE(tab.Combo(combo)->currentText(), QString::fromUtf8(unit));
     }
+}
+
+// Leaving air of 0/0 °C means none given: switched to Imperial it stays 0/0 (not 32/32 °F, which Execute
+// would take as given), the tolerances typed stay, and Set stores what the tab then shows.
+void DefaultsTabTest::valuesNotGivenStayNotGivenInTheOtherSystem() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Type("txtLDB", QStringLiteral("0"));
+    tab.Type("txtLWB", QStringLiteral("0"));
+    tab.Type("txtTol1", QStringLiteral("5"));
+    tab.Type("txtTol2", QStringLiteral("12"));
+    tab.Choose("cboUnit", QStringLiteral("Imperial"));
+    QCOMPARE(tab.Text("txtLDB"), QStringLiteral("0"));
+    QCOMPARE(tab.Text("txtLWB"), QStringLiteral("0"));
+    QCOMPARE(tab.Text("txtEDB"), QStringLiteral("75.2"));
+    QCOMPARE(tab.Text("txtTol1"), QStringLiteral("5"));
+    QCOMPARE(tab.Text("txtTol2"), QStringLiteral("12"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    const engine::DefaultsRecord stored = engine::ReadDefaultsRecord(fixture.Files("Alpha")).record;
+    QCOMPARE(stored.CW.ldb, 0.0);
+    QCOMPARE(stored.CW.lwb, 0.0);
+    QCOMPARE(stored.tol1, std::int16_t{5});
+    QCOMPARE(stored.tol2, std::int16_t{12});
+    QCOMPARE(stored.CW.EDB, 75.2);
 }
 
 // Choosing another pressure-drop unit reloads the limits: an empty maximum drop takes the limit in it.

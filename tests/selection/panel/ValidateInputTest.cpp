@@ -62,7 +62,8 @@ TEST_P(ValidateInputTest, StopsAtTheFirstFailedCheckWithItsMessage) {
     EXPECT_EQ(outcome.focus, c.focus);
     if (c.passed) {
         EXPECT_EQ(outcome.unit.noman, "kept"); // members the panel does not hold stay
-        EXPECT_EQ(outcome.unit.unitTag, panel.unitTag.substr(0, 12));
+        // The tag as the box shows it: up to a zero byte, at most 12 characters.
+        EXPECT_EQ(outcome.unit.unitTag, std::string(engine::TextUpToZeroByte(panel.unitTag)).substr(0, 12));
     }
 }
 
@@ -77,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Checks, ValidateInputTest,
                                                           false,
                                                           {Info("Please provide Unit Tag to proceed")},
                                                           "txtUnitTag"},
+                                             // A default tag never written: the box shows nothing.
+                                             ValidateCase{
+                                                 "UnitTagOfZeroBytes",
+                                                 [](PanelSnapshot& p) { p.unitTag = std::string(12, '\0'); },
+                                                 false,
+                                                 {Info("Please provide Unit Tag to proceed")},
+                                                 "txtUnitTag"},
+                                             ValidateCase{"UnitTagTypedBeforeZeroBytes",
+                                                          [](PanelSnapshot& p) {
+                                                              p.unitTag = "FCU-01" + std::string(12, '\0');
+                                                          },
+                                                          true,
+                                                          {}},
                                              ValidateCase{
                                                  "WetBulbEqualToDryBulb",
                                                  [](PanelSnapshot& p) { p.cooling.EWB = "80"; },

@@ -232,4 +232,32 @@ TEST_F(UnitStoreHeaderTest, HeaderIsWrittenOnlyWhenItsDateChanges) {
     EXPECT_EQ(records[2].unitTag, "FCU-3");
 }
 
+// A tag followed by zero bytes (typed into a box that held a text never written) is the tag the box
+// shows: the unit list shows it, the unit opens by it, a unit of the same tag is refused, and an edit
+// replaces the record, which then holds the tag padded with blanks.
+TEST_F(UnitStoreHeaderTest, TagFollowedByZeroBytesIsTheTagShown) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{});
+    engine::AppendUnitRecord(project, Unit(std::string("FCU-01\0\0\0\0\0\0", 12)));
+    const std::string before = engine::ReadFileContents(project.UnitsPath());
+
+    const std::vector<UnitListRow> rows = UnitListRows(project);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].cells[1], "FCU-01      ");
+    EXPECT_TRUE(engine::FindUnitRecord(project, rows[0].cells[1]).has_value());
+
+    const StoreResult duplicate = StoreUnit(project, Unit("FCU-01"), "Add", 46000);
+    EXPECT_EQ(duplicate.outcome, StoreOutcome::DuplicateTag);
+    EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), before);
+
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-01", "Roof"), "Edit", 46000).outcome, StoreOutcome::Stored);
+    ASSERT_EQ(StoreUnit(project, Unit("FCU-02"), "Add", 46000).outcome, StoreOutcome::Stored);
+    const std::vector<engine::UnitRecord> records = engine::ReadUnitFile(project).records;
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].unitTag, "FCU-01");
+    EXPECT_EQ(records[0].Loc, "Roof");
+    EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()).substr(engine::UnitRecord::kUnitTagOffset, 12),
+              "FCU-01      ");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "selection/unitwindow/ChoiceBox.h"
 
+#include <QClipboard>
 #include <QRadioButton>
 
 using namespace selvane;
@@ -19,6 +20,8 @@ private slots:
     void leavingABoxClearsTheCandidatesWhileInputsChanged();
     void keys_data();
     void keys();
+    void pastes_data();
+    void pastes();
     void wetBulbBandFollowsDryBulbAndAltitude();
     void emptyOrLetteredBoxesKeepTheBand();
     void krveEspIsSetToZero_data();
@@ -170,6 +173,49 @@ void UnitWindowEventsTest::keys() {
     QKeyEvent press(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, text);
     QApplication::sendEvent(edit, &press);
     QCOMPARE(edit->text(), typed);
+}
+
+// A paste over a box's whole text, through the paste key: a number the box takes replaces it, anything else
+// is refused whole and the box keeps its number (the defaults' 400 cfm, quantity 1).
+void UnitWindowEventsTest::pastes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("AirFlowRefusesADecimalComma") << "txtAFR"
+                                                 << "2,5"
+                                                 << "400";
+    QTest::newRow("AirFlowRefusesSignExponentAndLetters") << "txtAFR"
+                                                          << "-1e3abc"
+                                                          << "400";
+    QTest::newRow("AirFlowRefusesAThousandsSeparator") << "txtAFR"
+                                                       << "1,200"
+                                                       << "400";
+    QTest::newRow("AirFlowTakesANumber") << "txtAFR"
+                                         << "425.5"
+                                         << "425.5";
+    QTest::newRow("AirFlowTakesACellCopiedFromASheet") << "txtAFR"
+                                                       << "850\n"
+                                                       << "850";
+    QTest::newRow("QuantityRefusesAPoint") << "txtQty"
+                                           << "2.5"
+                                           << "1";
+    QTest::newRow("QuantityTakesAWholeNumber") << "txtQty"
+                                               << "12"
+                                               << "12";
+}
+
+void UnitWindowEventsTest::pastes() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    UnitWindowTestBed bed;
+    auto window = Adding(bed, QbraImperialVc());
+    auto* edit = window->findChild<QLineEdit*>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
 }
 
 void UnitWindowEventsTest::wetBulbBandFollowsDryBulbAndAltitude() {

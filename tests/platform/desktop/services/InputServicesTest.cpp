@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -26,7 +28,8 @@ private slots:
     void keyFilter();
     void editingShortcuts_data();
     void editingShortcuts();
-    void menuPasteIsFiltered();
+    void pasteIsTakenWholeOrRefused_data();
+    void pasteIsTakenWholeOrRefused();
     void highlightNearestRow_data();
     void highlightNearestRow();
     void highlightedRowComesIntoSight();
@@ -149,11 +152,10 @@ void InputServicesTest::editingShortcuts_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("clipboardAfter");
     QTest::newRow("select all then digits replace") << true << "" << "A400" << "400" << "";
-    QTest::newRow("paste keeps digits and the point") << true << "1,200.5" << "AV" << "1200.5" << "1,200.5";
-    QTest::newRow("paste without the point") << false << "1,200.5" << "AV" << "12005" << "1,200.5";
-    QTest::newRow("paste of letters inserts nothing") << true << "abc" << "AV" << "" << "abc";
+    QTest::newRow("paste replaces the selection") << true << "1200.5" << "AV" << "1200.5" << "1200.5";
     QTest::newRow("paste at the cursor") << true << " 3" << "V" << "75.23" << " 3";
-    QTest::newRow("shift+insert is a paste") << true << "1,200.5" << "AI" << "1200.5" << "1,200.5";
+    QTest::newRow("shift+insert is a paste") << true << "1200" << "AI" << "1200" << "1200";
+    QTest::newRow("paste then undo") << true << "850" << "AVZ" << "75.2" << "850";
     QTest::newRow("copy") << true << "" << "AC" << "75.2" << "75.2";
     QTest::newRow("cut") << true << "" << "AX" << "" << "75.2";
     QTest::newRow("undo") << true << "" << "A4Z" << "75.2" << "";
@@ -196,31 +198,100 @@ void InputServicesTest::editingShortcuts() {
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
 }
 
-// The Paste of the box's own menu goes through the same filter as the paste key.
-void InputServicesTest::menuPasteIsFiltered() {
-    QLineEdit box;
-    InstallNumericKeyFilter(&box, true);
+// A paste is taken whole or refused whole, whichever way it comes: the paste key, shift+insert, the box's
+// own menu, or text dropped on the box. A refused paste leaves the box as it was (a beep tells of it): no
+// text is read as another number ("2,5" as 25, "-1e3abc" as 13).
+void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
+    QTest::addColumn<QString>("route"); // "key", "shift+insert", "menu", "drop"
+    QTest::addColumn<bool>("allowDot");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectFrom"); // -1: no selection, the cursor at the end
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("maxLength");
+    const int none = -1;
+    const int longest = 32767;
+    // clang-format off
+    // Refused whole.
+    QTest::newRow("decimal comma") << "key" << true << "75.2" << 0 << 4 << "2,5" << "75.2" << longest;
+    QTest::newRow("sign, exponent and letters") << "key" << true << "" << none << 0 << "-1e3abc" << "" << longest;
+    QTest::newRow("thousands separator") << "shift+insert" << true << "75.2" << 0 << 4 << "1,200.5" << "75.2" << longest;
+    QTest::newRow("unit after the number, by the menu") << "menu" << true << "" << none << 0 << "1,200.5 kW" << "" << longest;
+    QTest::newRow("decimal comma, dropped") << "drop" << true << "400" << none << 0 << "2,5" << "400" << longest;
+    QTest::newRow("letters alone") << "key" << true << "75.2" << 0 << 4 << "abc" << "75.2" << longest;
+    QTest::newRow("a point alone") << "key" << true << "75" << none << 0 << "." << "75" << longest;
+    QTest::newRow("nothing to paste") << "key" << true << "75.2" << 0 << 4 << "" << "75.2" << longest;
+    QTest::newRow("a point where the box takes none") << "key" << false << "4" << none << 0 << "2.5" << "4" << longest;
+    QTest::newRow("a second point") << "key" << true << "75.2" << none << 0 << "3.1" << "75.2" << longest;
+    QTest::newRow("digits inside the number") << "key" << true << "75.2" << none << 0 << "1 000" << "75.2" << longest;
+    QTest::newRow("more than the box holds") << "key" << true << "75.2" << none << 0 << "33" << "75.2" << 5;
+    // Taken whole.
+    QTest::newRow("number over the selection") << "key" << true << "75.2" << 0 << 4 << "850" << "850" << longest;
+    QTest::newRow("cell copied from a sheet") << "key" << true << "" << none << 0 << "  12.5\r\n" << "12.5" << longest;
+    QTest::newRow("digits at the cursor") << "key" << true << "75.2" << none << 0 << "3" << "75.23" << longest;
+    QTest::newRow("a point over the selected point") << "key" << true << "75.2" << 2 << 2 << ".5" << "75.5" << longest;
+    QTest::newRow("whole number where the box takes no point") << "shift+insert" << false << "" << none << 0 << "12" << "12" << longest;
+    QTest::newRow("number by the menu") << "menu" << true << "" << none << 0 << "1200.5" << "1200.5" << longest;
+    QTest::newRow("number dropped") << "drop" << true << "" << none << 0 << "42" << "42" << longest;
+    QTest::newRow("just what the box holds") << "key" << true << "75.2" << none << 0 << "3" << "75.23" << 5;
+    // clang-format on
+}
+
+void InputServicesTest::pasteIsTakenWholeOrRefused() {
+    QFETCH(QString, route);
+    QFETCH(bool, allowDot);
+    QFETCH(QString, before);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(int, maxLength);
+    QLineEdit box(before);
+    box.setMaxLength(maxLength);
+    InstallNumericKeyFilter(&box, allowDot);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QApplication::clipboard()->setText(QStringLiteral("1,200.5 kW"));
-    bool pasted = false;
-    QTimer::singleShot(0, [&pasted] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QLatin1String("&Paste"))) {
-                action->trigger();
-                pasted = true;
+    if (selectFrom >= 0) {
+        box.setSelection(selectFrom, selectLength);
+    } else {
+        box.end(false);
+    }
+    QApplication::clipboard()->setText(pasted);
+    if (route == QLatin1String("key")) {
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == QLatin1String("shift+insert")) {
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == QLatin1String("menu")) {
+        bool chosen = false;
+        QTimer::singleShot(0, [&chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
             }
-        }
-        menu->close();
-    });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(&box, &menuEvent);
-    QVERIFY(pasted);
-    QCOMPARE(box.text(), QStringLiteral("1200.5"));
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLatin1String("&Paste"))) {
+                    action->trigger();
+                    chosen = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&box, &menuEvent);
+        QVERIFY(chosen);
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at(box.width() - 2, box.height() / 2.0); // beyond the text: dropped at its end
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        // A refused drop is not taken from where it was dragged.
+        QCOMPARE(drop.isAccepted(), after != before);
+    }
+    QCOMPARE(box.text(), after);
 }
 
 void InputServicesTest::highlightNearestRow_data() {
