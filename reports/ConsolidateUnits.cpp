@@ -132,13 +132,10 @@ std::vector<ConsolidatedLine> ConsolidateUnitRecords(const std::vector<engine::U
     return lines;
 }
 
-void ConsolidateUnits(db::Connection& productDb, const std::filesystem::path& projectsFolder,
-                      std::string_view projectName) {
+std::string ConsolidateUnits(db::Connection& productDb, const std::filesystem::path& projectsFolder,
+                             std::string_view projectName) {
     const engine::ProjectFiles project(projectsFolder, projectName);
     engine::UnitFileContents contents = engine::ReadUnitFile(project);
-    if (contents.damagedTailBytes > 0) {
-        throw engine::RecordFileError(contents.damagedTailMessage);
-    }
     const std::vector<ConsolidatedLine> lines = ConsolidateUnitRecords(contents.records);
 
     const std::string insert = InsertStatement();
@@ -153,6 +150,7 @@ void ConsolidateUnits(db::Connection& productDb, const std::filesystem::path& pr
         productDb.Execute("Rollback");
         throw;
     }
+    return contents.damagedTailMessage;
 }
 
 std::vector<ConsolidatedLine> ReadConsolidatedLines(db::Connection& productDb) {

@@ -26,10 +26,11 @@ std::vector<ConsolidatedLine> ConsolidateUnitRecords(const std::vector<engine::U
 
 // Empties tblConsolidate of the product database and fills it with the consolidated lines of the project's
 // unit file, in one transaction: a failure leaves the table as it was (db::DbError is thrown). A missing
-// unit file is read as empty and not created; a unit file ending in a cut-off record is refused
-// (engine::RecordFileError) before the table is touched.
-void ConsolidateUnits(db::Connection& productDb, const std::filesystem::path& projectsFolder,
-                      std::string_view projectName);
+// unit file is read as empty and not created. A unit file ending in a cut-off record is consolidated from
+// its complete records, as every report takes them; the message naming the file is returned ("" when the
+// file is whole).
+std::string ConsolidateUnits(db::Connection& productDb, const std::filesystem::path& projectsFolder,
+                             std::string_view projectName);
 
 // The rows of tblConsolidate in the order the order forms walk them: by designation, and rows of one
 // designation in the order consolidation wrote them.

@@ -24,31 +24,27 @@ constexpr std::uint32_t kFirstLineRow = 7;
 // The number a rows text holds in full (nothing for "A").
 std::optional<double> RowCount(std::string_view rows) { return rt::ParseNumber(rows); }
 
-std::optional<double> Rounded(std::optional<float> value) {
+std::optional<float> Rounded(std::optional<float> value) {
     if (!value) return std::nullopt;
     return engine::RoundTo(*value, 1);
 }
 
-std::optional<double> Widened(std::optional<float> value) {
-    if (!value) return std::nullopt;
-    return *value;
-}
-
-std::optional<double> FieldOf(const db::Recordset& rows, std::string_view field) {
+// A value of the product tables as the label's look-ups take it: a single.
+std::optional<float> FieldOf(const db::Recordset& rows, std::string_view field) {
     if (rows.IsEOF() || rows.Field(field).IsNull()) return std::nullopt;
-    return rows.Field(field).AsDouble();
+    return static_cast<float>(rows.Field(field).AsDouble());
 }
 
 LabelValues QbraValues(const ConsolidatedLine& line, db::Connection& productDb) {
     const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
-    return {Widened(FanPowerInput(productDb, line.model, "QBRA")),
+    return {FanPowerInput(productDb, line.model, "QBRA"),
             Rounded(UnitWeightQBRA(productDb, line.model, line.range, line.rows, rt::Trim(line.CoilType),
                                    LabelOptionRow(OrderSeries::QBRA, line))),
             Rounded(WaterContent(productDb, line.model, coolingOnly ? rt::Trim(line.rows) : "X", "QBRA"))};
 }
 
 LabelValues QdruValues(const ConsolidatedLine& line, db::Connection& productDb) {
-    LabelValues values{Widened(FanPowerInput(productDb, line.model, "QDRU")), {}, {}};
+    LabelValues values{FanPowerInput(productDb, line.model, "QDRU"), {}, {}};
     const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
     const std::optional<double> rows = RowCount(line.rows);
     const bool threeOrFour = rows == 3.0 || rows == 4.0;
@@ -111,7 +107,8 @@ void WriteHeadings(workbook::Sheet& sheet) {
     }
 }
 
-void SetOptional(workbook::Sheet& sheet, workbook::CellAddress cell, std::optional<double> value) {
+// A single is written as the decimal it shows (37.1, not 37.0999984741211).
+void SetOptional(workbook::Sheet& sheet, workbook::CellAddress cell, std::optional<float> value) {
     if (value) sheet.SetNumber(cell, *value);
 }
 

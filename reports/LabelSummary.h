@@ -16,11 +16,12 @@
 
 namespace selvane::reports {
 
-// The engineering values of one label line; nothing leaves the cell empty.
+// The engineering values of one label line, singles as the product tables hold them; nothing leaves the
+// cell empty.
 struct LabelValues {
-    std::optional<double> powerInputW;
-    std::optional<double> weightKg;
-    std::optional<double> waterContentLitres;
+    std::optional<float> powerInputW;
+    std::optional<float> weightKg;
+    std::optional<float> waterContentLitres;
 
     bool operator==(const LabelValues&) const = default;
 };

@@ -15,6 +15,7 @@
 #include "selection/pricing/PriceLookup.h"
 
 #include <map>
+#include <set>
 
 namespace selvane::reports {
 namespace {
@@ -40,15 +41,37 @@ public:
     }
 
     // An option code's price for the line's size; a size the series has no column for is 0 as such, a
-    // missing row or price 0 with the missing-price message.
+    // missing row or price 0, and named in MissingOptionsNotice.
     float Option(const ConsolidatedLine& line, std::string_view code) {
-        const auto position = engine::OptionPricePosition(rt::Trim(LineSeries(line)), rt::Trim(line.model));
+        const std::string series = rt::Trim(LineSeries(line));
+        const std::string size = rt::Trim(line.model);
+        const auto position = engine::OptionPricePosition(series, size);
         if (!position) return 0.0F;
         options_.MoveFirst();
         std::optional<float> price;
         if (options_.Find("Opt", db::Value(code))) price = engine::PriceAtPosition(options_, *position);
-        if (!price) messages_.MissingPrice();
+        if (!price) {
+            missingOptions_.insert("\"" + std::string(code) + "\" (" + std::string(OptionItemOfCode(code)) +
+                                   ") of the " + series + " size " + size);
+        }
         return price.value_or(0.0F);
+    }
+
+    // The options whose price the form counted as 0 because the price table has none, each named once.
+    std::optional<selection::Notice> MissingOptionsNotice() const {
+        if (missingOptions_.empty())
+            return std::nullopt;
+        std::string named;
+        for (const std::string& option : missingOptions_) {
+            named += (named.empty() ? "" : ", ") + option;
+        }
+        const bool one = missingOptions_.size() == 1;
+        return selection::Notice{(one ? "The price of the option " : "The prices of the options ") + named +
+                                     (one ? " is" : " are") +
+                                     " missing from the option prices; the order form counts " +
+                                     (one ? "it" : "them") + " as 0. Please check the option price" +
+                                     (one ? "" : "s") + " with Marketing.",
+                                 selection::NoticeIcon::Information};
     }
 
     float Request(const ConsolidatedLine& line, std::string_view priceText) {
@@ -81,13 +104,14 @@ private:
     db::Recordset options_;
     db::Recordset requests_;
     std::map<std::string, bool> krveOptions_;
+    std::set<std::string> missingOptions_;
 };
 
 // The sheets of one series: what starts a sheet, writes a line, totals a full sheet and closes sheets.
 class SeriesSheets {
 public:
-    SeriesSheets(OrderSeries series, const OrderFormInput& input, FormPrices& prices, const workbook::Picture& hand)
-        : series_(series), input_(input), prices_(prices), hand_(hand),
+    SeriesSheets(OrderSeries series, const OrderFormInput& input, FormPrices& prices, ReportWorkbook& report)
+        : series_(series), input_(input), prices_(prices), report_(report),
           header_(OrderSheetHeaderOf(input.project, input.today)) {}
 
     void Start(workbook::Sheet& sheet) const {
@@ -121,9 +145,9 @@ public:
     // Right after the twentieth line of a sheet.
     void Full(workbook::Sheet& sheet) const {
         if (series_ == OrderSeries::KRVE) {
-            CloseFullKrveSheet(sheet, hand_);
+            CloseFullKrveSheet(sheet, Hand());
         } else {
-            WriteOrderSheetTotals(sheet, series_, hand_);
+            WriteOrderSheetTotals(sheet, series_, Hand());
         }
     }
 
@@ -142,15 +166,19 @@ public:
             ProtectKrveSheet(sheet);
             return;
         }
-        if (!full) WriteOrderSheetTotals(sheet, series_, hand_);
+        if (!full)
+            WriteOrderSheetTotals(sheet, series_, Hand());
         CloseOrderSheet(sheet, series_, true);
     }
 
 private:
+    // The signature picture, read when a sheet first places it: a KRVE form under 20 lines never does.
+    const workbook::Picture& Hand() const { return report_.ProgramPicture(kHandPicture); }
+
     OrderSeries series_;
     const OrderFormInput& input_;
     FormPrices& prices_;
-    const workbook::Picture& hand_;
+    ReportWorkbook& report_;
     OrderSheetHeader header_;
 };
 
@@ -176,10 +204,10 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     }
     const OrderSeries series = input.series;
     int sheetNumber = kFirstSheetNumber;
-    ReportWorkbook report = NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
-    const workbook::Picture& hand = report.ProgramPicture(kHandPicture);
+    ReportWorkbook report =
+        NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
     FormPrices prices(productDb, series, messages);
-    const SeriesSheets sheets(series, input, prices, hand);
+    const SeriesSheets sheets(series, input, prices, report);
 
     workbook::Sheet* sheet = &report.ActiveSheet();
     const int count = static_cast<int>(lines.size());
@@ -202,6 +230,9 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
         }
     }
     sheets.CloseLast(*sheet, count % kLinesPerOrderSheet == 0);
+    if (const auto missing = prices.MissingOptionsNotice()) {
+        messages.Add(*missing);
+    }
 
     workbook::Sheet& labels = PrepareReportSheet(report, setups::kLabelSummary);
     WriteLabelSummary(labels, series, input.projectName, lines, productDb, engineeringDb);
@@ -222,6 +253,31 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
     selection::PriceMessages messages(&sqPriceWarned);
     const ReportWorkbook report = WriteOrderForm(programFolder, productDb, engineeringDb, input, lines, messages);
     return {report.Save(projectName), messages.Notices()};
+}
+
+OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
+                                       std::string_view projectName, const SeriesButtons& shown,
+                                       float multiplier, bool& sqPriceWarned) {
+    std::string cutOff;
+    {
+        db::Connection productDb;
+        db::OpenConnection(productDb, programFolder / "FCU.dat");
+        cutOff = ConsolidateUnits(productDb, engine::ProjectsFolder(programFolder), projectName);
+    }
+    OrderFormResult result;
+    if (shown.QBRA || shown.QDRU || (!shown.ZOLT && shown.KRVE)) {
+        const OrderSeries series = shown.QBRA   ? OrderSeries::QBRA
+                                   : shown.QDRU ? OrderSeries::QDRU
+                                                : OrderSeries::KRVE;
+        result = WriteProjectOrderForm(programFolder, projectName, series, multiplier, sqPriceWarned);
+    } else {
+        result.notices.push_back({shown.ZOLT ? kZoltOrderFormMessage : kNoSeriesOrderFormMessage,
+                                  selection::NoticeIcon::Information});
+    }
+    if (!cutOff.empty()) {
+        result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Information});
+    }
+    return result;
 }
 
 } // namespace selvane::reports

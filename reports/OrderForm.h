@@ -7,6 +7,7 @@
 #include "reports/ConsolidatedLine.h"
 #include "reports/OrderLineRules.h"
 #include "reports/ReportSetUp.h"
+#include "reports/ReportUnitChooser.h"
 #include "selection/Notice.h"
 #include "selection/pricing/PriceMessages.h"
 
@@ -33,18 +34,25 @@ struct OrderFormInput {
 };
 
 // Writes the workbook of `lines` (in the order they are walked) into a new report workbook. Prices are
-// read from the product database; a missing option or special-request price is 0 and reported once through
-// `messages`. Throws ReportError with kNoSelectedUnitMessage when there are no lines, and ReportError when a
-// picture is missing; nothing is written then.
+// read from the product database; a missing special-request price is 0 and reported once through
+// `messages`, a missing option price is 0 and named in one notice of `messages`. Throws ReportError with
+// kNoSelectedUnitMessage when there are no lines, and ReportError when a picture the form places is
+// missing; nothing is written then.
 ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Connection& productDb,
                               db::Connection& engineeringDb, const OrderFormInput& input,
                               const std::vector<ConsolidatedLine>& lines, selection::PriceMessages& messages);
 
-// What the chooser's Export gets from an order form: the file written and the messages for the engineer.
+// What the chooser's Export gets from an order form: the file written (empty when none was) and the
+// messages for the engineer.
 struct OrderFormResult {
     std::filesystem::path file;
     std::vector<selection::Notice> notices;
 };
+
+inline constexpr const char* kZoltOrderFormMessage =
+    "A ZOLT project has no order form, so none was written. The ticks of the units are saved.";
+inline constexpr const char* kNoSeriesOrderFormMessage =
+    "The project's defaults name no series, so no order form was written. The ticks of the units are saved.";
 
 // The order form of the project's series from the order work table as consolidation left it, saved as
 // "<project> Order Form.xlsx" in the Reports folder. `sqPriceWarned` is the program's once-only flag of the
@@ -52,5 +60,14 @@ struct OrderFormResult {
 // db::DbError or engine::RecordFileError; no file is left behind then.
 OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
                                       OrderSeries series, float multiplier, bool& sqPriceWarned);
+
+// The order form as the report unit chooser's Export writes it once the ticks are saved: the order work
+// table rebuilt from the project's selected units (ConsolidateUnits), then the form of the first series
+// button shown, tested in the order QBRA, QDRU, ZOLT, KRVE. A ZOLT project, or one whose defaults show no
+// button, gets no form and a notice saying so. A unit file ending in a cut-off record gives the form of its
+// complete records and a notice naming the file. Throws as WriteProjectOrderForm does.
+OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
+                                       std::string_view projectName, const SeriesButtons& shown,
+                                       float multiplier, bool& sqPriceWarned);
 
 } // namespace selvane::reports

@@ -51,6 +51,20 @@ std::optional<Entry> QdruFilter(const ConsolidatedLine& line) {
 
 } // namespace
 
+std::string_view OptionItemOfCode(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> kItems[] = {
+        {"E", "Extended Drain Pan"}, {"F1", "6mm Nylon Filter media with Rail"},
+        {"G2", "27mm Filter Rail"},  {"F2", "25mm Al Filter media with Rail"},
+        {"B5", "IP54 50 Hz."},       {"B6", "IP54 60 Hz."},
+        {"CE", "CE MARK"},
+    };
+    for (const auto& [known, item] : kItems) {
+        if (known == code)
+            return item;
+    }
+    return "";
+}
+
 std::string_view SeriesCode(OrderSeries series) {
     switch (series) {
     case OrderSeries::QBRA: return "QBRA";

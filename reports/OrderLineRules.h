@@ -25,6 +25,10 @@ struct OrderLineCodes {
 // The list price of an option code for the line's size.
 using OptionPriceOf = std::function<float(std::string_view code)>;
 
+// The item of the option lists that a priced option code stands for on a QBRA or QDRU order line ("E":
+// "Extended Drain Pan", "B5": "IP54 50 Hz."); "" for a code that is no priced option.
+std::string_view OptionItemOfCode(std::string_view code);
+
 // The codes of a QBRA or QDRU line; entries are appended in the order drain pan, motor, filter, CE mark,
 // priced ones as "<code> [<price>]" with the price's shortest decimal, standard items as "<code> [Std]".
 OrderLineCodes OrderLineCodesOf(OrderSeries series, const ConsolidatedLine& line, const OptionPriceOf& price);

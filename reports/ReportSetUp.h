@@ -50,8 +50,11 @@ inline constexpr ReportSetUp kScheduleSheet{
     "Schedule Sheet", true, {"Schedule", PageLayout::Landscape, false, {kCompanyLogo, 150, 35}}};
 inline constexpr ReportSetUp kValveSubmittal{
     "Valve Submittal Sheet", true, {"Summary", PageLayout::Default, false, {kCompanyLogo, 110, 30}}};
+// The container sheet's workbook keeps the three sheets of a new workbook, the first one named.
 inline constexpr ReportSetUp kContainerSheet{
-    "Containerization Sheet", true, {"Containerization", PageLayout::Landscape, false, {kCompanyLogo, 130, 31.5}}};
+    "Containerization Sheet",
+    false,
+    {"Containerization", PageLayout::Landscape, false, {kCompanyLogo, 130, 31.5}}};
 // The order forms of every series: each order sheet is named by the series code and its number (QBRA2,
 // QBRA3, ...), the first one through NewReportWorkbook, every further one through PrepareReportSheet.
 inline constexpr ReportSetUp kOrderForm{

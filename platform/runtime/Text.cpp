@@ -24,9 +24,63 @@ std::size_t ByteOffset(std::string_view text, std::size_t index) {
     return pos;
 }
 
-template <typename Map> std::string MapAscii(std::string_view text, Map map) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), map);
+// The letters of Windows-1252 (every character a record text can hold) with a partner of the other case
+// in it: ASCII, the Latin-1 letters (not the signs × and ÷), Š/š, Œ/œ, Ž/ž and Ÿ/ÿ. The sharp s (ß) has
+// no capital in the code page and stays ß, as in the original runtime: a text keeps its length, so a
+// fixed-width text keeps its width.
+char32_t UpperLetter(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return c - 0x20;
+    switch (c) {
+    case 0xFF:
+        return 0x178;
+    case 0x161:
+        return 0x160;
+    case 0x153:
+        return 0x152;
+    case 0x17E:
+        return 0x17D;
+    default:
+        return c;
+    }
+}
+
+char32_t LowerLetter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    switch (c) {
+    case 0x178:
+        return 0xFF;
+    case 0x160:
+        return 0x161;
+    case 0x152:
+        return 0x153;
+    case 0x17D:
+        return 0x17E;
+    default:
+        return c;
+    }
+}
+
+// Maps every character of a UTF-8 text through `map`. The letters mapped are ASCII or two-byte characters
+// and map to the same kind, so only those are decoded; every other byte is copied as it stands.
+std::string MapLetters(std::string_view text, char32_t (*map)(char32_t)) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto lead = static_cast<unsigned char>(text[k]);
+        if (lead < 0x80) {
+            result += static_cast<char>(map(lead));
+        } else if (lead >= 0xC2 && lead <= 0xDF && k + 1 < text.size() && IsContinuationByte(text[k + 1])) {
+            const char32_t mapped = map(static_cast<char32_t>(
+                ((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[k + 1]) & 0x3F)));
+            result += static_cast<char>(0xC0 | (mapped >> 6));
+            result += static_cast<char>(0x80 | (mapped & 0x3F));
+            ++k;
+        } else {
+            result += text[k];
+        }
+    }
     return result;
 }
 
@@ -86,11 +140,11 @@ std::size_t InStr(std::size_t start, std::string_view text, std::string_view fin
 }
 
 std::string UCase(std::string_view text) {
-    return MapAscii(text, [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return MapLetters(text, UpperLetter);
 }
 
 std::string LCase(std::string_view text) {
-    return MapAscii(text, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return MapLetters(text, LowerLetter);
 }
 
 } // namespace selvane::rt

@@ -31,7 +31,8 @@ inline std::size_t InStr(std::string_view text, std::string_view find) {
     return InStr(1, text, find);
 }
 
-// Upper / lower case of the ASCII letters; other characters stay.
+// Upper / lower case of every letter of Windows-1252 that has a partner of the other case in it ("Tür
+// Ölhafen" gives "TÜR ÖLHAFEN"); ß and every other character stay as they are.
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 

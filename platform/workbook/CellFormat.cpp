@@ -91,6 +91,9 @@ void FormatChange::ApplyTo(CellFormat& format) const {
     if (wrap) {
         format.alignment.wrap = *wrap;
     }
+    if (shrink) {
+        format.alignment.shrink = *shrink;
+    }
     if (indent) {
         format.alignment.indent = std::min<std::uint8_t>(*indent, 15);
         // An indented text stands at a side: the general alignment becomes left, as in the spreadsheet.

@@ -81,6 +81,7 @@ struct Alignment {
     HorizontalAlignment horizontal = HorizontalAlignment::General;
     VerticalAlignment vertical = VerticalAlignment::Bottom;
     bool wrap = false;
+    bool shrink = false;     // the font shrinks until the text fits the cell's width (with wrap off)
     std::uint8_t indent = 0; // levels of indentation, 0 to 15 (with the general alignment: left)
 
     auto operator<=>(const Alignment&) const = default;
@@ -117,6 +118,7 @@ struct FormatChange {
     std::optional<HorizontalAlignment> horizontal{};
     std::optional<VerticalAlignment> vertical{};
     std::optional<bool> wrap{};
+    std::optional<bool> shrink{};
     std::optional<std::uint8_t> indent{};
     std::optional<bool> locked{};
 

@@ -6,7 +6,6 @@
 #include "platform/workbook/TypedEntry.h"
 #include "platform/workbook/WorkbookError.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace selvane::workbook {
@@ -28,15 +27,6 @@ void CheckRangeSize(const CellRange& range) {
     if (static_cast<std::uint64_t>(range.Rows()) * range.Columns() > kMaxCellsPerRange) {
         throw WorkbookError("The range " + FormatRange(range) + " is too large to go through cell by cell.");
     }
-}
-
-// The double of the shortest decimal that reads back as the same single (45.3f gives 45.3).
-double SingleAsDouble(float number) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-    double value = 0;
-    std::from_chars(text, end, value);
-    return value;
 }
 
 } // namespace
@@ -76,7 +66,7 @@ void Sheet::SetSingle(CellAddress cell, float number) {
     if (!std::isfinite(number)) {
         throw WorkbookError("The " + CellName(*this, cell) + " cannot hold a number that is not finite.");
     }
-    SetValue(cell, Value::Number(SingleAsDouble(number)));
+    SetValue(cell, Value::Number(number));
 }
 
 void Sheet::SetText(CellAddress cell, std::string_view text) {

@@ -10,6 +10,7 @@
 #include "platform/workbook/Picture.h"
 #include "platform/workbook/Value.h"
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -66,8 +67,12 @@ public:
 
     void SetNumber(CellAddress cell, double number);
     // A single-precision number, written as its shortest decimal that reads back as the same single
-    // (45.3f is 45.3, not 45.29999924).
+    // (45.3f is 45.3, not 45.29999924). SetNumber takes a single the same way, so that no single reaches a
+    // cell widened.
     void SetSingle(CellAddress cell, float number);
+    template <std::same_as<float> Single> void SetNumber(CellAddress cell, Single number) {
+        SetSingle(cell, number);
+    }
     // A text as it stands, also when it reads as a number ("" empties the cell).
     void SetText(CellAddress cell, std::string_view text);
     void SetBoolean(CellAddress cell, bool truth);

@@ -13,11 +13,12 @@ fs::path TemplateFile(const fs::path& programFolder, std::string_view templateNa
     const std::size_t separator = templateName.find_last_of("\\/");
     const std::string_view name =
         separator == std::string_view::npos ? templateName : templateName.substr(separator + 1);
-    if (const auto file = rt::FindFileIgnoringCase(programFolder, fs::path(name).stem().string() + ".xlsx")) {
+    const std::string fileName = fs::path(name).stem().string() + ".xlsx";
+    if (const auto file = rt::FindFileIgnoringCase(programFolder, fileName)) {
         return *file;
     }
-    throw WorkbookError("The template \"" + std::string(templateName) +
-                        "\" is missing from the program folder \"" + programFolder.string() + "\".");
+    throw WorkbookError("The template file \"" + fileName + "\" is missing from the program folder \"" +
+                        programFolder.string() + "\".");
 }
 
 Workbook OpenTemplate(const fs::path& programFolder, std::string_view templateName) {

@@ -11,7 +11,7 @@ namespace selvane::workbook {
 
 // The file of a template named as the reports name it: "<base name>.xlsx" in the program folder, its
 // name matched without regard to case (a folder in front of the name, "\\cbhwd.xlt", is passed over). Throws
-// WorkbookError naming the template and the folder when the file is missing.
+// WorkbookError naming the file looked for ("cbhwd.xlsx") and the folder when it is missing.
 std::filesystem::path TemplateFile(const std::filesystem::path& programFolder, std::string_view templateName);
 
 // A new workbook made from a template, as the spreadsheet opens a template: its sheets with their values,

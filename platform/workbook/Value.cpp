@@ -2,7 +2,17 @@
 
 #include "platform/runtime/NumberText.h"
 
+#include <charconv>
+
 namespace selvane::workbook {
+
+double SingleAsShown(float number) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    double value = 0;
+    std::from_chars(text, end, value);
+    return value;
+}
 
 std::optional<double> Value::Number() const {
     if (const double* number = std::get_if<double>(&data_)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <variant>
@@ -9,12 +10,20 @@ namespace selvane::workbook {
 
 enum class ValueKind { Empty, Number, Text, Boolean, Error };
 
+// The number a single-precision value shows: the double of its shortest decimal that reads back as the same
+// single (37.1f is 37.1, not the 37.0999984741211 that widening it gives).
+double SingleAsShown(float number);
+
 // A value as a cell holds it, or as a formula gives it: nothing, a number, a text, a truth value or an
 // error of the spreadsheet ("#VALUE!", "#DIV/0!", ...).
 class Value {
 public:
     Value() = default;
     static Value Number(double number) { return Value(Data(number)); }
+    // A single-precision number is the decimal it shows (SingleAsShown), never widened bit for bit.
+    template <std::same_as<float> Single> static Value Number(Single number) {
+        return Number(SingleAsShown(number));
+    }
     static Value Text(std::string text) { return Value(Data(std::move(text))); }
     static Value Boolean(bool truth) { return Value(Data(truth)); }
     static Value Error(std::string code) { return Value(Data(ErrorCode{std::move(code)})); }

@@ -165,6 +165,7 @@ public:
         alignment.vertical =
             VerticalAlignmentNamed(node.attribute("vertical").value()).value_or(VerticalAlignment::Bottom);
         alignment.wrap = xml::Flag(node, "wrapText", false);
+        alignment.shrink = xml::Flag(node, "shrinkToFit", false);
         alignment.indent = static_cast<std::uint8_t>(std::clamp(node.attribute("indent").as_int(0), 0, 15));
         return alignment;
     }

@@ -165,6 +165,9 @@ private:
         if (alignment.wrap) {
             format_set_text_wrap(format);
         }
+        if (alignment.shrink) {
+            format_set_shrink(format);
+        }
         if (alignment.indent > 0) {
             format_set_indent(format, alignment.indent);
         }

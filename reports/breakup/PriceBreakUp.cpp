@@ -60,7 +60,6 @@ const Layout& QbraLayout() {
     return layout;
 }
 
-// The QDRU layout frames its two totals, I and P, as the QBRA layout frames J and U.
 const Layout& QdruLayout() {
     static const Layout layout{
         "PriceBreakUpQDRU.xlt",
@@ -68,7 +67,7 @@ const Layout& QdruLayout() {
         QdruBreakUpLine,
         {{9, "= SUM( E# : H#)"}, {16, "= SUM( J# : O#)"}, {17, "= SUM( D# , I# , P#)"}},
         {7, 1, 17},
-        {{2, 4, 4}, {6, 9, 9}, {6, 16, 16}, {6, 1, 17}},
+        {{2, 4, 4}, {6, 8, 9}, {6, 9, 10}, {6, 1, 17}},
         true};
     return layout;
 }

@@ -20,12 +20,19 @@ constexpr std::uint32_t kBlockRow = 4;
 constexpr std::uint32_t kHeadingRow = 5;
 constexpr std::uint32_t kPairRow = 6;
 constexpr std::uint32_t kUnitLineRow = 7;
-constexpr std::uint32_t kColumnsThatAreNotItems = 2; // model and speed
+// The notes panel stands this many rows under the last row of the table, one empty row between.
+constexpr std::uint32_t kPanelRowsBelowTable = 2;
 
 const FormatChange kCentred{.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center};
 const FormatChange kCentredWrapped{
     .horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center, .wrap = true};
 const FormatChange kCentredAcross{.horizontal = HorizontalAlignment::Center};
+// Texts show whole in their columns, 7 characters wide for most: a heading over two rows wraps ("Entering"
+// over "WB"), a heading or a value in one line shrinks ("Identification", "SPECIFIED UNITS" over a single
+// column, an identification of 20 characters).
+const FormatChange kCentredAcrossWrapped{.horizontal = HorizontalAlignment::Center, .wrap = true};
+const FormatChange kCentredShrunk{
+    .horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center, .shrink = true};
 
 void MergeAndFormat(workbook::Sheet& sheet, std::uint32_t row1, std::uint32_t column1, std::uint32_t row2,
                     std::uint32_t column2, const FormatChange& format) {
@@ -44,11 +51,11 @@ struct HeadingPlace {
 HeadingPlace PlaceOf(HeadingStyle style) {
     switch (style) {
     case HeadingStyle::WholeHeight:
-        return {kBlockRow, kUnitLineRow, kCentred};
+        return {kBlockRow, kUnitLineRow, kCentredShrunk};
     case HeadingStyle::ModelOrSpeed:
         return {kHeadingRow, kUnitLineRow, kCentredWrapped};
     case HeadingStyle::SingleOfPair:
-        return {kHeadingRow, kPairRow, kCentredAcross};
+        return {kHeadingRow, kPairRow, kCentredAcrossWrapped};
     default:
         return {kHeadingRow, kPairRow, kCentredWrapped};
     }
@@ -120,7 +127,9 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
             sheet.SetText(cell, StoredText(unit.unitTag, 12));
             break;
         case ScheduleBlock::Identification:
-            sheet.SetText(cell, StoredText(unit.Loc, 20));
+            // Without its trailing blanks, shrunk to the column's 7 characters where it is longer.
+            sheet.SetText(cell, rt::Trim(engine::TextUpToZeroByte(unit.Loc)));
+            sheet.Format(MakeRange(cell, cell), {.shrink = true});
             break;
         case ScheduleBlock::Quantity:
             sheet.SetNumber(cell, unit.qty);
@@ -157,7 +166,7 @@ void WriteScheduleHeadings(workbook::Sheet& sheet, const std::vector<ScheduleCol
 
     const auto [specifiedFrom, specifiedTo] =
         BlockColumns(plan, ScheduleBlock::Specified, ScheduleBlock::Specified);
-    MergeAndFormat(sheet, kBlockRow, specifiedFrom, kBlockRow, specifiedTo, kCentred);
+    MergeAndFormat(sheet, kBlockRow, specifiedFrom, kBlockRow, specifiedTo, kCentredShrunk);
     sheet.SetText(MakeAddress(kBlockRow, specifiedFrom), "SPECIFIED UNITS");
     const auto [proposedFrom, proposedTo] = BlockColumns(plan, ScheduleBlock::Model, ScheduleBlock::Proposed);
     MergeAndFormat(sheet, kBlockRow, proposedFrom, kBlockRow, proposedTo, kCentred);
@@ -191,10 +200,12 @@ std::uint32_t WriteScheduleRows(workbook::Sheet& sheet, const std::vector<Schedu
     sheet.Format(MakeRange(MakeAddress(kUnitLineRow, 1), MakeAddress(row, n)),
                  {.horizontal = HorizontalAlignment::Center});
     if (lastIsQbra) {
+        // In the row after the one under the table, whatever the rows' heights: it covers no unit row and
+        // ends above the note line.
         workbook::Picture panel = notesPanel();
-        panel.anchor = MakeAddress(1, 1);
+        panel.anchor = MakeAddress(row + kPanelRowsBelowTable, 1);
         panel.offsetX = 0;
-        panel.offsetY = 13.0 * (row + 2);
+        panel.offsetY = 0;
         panel.width = 600;
         panel.height = 150;
         sheet.AddPicture(std::move(panel));

@@ -1,17 +1,15 @@
 #include "reports/windows/frmSelectUnits.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/FileInFolder.h"
 #include "platform/runtime/Text.h"
-#include "reports/ConsolidateUnits.h"
 #include "reports/OrderForm.h"
 #include "reports/OrderFormMultiplier.h"
 #include "reports/ReportError.h"
-#include "selection/ProductDatabase.h"
+#include "session/AppState.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -21,9 +19,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <array>
 #include <optional>
 
 namespace selvane::reports {
@@ -76,9 +74,7 @@ frmSelectUnits::frmSelectUnits(AppState& state, QWidget* parent)
     // The lines are fixed columns of text: a fixed-pitch font keeps them under each other.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     lstUnit->setFont(fixed);
-    const QFontMetrics metrics(fixed);
-    lstUnit->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kListWidthCharacters,
-                            metrics.lineSpacing() * kListLines);
+    lstUnit->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * kListLines);
 
     auto* series = new QHBoxLayout;
     series->addWidget(Label1);
@@ -108,6 +104,19 @@ frmSelectUnits::frmSelectUnits(AppState& state, QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     desktop::GuardEvent(this, [this] { Load(); });
+    FitListWidth();
+}
+
+// Wide enough for a line of 100 characters, or the longest line, whole beside its check box and with room
+// for the scroll bar, whatever the style draws around a line.
+void frmSelectUnits::FitListWidth() {
+    auto* probe = new QListWidgetItem(QString(kListWidthCharacters, QLatin1Char('M')), lstUnit);
+    probe->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    probe->setCheckState(Qt::Unchecked);
+    const int lines = lstUnit->sizeHintForColumn(0);
+    delete probe;
+    lstUnit->setMinimumWidth(lines + 2 * lstUnit->frameWidth() +
+                             lstUnit->verticalScrollBar()->sizeHint().width());
 }
 
 void frmSelectUnits::Load() {
@@ -167,8 +176,8 @@ void frmSelectUnits::cmdExport_Click() {
     accept();
 }
 
-// The multiplier, the consolidation of the selected units and the order form of the first series button
-// shown (ZOLT has none: the work table is rebuilt and nothing is written).
+// The multiplier, then the consolidation of the selected units and the order form of the first series
+// button shown (ZOLT has none: the work table is rebuilt and the engineer is told).
 bool frmSelectUnits::ExportOrderForm() {
     const std::optional<float> multiplier = OrderFormMultiplier(txtMultiplier->text().toStdString());
     if (!multiplier) {
@@ -176,26 +185,12 @@ bool frmSelectUnits::ExportOrderForm() {
         txtMultiplier->setFocus();
         return false;
     }
-    db::Connection productDb;
-    db::OpenConnection(productDb, selection::ProductDatabasePath(state_.ProgramFolder));
-    ConsolidateUnits(productDb, engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-
-    const std::array<std::pair<QRadioButton*, std::optional<OrderSeries>>, 4> buttons = {{
-        {Option1, OrderSeries::QBRA}, {Option2, OrderSeries::QDRU}, {Option3, std::nullopt}, {Option4, OrderSeries::KRVE}}};
-    std::optional<OrderSeries> series;
-    for (const auto& [button, buttonSeries] : buttons) {
-        if (button->isVisibleTo(this)) {
-            series = buttonSeries;
-            break;
-        }
-    }
-    if (!series) {
-        return true;
-    }
+    const SeriesButtons shown{Option1->isVisibleTo(this), Option2->isVisibleTo(this),
+                              Option3->isVisibleTo(this), Option4->isVisibleTo(this)};
     OrderFormResult result;
     try {
-        result = WriteProjectOrderForm(state_.ProgramFolder, state_.ProjectName, *series, *multiplier,
-                                       state_.SqPriceWarned);
+        result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, shown, *multiplier,
+                                        state_.SqPriceWarned);
     } catch (const ReportError& error) {
         // Nothing is written: the engineer may tick units and export again.
         desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(error.what()));
@@ -204,7 +199,7 @@ bool frmSelectUnits::ExportOrderForm() {
     for (const selection::Notice& notice : result.notices) {
         desktop::ShowMessageBox(this, NoticeIconOf(notice.icon), QString::fromStdString(notice.text));
     }
-    if (!desktop::OpenDocument(result.file)) {
+    if (!result.file.empty() && !desktop::OpenDocument(result.file)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,
                                 QStringLiteral("The order form was written to \"%1\".")
                                     .arg(QString::fromStdString(result.file.string())));

@@ -36,6 +36,7 @@ public:
 
 private:
     void Load();
+    void FitListWidth();
     void cmdSelectAll_Click();
     void cmdExport_Click();
     // The order form's part of Export, after the ticks are saved: true when the window may close.

@@ -46,8 +46,13 @@ bool Merged(const workbook::Sheet& sheet, std::string_view range) {
 
 TEST_F(ContainerSheetTest, WithoutUnitsHoldsTheTitleBlockAndHeadingsOnly) {
     const workbook::Workbook book = Export({{.range = "CC", .size = "06", .qty = 4}});
-    ASSERT_EQ(book.SheetCount(), 1u);
+    // The workbook as a new one is set up: three sheets, the first one named and written.
+    ASSERT_EQ(book.SheetCount(), 3u);
+    EXPECT_EQ(book.SheetAt(1).Name(), "Sheet2");
+    EXPECT_EQ(book.SheetAt(2).Name(), "Sheet3");
+    EXPECT_TRUE(book.SheetAt(1).Cells().empty());
     const workbook::Sheet& sheet = book.SheetAt(0);
+    EXPECT_EQ(book.ActiveIndex(), 0u);
     EXPECT_EQ(sheet.Name(), "Containerization");
     EXPECT_EQ(sheet.ValueAt("D1").Text(), " PROJECT NAME : Tower" + std::string(25, ' '));
     EXPECT_EQ(sheet.ValueAt("D2").Text(), "FAN COIL UNITS CONTAINERIZATION SHEET");

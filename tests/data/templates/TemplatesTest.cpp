@@ -139,14 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BreakUpTemplateTest,
                                            BreakUpTemplateCase{"PriceBreakUpKRVE.xlt", "I"}),
                          [](const auto& info) { return fs::path(info.param.file).stem().string(); });
 
-TEST(TemplateFileTest, NamesTheMissingTemplateAndTheFolder) {
+// The message names the file that is missing, not the name the report gives the template.
+TEST(TemplateFileTest, NamesTheMissingFileAndTheFolder) {
     try {
-        OpenTemplate(kProgramFolder, "missing.xlt");
+        OpenTemplate(kProgramFolder, "\\missing.xlt");
         FAIL() << "a missing template opened";
     } catch (const WorkbookError& error) {
-        EXPECT_STREQ(error.what(), ("The template \"missing.xlt\" is missing from the program folder \"" +
-                                    kProgramFolder.string() + "\".")
-                                       .c_str());
+        EXPECT_STREQ(error.what(),
+                     ("The template file \"missing.xlsx\" is missing from the program folder \"" +
+                      kProgramFolder.string() + "\".")
+                         .c_str());
     }
     EXPECT_EQ(TemplateFile(kProgramFolder, "CBCW.XLT").filename(), "cbcw.xlsx"); // case ignored
 }

@@ -256,9 +256,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BreakUpBorderTest, ::testing::Values(
     BorderCase{"QbraThreeLines", PriceBreakUpME, 3,
                {{"B8", 't'}, {"B8", 'l'}, {"V8", 'r'}, {"A8", 'b'}},
                {{"B7", 't'}, {"B9", 't'}}},
-    BorderCase{"QdruFramesItsTotals", PriceBreakUpQDRUME, 2,
-               {{"I6", 'l'}, {"I7", 'r'}, {"P6", 'l'}, {"P7", 'r'}, {"Q7", 'r'}, {"A7", 'b'}, {"D7", 'b'}},
-               {{"Q8", 'r'}}},
+    // Frames around H6:I7 and I6:J7; row 6 has no inside lines, so the special-request total P has no frame.
+    BorderCase{"QdruFramesHToJ", PriceBreakUpQDRUME, 2,
+               {{"H6", 'l'}, {"I6", 'l'}, {"I6", 'r'}, {"J6", 'r'}, {"H7", 'b'}, {"J7", 'b'}, {"Q7", 'r'},
+                {"A7", 'b'}, {"D7", 'b'}},
+               {{"P6", 'l'}, {"P6", 'r'}, {"Q8", 'r'}}},
     BorderCase{"KrveFromRowFour", PriceBreakUpKRVEME, 1,
                {{"B4", 'l'}, {"H5", 'l'}, {"I6", 'r'}, {"A6", 'b'}, {"I5", 't'}},
                {{"I7", 'r'}, {"B7", 't'}}}),
@@ -348,7 +350,8 @@ TEST_F(BreakUpProjectFixture, MissingTemplateStopsTheReportNamingIt) {
         PriceBreakUpKRVEME(Request());
         FAIL() << "a break-up without its template";
     } catch (const WorkbookError& error) {
-        EXPECT_NE(std::string(error.what()).find("PriceBreakUpKRVE.xlt"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"PriceBreakUpKRVE.xlsx\" is missing"), std::string::npos)
+            << error.what();
     }
 }
 

@@ -1,7 +1,8 @@
 // Consolidation of a project's selected units into the order work table.
 
-#include "engine/records/ProjectFileAccess.h"
 #include "reports/ConsolidateUnits.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Text.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -179,18 +180,23 @@ TEST_F(ConsolidateUnitsTable, MissingUnitFileEmptiesTheTableAndCreatesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Projects() / "Tower.fcu"));
 }
 
-TEST_F(ConsolidateUnitsTable, CutOffUnitFileLeavesTheTableAsItWas) {
+// A unit file ending in a cut-off record is consolidated from its complete records, as every report takes
+// them, and the message names the file.
+TEST_F(ConsolidateUnitsTable, CutOffUnitFileGivesTheLinesOfItsCompleteRecords) {
     Run("INSERT INTO tblConsolidate (model, noman, qty) VALUES ('02', 'STALE', 4)");
-    WriteUnits({Unit("A", "QBRA", "QBRA-10")});
+    WriteUnits({Unit("A", "QBRA", "QBRA-10"), Unit("B", "QBRA", "QBRA-08")});
     std::filesystem::resize_file(Projects() / "Tower.fcu", UnitRecord::kRecordLength + 10);
     db::Connection productDb;
     productDb.Open(ProgramFolder() / "FCU.dat");
 
-    EXPECT_THROW(ConsolidateUnits(productDb, Projects(), "Tower"), engine::RecordFileError);
+    const std::string notice = ConsolidateUnits(productDb, Projects(), "Tower");
 
+    EXPECT_NE(notice.find("\"Tower.fcu\" ends with an incomplete record (10 bytes)"), std::string::npos)
+        << notice;
     const std::vector<ConsolidatedLine> lines = ReadConsolidatedLines(productDb);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0].noman, "STALE");
+    EXPECT_EQ(rt::Trim(lines[0].noman), "QBRA-10");
+    EXPECT_EQ(ConsolidateUnits(productDb, Projects(), "Missing"), "") << "a missing file is whole";
 }
 
 } // namespace

@@ -263,7 +263,8 @@ TEST_F(OrderFormWorkbook, NoSelectedUnitWritesNoWorkbook) {
     EXPECT_FALSE(fs::exists(ProgramFolder() / "Reports"));
 }
 
-TEST_F(OrderFormWorkbook, MissingPricesAreZeroWithOneNotice) {
+// A missing special-request price gives the pricing's message; a missing option price is named.
+TEST_F(OrderFormWorkbook, MissingPricesAreZeroAndTold) {
     RunOnProductDatabase("DELETE FROM opt WHERE series = 'QBRA' AND Opt = 'E';"
                          "DELETE FROM sqs WHERE series = 'QBRA' AND SQ = 'Powder Coating for Casing'");
     UnitRecord unit = FixtureUnit("QBRA", 1);
@@ -277,10 +278,62 @@ TEST_F(OrderFormWorkbook, MissingPricesAreZeroWithOneNotice) {
     EXPECT_EQ(sheet.ValueAt("T6").ToText().substr(0, 9), "   E [0]+");
     EXPECT_EQ(sheet.ValueAt("P30").ToText(), "Yes");
     EXPECT_EQ(sheet.ValueAt("Q30"), workbook::Value::Number(0));
-    ASSERT_EQ(notices_.size(), 1U);
+    ASSERT_EQ(notices_.size(), 2U);
     EXPECT_EQ(notices_[0].text, selection::kMissingPriceMessage);
+    EXPECT_EQ(notices_[1].text,
+              "The price of the option \"E\" (Extended Drain Pan) of the QBRA size 10 is missing "
+              "from the option prices; the order form counts it as 0. Please check the option "
+              "price with Marketing.");
     EXPECT_TRUE(warned_);
 }
+
+// Every letter of the project's name in capitals, umlauts too; ß has no capital of its own and the name
+// keeps its 30 characters.
+TEST_F(OrderFormWorkbook, ProjectNameInCapitals) {
+    engine::ProjectRecord header;
+    header.Name = "Tür Straße 5 ölhafen";
+    engine::WriteProjectRecord(Project(), header);
+    WriteUnits({FixtureUnit("QBRA", 1)});
+    const Workbook book = WriteAndRead(OrderSeries::QBRA);
+    EXPECT_EQ(book.RequireSheet("QBRA2").ValueAt("J2").ToText(),
+              "TÜR STRAßE 5 ÖLHAFEN" + std::string(10, ' '));
+}
+
+struct HandCase {
+    const char* name;
+    const char* series;
+    int lines;
+    bool placed;
+};
+
+class HandPicture : public OrderFormWorkbook, public ::testing::WithParamInterface<HandCase> {};
+
+// The signature picture is needed where a sheet places it: every QBRA and QDRU sheet, a full KRVE sheet.
+// Without it such a form is refused naming the file; a form that never places it is written.
+TEST_P(HandPicture, IsNeededOnlyWhereASheetPlacesIt) {
+    fs::remove(ProgramFolder() / "hand.jpg");
+    WriteUnits(FixtureUnits(GetParam().series, GetParam().lines));
+    if (GetParam().placed) {
+        try {
+            WriteAndRead(*OrderSeriesOf(GetParam().series));
+            FAIL() << "a form was written without its picture";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"hand.jpg\" is missing"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(fs::exists(ProgramFolder() / "Reports"));
+    } else {
+        const Workbook book = WriteAndRead(*OrderSeriesOf(GetParam().series));
+        EXPECT_EQ(book.SheetCount(), 2U);
+        EXPECT_EQ(HandPictures(book.RequireSheet("KRVE2")), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HandPicture,
+                         ::testing::Values(HandCase{"KrveUnderTwentyLines", "KRVE", 19, false},
+                                           HandCase{"KrveFullSheet", "KRVE", 20, true},
+                                           HandCase{"QbraOneLine", "QBRA", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     UnitRecord qbra = FixtureUnit("QBRA", 1); // range CE, size 10, 3 rows, cooling only

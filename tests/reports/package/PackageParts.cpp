@@ -213,6 +213,7 @@ Styles ReadStyles(const Package& package) {
             format.vertical = alignment.attribute("vertical").value();
             format.indent = alignment.attribute("indent").as_int();
             format.wrap = alignment.attribute("wrapText").as_bool();
+            format.shrink = alignment.attribute("shrinkToFit").as_bool();
         }
         styles.formats.push_back(format);
     }

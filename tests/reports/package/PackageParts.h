@@ -27,6 +27,7 @@ struct PackageCell {
     std::string vertical;   // "" bottom
     int indent = 0;
     bool wrap = false;
+    bool shrink = false;
     bool bold = false;
     double fontSize = 11;
     std::string fontColor; // "FF0000FF" as the file holds it, "" automatic

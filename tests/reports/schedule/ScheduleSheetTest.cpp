@@ -5,6 +5,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
+#include "tests/reports/package/PackageParts.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +141,7 @@ TEST_P(ScheduleNotesPanelTest, PanelUnderTheTableOnlyAfterAQbraLastUnit) {
     EXPECT_EQ(sheet.ValueAt("A22").Text().substr(0, 7), " Note :");
     ASSERT_EQ(sheet.Pictures().size(), GetParam().panel ? 1u : 0u);
     if (GetParam().panel) {
-        const Picture& panel = sheet.Pictures()[0];
-        EXPECT_EQ(panel.fileName, "nc.bmp");
-        const auto [left, top] = sheet.PicturePosition(panel);
-        EXPECT_NEAR(left, 0, 0.75);
-        EXPECT_NEAR(top, 13 * (10 + 2), 0.75);
-        EXPECT_NEAR(panel.width, 600, 0.75);
-        EXPECT_NEAR(panel.height, 150, 0.75);
+        EXPECT_EQ(sheet.Pictures()[0].fileName, "nc.bmp");
     }
 }
 
@@ -155,6 +150,62 @@ INSTANTIATE_TEST_SUITE_P(LastUnits, ScheduleNotesPanelTest,
                                            PanelCase{"QdruAfterQbra", {"QBRA", "QBRA", "QDRU"}, false},
                                            PanelCase{"AllQbra", {"QBRA", "QBRA", "QBRA"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ScheduleNotesPanelPlace : public ScheduleSheetTest, public ::testing::WithParamInterface<int> {};
+
+// The panel stands in column A of the second row under the table, as the file anchors it, whatever the
+// number of rows: it covers no unit row and, 150 points high over rows of 15, ends above the note line.
+TEST_P(ScheduleNotesPanelPlace, PanelIsAnchoredBelowTheLastRow) {
+    const int count = GetParam();
+    std::vector<engine::UnitRecord> units;
+    for (int n = 1; n <= count; ++n) {
+        units.push_back(Unit("FCU-" + std::to_string(n), "QBRA"));
+    }
+    Written(ScheduleChoice::Defaults(), units);
+    const std::uint32_t last = kFirstScheduleRow + static_cast<std::uint32_t>(count) - 1;
+    ASSERT_EQ(lastRow, last);
+    const selvane::testing::PackageSheet sheet =
+        selvane::testing::ReadPackage(Folder() / "schedule.xlsx").Sheet("Schedule");
+    ASSERT_EQ(sheet.pictures.size(), 1u);
+    const selvane::testing::PackagePicture& panel = sheet.pictures.front();
+    EXPECT_EQ(panel.row + 1, static_cast<int>(last) + 2) << "one empty row under the last unit row";
+    EXPECT_EQ(panel.column, 0);
+    EXPECT_NEAR(panel.offsetYPoints, 0, 0.75);
+    EXPECT_NEAR(panel.widthPoints, 600, 0.75);
+    EXPECT_NEAR(panel.heightPoints, 150, 0.75);
+    EXPECT_EQ(sheet.Cell("A" + std::to_string(last + 12)).text.substr(0, 7), " Note :");
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ScheduleNotesPanelPlace, ::testing::Values(1, 7, 400));
+
+// Texts show in the Part's widths: the identification without its trailing blanks and shrunk to fit, the
+// headings of one line shrunk, those over two rows wrapped, an entering or leaving bulb chosen alone too.
+TEST_F(ScheduleSheetTest, TextsShowWholeInTheirColumns) {
+    ScheduleChoice choice;
+    choice.identification = true;
+    choice.specified[5] = true; // Entering Wet Bulb alone
+    choice.proposed[6] = true;  // Leaving Dry Bulb alone
+    engine::UnitRecord unit = Unit("FCU-1", "QBRA");
+    unit.Loc = "Office 3";
+    Written(choice, {unit});
+    // A tag, B identification, C qty, D entering WB, E model, F speed, G leaving DB.
+    const selvane::testing::PackageSheet sheet =
+        selvane::testing::ReadPackage(Folder() / "schedule.xlsx").Sheet("Schedule");
+    EXPECT_EQ(sheet.Cell("B8").text, "Office 3");
+    EXPECT_TRUE(sheet.Cell("B8").shrink);
+    for (const auto& [cell, text] : std::vector<std::pair<std::string, std::string>>{
+             {"B4", "Identification"}, {"D4", "SPECIFIED UNITS"}}) {
+        EXPECT_EQ(sheet.Cell(cell).text, text) << cell;
+        EXPECT_TRUE(sheet.Cell(cell).shrink) << cell;
+    }
+    for (const auto& [cell, text] :
+         std::vector<std::pair<std::string, std::string>>{{"D5", "Entering WB"}, {"G5", "Leaving DB"}}) {
+        EXPECT_EQ(sheet.Cell(cell).text, text) << cell;
+        EXPECT_TRUE(sheet.Cell(cell).wrap) << cell;
+    }
+    EXPECT_EQ(sheet.Cell("D5").horizontal, "center");
+    EXPECT_EQ(sheet.Cell("D5").vertical, "") << "a bulb chosen alone is centred across only";
+}
 
 // Every chosen item keeps its column in every row: a unit without a value leaves its cell empty.
 TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {
@@ -169,7 +220,7 @@ TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {
     krve.noman = "KRVE-CC09";
     const Sheet sheet = Written(choice, {Unit("FCU-1", "QBRA"), krve});
     // A tag, B identification, C qty, D air flow, E model, F speed, G air flow, H dimensions, I weight.
-    EXPECT_EQ(sheet.ValueAt("B8").Text(), "Level 2" + std::string(13, ' '));
+    EXPECT_EQ(sheet.ValueAt("B8").Text(), "Level 2");
     EXPECT_EQ(sheet.ValueAt("C8").Number(), 4);
     EXPECT_EQ(sheet.ValueAt("E8").Text(), "QBRA-CE05-3R");
     EXPECT_EQ(sheet.ValueAt("F8").Text(), "High");

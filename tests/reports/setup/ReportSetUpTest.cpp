@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportSetUpValues,
                                            SetUpCase{"ScheduleSheet", setups::kScheduleSheet,
                                                      "Tower A Schedule Sheet.xlsx", 1, true},
                                            SetUpCase{"ContainerSheet", setups::kContainerSheet,
-                                                     "Tower A Containerization Sheet.xlsx", 1, true}),
+                                                     "Tower A Containerization Sheet.xlsx", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A workbook not asked to be of one sheet keeps the three sheets of a new workbook, the first one prepared.
+// A workbook not asked to be of one sheet (the container sheet's) keeps the three sheets of a new workbook,
+// the first one prepared.
 TEST_F(ReportSetUpTest, WorkbookNotOfOneSheetKeepsTheOtherSheetsOfANewWorkbook) {
-    constexpr ReportSetUp kThreeSheets{"Containerization", false, setups::kContainerSheet.firstSheet};
     const PackageWorkbook book =
-        ReadPackage(NewReportWorkbook(kThreeSheets, ProgramFolder()).Save("Tower A"));
+        ReadPackage(NewReportWorkbook(setups::kContainerSheet, ProgramFolder()).Save("Tower A"));
     ASSERT_EQ(book.sheets.size(), 3U);
     EXPECT_EQ(book.sheets[0].name, "Containerization");
     EXPECT_EQ(book.sheets[1].name, "Sheet2");

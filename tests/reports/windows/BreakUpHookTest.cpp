@@ -97,7 +97,7 @@ private slots:
         Add(Unit("FCU-1", "KRVE", "12"));
         state_.Windows.WriteProjectReport(caller_, ProjectReport::PriceBreakUpKRVEME);
         QCOMPARE(answerer.seen.size(), 1);
-        QVERIFY2(answerer.seen.front().text.contains("PriceBreakUpKRVE.xlt"),
+        QVERIFY2(answerer.seen.front().text.contains("\"PriceBreakUpKRVE.xlsx\" is missing"),
                  qPrintable(answerer.seen.front().text));
         QVERIFY(!fs::exists(Reports()));
     }

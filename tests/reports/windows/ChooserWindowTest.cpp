@@ -159,6 +159,27 @@ private slots:
         QCOMPARE(List(window)->item(0)->text(), line);
     }
 
+    // A line of more than 100 characters (an air flow of many digits) shows whole beside its check box: the
+    // list's viewport is as wide as the widest line asks, and as wide as a line of 100 characters.
+    void linesShowWholeBesideTheirCheckBoxes() {
+        UnitRecord longFlow = Unit("AHU-ROOF-012", true);
+        longFlow.AFR = 1234.5678901;
+        WriteUnits({Unit("FCU-1", true), longFlow});
+        frmSelectUnits window(state_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = List(window);
+        QVERIFY(list->item(1)->text().size() > 100);
+        QVERIFY(list->item(1)->text().endsWith(QStringLiteral("1234.5678901")));
+        QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("lines ask %1 px, the list shows %2")
+                                .arg(list->sizeHintForColumn(0))
+                                .arg(list->viewport()->width())));
+        const QFontMetrics metrics(list->font());
+        QVERIFY(list->viewport()->width() > metrics.horizontalAdvance(QString(100, QLatin1Char('M'))) +
+                                                list->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+    }
+
     void untickThenExportChangesOnlyThatFlag() {
         UnitRecord full = Unit("AHU-ROOF-012", true); // a tag of all 12 characters
         WriteUnits({Unit("FCU-1", true), full, Unit("FCU-3", true)});

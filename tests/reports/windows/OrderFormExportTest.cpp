@@ -180,13 +180,34 @@ private slots:
         QCOMPARE(book.SheetAt(1).ValueAt("J6"), selvane::workbook::Value::Number(4));
     }
 
-    void zoltProjectRebuildsTheWorkTableAndWritesNothing() {
+    void zoltProjectRebuildsTheWorkTableAndSaysItHasNoForm() {
         WriteProject("ZOLT");
         frmSelectUnits window(state_);
         QVERIFY(Export(window, QStringLiteral("0.85")));
         QCOMPARE(WorkTableRows(), std::size_t{1});
         QVERIFY(Written().empty());
-        QVERIFY(answers_.Texts().isEmpty());
+        QCOMPARE(answers_.Texts(), QStringList{QString::fromLatin1(selvane::reports::kZoltOrderFormMessage)});
+    }
+
+    // A unit file ending in a cut-off record gives the form of its complete records, as every report does,
+    // and the engineer is told which file and that only its complete records were read: when the list is
+    // loaded and again for the form.
+    void cutOffUnitFileGivesTheFormOfItsCompleteRecords() {
+        WriteProject("QBRA");
+        fs::resize_file(Project().UnitsPath(), UnitRecord::kRecordLength + 100);
+        frmSelectUnits window(state_);
+        QCOMPARE(answers_.Texts().size(), 1);
+        QVERIFY(Export(window, QStringLiteral("0.85")));
+        QCOMPARE(answers_.Texts().size(), 2);
+        QVERIFY2(answers_.Texts().back().contains(QStringLiteral(
+                     "\"Tower.fcu\" ends with an incomplete record (100 bytes); only its complete "
+                     "records were read")),
+                 qPrintable(answers_.Texts().back()));
+        const std::vector<fs::path> files = Written();
+        QCOMPARE(files.size(), std::size_t{1});
+        const auto book = selvane::workbook::ReadWorkbook(files.front());
+        // The complete record's unit alone: its 2 units, where both units would make one line of 4.
+        QCOMPARE(book.RequireSheet("QBRA2").ValueAt("J6"), selvane::workbook::Value::Number(2));
     }
 
     void noSelectedUnitSaysSoAndWritesNothing() {

@@ -1,12 +1,37 @@
 #include "platform/runtime/Text.h"
+#include "platform/runtime/Codepage.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
 #include <ostream>
 
 namespace selvane::rt {
 namespace {
+
+// A character of the Basic Multilingual Plane as UTF-8.
+std::string Utf8Of(char32_t c) {
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    if (c < 0x800)
+        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+char32_t FirstCodePoint(std::string_view text) {
+    const auto byte = [&text](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text[k]));
+    };
+    if (byte(0) < 0x80)
+        return byte(0);
+    if (byte(0) < 0xE0)
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+}
 
 TEST(TextTest, CountsCharactersNotBytes) {
     EXPECT_EQ(Len("°C"), 2u);
@@ -66,9 +91,32 @@ TEST(TextTest, FindsFromStart) {
     EXPECT_EQ(InStr("ABC", "b"), 0u);
 }
 
-TEST(TextTest, ChangesAsciiCase) {
+TEST(TextTest, ChangesCaseOfEveryLetterARecordTextCanHold) {
     EXPECT_EQ(UCase("qbra °c"), "QBRA °C");
     EXPECT_EQ(LCase("High"), "high");
+    EXPECT_EQ(UCase("Tür Straße 5 ölhafen"), "TÜR STRAßE 5 ÖLHAFEN");
+    EXPECT_EQ(UCase("œuvre šŽ ÿ"), "ŒUVRE ŠŽ Ÿ");
+    EXPECT_EQ(LCase("ÆØÅ ŸŒ"), "æøå ÿœ");
+    EXPECT_EQ(UCase(std::string("a\0b\xFF", 4)), std::string("A\0B\xFF", 4)) << "zero and stray bytes stay";
+}
+
+// Every character of Windows-1252 against the C library's Unicode case mapping: a letter whose partner
+// the code page holds changes to it, every other character stays, and the text stays one character long.
+TEST(TextTest, CaseOfEachWindows1252CharacterFollowsUnicode) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    ASSERT_NE(utf8, locale_t{});
+    const auto inCodePage = [](wint_t c) {
+        return c < 0x80 || CharactersOutsideWindows1252(Utf8Of(static_cast<char32_t>(c))).empty();
+    };
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string text = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
+        const char32_t c = FirstCodePoint(text);
+        const wint_t upper = towupper_l(static_cast<wint_t>(c), utf8);
+        const wint_t lower = towlower_l(static_cast<wint_t>(c), utf8);
+        EXPECT_EQ(UCase(text), Utf8Of(inCodePage(upper) ? upper : c)) << "byte " << byte;
+        EXPECT_EQ(LCase(text), Utf8Of(inCodePage(lower) ? lower : c)) << "byte " << byte;
+    }
+    freelocale(utf8);
 }
 
 } // namespace

@@ -86,7 +86,8 @@ void FillOrderSheet(Sheet& sheet) {
                  {.numberFormat = "dd-mm-yyyy", .fontName = "Arial", .italic = true, .underline = true});
     sheet.SetNumber(ParseAddress("E6"), 45728); // 12 March 2025 as a day number
     sheet.Format("G6:H6", {.fill = Color::FromColorIndex(3), .indent = 2});
-    sheet.Format("W6", {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Top});
+    sheet.Format(
+        "W6", {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Top, .shrink = true});
 
     sheet.SetBorders("A4:W25", kInside, Border{BorderStyle::Hair, Color::Automatic()});
     sheet.SetBorders("A4:W5", kAround, Border{BorderStyle::Thin, Color::Automatic()});

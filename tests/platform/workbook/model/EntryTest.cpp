@@ -62,6 +62,11 @@ TEST(EntryTest, KeepsSinglePrecisionValuesAsTheirShortestDecimal) {
     EXPECT_EQ(sheet.ValueAt("A2").Number(), 12.25);
     EXPECT_EQ(sheet.ValueAt("A3").Number(), 0.33333334);
     EXPECT_EQ(sheet.ValueAt("A4").Number(), 12345678.0);
+    // A single given where a number is asked is never widened bit for bit either.
+    sheet.SetNumber(ParseAddress("A6"), 37.1F);
+    EXPECT_EQ(sheet.ValueAt("A6").Number(), 37.1);
+    EXPECT_EQ(Value::Number(1.3F).Number(), 1.3);
+    EXPECT_EQ(Value::Number(1.3F), Value::Number(1.3));
     EXPECT_THROW(sheet.SetNumber(ParseAddress("A5"), std::numeric_limits<double>::quiet_NaN()),
                  WorkbookError);
     EXPECT_THROW(sheet.SetSingle(ParseAddress("A5"), std::numeric_limits<float>::infinity()), WorkbookError);
