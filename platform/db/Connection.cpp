@@ -30,25 +30,8 @@ fs::path ResolveCaseInsensitive(const fs::path& path) {
     throw DbError("Database file not found: " + path.string());
 }
 
-struct CachedDatabase {
-    std::shared_ptr<SharedDatabase> database;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-// One SQLite handle per database file for the whole process; a file replaced on disk (another inode)
-// gets a fresh handle.
-std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
-    static std::mutex mutex;
-    static std::map<std::string, CachedDatabase> cache;
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0)
-        throw DbError("Database file not found: " + file.string());
-    const std::string key = fs::absolute(file).lexically_normal().string();
-    std::lock_guard lock(mutex);
-    auto& cached = cache[key];
-    if (cached.database && cached.device == info.st_dev && cached.inode == info.st_ino)
-        return cached.database;
+// Opens a handle on the database file: its key collation set, its waits for a writer's lock bounded.
+sqlite3* OpenHandle(const fs::path& file) {
     sqlite3* raw = nullptr;
     // No SQLite locking per call: SharedDatabase serialises the use of the handle.
     if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -59,8 +42,23 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, KeyCollation, nullptr);
     sqlite3_busy_timeout(raw, 2000);
-    cached = {std::make_shared<SharedDatabase>(raw), info.st_dev, info.st_ino};
-    return cached.database;
+    return raw;
+}
+
+// One SQLite handle per database file for the whole process. A file replaced or rewritten on disk is
+// reopened, in place when the handle is idle, else as a fresh handle for the connections opened from now on.
+std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<SharedDatabase>> cache;
+    const std::optional<FileVersion> version = VersionAt(file);
+    if (!version)
+        throw DbError("Database file not found: " + file.string());
+    const std::string key = fs::absolute(file).lexically_normal().string();
+    std::lock_guard lock(mutex);
+    auto& cached = cache[key];
+    if (!cached || !cached->Reads(*version))
+        cached = std::make_shared<SharedDatabase>(file, *version);
+    return cached;
 }
 
 // Statement texts cached per database file at most; texts beyond are prepared for each run.
@@ -76,6 +74,16 @@ constexpr std::size_t kVersionsOffset = 24;
 
 } // namespace
 
+std::optional<FileVersion> VersionAt(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileVersion{info.st_dev, info.st_ino, info.st_size, info.st_ctim};
+}
+
+SharedDatabase::SharedDatabase(fs::path file, const FileVersion& version)
+    : file_(std::move(file)), version_(version), handle_(OpenHandle(file_)) {}
+
 SharedDatabase::~SharedDatabase() {
     if (inReadTransaction_)
         Run("COMMIT");
@@ -86,31 +94,77 @@ SharedDatabase::~SharedDatabase() {
     sqlite3_close_v2(handle_);
 }
 
-sqlite3_stmt* SharedDatabase::Acquire(const std::string& sql) {
-    {
-        std::lock_guard lock(mutex_);
-        const auto found = idle_.find(sql);
-        if (found != idle_.end() && !found->second.empty()) {
-            sqlite3_stmt* statement = found->second.back();
-            found->second.pop_back();
-            return statement;
-        }
+bool SharedDatabase::Idle() const {
+    return readScopes_ == 0 && statementsInUse_ == 0 && sqlite3_get_autocommit(handle_) != 0;
+}
+
+void SharedDatabase::Reopen(const FileVersion& now) {
+    sqlite3* fresh = OpenHandle(file_);
+    for (auto& [text, statements] : idle_) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
     }
+    idle_.clear();
+    sqlite3_close_v2(handle_);
+    handle_ = fresh;
+    version_ = now;
+    results_.clear();
+    resultsStamp_.reset();
+    ++generation_;
+}
+
+void SharedDatabase::FollowWhenIdle() {
+    if (!Idle())
+        return;
+    // No file at the path: the one open is still read.
+    if (const std::optional<FileVersion> now = VersionAt(file_); now && !(*now == version_))
+        Reopen(*now);
+}
+
+bool SharedDatabase::Reads(const FileVersion& now) {
+    std::lock_guard lock(mutex_);
+    if (now == version_)
+        return true;
+    if (!Idle())
+        return false;
+    Reopen(now);
+    return true;
+}
+
+void SharedDatabase::FollowFile() {
+    std::lock_guard lock(mutex_);
+    FollowWhenIdle();
+}
+
+sqlite3_stmt* SharedDatabase::Acquire(const std::string& sql) {
+    std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle_, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, nullptr) !=
-        SQLITE_OK) {
+    const auto found = idle_.find(sql);
+    if (found != idle_.end() && !found->second.empty()) {
+        statement = found->second.back();
+        found->second.pop_back();
+    } else if (sqlite3_prepare_v2(handle_, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement,
+                                  nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         return nullptr;
     }
+    ++statementsInUse_;
     return statement;
 }
 
 void SharedDatabase::Release(const std::string& sql, sqlite3_stmt* statement) {
     if (!statement)
         return;
+    std::lock_guard lock(mutex_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    std::lock_guard lock(mutex_);
+    --statementsInUse_;
+    // Our writes change the file as another process would: once committed, its new version is ours.
+    ownWritesUncounted_ = ownWritesUncounted_ || sqlite3_stmt_readonly(statement) == 0;
+    if (ownWritesUncounted_ && sqlite3_get_autocommit(handle_) != 0) {
+        version_ = VersionAt(file_).value_or(version_);
+        ownWritesUncounted_ = false;
+    }
     const auto found = idle_.find(sql);
     if (found != idle_.end()) {
         found->second.push_back(statement);
@@ -180,6 +234,7 @@ bool SharedDatabase::PrepareToRun(sqlite3_stmt* statement) {
 
 void SharedDatabase::EnterReadScope() {
     std::lock_guard lock(mutex_);
+    FollowWhenIdle();
     if (readScopes_++ == 0 && resultsStamp_)
         KeepResultsOf(ReadStamp());
 }
@@ -212,6 +267,7 @@ void SharedDatabase::KeepResult(const std::string& key, std::shared_ptr<const Qu
 
 Statement::Statement(const Connection::Impl& connection, std::string text, const std::vector<Value>& params)
     : connection_(connection), lock_(connection.database->Lock()), text_(std::move(text)) {
+    connection.database->FollowFile();
     statement_ = connection.database->Acquire(text_);
     if (!statement_)
         throw Fail();

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <mutex>
@@ -25,7 +26,31 @@ struct QueryResult {
 // of any process changes.
 using FileStamp = std::array<unsigned char, 16>;
 
-// One open database file, shared by every connection to it in the process. Prepared statements are kept
+// What tells one file at a path from another, and one writing of it from the next: its device and inode,
+// its size and the time of its last change. A file renamed over the old one or made anew has another inode,
+// as the old file stays open here while it is in use. A file copied over the old one keeps the inode and
+// may even keep the header's change counter and page count (a database built again by the same steps), by
+// which SQLite would keep its cached pages of the old content, but not the change time (unless the copy
+// falls within one tick of a file system clock that keeps coarse times, after a write of the same size).
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+
+    bool operator==(const FileVersion& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// The version of the file at `file`; none when there is no file there.
+std::optional<FileVersion> VersionAt(const std::filesystem::path& file);
+
+// One open database file, shared by every connection to it in the process. The handle follows the file at
+// its path: when the file there is another one, or was written by another process, the next read scope or
+// the next statement outside read scopes reopens the handle on it (unless a statement or a transaction still
+// uses the handle) and drops what was kept of the file before. Prepared statements are kept
 // per statement text and reused: a statement is reset before it goes back to the cache, so its next run
 // reads the file as it is then. While read transactions are held (ReadTransaction), look-ups run inside
 // one SQLite read transaction; a statement that writes ends it first, so the write commits at once.
@@ -39,13 +64,24 @@ using FileStamp = std::array<unsigned char, 16>;
 // from its preparation to its reset), so SQLite's own locking on every call is left out.
 class SharedDatabase {
 public:
-    explicit SharedDatabase(sqlite3* handle) : handle_(handle) {}
+    // Opens the database file, found at that path as `version`. Throws DbError naming the file when SQLite
+    // cannot open it.
+    SharedDatabase(std::filesystem::path file, const FileVersion& version);
     ~SharedDatabase();
     SharedDatabase(const SharedDatabase&) = delete;
     SharedDatabase& operator=(const SharedDatabase&) = delete;
 
     sqlite3* Handle() const { return handle_; }
     std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
+    // Counts the reopenings of the handle: rows read before one were read from another file.
+    std::uint64_t Generation() const { return generation_; }
+
+    // Whether the handle reads `now`, the file at the path as a connection opening it found it: reopened on
+    // it when the handle is idle. False while a read scope or a statement holds the handle on an earlier
+    // file.
+    bool Reads(const FileVersion& now);
+    // Before a statement outside read scopes: reopens the handle when the file at the path has changed.
+    void FollowFile();
 
     // A prepared statement for `sql`: an idle one from the cache, else a new one; nullptr when SQLite
     // cannot prepare it (the handle's error message says why).
@@ -68,6 +104,13 @@ public:
     void KeepResult(const std::string& key, std::shared_ptr<const QueryResult> result);
 
 private:
+    // Whether nothing holds the handle on the file it reads: no read scope, transaction or statement.
+    bool Idle() const;
+    // Reopens the handle on the file at the path, found as `now`; drops the statements and results of
+    // the file read before. Throws DbError, the handle unchanged, when SQLite cannot open it.
+    void Reopen(const FileVersion& now);
+    // Reopens the handle when the file at the path is no longer the version read.
+    void FollowWhenIdle();
     // Runs a statement without values to its end (BEGIN, COMMIT, a first read), prepared once.
     bool Run(const std::string& sql);
     // The file's stamp as it is now; none when it cannot be read or the file is in WAL mode.
@@ -75,7 +118,12 @@ private:
     // Keeps the kept results only when they belong to `stamp`.
     void KeepResultsOf(const std::optional<FileStamp>& stamp);
 
-    sqlite3* handle_;
+    std::filesystem::path file_;
+    FileVersion version_; // the file the handle reads, as last read or written here
+    sqlite3* handle_ = nullptr;
+    std::uint64_t generation_ = 0;
+    int statementsInUse_ = 0;         // acquired and not yet released
+    bool ownWritesUncounted_ = false; // written here since version_ was taken
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
     std::unordered_map<std::string, std::shared_ptr<const QueryResult>> results_;

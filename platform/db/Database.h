@@ -51,7 +51,9 @@ private:
 };
 
 // An open database file. One SQLite handle per file is shared inside the process, with the statements
-// prepared on it: a statement text run again is not parsed again.
+// prepared on it: a statement text run again is not parsed again. A connection kept open reads the file at
+// its path as a connection opened now would: when another file takes the path (renamed or copied over it,
+// or made anew), its next read scope or statement outside read scopes reads the new one.
 class Connection {
 public:
     Connection();

@@ -50,7 +50,8 @@ struct Recordset::Impl {
     std::string table; // "" when the rows cannot be written back
     // The rows as read, shared with the results the database keeps until this recordset changes them.
     std::shared_ptr<const QueryResult> result;
-    std::shared_ptr<QueryResult> owned; // `result` once this recordset has its own copy
+    std::shared_ptr<QueryResult> owned;        // `result` once this recordset has its own copy
+    std::uint64_t generation = 0;              // of the handle the rows were read through
     std::vector<std::size_t> columnKeyLengths; // column names without trailing blanks
     std::vector<bool> deleted;
     std::vector<std::pair<std::string, Value>> filter;
@@ -91,6 +92,7 @@ struct Recordset::Impl {
                 owned = fresh;
             result = std::move(fresh);
         }
+        generation = database.Generation();
         columnKeyLengths.clear();
         for (const std::string& column : result->columns)
             columnKeyLengths.push_back(TrimTrailingBlanks(column).size());
@@ -171,6 +173,14 @@ struct Recordset::Impl {
     void RequireWritable() const {
         if (table.empty())
             throw DbError(connection.Name() + ": rows of \"" + statement + "\" cannot be written back");
+    }
+
+    // A row is changed by its rowid in the file it was read from: once the file was replaced, the rowid may
+    // name another row of another file. Checked once the statement that changes it is ready to run.
+    void RequireRowsOfTheFileOpen() const {
+        if (generation != connection.database->Generation())
+            throw DbError(connection.Name() + ": the database file was replaced since the rows of \"" +
+                          statement + "\" were read; read them again to change them");
     }
 
     // Reads back one row by rowid, for the columns and defaults the database filled in.
@@ -356,6 +366,7 @@ void Recordset::Update() {
         Statement update(impl.connection,
                          "Update " + Bracketed(impl.table) + " Set " + assignments + " Where rowid = ?",
                          values);
+        impl.RequireRowsOfTheFileOpen();
         update.Step();
         impl.Writable().rows[index] = impl.FetchRow(rowid);
     }
@@ -369,6 +380,7 @@ void Recordset::Delete() {
     const std::size_t index = impl.CurrentIndex();
     Statement remove(impl.connection, "Delete From " + Bracketed(impl.table) + " Where rowid = ?",
                      {impl.result->rowids[index]});
+    impl.RequireRowsOfTheFileOpen();
     remove.Step();
     impl.deleted[index] = true;
     impl.visible.erase(impl.visible.begin() + impl.position); // the next row becomes current

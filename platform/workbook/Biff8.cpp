@@ -35,8 +35,8 @@ constexpr std::uint32_t kReplacement = 0xFFFD; // for half a surrogate pair
 
 } // namespace
 
-RecordStream::RecordStream(std::span<const std::uint8_t> stream, std::size_t offset)
-    : stream_(stream), offset_(offset) {
+RecordStream::RecordStream(std::span<const std::uint8_t> stream, std::size_t offset, ReadBudget& budget)
+    : stream_(stream), offset_(offset), budget_(budget) {
     if (offset > stream.size()) {
         Damaged();
     }
@@ -51,6 +51,7 @@ bool RecordStream::Next(Record& record) {
     if (stream_.size() - offset_ - 4 < length) {
         Damaged();
     }
+    budget_.TakeRecords(1);
     record = {type, stream_.subspan(offset_ + 4, length)};
     offset_ += 4 + std::size_t{length};
     return true;
@@ -96,7 +97,8 @@ double RkNumber(std::uint32_t rk) {
     return (rk & 0x01) != 0 ? number / 100 : number;
 }
 
-ContinuedReader::ContinuedReader(std::vector<std::span<const std::uint8_t>> pieces) : pieces_(std::move(pieces)) {}
+ContinuedReader::ContinuedReader(std::vector<std::span<const std::uint8_t>> pieces)
+    : pieces_(std::move(pieces)) {}
 
 bool ContinuedReader::AtEnd() const {
     for (std::size_t p = piece_; p < pieces_.size(); ++p) {

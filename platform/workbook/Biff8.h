@@ -2,6 +2,8 @@
 // The records of a BIFF8 workbook stream (the "Workbook" stream of an .xls compound file), read within
 // bounds: every length is checked against the stream, so a damaged stream ends in DamagedStream.
 
+#include "platform/workbook/ReadBudget.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -40,11 +42,11 @@ struct Record {
     std::span<const std::uint8_t> data;
 };
 
-// Walks the records from an offset of the stream. Throws DamagedStream when a record runs past the
-// stream's end.
+// Walks the records from an offset of the stream, each taken from the workbook's budget of records. Throws
+// DamagedStream when a record runs past the stream's end, and WorkbookError past the budget.
 class RecordStream {
 public:
-    RecordStream(std::span<const std::uint8_t> stream, std::size_t offset);
+    RecordStream(std::span<const std::uint8_t> stream, std::size_t offset, ReadBudget& budget);
     // The next record, or false at the stream's end.
     bool Next(Record& record);
     // The next record when it is of that type (it is then consumed), else false.
@@ -53,6 +55,7 @@ public:
 private:
     std::span<const std::uint8_t> stream_;
     std::size_t offset_;
+    ReadBudget& budget_;
 };
 
 // Little-endian fields of a record; throw DamagedStream when the record is too short.

@@ -4,31 +4,19 @@
 
 namespace selvane::workbook {
 
-namespace {
-
-// Adds `count` to `taken`, or throws naming what the workbook holds too much of.
-void Take(std::uint64_t& taken, std::uint64_t count, std::uint64_t most, const std::string& workbook,
-          const std::string& what) {
-    if (count > most - taken) {
-        throw WorkbookError(workbook + " is too large to read: " + what + ".");
-    }
-    taken += count;
-}
-
-} // namespace
-
-void ReadBudget::TakeSheet() {
-    Take(sheets_, 1, kMaxSheets, workbook_, "it holds more than " + std::to_string(kMaxSheets) + " sheets");
-}
-
-void ReadBudget::TakeCells(std::uint64_t cells) {
-    Take(cells_, cells, kMaxCells, workbook_,
-         "its sheets hold more than " + std::to_string(kMaxCells) + " cells (merged cells counted)");
-}
-
-void ReadBudget::TakeFormula(std::uint64_t bytes) {
-    Take(formulaBytes_, bytes, kMaxFormulaBytes, workbook_,
-         "its formulas hold more than " + std::to_string(kMaxFormulaBytes >> 20) + " MB of text");
+void ReadBudget::Refuse(Bound bound) const {
+    // What each bound says of the workbook, around the number it allows.
+    static constexpr std::array<std::pair<const char*, const char*>, kBounds> kWords = {{
+        {"it holds more than ", " sheets"},
+        {"its sheets hold more than ", " cells (merged cells counted)"},
+        {"its formulas hold more than ", " MB of text"},
+        {"it holds more than ", " different texts"},
+        {"its styles hold more than ", " formats, fonts, fills and borders"},
+        {"it holds more than ", " records"},
+    }};
+    const std::uint64_t most = bound == kFormulaBytes ? kMost[bound] >> 20 : kMost[bound];
+    throw WorkbookError(workbook_ + " is too large to read: " + kWords[bound].first + std::to_string(most) +
+                        kWords[bound].second + ".");
 }
 
 } // namespace selvane::workbook

@@ -1,10 +1,17 @@
 #pragma once
-// The bounds on what a workbook read may make, counted over all its sheets together: sheets, cells (every
-// cell of a merged area included) and the characters of formulas (those a shared formula gives its cells
-// included), so that a small file cannot make millions of cells or gigabytes of formulas.
+// The bounds on what a workbook read may make and scan, counted over all its sheets together: sheets,
+// cells (every cell of a merged area included), the characters of formulas (those a shared formula gives
+// its cells included), the shared texts, the formats, fonts, fills and borders of the styles, and the
+// records read to find them all: the BIFF records of an .xls stream, or the elements, attributes and texts
+// of the .xlsx parts, counted before a part is parsed. So a small file can make neither millions of cells
+// nor gigabytes of formulas, and a file of empty records or empty texts costs no more time and memory than
+// a file of real ones.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace selvane::workbook {
 
@@ -14,20 +21,43 @@ public:
     static constexpr std::uint64_t kMaxSheets = 1'000;
     static constexpr std::uint64_t kMaxCells = 500'000;
     static constexpr std::uint64_t kMaxFormulaBytes = 32ull << 20;
+    // A shared text is shown by one cell at least.
+    static constexpr std::uint64_t kMaxSharedTexts = kMaxCells;
+    // A spreadsheet program makes 64,000 cell formats at most; number formats, fonts, fills and borders
+    // are fewer.
+    static constexpr std::uint64_t kMaxStyles = 4 * 65'536;
+    // The largest input sheet taken (500,000 cells), as a spreadsheet program saves it, is read from some
+    // 3 million records: a number cell takes five (its element, address, style, value and the value's text).
+    static constexpr std::uint64_t kMaxRecords = 4'000'000;
 
     // `workbook` names the file in the messages: "The workbook "…"".
     explicit ReadBudget(std::string workbook) : workbook_(std::move(workbook)) {}
 
-    // Each counts what the workbook makes; throws WorkbookError when it would make more than its bound.
-    void TakeSheet();
-    void TakeCells(std::uint64_t cells);
-    void TakeFormula(std::uint64_t bytes);
+    // Each counts what the workbook makes or holds; throws WorkbookError when it would be more than its
+    // bound.
+    void TakeSheet() { Take(kSheets, 1); }
+    void TakeCells(std::uint64_t cells) { Take(kCells, cells); }
+    void TakeFormula(std::uint64_t bytes) { Take(kFormulaBytes, bytes); }
+    void TakeSharedText() { Take(kSharedTexts, 1); }
+    void TakeStyle() { Take(kStyles, 1); }
+    void TakeRecords(std::uint64_t records) { Take(kRecords, records); }
 
 private:
+    enum Bound : std::size_t { kSheets, kCells, kFormulaBytes, kSharedTexts, kStyles, kRecords, kBounds };
+    static constexpr std::array<std::uint64_t, kBounds> kMost = {
+        kMaxSheets, kMaxCells, kMaxFormulaBytes, kMaxSharedTexts, kMaxStyles, kMaxRecords};
+
+    void Take(Bound bound, std::uint64_t count) {
+        if (count > kMost[bound] - taken_[bound]) {
+            Refuse(bound);
+        }
+        taken_[bound] += count;
+    }
+    // Throws the WorkbookError that names the workbook and what it holds too much of.
+    [[noreturn]] void Refuse(Bound bound) const;
+
     std::string workbook_;
-    std::uint64_t sheets_ = 0;
-    std::uint64_t cells_ = 0;
-    std::uint64_t formulaBytes_ = 0;
+    std::array<std::uint64_t, kBounds> taken_{};
 };
 
 } // namespace selvane::workbook

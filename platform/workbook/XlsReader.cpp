@@ -9,6 +9,7 @@
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-utils.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,8 +21,8 @@ using namespace biff8;
 
 namespace {
 
-// The stream is read whole into memory; the sheets and cells made are bounded by ReadBudget, as for .xlsx
-// files.
+// The stream is read whole into memory; the records scanned, the shared texts, the sheets and the cells made
+// are bounded by ReadBudget, as for .xlsx files.
 constexpr std::size_t kMaxStreamBytes = 32u << 20;
 
 // BOF: BIFF8, and the kind of substream it opens.
@@ -30,8 +31,7 @@ constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
 struct GObjectUnref {
     void operator()(void* object) const { g_object_unref(object); }
 };
-template <typename T>
-using GPtr = std::unique_ptr<T, GObjectUnref>;
+template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
 std::string Describe(const fs::path& file) {
     return "The workbook \"" + file.string() + "\"";
@@ -98,20 +98,21 @@ std::vector<std::span<const std::uint8_t>> WithContinues(RecordStream& records, 
     return pieces;
 }
 
-std::vector<std::string> SharedTexts(std::vector<std::span<const std::uint8_t>> pieces) {
+std::vector<std::string> SharedTexts(std::vector<std::span<const std::uint8_t>> pieces, ReadBudget& budget) {
     ContinuedReader reader(std::move(pieces));
     reader.U32(); // references to the table in the workbook
     const std::uint32_t unique = reader.U32();
     std::vector<std::string> texts;
     // Each entry takes at least three bytes, so a count beyond what the records hold is a damaged table.
     while (texts.size() < unique && !reader.AtEnd()) {
+        budget.TakeSharedText();
         texts.push_back(reader.RichString());
     }
     return texts;
 }
 
-Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file) {
-    RecordStream records(stream, 0);
+Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file, ReadBudget& budget) {
+    RecordStream records(stream, 0, budget);
     Record record;
     if (!records.Next(record) || record.type != kBof || U16(record.data, 2) != kGlobals) {
         throw WorkbookError(Describe(file) + " is damaged or is no .xls workbook.");
@@ -137,7 +138,7 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file) 
             break;
         }
         case kSst:
-            globals.sharedTexts = SharedTexts(WithContinues(records, record));
+            globals.sharedTexts = SharedTexts(WithContinues(records, record), budget);
             break;
         default:
             break;
@@ -151,7 +152,7 @@ public:
     SheetReader(const Globals& globals, ReadBudget& budget) : globals_(globals), budget_(budget) {}
 
     void Read(std::span<const std::uint8_t> stream, std::size_t offset, Sheet& sheet) {
-        RecordStream records(stream, offset);
+        RecordStream records(stream, offset, budget_);
         Record record;
         if (!records.Next(record) || record.type != kBof) {
             throw DamagedStream();
@@ -212,8 +213,9 @@ private:
             break;
         }
         case kLabel:
-            Set(sheet, data, 2, Value::Text(ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))})
-                                                .UnicodeString()));
+            Set(sheet, data, 2,
+                Value::Text(
+                    ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))}).UnicodeString()));
             break;
         case kBoolErr:
             Set(sheet, data, 2,
@@ -261,13 +263,24 @@ Workbook ReadXls(const fs::path& file) {
     Workbook workbook;
     workbook.SetOrigin(file.string());
     try {
-        const Globals globals = ReadGlobals(stream, file);
         ReadBudget budget(Describe(file));
+        const Globals globals = ReadGlobals(stream, file, budget);
         SheetReader reader(globals, budget);
+        // A sheet is read once however many entries name it: the others get a copy of its values.
+        std::map<std::size_t, std::size_t> sheetAt; // offset in the stream → the sheet read from there
         for (const SheetEntry& entry : globals.sheets) {
             budget.TakeSheet();
             Sheet& sheet = workbook.AddSheet(entry.name);
-            reader.Read(stream, entry.offset, sheet);
+            const auto [read, first] = sheetAt.emplace(entry.offset, workbook.SheetCount() - 1);
+            if (first) {
+                reader.Read(stream, entry.offset, sheet);
+                continue;
+            }
+            const Sheet& original = workbook.SheetAt(read->second);
+            budget.TakeCells(original.Cells().size());
+            for (const auto& [address, cell] : original.Cells()) {
+                sheet.SetValue(address, cell.value);
+            }
         }
         if (workbook.SheetCount() == 0) {
             throw WorkbookError(Describe(file) + " holds no sheet.");

@@ -35,18 +35,18 @@ public:
         const std::string workbookPart = OfficeDocumentPart();
         std::string data = package_.Read(workbookPart);
         pugi::xml_document document;
-        xml::Parse(document, data, file_, workbookPart);
+        xml::Parse(document, data, file_, workbookPart, budget_);
         const pugi::xml_node root = Child(document, "workbook");
 
         const std::string folder = xml::FolderOf(workbookPart);
         const std::string relsPart = xml::RelationshipsPartOf(workbookPart);
         const auto rels = package_.Has(relsPart)
-                              ? xml::Relationships(package_.Read(relsPart), folder, file_, relsPart)
+                              ? xml::Relationships(package_.Read(relsPart), folder, file_, relsPart, budget_)
                               : std::map<std::string, std::string>{};
         sharedStrings_ =
             ReadSharedStrings(PartOfType(relsPart, "sharedStrings", folder + "sharedStrings.xml"));
         styles_.emplace(package_, PartOfType(relsPart, "styles", folder + "styles.xml"),
-                        PartOfType(relsPart, "theme", folder + "theme/theme1.xml"), file_);
+                        PartOfType(relsPart, "theme", folder + "theme/theme1.xml"), file_, budget_);
 
         for (pugi::xml_node sheet = Child(root, "sheets").first_child(); sheet;
              sheet = sheet.next_sibling()) {
@@ -80,7 +80,7 @@ private:
         if (package_.Has("_rels/.rels")) {
             std::string data = package_.Read("_rels/.rels");
             pugi::xml_document document;
-            xml::Parse(document, data, file_, "_rels/.rels");
+            xml::Parse(document, data, file_, "_rels/.rels", budget_);
             for (pugi::xml_node rel = Child(document, "Relationships").first_child(); rel;
                  rel = rel.next_sibling()) {
                 const std::string_view type = rel.attribute("Type").value();
@@ -103,7 +103,7 @@ private:
         }
         std::string data = package_.Read(relsPart);
         pugi::xml_document document;
-        xml::Parse(document, data, file_, relsPart);
+        xml::Parse(document, data, file_, relsPart, budget_);
         for (pugi::xml_node rel = Child(document, "Relationships").first_child(); rel;
              rel = rel.next_sibling()) {
             const std::string_view relType = rel.attribute("Type").value();
@@ -136,9 +136,10 @@ private:
         }
         std::string data = package_.Read(part);
         pugi::xml_document document;
-        xml::Parse(document, data, file_, part);
+        xml::Parse(document, data, file_, part, budget_);
         for (pugi::xml_node item = Child(document, "sst").first_child(); item; item = item.next_sibling()) {
             if (LocalName(item.name()) == "si") {
+                budget_.TakeSharedText();
                 strings.push_back(UnescapeControls(StringItemText(item)));
             }
         }
@@ -189,7 +190,7 @@ private:
     void ReadSheet(Sheet& sheet, const std::string& part) {
         std::string data = package_.Read(part);
         pugi::xml_document document;
-        xml::Parse(document, data, file_, part);
+        xml::Parse(document, data, file_, part, budget_);
         const pugi::xml_node root = Child(document, "worksheet");
 
         sheet.SetShowGridlines(
@@ -406,19 +407,19 @@ private:
             return;
         }
         const auto rels =
-            xml::Relationships(package_.Read(sheetRels), xml::FolderOf(sheetPart), file_, sheetRels);
+            xml::Relationships(package_.Read(sheetRels), xml::FolderOf(sheetPart), file_, sheetRels, budget_);
         const auto drawingPart = rels.find(id);
         if (drawingPart == rels.end() || !package_.Has(drawingPart->second)) {
             return;
         }
         const std::string drawingRels = xml::RelationshipsPartOf(drawingPart->second);
-        const auto media = package_.Has(drawingRels)
-                               ? xml::Relationships(package_.Read(drawingRels),
-                                                    xml::FolderOf(drawingPart->second), file_, drawingRels)
-                               : std::map<std::string, std::string>{};
+        const auto media = package_.Has(drawingRels) ? xml::Relationships(package_.Read(drawingRels),
+                                                                          xml::FolderOf(drawingPart->second),
+                                                                          file_, drawingRels, budget_)
+                                                     : std::map<std::string, std::string>{};
         std::string data = package_.Read(drawingPart->second);
         pugi::xml_document document;
-        xml::Parse(document, data, file_, drawingPart->second);
+        xml::Parse(document, data, file_, drawingPart->second, budget_);
         for (pugi::xml_node anchor = Child(document, "wsDr").first_child(); anchor;
              anchor = anchor.next_sibling()) {
             ReadPicture(sheet, anchor, media);

@@ -1,5 +1,6 @@
 #include "platform/workbook/XlsxStyles.h"
 
+#include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/XmlParts.h"
 #include "platform/workbook/zip/ZipPackage.h"
 
@@ -56,15 +57,15 @@ constexpr std::array<std::uint32_t, 12> kDefaultTheme = {0xFFFFFF, 0x000000, 0xE
 
 // The theme's colours, indexed as cells refer to them: light 1, dark 1, light 2, dark 2, the accents and
 // the two hyperlink colours (the theme part lists dark before light).
-std::array<std::uint32_t, 12> ThemeColors(ZipPackage& package, const std::string& part,
-                                          std::string_view file) {
+std::array<std::uint32_t, 12> ThemeColors(ZipPackage& package, const std::string& part, std::string_view file,
+                                          ReadBudget& budget) {
     std::array<std::uint32_t, 12> colors = kDefaultTheme;
     if (part.empty() || !package.Has(part)) {
         return colors;
     }
     std::string data = package.Read(part);
     pugi::xml_document document;
-    xml::Parse(document, data, file, part);
+    xml::Parse(document, data, file, part, budget);
     const pugi::xml_node scheme = Child(Child(Child(document, "theme"), "themeElements"), "clrScheme");
     static constexpr std::array<std::string_view, 12> kNames = {"lt1",     "dk1",     "lt2",     "dk2",
                                                                 "accent1", "accent2", "accent3", "accent4",
@@ -173,11 +174,13 @@ private:
     std::array<std::uint32_t, 12> theme_;
 };
 
+// The items of a list of the styles, each taken from the workbook's budget.
 template <typename T, typename Read>
-std::vector<T> ReadList(pugi::xml_node list, std::string_view item, Read read) {
+std::vector<T> ReadList(pugi::xml_node list, std::string_view item, ReadBudget& budget, Read read) {
     std::vector<T> items;
     for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
         if (LocalName(node.name()) == item) {
+            budget.TakeStyle();
             items.push_back(read(node));
         }
     }
@@ -192,28 +195,29 @@ template <typename T> const T& Pick(const std::vector<T>& items, std::size_t ind
 } // namespace
 
 XlsxStyles::XlsxStyles(ZipPackage& package, const std::string& stylesPart, const std::string& themePart,
-                       std::string_view file) {
+                       std::string_view file, ReadBudget& budget) {
     if (stylesPart.empty() || !package.Has(stylesPart)) {
         formats_.emplace_back();
         return;
     }
-    const StyleParser parser(ThemeColors(package, themePart, file));
+    const StyleParser parser(ThemeColors(package, themePart, file, budget));
     std::string data = package.Read(stylesPart);
     pugi::xml_document document;
-    xml::Parse(document, data, file, stylesPart);
+    xml::Parse(document, data, file, stylesPart, budget);
     const pugi::xml_node root = Child(document, "styleSheet");
 
     std::map<int, std::string> numberFormats = BuiltInNumberFormats();
     for (pugi::xml_node node = Child(root, "numFmts").first_child(); node; node = node.next_sibling()) {
+        budget.TakeStyle();
         numberFormats[node.attribute("numFmtId").as_int()] = node.attribute("formatCode").value();
     }
-    const auto fonts =
-        ReadList<Font>(Child(root, "fonts"), "font", [&](pugi::xml_node n) { return parser.FontOf(n); });
-    const auto fills =
-        ReadList<Color>(Child(root, "fills"), "fill", [&](pugi::xml_node n) { return parser.FillOf(n); });
-    const auto borders = ReadList<Borders>(Child(root, "borders"), "border",
+    const auto fonts = ReadList<Font>(Child(root, "fonts"), "font", budget,
+                                      [&](pugi::xml_node n) { return parser.FontOf(n); });
+    const auto fills = ReadList<Color>(Child(root, "fills"), "fill", budget,
+                                       [&](pugi::xml_node n) { return parser.FillOf(n); });
+    const auto borders = ReadList<Borders>(Child(root, "borders"), "border", budget,
                                            [&](pugi::xml_node n) { return parser.BordersOf(n); });
-    formats_ = ReadList<CellFormat>(Child(root, "cellXfs"), "xf", [&](pugi::xml_node xf) {
+    formats_ = ReadList<CellFormat>(Child(root, "cellXfs"), "xf", budget, [&](pugi::xml_node xf) {
         CellFormat format;
         const auto numberFormat = numberFormats.find(xf.attribute("numFmtId").as_int(0));
         format.numberFormat = numberFormat != numberFormats.end() ? numberFormat->second : "General";

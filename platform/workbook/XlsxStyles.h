@@ -10,13 +10,15 @@
 
 namespace selvane::workbook {
 
+class ReadBudget;
 class ZipPackage;
 
 class XlsxStyles {
 public:
-    // Reads the styles and theme parts (either may be missing: the defaults stand in).
+    // Reads the styles and theme parts (either may be missing: the defaults stand in), their records taken
+    // from `budget`.
     XlsxStyles(ZipPackage& package, const std::string& stylesPart, const std::string& themePart,
-               std::string_view file);
+               std::string_view file, ReadBudget& budget);
 
     // The cell format of style index `s` of a cell (0 and an index past the end: the default format).
     const CellFormat& Format(std::size_t index) const;

@@ -1,7 +1,9 @@
 #include "platform/workbook/XmlParts.h"
 
+#include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/WorkbookError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +42,79 @@ bool Flag(pugi::xml_node node, std::string_view localName, bool missing) {
     return value == "1" || value == "true";
 }
 
-void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part) {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool AllBlank(std::string_view text) {
+    for (const char c : text) {
+        if (!IsBlank(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where what starts at `from` ends with `end` (after it), or the end of the data.
+std::size_t After(std::string_view data, std::size_t from, std::string_view end) {
+    const std::size_t found = data.find(end, from);
+    return found == std::string_view::npos ? data.size() : found + end.size();
+}
+
+} // namespace
+
+std::uint64_t NodeCount(std::string_view data) {
+    std::uint64_t nodes = 0;
+    bool afterOpeningTag = false; // the last tag opened an element that may hold a text
+    std::size_t at = 0;
+    while (at < data.size()) {
+        const std::size_t tag = std::min(data.find('<', at), data.size());
+        // A text between two tags; the parse keeps one of blanks only as the one child of its element.
+        const std::string_view text = data.substr(at, tag - at);
+        const bool closing = tag + 1 < data.size() && data[tag + 1] == '/';
+        if (!text.empty() && (!AllBlank(text) || (afterOpeningTag && closing))) {
+            ++nodes;
+        }
+        if (tag == data.size()) {
+            break;
+        }
+        afterOpeningTag = false;
+        const std::string_view rest = data.substr(tag);
+        if (closing) {
+            at = After(data, tag, ">");
+        } else if (rest.starts_with("<!--")) {
+            at = After(data, tag, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            ++nodes;
+            at = After(data, tag, "]]>");
+        } else if (rest.starts_with("<?")) {
+            at = After(data, tag, "?>");
+        } else if (rest.starts_with("<!")) {
+            at = After(data, tag, ">");
+        } else {
+            // An element and its attributes, up to the end of its tag; a quoted value may hold '>' and '='.
+            ++nodes;
+            std::size_t i = tag + 1;
+            while (i < data.size() && data[i] != '>') {
+                if (data[i] == '"' || data[i] == '\'') {
+                    i = std::min(data.find(data[i], i + 1), data.size());
+                } else if (data[i] == '=') {
+                    ++nodes;
+                }
+                ++i;
+            }
+            afterOpeningTag = i < data.size() && data[i - 1] != '/';
+            at = std::min(i + 1, data.size());
+        }
+    }
+    return nodes;
+}
+
+void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part,
+           ReadBudget& budget) {
+    budget.TakeRecords(NodeCount(data));
     const pugi::xml_parse_result result = document.load_buffer_inplace(
         data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
@@ -90,10 +164,11 @@ std::string ResolvePart(std::string_view folder, std::string_view target) {
 }
 
 std::map<std::string, std::string> Relationships(const std::string& data, std::string_view ownerFolder,
-                                                 std::string_view file, std::string_view part) {
+                                                 std::string_view file, std::string_view part,
+                                                 ReadBudget& budget) {
     std::string copy = data;
     pugi::xml_document document;
-    Parse(document, copy, file, part);
+    Parse(document, copy, file, part, budget);
     std::map<std::string, std::string> targets;
     const pugi::xml_node root = Child(document, "Relationships");
     for (pugi::xml_node rel = root.first_child(); rel; rel = rel.next_sibling()) {

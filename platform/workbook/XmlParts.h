@@ -4,9 +4,15 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+
 #include <map>
 #include <string>
 #include <string_view>
+
+namespace selvane::workbook {
+class ReadBudget;
+}
 
 namespace selvane::workbook::xml {
 
@@ -21,13 +27,20 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view localName);
 // "1" and "true" are true; a missing attribute is `missing`.
 bool Flag(pugi::xml_node node, std::string_view localName, bool missing);
 
-// Parses a part; throws WorkbookError naming the file and the part when it is no well-formed XML.
-void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part);
+// The nodes that parsing a well-formed part makes (elements, attributes and texts), counted without parsing
+// it.
+std::uint64_t NodeCount(std::string_view data);
+
+// Parses a part, its nodes first taken from `budget`; throws WorkbookError naming the file and the part
+// when it is no well-formed XML, or when the workbook would hold more than its budget.
+void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part,
+           ReadBudget& budget);
 
 // The relationships of a part ("xl/_rels/workbook.xml.rels"): id → full part name of the target,
 // resolved against the folder of the part they belong to.
 std::map<std::string, std::string> Relationships(const std::string& data, std::string_view ownerFolder,
-                                                 std::string_view file, std::string_view part);
+                                                 std::string_view file, std::string_view part,
+                                                 ReadBudget& budget);
 
 // "xl/worksheets/" + "../media/image1.png" → "xl/media/image1.png"; "/xl/x.xml" → "xl/x.xml".
 std::string ResolvePart(std::string_view folder, std::string_view target);

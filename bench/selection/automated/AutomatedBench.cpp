@@ -41,7 +41,7 @@ BENCHMARK(CheckOf500Rows)->Unit(benchmark::kMillisecond);
 
 void CheckOfHostileSheet(benchmark::State& state, const std::string& name) {
     AutomatedTestBed bed;
-    bed.state.InputSheetPath = (bed.Program() / (name + ".xlsx")).string();
+    bed.state.InputSheetPath = (bed.Program() / workbook::testing::HostileFileName(name)).string();
     workbook::testing::WriteHostileWorkbook(name, bed.state.InputSheetPath);
     frmProgress window(bed.state, bed.messages);
     for (auto _ : state) {

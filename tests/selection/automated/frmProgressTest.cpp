@@ -371,13 +371,16 @@ void frmProgressTest::hostileSheet_data() {
     QTest::newRow("merged sheet") << "MergedSheet" << true;
     QTest::newRow("merges per sheet") << "MergesPerSheet" << true;
     QTest::newRow("shared formula") << "SharedFormula" << true;
+    QTest::newRow("shared strings") << "SharedStrings" << true;
+    QTest::newRow("xls sheet entries") << "XlsSheetEntries" << true;
 }
 
 void frmProgressTest::hostileSheet() {
     QFETCH(QString, name);
     QFETCH(bool, refused);
     AutomatedTestBed bed;
-    const std::filesystem::path input = bed.Program() / (name.toStdString() + ".xlsx");
+    const std::filesystem::path input =
+        bed.Program() / workbook::testing::HostileFileName(name.toStdString());
     workbook::testing::WriteHostileWorkbook(name.toStdString(), input);
     bed.state.InputSheetPath = input.string();
     bed.messages.answers.push_back(false);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace selvane::db;
@@ -385,6 +388,129 @@ TEST_F(DatabaseTest, DatabaseFileReplacedOnDiskIsReopened) {
     OpenRecordset(rs, reopened, "Select * From opt Where series = ?", {"QBRA"});
     ASSERT_EQ(rs.RecordCount(), 1u);
     EXPECT_EQ(rs.Field("Opt").AsText(), "Z");
+}
+
+// A price update arriving as another FCU.dat while the program runs, in the ways a file gets replaced. The
+// new file holds the same rows as the old but for one price, and is built by the same steps, so that even the
+// header's change counter and size in pages can be the same.
+struct ReplacementCase {
+    const char* name;
+    void (*replace)(const fs::path& file, const fs::path& update);
+};
+
+void PrintTo(const ReplacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Waits until a file written now shows another change time than `file` (at once where the file system keeps
+// change times finer than its clock's tick), so that a file copied over it is told from it by its time.
+void UntilTheChangeTimeMovesOn(const fs::path& file) {
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const fs::path probe = file.parent_path() / "probe";
+    for (struct stat now{};;) {
+        std::ofstream(probe) << "x";
+        ASSERT_EQ(::stat(probe.c_str(), &now), 0);
+        if (now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+            break;
+    }
+    fs::remove(probe);
+}
+
+class ReplacedDatabaseTest : public DatabaseTest, public ::testing::WithParamInterface<ReplacementCase> {
+protected:
+    // The price of option E for size 02, read in a read scope as the searches and the pick read it.
+    static double PriceInScope(Connection& connection) {
+        ReadTransaction reads(connection);
+        Recordset rs;
+        OpenRecordset(rs, connection, "Select * From opt Where Opt = ? And series = ?", {"E", "QBRA"});
+        return rs.Field("P02").AsDouble();
+    }
+};
+
+TEST_P(ReplacedDatabaseTest, KeptConnectionsReadTheNewFileAsNewConnectionsDo) {
+    const fs::path file = folder_ / "FCU.dat";
+    const fs::path update = folder_ / "update.dat";
+    fs::copy_file(file, update);
+    Build(update, "UPDATE opt SET P02 = 12.25 WHERE Opt = 'E'");
+    Build(file, "UPDATE opt SET P02 = 10.75 WHERE Opt = 'E'"); // as many commits as the update
+    Connection kept = Open();
+    Recordset before;
+    OpenRecordset(before, kept, "Select * From opt Where Opt = ?", {"E"});
+    EXPECT_EQ(PriceInScope(kept), 10.75);
+    EXPECT_EQ(PriceInScope(kept), 10.75); // answered from the result kept
+
+    UntilTheChangeTimeMovesOn(file);
+    GetParam().replace(file, update);
+    EXPECT_EQ(PriceInScope(kept), 12.25) << "a read scope of the kept connection";
+    Connection fresh = Open();
+    EXPECT_EQ(PriceInScope(fresh), 12.25) << "a new connection";
+    Recordset outside;
+    OpenRecordset(outside, kept, "Select * From opt Where Opt = ?", {"E"});
+    EXPECT_EQ(outside.Field("P02").AsDouble(), 12.25) << "a statement outside read scopes";
+    before.Requery();
+    EXPECT_EQ(before.Field("P02").AsDouble(), 12.25) << "a recordset read before, read again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReplacedDatabaseTest,
+    ::testing::Values(
+        ReplacementCase{"RenamedOver",
+                        [](const fs::path& file, const fs::path& update) { fs::rename(update, file); }},
+        // Truncated and written in place: the inode stays, and the header's change counter and size with it.
+        ReplacementCase{"CopiedOver",
+                        [](const fs::path& file, const fs::path& update) {
+                            const std::string bytes = Bytes(update);
+                            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+                        }},
+        ReplacementCase{"DeletedAndCopied",
+                        [](const fs::path& file, const fs::path& update) {
+                            fs::remove(file);
+                            fs::copy_file(update, file);
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A read scope sees the file it began with to its end; connections opened meanwhile see the new one; the
+// rows read from the old file are not changed by their rowids in the new one.
+TEST_F(DatabaseTest, FileReplacedDuringAReadScopeIsReadAfterIt) {
+    const fs::path file = folder_ / "FCU.dat";
+    Connection kept = Open();
+    Recordset rows;
+    OpenRecordset(rows, kept, "Select * From opt Where series = ?", {"QBRA"});
+    Build(folder_ / "FCU.new", R"(
+        CREATE TABLE opt (Opt TEXT COLLATE NOCASE, series TEXT COLLATE NOCASE, P02 REAL, P03 REAL);
+        INSERT INTO opt VALUES ('Z', 'QBRA', 1, 2);
+    )");
+    const auto firstOption = [](Connection& connection) {
+        Recordset rs;
+        OpenRecordset(rs, connection, "Select * From opt Where series = ? Order By rowid", {"QBRA"});
+        return rs.Field("Opt").AsText();
+    };
+    {
+        ReadTransaction reads(kept);
+        EXPECT_EQ(firstOption(kept), "E");
+        fs::rename(folder_ / "FCU.new", file);
+        EXPECT_EQ(firstOption(kept), "E") << "the scope's own file";
+        Connection fresh = Open();
+        EXPECT_EQ(firstOption(fresh), "Z");
+    }
+    EXPECT_EQ(firstOption(kept), "Z");
+    try {
+        rows.Delete();
+        FAIL() << "a row of the old file was deleted from the new one";
+    } catch (const DbError& error) {
+        EXPECT_NE(std::string(error.what()).find("was replaced"), std::string::npos) << error.what();
+    }
+    rows.Requery();
+    rows.Delete(); // Z, read from the new file
+    Recordset left;
+    OpenRecordset(left, kept, "Select * From opt");
+    EXPECT_EQ(left.RecordCount(), 0u);
 }
 
 TEST(ValueTest, ReadsNumbersAndTextLikeTheOriginalCells) {

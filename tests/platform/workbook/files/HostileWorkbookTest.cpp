@@ -19,6 +19,8 @@ struct HostileCase {
     const char* name;
     // What the saved copy, read back, holds; empty for a workbook that is refused.
     std::function<void(const Workbook& saved)> expect;
+    // What the refusal says the workbook holds too much of.
+    const char* tooMuch = "";
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
@@ -30,7 +32,7 @@ class HostileWorkbookTest : public testing::TemporaryFolderTest,
 
 TEST_P(HostileWorkbookTest, IsReadAndSavedOrRefusedWithAMessage) {
     const HostileCase& c = GetParam();
-    const fs::path file = Folder() / (std::string(c.name) + ".xlsx");
+    const fs::path file = Folder() / testing::HostileFileName(c.name);
     testing::WriteHostileWorkbook(c.name, file);
     if (!c.expect) {
         try {
@@ -38,8 +40,8 @@ TEST_P(HostileWorkbookTest, IsReadAndSavedOrRefusedWithAMessage) {
             FAIL() << "the workbook was read";
         } catch (const WorkbookError& error) {
             const std::string message = error.what();
-            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-            EXPECT_NE(message.find("is too large to read"), std::string::npos) << message;
+            EXPECT_NE(message.find(file.string() + "\" is too large to read"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.tooMuch), std::string::npos) << message;
         }
         return;
     }
@@ -86,8 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(sheet.Merges().size(), 200'000u);
                         EXPECT_EQ(sheet.MergedAreaOf(ParseAddress("B123456")), ParseRange("A123456:B123456"));
                     }},
-        HostileCase{"MergedSheet", {}}, HostileCase{"MergesPerSheet", {}}, HostileCase{"SharedFormula", {}},
-        HostileCase{"ManySheets", {}}),
+        HostileCase{"MergedSheet", {}, "cells"}, HostileCase{"MergesPerSheet", {}, "cells"},
+        HostileCase{"SharedFormula", {}, "MB of text"}, HostileCase{"ManySheets", {}, "1000 sheets"},
+        HostileCase{"CellFormats", {}, "262144 formats"}, HostileCase{"SharedStrings", {}, "4000000 records"},
+        HostileCase{"SharedTexts", {}, "500000 different texts"},
+        HostileCase{"XlsSheetEntries", {}, "4000000 records"},
+        HostileCase{"XlsSharedTexts", {}, "500000 different texts"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,73 +1,35 @@
 // .xls workbooks built record by record: the reader's handling of the active sheet, shared texts split
 // over CONTINUE records, RK numbers, formulas with their stored results, and damaged streams.
+#include "../hostile/XlsStream.h"
 #include "WorkbookFiles.h"
 
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
-#include <gsf/gsf-utils.h>
-
-#include <bit>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace selvane::workbook {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-void PutDouble(Bytes& b, double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    Put32(b, static_cast<std::uint32_t>(bits));
-    Put32(b, static_cast<std::uint32_t>(bits >> 32));
-}
-void PutText(Bytes& b, const std::string& latin1) {
-    b.insert(b.end(), latin1.begin(), latin1.end());
-}
-
-void Record(Bytes& stream, std::uint16_t type, const Bytes& data) {
-    Put16(stream, type);
-    Put16(stream, static_cast<std::uint32_t>(data.size()));
-    stream.insert(stream.end(), data.begin(), data.end());
-}
-
-Bytes Bof(std::uint16_t kind, std::uint16_t version = 0x0600) {
-    Bytes b;
-    Put16(b, version);
-    Put16(b, kind);
-    Put16(b, 0);
-    Put16(b, 0);
-    Put32(b, 0);
-    Put32(b, 0);
-    return b;
-}
-
-Bytes Cell(std::uint16_t row, std::uint16_t column) {
-    Bytes b;
-    Put16(b, row);
-    Put16(b, column);
-    Put16(b, 0x0F); // XF index
-    return b;
-}
+using testing::Bof;
+using testing::BoundSheet;
+using testing::Bytes;
+using testing::CellHeader;
+using testing::Patch32;
+using testing::Put16;
+using testing::Put32;
+using testing::PutDouble;
+using testing::PutText;
+using testing::Record;
+using testing::WriteXls;
 
 Bytes Formula(std::uint16_t row, std::uint16_t column, const Bytes& result) {
-    Bytes b = Cell(row, column);
+    Bytes b = CellHeader(row, column);
     b.insert(b.end(), result.begin(), result.end());
-    Put16(b, 0);          // options
-    Put32(b, 0);          // chain
-    Put16(b, 3);          // formula size: =1+1 is "1E 01 00 1E 01 00 03", not needed by the reader
+    Put16(b, 0); // options
+    Put32(b, 0); // chain
+    Put16(b, 3); // formula size: =1+1 is "1E 01 00 1E 01 00 03", not needed by the reader
     Bytes tokens{0x1E, 0x01, 0x00};
     b.insert(b.end(), tokens.begin(), tokens.end());
     return b;
@@ -85,23 +47,9 @@ Bytes TwoSheetStream() {
     window[10] = 1; // the active tab: the second sheet
     Record(globals, 0x003D, window);
     const std::size_t firstSheetOffsetAt = globals.size() + 4;
-    Bytes sheet1;
-    Put32(sheet1, 0);
-    sheet1.push_back(0);
-    sheet1.push_back(0);
-    sheet1.push_back(5);
-    sheet1.push_back(0);
-    PutText(sheet1, "Notes");
-    Record(globals, 0x0085, sheet1);
+    Record(globals, 0x0085, BoundSheet("Notes"));
     const std::size_t secondSheetOffsetAt = globals.size() + 4;
-    Bytes sheet2;
-    Put32(sheet2, 0);
-    sheet2.push_back(0);
-    sheet2.push_back(0);
-    sheet2.push_back(5);
-    sheet2.push_back(0);
-    PutText(sheet2, "Units");
-    Record(globals, 0x0085, sheet2);
+    Record(globals, 0x0085, BoundSheet("Units"));
     // Shared texts: "FCU-01", then "Zone Ω-2" split over a CONTINUE record that switches to two-byte
     // characters midway, then "CB" with a rich-text run.
     Bytes sst;
@@ -128,36 +76,31 @@ Bytes TwoSheetStream() {
     Record(globals, 0x000A, {});
 
     Bytes stream = globals;
-    const auto patch = [&stream](std::size_t at, std::size_t value) {
-        for (int i = 0; i < 4; ++i) {
-            stream[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-        }
-    };
-    patch(firstSheetOffsetAt, stream.size());
+    Patch32(stream, firstSheetOffsetAt, stream.size());
     Record(stream, 0x0809, Bof(0x0010));
-    Bytes number = Cell(0, 0);
+    Bytes number = CellHeader(0, 0);
     PutDouble(number, 12.5);
     Record(stream, 0x0203, number);
     Record(stream, 0x000A, {});
 
-    patch(secondSheetOffsetAt, stream.size());
+    Patch32(stream, secondSheetOffsetAt, stream.size());
     Record(stream, 0x0809, Bof(0x0010));
-    Bytes label = Cell(6, 0);
+    Bytes label = CellHeader(6, 0);
     Put32(label, 0);
     Record(stream, 0x00FD, label);
-    label = Cell(7, 0);
+    label = CellHeader(7, 0);
     Put32(label, 1);
     Record(stream, 0x00FD, label);
-    label = Cell(6, 2);
+    label = CellHeader(6, 2);
     Put32(label, 2);
     Record(stream, 0x00FD, label);
-    Bytes rk = Cell(6, 3);
+    Bytes rk = CellHeader(6, 3);
     Put32(rk, (400u << 2) | 0x02); // the integer 400
     Record(stream, 0x027E, rk);
     // A chart embedded in the sheet: its records are not cells of the sheet.
     Record(stream, 0x0809, Bof(0x0020));
     Record(stream, 0x0203, [] {
-        Bytes b = Cell(0, 9);
+        Bytes b = CellHeader(0, 9);
         PutDouble(b, 99);
         return b;
     }());
@@ -186,29 +129,12 @@ Bytes TwoSheetStream() {
     Record(stream, 0x0207, text);
     Record(stream, 0x0006, Formula(6, 8, TaggedResult(1, 1)));
     Record(stream, 0x0006, Formula(6, 9, TaggedResult(2, 0x07)));
-    Bytes boolerr = Cell(6, 10);
+    Bytes boolerr = CellHeader(6, 10);
     boolerr.push_back(0);
     boolerr.push_back(0);
     Record(stream, 0x0205, boolerr);
     Record(stream, 0x000A, {});
     return stream;
-}
-
-// An .xls compound file holding `stream` as its workbook stream.
-void WriteXls(const std::filesystem::path& file, const Bytes& stream, const char* streamName = "Workbook") {
-    gsf_init();
-    GError* error = nullptr;
-    GsfOutput* output = gsf_output_stdio_new(file.c_str(), &error);
-    ASSERT_NE(output, nullptr);
-    GsfOutfile* compound = gsf_outfile_msole_new(output);
-    GsfOutput* child = gsf_outfile_new_child(compound, streamName, FALSE);
-    ASSERT_TRUE(gsf_output_write(child, stream.size(), stream.data()));
-    gsf_output_close(child);
-    g_object_unref(child);
-    gsf_output_close(GSF_OUTPUT(compound));
-    g_object_unref(compound);
-    gsf_output_close(output);
-    g_object_unref(output);
 }
 
 class XlsRecordsTest : public testing::TemporaryFolderTest {};
@@ -259,61 +185,84 @@ TEST_P(XlsDamageTest, IsToldAndNamesTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, XlsDamageTest,
-    ::testing::Values(
-        DamageCase{"CutInARecord", [](Bytes s) { s.resize(s.size() - 7); return s; }, "is damaged"},
-        DamageCase{"SheetOffsetPastTheEnd",
-                   [](Bytes s) {
-                       // The first BOUNDSHEET's stream offset (after BOF and WINDOW1).
-                       const std::size_t at = (4 + 16) + (4 + 18) + 4;
-                       s[at + 3] = 0x7F;
-                       return s;
-                   },
-                   "is damaged"},
-        DamageCase{"SharedTextIndexPastTheTable",
-                   [](Bytes s) {
-                       // The first LABELSST of "Units" points at entry 0x10000.
-                       for (std::size_t i = 0; i + 14 <= s.size(); ++i) {
-                           if (s[i] == 0xFD && s[i + 1] == 0x00 && s[i + 2] == 10) {
-                               s[i + 12] = 1;
-                               break;
-                           }
-                       }
-                       return s;
-                   },
-                   "is damaged"},
-        DamageCase{"HugeSharedTextCount",
-                   [](Bytes s) {
-                       // SST claims four billion entries; only what its records hold is read.
-                       for (std::size_t i = 0; i + 12 <= s.size(); ++i) {
-                           if (s[i] == 0xFC && s[i + 1] == 0x00) {
-                               for (int k = 0; k < 4; ++k) {
-                                   s[i + 8 + k] = 0xFF;
-                               }
-                               break;
-                           }
-                       }
-                       s.resize(s.size() - 5);
-                       return s;
-                   },
-                   "is damaged"},
-        DamageCase{"OlderVersion",
-                   [](Bytes s) {
-                       s[4] = 0x00;
-                       s[5] = 0x05;
-                       return s;
-                   },
-                   "version before 97"},
-        DamageCase{"Password",
-                   [](Bytes s) {
-                       Bytes pass;
-                       Record(pass, 0x002F, {0, 0, 0, 0, 0, 0});
-                       s.insert(s.begin() + 20, pass.begin(), pass.end());
-                       return s;
-                   },
-                   "protected with a password"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streams, XlsDamageTest,
+                         ::testing::Values(DamageCase{"CutInARecord",
+                                                      [](Bytes s) {
+                                                          s.resize(s.size() - 7);
+                                                          return s;
+                                                      },
+                                                      "is damaged"},
+                                           DamageCase{"SheetOffsetPastTheEnd",
+                                                      [](Bytes s) {
+                                                          // The first BOUNDSHEET's stream offset (after BOF
+                                                          // and WINDOW1).
+                                                          const std::size_t at = (4 + 16) + (4 + 18) + 4;
+                                                          s[at + 3] = 0x7F;
+                                                          return s;
+                                                      },
+                                                      "is damaged"},
+                                           DamageCase{"SharedTextIndexPastTheTable",
+                                                      [](Bytes s) {
+                                                          // The first LABELSST of "Units" points at entry
+                                                          // 0x10000.
+                                                          for (std::size_t i = 0; i + 14 <= s.size(); ++i) {
+                                                              if (s[i] == 0xFD && s[i + 1] == 0x00 &&
+                                                                  s[i + 2] == 10) {
+                                                                  s[i + 12] = 1;
+                                                                  break;
+                                                              }
+                                                          }
+                                                          return s;
+                                                      },
+                                                      "is damaged"},
+                                           DamageCase{"HugeSharedTextCount",
+                                                      [](Bytes s) {
+                                                          // SST claims four billion entries; only what its
+                                                          // records hold is read.
+                                                          for (std::size_t i = 0; i + 12 <= s.size(); ++i) {
+                                                              if (s[i] == 0xFC && s[i + 1] == 0x00) {
+                                                                  for (int k = 0; k < 4; ++k) {
+                                                                      s[i + 8 + k] = 0xFF;
+                                                                  }
+                                                                  break;
+                                                              }
+                                                          }
+                                                          s.resize(s.size() - 5);
+                                                          return s;
+                                                      },
+                                                      "is damaged"},
+                                           DamageCase{"OlderVersion",
+                                                      [](Bytes s) {
+                                                          s[4] = 0x00;
+                                                          s[5] = 0x05;
+                                                          return s;
+                                                      },
+                                                      "version before 97"},
+                                           DamageCase{"Password",
+                                                      [](Bytes s) {
+                                                          Bytes pass;
+                                                          Record(pass, 0x002F, {0, 0, 0, 0, 0, 0});
+                                                          s.insert(s.begin() + 20, pass.begin(), pass.end());
+                                                          return s;
+                                                      },
+                                                      "protected with a password"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// 999 sheet entries that name one sheet of 10,000 records: read once (read for each entry, its records
+// would be past the bound of reading), each entry a sheet of its values.
+TEST_F(XlsRecordsTest, ASheetNamedByManyEntriesIsReadOnce) {
+    const auto file = Folder() / "entries.xls";
+    Bytes number = CellHeader(0, 0);
+    PutDouble(number, 7.5);
+    WriteXls(file, testing::OneSheetStream(999, {}, number, testing::kNumberRecord, 10'000));
+    const Workbook book = ReadWorkbook(file);
+    ASSERT_EQ(book.SheetCount(), 999u);
+    EXPECT_EQ(book.SheetAt(998).Name(), "Units999");
+    for (const std::size_t sheet : {0u, 1u, 998u}) {
+        EXPECT_EQ(book.SheetAt(sheet).RequireNumber(ParseAddress("A1")), 7.5) << sheet;
+        EXPECT_EQ(book.SheetAt(sheet).Cells().size(), 1u) << sheet;
+    }
+}
 
 TEST_F(XlsRecordsTest, AWorkbookWithoutItsStreamIsNoXls) {
     const auto file = Folder() / "other.xls";

@@ -1,4 +1,5 @@
-// Writes each hostile workbook as <folder>/<name>.xlsx, as the first corpus of the fuzz targets.
+// Writes each hostile workbook as <folder>/<name>.xlsx or <folder>/<name>.xls, as the first corpus of the
+// fuzz targets of each reader.
 #include "../hostile/HostileWorkbooks.h"
 
 #include <iostream>
@@ -9,8 +10,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const std::string& name : selvane::workbook::testing::HostileWorkbookNames()) {
-        selvane::workbook::testing::WriteHostileWorkbook(name,
-                                                         std::filesystem::path(argv[1]) / (name + ".xlsx"));
+        selvane::workbook::testing::WriteHostileWorkbook(
+            name, std::filesystem::path(argv[1]) / selvane::workbook::testing::HostileFileName(name));
     }
     return 0;
 }

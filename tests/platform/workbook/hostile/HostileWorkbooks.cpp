@@ -1,5 +1,7 @@
 #include "HostileWorkbooks.h"
 
+#include "XlsStream.h"
+
 #include <zip.h>
 
 #include <stdexcept>
@@ -38,7 +40,7 @@ std::string Merges(int count, const std::string& elements) {
 
 } // namespace
 
-void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) {
+void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts, int level) {
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (archive == nullptr) {
@@ -52,7 +54,8 @@ void WriteZip(const std::filesystem::path& file, const std::map<std::string, std
             zip_discard(archive);
             throw std::runtime_error("cannot add " + name + " to " + file.string());
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 static_cast<zip_uint32_t>(level));
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);
@@ -60,7 +63,8 @@ void WriteZip(const std::filesystem::path& file, const std::map<std::string, std
     }
 }
 
-std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets) {
+std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets,
+                                                 const std::string& sharedStrings) {
     std::map<std::string, std::string> parts;
     std::string list;
     std::string rels = std::string("<?xml version=\"1.0\"?><Relationships xmlns=\"") +
@@ -77,6 +81,12 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
     }
     rels += "<Relationship Id=\"rIdStyles\" Type=\"" + std::string(kRelationships) +
             "/styles\" Target=\"styles.xml\"/>";
+    if (!sharedStrings.empty()) {
+        rels += "<Relationship Id=\"rIdStrings\" Type=\"" + std::string(kRelationships) +
+                "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+        parts["xl/sharedStrings.xml"] =
+            std::string("<?xml version=\"1.0\"?><sst xmlns=\"") + kMain + "\">" + sharedStrings + "</sst>";
+    }
     parts["xl/styles.xml"] =
         std::string("<?xml version=\"1.0\"?><styleSheet xmlns=\"") + kMain + "\">" +
         R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>)"
@@ -98,6 +108,10 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
             ".xml\" "
             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
     }
+    if (!sharedStrings.empty()) {
+        types +=
+            R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>)";
+    }
     parts["[Content_Types].xml"] = types + "</Types>";
     parts["_rels/.rels"] =
         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
@@ -112,6 +126,8 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string ManyMerges() {
     std::string merges;
     for (int row = 1; row <= 200'000; ++row) {
@@ -121,75 +137,139 @@ std::string ManyMerges() {
     return "<sheetData/>" + Merges(200'000, merges);
 }
 
-using SheetsMaker = std::vector<std::string> (*)();
+void WriteSheets(const fs::path& file, const std::vector<std::string>& sheets,
+                 const std::string& sharedStrings = {}) {
+    WriteZip(file, WorkbookParts(sheets, sharedStrings));
+}
 
-const std::vector<std::pair<std::string, SheetsMaker>>& Makers() {
-    static const std::vector<std::pair<std::string, SheetsMaker>> makers{
-        {"FormulaChain", [] { return std::vector<std::string>{Chain("<v>1</v>")}; }},
-        {"CircularChain", [] { return std::vector<std::string>{Chain("<f>A1+1</f><v>7</v>")}; }},
-        {"NestedBrackets",
-         [] {
-             return std::vector<std::string>{OneCell(Repeated("(", 30'000) + "1" + Repeated(")", 30'000))};
+// A sheet whose A1 shows the first shared string, with `count` empty ones.
+void WriteEmptySharedStrings(const fs::path& file, int count) {
+    WriteSheets(file, {R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData>)"},
+                Repeated("<si/>", count));
+}
+
+// A sheet whose styles hold 300,000 cell formats, each a few bytes.
+void WriteManyCellFormats(const fs::path& file) {
+    auto parts = WorkbookParts({"<sheetData/>"});
+    parts["xl/styles.xml"] = std::string("<?xml version=\"1.0\"?><styleSheet xmlns=\"") + kMain +
+                             "\"><cellXfs count=\"300000\">" + Repeated("<xf/>", 300'000) +
+                             "</cellXfs></styleSheet>";
+    WriteZip(file, parts);
+}
+
+void WriteRepeatedSheetEntries(const fs::path& file) {
+    Bytes number = CellHeader(0, 0);
+    PutDouble(number, 1);
+    WriteXls(file, OneSheetStream(999, {}, number, kNumberRecord, 8'000'000));
+}
+
+// An SST of `count` empty texts (three bytes each: no characters, one byte a character), in records of
+// whole entries.
+std::vector<Bytes> EmptySharedTexts(int count) {
+    constexpr std::size_t kMaxRecordData = 8224;
+    constexpr std::size_t kEntry = 3;
+    std::vector<Bytes> records(1);
+    Put32(records[0], static_cast<std::uint32_t>(count));
+    Put32(records[0], static_cast<std::uint32_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (records.back().size() + kEntry > kMaxRecordData) {
+            records.emplace_back();
+        }
+        Put16(records.back(), 0);
+        records.back().push_back(0);
+    }
+    return records;
+}
+
+void WriteEmptySharedTexts(const fs::path& file) {
+    Bytes label = CellHeader(0, 0);
+    Put32(label, 0);
+    WriteXls(file, OneSheetStream(1, EmptySharedTexts(11'000'000), label, kLabelSstRecord, 0));
+}
+
+struct HostileCase {
+    const char* name;
+    const char* extension;
+    void (*write)(const fs::path& file);
+};
+
+const std::vector<HostileCase>& Cases() {
+    static const std::vector<HostileCase> cases{
+        {"FormulaChain", ".xlsx", [](const fs::path& file) { WriteSheets(file, {Chain("<v>1</v>")}); }},
+        {"CircularChain", ".xlsx",
+         [](const fs::path& file) { WriteSheets(file, {Chain("<f>A1+1</f><v>7</v>")}); }},
+        {"NestedBrackets", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {OneCell(Repeated("(", 30'000) + "1" + Repeated(")", 30'000))});
          }},
-        {"UnaryMinus", [] { return std::vector<std::string>{OneCell(Repeated("-", 50'000) + "2")}; }},
-        {"WholeSheetSum",
-         [] {
-             return std::vector<std::string>{
-                 R"(<sheetData><row r="1"><c r="A1"><f>SUM(A1:XFD1048576)</f></c></row>)"
-                 R"(<row r="2"><c r="B2"><v>2</v></c></row>)"
-                 R"(<row r="1048576"><c r="XFD1048576"><v>3</v></c></row></sheetData>)"};
+        {"UnaryMinus", ".xlsx",
+         [](const fs::path& file) { WriteSheets(file, {OneCell(Repeated("-", 50'000) + "2")}); }},
+        {"WholeSheetSum", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {R"(<sheetData><row r="1"><c r="A1"><f>SUM(A1:XFD1048576)</f></c></row>)"
+                                R"(<row r="2"><c r="B2"><v>2</v></c></row>)"
+                                R"(<row r="1048576"><c r="XFD1048576"><v>3</v></c></row></sheetData>)"});
          }},
-        {"ColumnEntries",
-         [] {
-             return std::vector<std::string>{
-                 R"(<cols><col min="1" max="16384" width="20.7109375" customWidth="1"/>)" +
-                 Repeated(R"(<col min="1" max="16384" width="3" customWidth="1" style="0"/>)", 19'999) +
-                 R"(</cols><sheetData/>)"};
+        {"ColumnEntries", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {R"(<cols><col min="1" max="16384" width="20.7109375" customWidth="1"/>)" +
+                                Repeated(R"(<col min="1" max="16384" width="3" customWidth="1" style="0"/>)",
+                                         19'999) +
+                                R"(</cols><sheetData/>)"});
          }},
-        {"ManyMerges", [] { return std::vector<std::string>{ManyMerges()}; }},
-        {"MergedSheet",
-         [] {
-             return std::vector<std::string>{"<sheetData/>" +
-                                             Merges(1, R"(<mergeCell ref="A1:XFD1048576"/>)")};
+        {"ManyMerges", ".xlsx", [](const fs::path& file) { WriteSheets(file, {ManyMerges()}); }},
+        {"MergedSheet", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {"<sheetData/>" + Merges(1, R"(<mergeCell ref="A1:XFD1048576"/>)")});
          }},
-        {"SharedFormula",
-         [] {
-             return std::vector<std::string>{
-                 R"(<sheetData><row r="1"><c r="A1"><f t="shared" ref="A1:A100000" si="0">)" +
-                 Repeated("B1+", 2'666) + "1</f></c></row>" +
-                 Repeated(R"(<row><c><f t="shared" si="0"/></c></row>)", 99'999) + "</sheetData>"};
+        {"SharedFormula", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file,
+                         {R"(<sheetData><row r="1"><c r="A1"><f t="shared" ref="A1:A100000" si="0">)" +
+                          Repeated("B1+", 2'666) + "1</f></c></row>" +
+                          Repeated(R"(<row><c><f t="shared" si="0"/></c></row>)", 99'999) + "</sheetData>"});
          }},
-        {"ManySheets", [] { return std::vector<std::string>(1'001, "<sheetData/>"); }},
-        {"MergesPerSheet",
-         [] {
-             return std::vector<std::string>(40,
-                                             "<sheetData/>" + Merges(1, R"(<mergeCell ref="A1:J10000"/>)"));
+        {"ManySheets", ".xlsx",
+         [](const fs::path& file) { WriteSheets(file, std::vector<std::string>(1'001, "<sheetData/>")); }},
+        {"MergesPerSheet", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, std::vector<std::string>(
+                                   40, "<sheetData/>" + Merges(1, R"(<mergeCell ref="A1:J10000"/>)")));
          }},
+        {"CellFormats", ".xlsx", WriteManyCellFormats},
+        {"SharedStrings", ".xlsx", [](const fs::path& file) { WriteEmptySharedStrings(file, 6'500'000); }},
+        {"SharedTexts", ".xlsx", [](const fs::path& file) { WriteEmptySharedStrings(file, 500'001); }},
+        {"XlsSheetEntries", ".xls", WriteRepeatedSheetEntries},
+        {"XlsSharedTexts", ".xls", WriteEmptySharedTexts},
     };
-    return makers;
+    return cases;
+}
+
+const HostileCase& Find(const std::string& name) {
+    for (const HostileCase& known : Cases()) {
+        if (known.name == name) {
+            return known;
+        }
+    }
+    throw std::invalid_argument("no hostile workbook named " + name);
 }
 
 } // namespace
 
 std::vector<std::string> HostileWorkbookNames() {
     std::vector<std::string> names;
-    for (const auto& [name, maker] : Makers()) {
-        names.push_back(name);
+    for (const HostileCase& known : Cases()) {
+        names.push_back(known.name);
     }
     return names;
 }
 
-std::vector<std::string> HostileSheets(const std::string& name) {
-    for (const auto& [known, maker] : Makers()) {
-        if (known == name) {
-            return maker();
-        }
-    }
-    throw std::invalid_argument("no hostile workbook named " + name);
+std::string HostileFileName(const std::string& name) {
+    return name + Find(name).extension;
 }
 
 void WriteHostileWorkbook(const std::string& name, const std::filesystem::path& file) {
-    WriteZip(file, WorkbookParts(HostileSheets(name)));
+    Find(name).write(file);
 }
 
 } // namespace selvane::workbook::testing

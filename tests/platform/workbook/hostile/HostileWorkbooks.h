@@ -1,7 +1,8 @@
 #pragma once
-// Small .xlsx files made to exhaust a reader: deep formulas, long chains, merged areas and column entries
-// by the hundred thousand, each a few kilobytes packed (the 200,000 merged areas a megabyte). The tests,
-// the benchmark and the fuzz corpus programs make them here.
+// Small files made to exhaust a reader: .xlsx files of deep formulas, long chains, merged areas, column
+// entries and shared strings by the hundred thousand or million, each a few kilobytes packed (the 200,000
+// merged areas a megabyte), and .xls files of empty records and empty shared texts by the million (32 MB).
+// The tests, the benchmarks and the fuzz corpus programs make them here.
 
 #include <filesystem>
 #include <map>
@@ -10,12 +11,16 @@
 
 namespace selvane::workbook::testing {
 
-// Writes a zip package of these parts (name → bytes), deflated. Throws std::runtime_error on failure.
-void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts);
+// Writes a zip package of these parts (name → bytes), deflated at `level` (9: the smallest file, 1: the
+// fastest to write). Throws std::runtime_error on failure.
+void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts,
+              int level = 9);
 
 // The parts of an .xlsx workbook whose sheets (named "Units", "Units2", ...) hold these worksheet
-// elements: the children of <worksheet> (<cols>, <sheetData>, <mergeCells>).
-std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets);
+// elements: the children of <worksheet> (<cols>, <sheetData>, <mergeCells>); with shared strings when
+// `sharedStrings` holds the children of <sst> (<si> items).
+std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>& sheets,
+                                                 const std::string& sharedStrings = {});
 
 // The cases, each named after what it attacks:
 //  "FormulaChain"    A1 = A2+1, A2 = A3+1, ... over 10,000 rows, A10000 = 1 (A1 is 10000);
@@ -28,11 +33,17 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
 //  "MergedSheet"     one merged area A1:XFD1048576 (too large to read);
 //  "MergesPerSheet"  40 sheets of 100,000 merged cells each (too large to read);
 //  "SharedFormula"   an 8,000-character formula shared by 100,000 cells (too large to read);
-//  "ManySheets"      1,001 sheets (too large to read).
+//  "ManySheets"      1,001 sheets (too large to read);
+//  "CellFormats"     300,000 cell formats in the styles (too large to read);
+//  "SharedStrings"   6,500,000 empty shared strings (too large to read: their records);
+//  "SharedTexts"     500,001 empty shared strings (too large to read: the texts);
+//  "XlsSheetEntries" an .xls whose 999 sheet entries name one sheet of 8,000,000 empty records (too large
+//                    to read: the records);
+//  "XlsSharedTexts"  an .xls of 11,000,000 empty shared texts (too large to read: the texts).
 std::vector<std::string> HostileWorkbookNames();
-// The sheets of one of them, as for WorkbookParts.
-std::vector<std::string> HostileSheets(const std::string& name);
-// Writes one of them as an .xlsx file.
+// The file name of one of them: its name with ".xlsx" or ".xls".
+std::string HostileFileName(const std::string& name);
+// Writes one of them, as an .xlsx or .xls file as its file name says.
 void WriteHostileWorkbook(const std::string& name, const std::filesystem::path& file);
 
 } // namespace selvane::workbook::testing
