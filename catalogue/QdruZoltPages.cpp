@@ -9,22 +9,6 @@ namespace selvane::catalogue {
 
 namespace {
 
-// The fan look-ups' messages of one page, told once when the page is done.
-class PageMessages : public engine::Notifier {
-public:
-    void Inform(std::string_view message) override {
-        if (first_.empty())
-            first_ = message;
-    }
-    void TellOnce(engine::Notifier& notifier) const {
-        if (!first_.empty())
-            notifier.Inform(first_);
-    }
-
-private:
-    std::string first_;
-};
-
 int RowsNumber(std::string_view rows) {
     return rows == "3" ? 3 : 4;
 }
@@ -52,8 +36,7 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
     frame.Open(separateHeating || changeOver ? "cbhwd.xlt" : "cbcwd.xlt", true);
     const PageCodes codes{PageFilterCode(conditions.filter),
                           PageMotorCode(series, conditions.ip, conditions.fiftyHz)};
-    PageMessages messages;
-    const PassContext pass{conditions, numbers, data, frame.Esp(), messages, frame.Sheet()};
+    const PassContext pass{conditions, numbers, data, frame.Esp(), notifier, frame.Sheet()};
     bool heated = false;
     std::string noRowsReason;
     if (zoltARows) {
@@ -73,9 +56,7 @@ PageOutcome GeneratePage(std::string_view series, PageSeries pageSeries,
     }
     if (heated)
         frame.WriteHotWaterHeader(true, rows == "A", separateHeating);
-    PageOutcome page = frame.Finish(QdruZoltTitle(series, conditions), noRowsReason);
-    messages.TellOnce(notifier);
-    return page;
+    return frame.Finish(QdruZoltTitle(series, conditions), noRowsReason);
 }
 
 } // namespace

@@ -45,8 +45,8 @@ std::string QdruZoltTitle(std::string_view series, const CatalogueConditions& co
 
 // GenerateCatalogueQDRU and GenerateCatalogueZOLT: the page from template cbcwd, or cbhwd for a separate
 // heating coil or a ticked change-over box. A choice of type and rows without rows writes no page and says
-// so. "Please check the ESP." of the fan look-ups is told once, after the page. Throws when the template, the
-// database or a table is missing.
+// so. "Please check the ESP." of the fan look-ups goes to `notifier` with the size and speed it concerns.
+// Throws when the template, the database or a table is missing.
 PageOutcome GenerateCatalogueQDRU(const CatalogueConditions& conditions, const ConditionNumbers& numbers,
                                   CatalogueData& data, const std::filesystem::path& programFolder,
                                   engine::Notifier& notifier);

@@ -6,8 +6,7 @@ namespace selvane::project {
 
 QMessageBox::StandardButton Message(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                     const QString& title, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title.isEmpty() ? desktop::ApplicationTitle() : title, text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return desktop::ShowMessageBox(parent, icon, text, buttons, title);
 }
 
 QMessageBox::Icon BoxIcon(selection::NoticeIcon icon) {

@@ -1,6 +1,7 @@
 #include "catalogue/soundwindow/frmSoundData.h"
 
 #include "catalogue/SoundSheet.h"
+#include "platform/desktop/Banner.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
@@ -9,35 +10,43 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace selvane::catalogue {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
-
-template <typename Control> Control* Place(QWidget* parent, const char* name, const QRect& place) {
-    auto* control = new Control(parent);
+// The window keeps the arrangement of its original (captions on the left, their lists beside them, the
+// ESPs in a frame, the buttons at the bottom right); the layouts size it to the fonts it is drawn with, so
+// that every caption and list entry shows whole.
+template <typename Control> Control* Named(const char* name) {
+    auto* control = new Control;
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
     return control;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, const QRect& place, bool bold = false) {
-    auto* label = Place<QLabel>(parent, name, place);
+QLabel* Caption(const char* name, const char* text, bool bold = false) {
+    auto* label = Named<QLabel>(name);
     label->setText(QString::fromUtf8(text));
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
     return label;
+}
+
+// A drop-down list as wide as its longest entry.
+QComboBox* List(const char* name) {
+    auto* list = Named<QComboBox>(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
 }
 
 void SetItems(QComboBox* list, const std::vector<std::string>& items) {
@@ -54,7 +63,6 @@ frmSoundData::frmSoundData(std::filesystem::path programFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Sound Sheet Generator"));
     // A fixed dialog without control box: Exit is the one way to close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(4905 / kTwipsPerPixel, 3630 / kTwipsPerPixel);
     BuildControls();
 
     cboESP_->addItems({QStringLiteral("in.wg"), QStringLiteral("Pa")});
@@ -71,48 +79,91 @@ frmSoundData::frmSoundData(std::filesystem::path programFolder, QWidget* parent)
 }
 
 void frmSoundData::BuildControls() {
-    auto* banner = Place<QFrame>(this, "Image1", Twips(0, 0, 4935, 375));
-    banner->setStyleSheet(QStringLiteral("background-color: #1F3864;"));
-    auto* title = Caption(this, "Label1", "Sound Sheet Generator", Twips(1320, 0, 3855, 375));
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 8);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* banner = Named<QFrame>("Image1");
+    desktop::PaintBanner(*banner);
+    auto* bannerRow = new QHBoxLayout(banner);
+    bannerRow->setContentsMargins(8, 2, 8, 2);
+    auto* title = Caption("Label1", "Sound Sheet Generator");
     title->setFont(QFont(QStringLiteral("Comic Sans MS"), 12));
     title->setStyleSheet(QStringLiteral("color: #3773D7; background: transparent;"));
+    bannerRow->addStretch(1);
+    bannerRow->addWidget(title);
+    bannerRow->addStretch(2);
+    window->addWidget(banner);
 
-    Caption(this, "Label2(0)", "Sound Data", Twips(240, 600, 1095, 255), true);
-    cboType_ = Place<QComboBox>(this, "cboType", Twips(1440, 540, 2415, 315));
+    auto* lists = new QGridLayout;
+    lists->setContentsMargins(16, 8, 16, 0);
+    lists->setColumnMinimumWidth(2, 8);
+    cboType_ = List("cboType");
     cboType_->addItems({QStringLiteral("Sound Pressure"), QStringLiteral("Sound Power")});
     cboType_->setCurrentIndex(-1);
-    Caption(this, "Label2(1)", "Series", Twips(240, 1080, 1095, 255), true);
-    cboSeries_ = Place<QComboBox>(this, "cboSeries", Twips(1440, 1035, 1095, 315));
-    Caption(this, "Label2(2)", "Range", Twips(2880, 1080, 1095, 255), true);
-    cboRange_ = Place<QComboBox>(this, "cboRange", Twips(3840, 1035, 855, 315));
-    Caption(this, "Label2(3)", "Filter Installed", Twips(240, 1485, 1095, 255), true);
-    cboFilter_ = Place<QComboBox>(this, "cboFilter", Twips(1440, 1440, 1095, 315));
+    cboSeries_ = List("cboSeries");
+    cboRange_ = List("cboRange");
+    cboFilter_ = List("cboFilter");
+    const std::array<std::pair<QLabel*, QComboBox*>, 4> captioned{
+        std::pair{Caption("Label2(0)", "Sound Data", true), cboType_},
+        std::pair{Caption("Label2(1)", "Series", true), cboSeries_},
+        std::pair{Caption("Label2(2)", "Range", true), cboRange_},
+        std::pair{Caption("Label2(3)", "Filter Installed", true), cboFilter_}};
+    for (const auto& [label, list] : captioned)
+        label->setBuddy(list);
+    lists->addWidget(captioned[0].first, 0, 0);
+    lists->addWidget(cboType_, 0, 1, 1, 4, Qt::AlignLeft);
+    lists->addWidget(captioned[1].first, 1, 0);
+    lists->addWidget(cboSeries_, 1, 1, Qt::AlignLeft);
+    lists->addWidget(captioned[2].first, 1, 3);
+    lists->addWidget(cboRange_, 1, 4, Qt::AlignLeft);
+    lists->addWidget(captioned[3].first, 2, 0);
+    lists->addWidget(cboFilter_, 2, 1, Qt::AlignLeft);
+    window->addLayout(lists);
 
-    auto* frame = Place<QGroupBox>(this, "Frame7", Twips(120, 2040, 4695, 975));
+    auto* frame = Named<QGroupBox>("Frame7");
     frame->setTitle(QStringLiteral("External Static Pressure"));
     QFont frameFont(QStringLiteral("Comic Sans MS"), 9);
     frameFont.setBold(true);
     frame->setFont(frameFont);
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: #0000FF; }"));
-    Caption(frame, "Label13", "Req. ESP", Twips(285, 480, 1095, 255));
+    auto* esps = new QHBoxLayout(frame);
+    auto* espCaption = Caption("Label13", "Req. ESP");
+    QFont captionFont = frameFont;
+    captionFont.setBold(false);
+    espCaption->setFont(captionFont);
+    esps->addWidget(espCaption);
     const QString entry = QStringLiteral("background-color: #FEFDDE;");
-    const std::array<int, 3> lefts{1320, 1995, 2655};
     for (std::size_t i = 0; i < txtESP_.size(); ++i) {
-        txtESP_[i] = Place<QLineEdit>(frame, "txtESP", Twips(lefts[i], 420, 615, 285));
+        txtESP_[i] = new QLineEdit;
         txtESP_[i]->setObjectName(QStringLiteral("txtESP(%1)").arg(i)); // the control array keeps its index
         txtESP_[i]->setAlignment(Qt::AlignRight);
         txtESP_[i]->setStyleSheet(entry);
+        txtESP_[i]->setFixedWidth(QFontMetrics(frameFont).horizontalAdvance(QStringLiteral("00000")) + 12);
+        esps->addWidget(txtESP_[i]);
     }
-    cboESP_ = Place<QComboBox>(frame, "cboESP", Twips(3360, 405, 855, 315));
+    espCaption->setBuddy(txtESP_[0]);
+    cboESP_ = List("cboESP");
     cboESP_->setStyleSheet(entry);
+    esps->addWidget(cboESP_);
+    auto* espRow = new QHBoxLayout;
+    espRow->setContentsMargins(8, 8, 8, 0);
+    espRow->addWidget(frame);
+    window->addLayout(espRow);
 
     const QFont buttonFont(QStringLiteral("Comic Sans MS"), 9);
-    cmdGenerate_ = Place<QPushButton>(this, "cmdGenerate", Twips(2760, 3120, 975, 495));
+    cmdGenerate_ = Named<QPushButton>("cmdGenerate");
     cmdGenerate_->setText(QStringLiteral("Generate"));
     cmdGenerate_->setFont(buttonFont);
-    cmdExit_ = Place<QPushButton>(this, "cmdExit", Twips(3840, 3120, 975, 495));
+    cmdExit_ = Named<QPushButton>("cmdExit");
     cmdExit_->setText(QStringLiteral("Exit"));
     cmdExit_->setFont(buttonFont);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 4, 8, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdGenerate_);
+    buttons->addWidget(cmdExit_);
+    window->addLayout(buttons);
 }
 
 void frmSoundData::SeriesChosen() {

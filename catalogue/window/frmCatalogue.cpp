@@ -4,7 +4,7 @@
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/CustomEsp.h"
 #include "catalogue/Generate.h"
-#include "engine/messages/Notifier.h"
+#include "engine/messages/CommandMessages.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/OpenDocument.h"
@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace selvane::catalogue {
 
@@ -63,22 +65,6 @@ selection::WindowMessage::Icon IconOf(selection::NoticeIcon icon) {
     }
     return selection::WindowMessage::Icon::None;
 }
-
-// "Please check the ESP." of the fan look-ups, shown as it comes.
-class MessageNotifier : public engine::Notifier {
-public:
-    MessageNotifier(selection::WindowMessages& messages, QWidget* window)
-        : messages_(messages), window_(window) {}
-    void Inform(std::string_view message) override {
-        selection::WindowMessage shown;
-        shown.text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-        messages_.Show(window_, shown);
-    }
-
-private:
-    selection::WindowMessages& messages_;
-    QWidget* window_;
-};
 
 } // namespace
 
@@ -289,11 +275,20 @@ void frmCatalogue::Show(const CatalogueMessage& message) {
 void frmCatalogue::Generate() {
     if (!data_)
         return;
-    MessageNotifier notifier(messages_, this);
+    // "Please check the ESP." of the fan look-ups, once for the page, naming the page and its sizes.
+    engine::CommandMessages notifier;
     const GenerateOutcome outcome =
         catalogue::Generate(Conditions(), checkLimits_, *data_, state_.ProgramFolder, notifier);
-    for (const CatalogueMessage& message : outcome.messages)
-        Show(message);
+    const std::string pageName = outcome.page && !outcome.page->title.empty()
+                                     ? "the page \"" + CatalogueReportName(outcome.page->title) + "\""
+                                     : "";
+    for (const std::string& text : notifier.Take(pageName))
+        Show(Information(text));
+    // A refusal the checks give for several boxes alike (three ESPs out of their limits) is shown once.
+    for (auto message = outcome.messages.begin(); message != outcome.messages.end(); ++message) {
+        if (std::find(outcome.messages.begin(), message, *message) == message)
+            Show(*message);
+    }
     if (!outcome.page)
         return;
     const PageOutcome& page = *outcome.page;

@@ -48,6 +48,16 @@ FanPoint KrveFanPoint(const FanTables& tables, std::string_view range, std::stri
     return FanPoint{row->airflowCfm, row->power, 0.0}; // KData holds watts
 }
 
+// What an ESP message concerns: "size 06 at High speed" (the look-up's "mid" is the Medium speed).
+std::string LookUpAbout(std::string_view size, std::string_view speed) {
+    const std::string lower = rt::LCase(rt::Trim(speed));
+    const std::string name = lower == "mid" || lower == "medium" ? "Medium"
+                             : lower == "high"                   ? "High"
+                             : lower == "low"                    ? "Low"
+                                                                 : rt::Trim(speed);
+    return "size " + rt::Trim(size) + " at " + name + " speed";
+}
+
 } // namespace
 
 std::optional<Grid> EspGrid(std::string_view series, std::string_view size, std::string_view speed,
@@ -96,7 +106,7 @@ FanPoint GetFanData(const FanTables& tables, std::string_view series, std::strin
     }
     const std::optional<Grid> grid = EspGrid(series, size, speed, espPa);
     if (!grid) {
-        notifier.Inform(kCheckEspMessage);
+        notifier.InformAbout(kCheckEspMessage, LookUpAbout(size, speed));
         return FanPoint{};
     }
     if (rt::Trim(speed) == "Medium") {
@@ -120,7 +130,7 @@ FanPoint GetFanData(const FanTables& tables, std::string_view series, std::strin
     const FanPoint point{Lagrange3(airflow, *grid, espPa), kWattsPerKilowatt * Lagrange3(power, *grid, espPa),
                          withRpm ? Lagrange3(rpm, *grid, espPa) : 0.0};
     if (!(point.airflow > 0.0)) { // the curve extrapolated past the ESP at which the fan still moves air
-        notifier.Inform(kCheckEspMessage);
+        notifier.InformAbout(kCheckEspMessage, LookUpAbout(size, speed));
         return FanPoint{};
     }
     return point;

@@ -29,8 +29,9 @@ std::optional<std::array<double, 3>> EspGrid(std::string_view series, std::strin
 // - QBRA, QDRU, ZOLT: a speed "Medium" (trimmed) is first written back into `speed` as "mid"; the Fandata
 //   rows at the three grid points of EspGrid give air flow, power and (QBRA only) rpm by the quadratic
 //   through them at the ESP, which extrapolates outside the grid. An ESP outside the bands informs
-//   `notifier` with "Please check the ESP." and gives a FanPoint of zeros, the speed unchanged; so does an
-//   extrapolation that gives no positive air flow (the speed then rewritten).
+//   `notifier` with "Please check the ESP." about the size and speed ("size 06 at High speed") and gives a
+//   FanPoint of zeros, the speed unchanged; so does an extrapolation that gives no positive air flow (the
+//   speed then rewritten).
 // Throws db::DbError naming the criterion when the tables lack a row the look-up needs, and
 // std::invalid_argument for another series.
 FanPoint GetFanData(const FanTables& tables, std::string_view series, std::string_view size, int rows,

@@ -5,7 +5,9 @@
 namespace selvane::desktop {
 
 // Opens a written document (a workbook, a PDF) with the desktop's program for it, for the engineer to
-// read. Nothing happens while the environment variable SELVANE_NO_OPEN is "1" (tests, unattended runs).
+// read, and names the file in the status bar of the program's main window first: the desktop may start its
+// opener and still find no program for the file, and then only the status bar tells where it is. Nothing
+// is opened while the environment variable SELVANE_NO_OPEN is "1" (tests, unattended runs).
 // False when the desktop could not open it (the caller then says where it was written).
 bool OpenDocument(const std::filesystem::path& path);
 

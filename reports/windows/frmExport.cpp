@@ -1,6 +1,7 @@
 #include "reports/windows/frmExport.h"
 
 #include "session/AppState.h"
+#include "platform/desktop/Banner.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
@@ -79,8 +80,7 @@ frmExport::frmExport(AppState& state, QWidget* parent)
     setFixedSize(Twips(0, 0, 7935, 5415).size());
 
     Image1 = Make<QLabel>(this, "Image1", Twips(0, 0, 7935, 615));
-    Image1->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 rgb(20, 60, 150), stop:1 rgb(180, 205, 245));"));
+    desktop::PaintBanner(*Image1);
     Label1 = Make<QLabel>(this, "Label1", Twips(2040, 40, 3855, 495));
     Label1->setText(QStringLiteral("Export Data"));
     QFont title(QStringLiteral("Comic Sans MS"));
@@ -106,11 +106,12 @@ frmExport::frmExport(AppState& state, QWidget* parent)
     Command2 = Make<QToolButton>(this, "Command2", Twips(6460, 4630, 600, 615));
     Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command2->setAutoRaise(true);
-    Label32 = Caption(this, "Label32", "Export", Twips(6460, 5250, 600, 160));
+    // The captions under the buttons are as high as their small font needs (the form's 160 twips are less).
+    Label32 = Caption(this, "Label32", "Export", Twips(6460, 5235, 600, 180));
     cmdClose = Make<QToolButton>(this, "cmdClose", Twips(7200, 4630, 615, 615));
     cmdClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     cmdClose->setAutoRaise(true);
-    Label3 = Caption(this, "Label3", "Close", Twips(7200, 5250, 615, 160));
+    Label3 = Caption(this, "Label3", "Close", Twips(7200, 5235, 615, 180));
 
     connect(Command2, &QToolButton::clicked, this,
             [this] { desktop::GuardEvent(this, [this] { Command2_Click(); }); });

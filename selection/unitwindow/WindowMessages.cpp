@@ -19,9 +19,9 @@ bool BoxMessages::Show(QWidget* parent, const WindowMessage& message) {
         break;
     }
     const bool question = message.buttons == WindowMessage::Buttons::YesNo;
-    QMessageBox box(icon, message.title.isEmpty() ? desktop::ApplicationTitle() : message.title, message.text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    const int answer = box.exec();
+    const QMessageBox::StandardButton answer = desktop::ShowMessageBox(
+        parent, icon, message.text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        message.title);
     return !question || answer == QMessageBox::Yes;
 }
 

@@ -61,6 +61,7 @@ frmFCUSelect::~frmFCUSelect() = default;
 void frmFCUSelect::SetUpControls() {
     setWindowTitle(variant_.hasEditorButtons ? tr("Unit Selection") : tr("Automated Unit Selection"));
     setFixedSize(12225 / kTwipsPerPixel, (variant_.hasEditorButtons ? 9990 : 9960) / kTwipsPerPixel);
+    ui_->sstFCU->resize(size()); // the tab control fills the window, the shorter multi-unit one too
     QPalette back = palette();
     back.setColor(QPalette::Window, kWindowBack);
     setPalette(back);
@@ -117,7 +118,6 @@ void frmFCUSelect::SetUpControls() {
         ui_->Command3 = nullptr;
         ui_->cmdNextRow->setObjectName(QStringLiteral("Command3"));
         ui_->fgSelect->setGeometry(5, 5, 795, 628);
-        ui_->txtUnitLoc->move(790, ui_->txtUnitLoc->y());
     }
     ui_->fraOthers->setVisible(variant_.hasEditorButtons);
     ui_->fraSub->hide();

@@ -33,6 +33,10 @@ namespace selvane {
 struct AppState;
 }
 
+namespace selvane::engine {
+class CommandMessages;
+}
+
 namespace selvane::selection {
 
 class CheckList;
@@ -166,6 +170,7 @@ private:
     void HighlightNearestCandidate();
     bool RateAndPrice(const GridRow& row);
     void ShowNotices(const std::vector<Notice>& notices);
+    void InformOnce(engine::CommandMessages& messages);
     bool PickedUnitRated() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();

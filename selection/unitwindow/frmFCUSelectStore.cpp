@@ -1,7 +1,7 @@
 // The search of Execute, the pick of a candidate and Update of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "engine/messages/Notifier.h"
+#include "engine/messages/CommandMessages.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/runtime/Codepage.h"
@@ -42,23 +42,15 @@ const QColor kBlue(0, 0, 255);
 // Rows of the grid after a pick: the headings, the captions, the unit, and empty rows below it.
 constexpr int kPickedGridRows = 8;
 
-// The rating's and search's messages ("Please check the ESP.") as information boxes of the window.
-class WindowNotifier : public engine::Notifier {
-public:
-    WindowNotifier(WindowMessages& messages, QWidget* window) : messages_(messages), window_(window) {}
-    void Inform(std::string_view message) override {
-        messages_.Show(window_, {QString::fromUtf8(message.data(), static_cast<int>(message.size())),
-                                 WindowMessage::Icon::Information,
-                                 {},
-                                 WindowMessage::Buttons::Ok});
-    }
-
-private:
-    WindowMessages& messages_;
-    QWidget* window_;
-};
-
 } // namespace
+
+// The search's and the rating's messages ("Please check the ESP."), each once for the command that gave
+// them, naming the sizes and speeds they concern.
+void frmFCUSelect::InformOnce(engine::CommandMessages& messages) {
+    for (const std::string& text : messages.Take()) {
+        Inform(QString::fromStdString(text));
+    }
+}
 
 RatingData& frmFCUSelect::Rating() {
     if (!ratingData_) {
@@ -96,10 +88,11 @@ void frmFCUSelect::RunSearch() {
 
     SearchRequest request{state_.CurrentUnit,
                           SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
-    WindowNotifier notifier(messages_, this);
+    engine::CommandMessages notifier;
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
     const SearchResult result = catalogue ? SearchCatalogueModels(Rating(), notifier, request)
                                           : SearchModels(Rating(), notifier, request);
+    InformOnce(notifier);
     ShowNotices(result.notices);
     ApplySearchToUnit(result, state_.CurrentUnit);
     state_.SqPriceWarned = result.sqPriceWarned;
@@ -138,7 +131,7 @@ bool frmFCUSelect::RateAndPrice(const GridRow& row) {
     engine::UnitRecord& unit = state_.CurrentUnit;
     ClearRatedBlocks(unit);
     const RatingConditions conditions = PickConditions(lastSearch_, lastCoilState_, unit);
-    WindowNotifier notifier(messages_, this);
+    engine::CommandMessages notifier;
     const QString series = ui_->cboSeries->Value();
     const bool single = variant_.hasEditorButtons;
     bool rated = true;
@@ -156,6 +149,7 @@ bool frmFCUSelect::RateAndPrice(const GridRow& row) {
                                        single ? KrveCatalogueOptions::RatingSingleUnitWindow()
                                               : KrveCatalogueOptions::RatingMultiUnitWindow());
         }
+        InformOnce(notifier);
         if (const auto failures = RatingFailuresMessage(report)) {
             Inform(QString::fromStdString(*failures));
         }

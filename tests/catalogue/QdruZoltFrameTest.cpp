@@ -2,6 +2,7 @@
 // stop, the header cells, and the fan look-ups' message told once per page.
 
 #include "catalogue/QdruZoltPages.h"
+#include "engine/messages/CommandMessages.h"
 #include "platform/workbook/Workbook.h"
 
 #include "tests/catalogue/QdruZoltTestData.h"
@@ -221,13 +222,15 @@ TEST(QdruZoltFrame, HeaderCellsAndModelTexts) {
     }
 }
 
-// The ESP message of the fan look-ups comes once per page, however many look-ups gave it.
+// The ESP message of the fan look-ups, gathered for the page, comes once, naming the sizes and speeds.
 TEST(QdruZoltFrame, CheckTheEspOncePerPage) {
     CatalogueConditions c = Page("QDRU", "District Cooling", "3");
     c.filter = "Aluminum";
-    RecordingNotifier pageMessages;
+    engine::CommandMessages pageMessages;
     EXPECT_TRUE(Generate(c, pageMessages).workbook);
-    EXPECT_EQ(pageMessages.messages, std::vector<std::string>{"Please check the ESP."});
+    const std::vector<std::string> told = pageMessages.Take();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].rfind("Please check the ESP.\nIt concerns size ", 0), 0U) << told[0];
 
     const auto n = std::get<ConditionNumbers>(ReadConditionNumbers(c));
     workbook::Workbook book;

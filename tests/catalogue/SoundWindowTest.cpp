@@ -5,6 +5,7 @@
 #include "selection/rating/SoundPressure.h"
 #include "tests/catalogue/ModalAnswers.h"
 #include "tests/catalogue/RowsRecord.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,6 +96,28 @@ private slots:
         w.series->setCurrentIndex(0);
         QCOMPARE(w.filter->itemText(1), QStringLiteral("Nylon Filter"));
         QCOMPARE(w.esp[0]->text() + "/" + w.esp[1]->text() + "/" + w.esp[2]->text(), QStringLiteral("0/30/60"));
+    }
+
+    void EveryTextShowsWhole_data() {
+        QTest::addColumn<int>("series");
+        QTest::newRow("QBRA") << 0;
+        QTest::newRow("QDRU") << 1;
+    }
+
+    // "Sound Data", "Filter Installed", the filters ("Rail Only") and the title on its banner show whole.
+    void EveryTextShowsWhole() {
+        QFETCH(int, series);
+        Window w(Folder());
+        w.series->setCurrentIndex(series);
+        w.type->setCurrentIndex(0);
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(w.form);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        for (const char* name :
+             {"Label1", "Label2(0)", "Label2(3)", "cboFilter", "Frame7", "Label13/txtESP(0)"}) {
+            QVERIFY2(check.checked.contains(QString::fromLatin1(name)), name);
+        }
     }
 
     void GenerateWritesTheSheetIntoReports() {

@@ -4,6 +4,8 @@
 #include "catalogue/window/frmCatalogue.h"
 #include "session/AppState.h"
 #include "platform/db/Database.h"
+#include "tests/fixtures/SeriesRows.h"
+#include "tests/fixtures/WindowFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include <QCheckBox>
@@ -205,8 +207,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("title");
         const QString esp = "External Static Pressure is out of limits. 0 - 62  Pa";
-        QTest::newRow("three ESPs") << ""
-                                    << "" << QStringList{esp, esp, esp} << "Chilled Water";
+        QTest::newRow("three ESPs, told once") << ""
+                                               << "" << QStringList{esp} << "Chilled Water";
         QTest::newRow("not a number")
             << "txtDB"
             << "24a" << QStringList{"EAT - DB \"24a\" is not a number."} << "Chilled Water";
@@ -275,6 +277,36 @@ private slots:
         QCOMPARE(messages_.Texts(), QStringList{"Catalogue Page created successfully "});
         QCOMPARE(PagesWritten(), std::size_t{1});
         QCOMPARE(window_->ESPValues(), kDefaultEspValues);
+    }
+
+    // An ESP beyond every fan curve, with the checks off: the fan look-ups' message comes once for the page,
+    // naming the page and the sizes and speeds it concerns, before the page is reported.
+    void checkTheEspOncePerPage() {
+        Open("U");
+        window_->SetCheckLimits(false);
+        SetText("txtESP(2)", "1000");
+        Generate();
+        const QStringList texts = messages_.Texts();
+        QCOMPARE(texts.filter(QStringLiteral("Please check the ESP.")).size(), 1);
+        QVERIFY2(
+            texts.front().startsWith(QStringLiteral(
+                "Please check the ESP.\nIt concerns the page \"QBRA Standard CB 3 Rows 2 Pipe\": size ")),
+            qPrintable(texts.front()));
+        QCOMPARE(texts.back(), QStringLiteral("Catalogue Page created successfully "));
+    }
+
+    void everyTextShowsWhole_data() { selvane::testing::AddSeriesRows(); }
+    void everyTextShowsWhole() {
+        QFETCH(QString, series);
+        Open("U");
+        Choose("cboSeries", series);
+        Find<QPushButton>("cmdSound")->show(); // as the access code of the hidden functions shows it
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*window_);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        for (const char* name : {"CommandButton1", "cmdSound", "txtESP(0)"}) {
+            QVERIFY2(check.checked.contains(QString::fromLatin1(name)), name);
+        }
     }
 
     void rowsAWithoutLeavingWater() {

@@ -41,7 +41,12 @@ std::string FandataRows(const char* series, const char* size, const char* speed,
 class Recorder : public Notifier {
 public:
     void Inform(std::string_view message) override { messages.emplace_back(message); }
+    void InformAbout(std::string_view message, std::string_view about) override {
+        Inform(message);
+        abouts.emplace_back(about);
+    }
     std::vector<std::string> messages;
+    std::vector<std::string> abouts; // what each message concerned
 };
 
 class FanDataTest : public fixtures::EngineeringDbFixture {
@@ -118,6 +123,7 @@ struct MessageCase {
     const char* size;
     const char* speed;
     double esp;
+    const char* about;
 };
 void PrintTo(const MessageCase& c, std::ostream* os) {
     *os << c.name;
@@ -134,6 +140,7 @@ TEST_P(FanDataMessageTest, InformsOnceAndGivesZerosWithTheSpeedUnchanged) {
     EXPECT_EQ(point.rpm, 0.0);
     EXPECT_EQ(speed, c.speed);
     EXPECT_EQ(notifier_.messages, std::vector<std::string>{"Please check the ESP."});
+    EXPECT_EQ(notifier_.abouts, std::vector<std::string>{c.about});
 }
 
 // The QBRA curve extrapolated to 300 Pa gives no air flow (it crosses zero near 261 Pa): the look-up
@@ -145,14 +152,16 @@ TEST_F(FanDataTest, ExtrapolationWithoutAirFlowInformsAndGivesZeros) {
     EXPECT_EQ(point.kW, 0.0);
     EXPECT_EQ(speed, "mid");
     EXPECT_EQ(notifier_.messages, std::vector<std::string>{"Please check the ESP."});
+    EXPECT_EQ(notifier_.abouts, std::vector<std::string>{"size 08 at Medium speed"});
 }
 
-INSTANTIATE_TEST_SUITE_P(OutsideBands, FanDataMessageTest,
-                         ::testing::Values(MessageCase{"SmallSizeLowAbove100", "QDRU", "10", "Low", 120},
-                                           MessageCase{"MediumAbove100", "QDRU", "10", "Medium", 120},
-                                           MessageCase{"ZoltHighAbove100", "ZOLT", "16", "High", 101},
-                                           MessageCase{"NegativeEsp", "QDRU", "16", "Low", -1}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    OutsideBands, FanDataMessageTest,
+    ::testing::Values(MessageCase{"SmallSizeLowAbove100", "QDRU", "10", "Low", 120, "size 10 at Low speed"},
+                      MessageCase{"MediumAbove100", "QDRU", "10", "Medium", 120, "size 10 at Medium speed"},
+                      MessageCase{"ZoltHighAbove100", "ZOLT", "16", "High", 101, "size 16 at High speed"},
+                      MessageCase{"NegativeEsp", "QDRU", "16", "Low", -1, "size 16 at Low speed"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FanDataTest, KrveReadsItsRowWhateverTheEsp) {
     for (double esp : {0.0, 50.0, 500.0}) {

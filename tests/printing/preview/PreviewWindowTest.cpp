@@ -3,6 +3,7 @@
 #include "PreviewStandIn.h"
 
 #include "printing/preview/frmPrintPreview.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,10 @@ private slots:
         // A narrow page is centred in the room left of the side bar and needs no bottom strip.
         QVERIFY(!Child<QWidget>(window, "picHScroll")->isVisible());
         QCOMPARE(page->x(), (window.width() - Child<QWidget>(window, "Picture2")->width() - 400) / 2);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const selvane::testing::WindowFitCheck fit = selvane::testing::CheckWindowFit(window);
+        QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join("\n"))); // every text whole
+        QVERIFY(fit.checked.contains(QStringLiteral("Label1")));
         window.close();
     }
 

@@ -3,6 +3,7 @@
 #include "PreviewStandIn.h"
 #include "RecordingDevice.h"
 #include "SheetProgramFolder.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include "printing/printer/Printer.h"
 #include "printing/printer/PrintingSystem.h"
@@ -175,6 +176,10 @@ private slots:
         QVERIFY(!Child<QPushButton>(dialog, "cmdPreview")->isEnabled());
         QVERIFY(!Child<QRadioButton>(dialog, "optOrien_0")->isEnabled());
         QVERIFY(Child<QRadioButton>(dialog, "optQuality_1")->isChecked());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const selvane::testing::WindowFitCheck fit = selvane::testing::CheckWindowFit(dialog);
+        QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join("\n"))); // every text whole
+        QVERIFY(fit.checked.contains(QStringLiteral("cmdPreview")));
     }
 
     void copiesStayBetweenOneAnd999_data() {

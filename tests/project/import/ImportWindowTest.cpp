@@ -1,3 +1,4 @@
+#include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
@@ -37,7 +38,8 @@ private slots:
     void importListsAgainAndTheExplorerShowsTheUnits();
 };
 
-// The item stays hidden, and Ctrl+I still shows the window, modally, with nothing ticked.
+// The item stays hidden, and Ctrl+I still shows the window, modally, with nothing ticked and every text
+// whole.
 void ImportWindowTest::ctrlIOpensTheWindowOfTheHiddenItem() {
     ProjectWindowsFixture fixture;
     WriteProjects(fixture);
@@ -52,10 +54,12 @@ void ImportWindowTest::ctrlIOpensTheWindowOfTheHiddenItem() {
     QString shown;
     QStringList listed;
     bool ticked = true;
+    selvane::testing::WindowFitCheck fit;
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         QVERIFY(window != nullptr);
         shown = window->objectName();
+        fit = selvane::testing::CheckWindowFit(*window);
         listed = Entries(window->findChild<QListWidget*>(QStringLiteral("lstProject")));
         ticked = window->findChild<QCheckBox*>(QStringLiteral("chkPrice"))->isChecked() ||
                  window->findChild<QCheckBox*>(QStringLiteral("chkPerformance"))->isChecked();
@@ -65,6 +69,8 @@ void ImportWindowTest::ctrlIOpensTheWindowOfTheHiddenItem() {
     QCOMPARE(shown, QStringLiteral("frmImport"));
     QCOMPARE(listed, (QStringList{"Legacy", "NoUnits"}));
     QVERIFY(!ticked);
+    QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join("\n"))); // every text of the window whole
+    QVERIFY(fit.checked.contains(QStringLiteral("chkPrice")));
     QVERIFY(!mnuImport->isVisible());
 }
 

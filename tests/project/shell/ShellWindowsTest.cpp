@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include "engine/settings/ColorSchemes.h"
 #include "platform/desktop/SystemColors.h"
@@ -49,6 +50,7 @@ private slots:
     void sidebarChoiceSurvivesARestart();
     void aboutBoxShowsTheVersion();
     void windowMenuListsTheChildWindows();
+    void everyTextShowsWhole();
 };
 
 // The real windows from start to end: splash, main window, a scheme chosen, the side bar hidden, Exit.
@@ -269,6 +271,39 @@ void ShellWindowsTest::windowMenuListsTheChildWindows() {
     QTRY_VERIFY(main.isNull());
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
+}
+
+// The splash, the main window with its side bar and status bar, and the About box show every text whole.
+void ShellWindowsTest::everyTextShowsWhole() {
+    ShellFixture fixture;
+    fixture.WriteInstallationRecord("Middle East");
+    {
+        frmSplash splash(fixture.State());
+        splash.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(splash);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        QVERIFY(check.checked.contains(QStringLiteral("lblVersion")));
+    }
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*main);
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+    QVERIFY(check.checked.contains(QStringLiteral("stbMainPanel1")));
+    selvane::testing::WindowFitCheck about;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box != nullptr);
+        about = selvane::testing::CheckWindowFit(*box);
+        box->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    Trigger(main, "mnuAbt");
+    QVERIFY2(about.faults.isEmpty(), qPrintable(about.faults.join("\n")));
+    QVERIFY(about.checked.contains(QStringLiteral("lblversion")));
+    main->close();
+    QTRY_VERIFY(main.isNull());
 }
 
 QTEST_MAIN(ShellWindowsTest)

@@ -1,4 +1,4 @@
-#include "tests/fixtures/LabelBuddies.h"
+#include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/project/window/SampleHeader.h"
 
@@ -671,8 +671,8 @@ void ProjectWindowTest::importStartsInTheDocumentsOrTheLastFolder() {
     }
 }
 
-// Every label of both tabs ends before the box it names, in the font the window is drawn with, at the size
-// the window opens with in the main window.
+// Every text of both tabs shows whole and every label ends before the box it names, in the font the window
+// is drawn with, at the size the window opens with in the main window.
 void ProjectWindowTest::labelsKeepClearOfTheirBoxes() {
     ProjectWindowsFixture fixture;
     WindowDriver window(fixture);
@@ -680,16 +680,13 @@ void ProjectWindowTest::labelsKeepClearOfTheirBoxes() {
     fixture.Main().show();
     fixture.Click({"Alpha", "Project Details"});
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.Main()));
-    QStringList checked;
-    for (int tab : {0, 1}) {
-        window.Get<QTabWidget>("sstProject")->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-        const selvane::testing::LabelBuddyCheck check = selvane::testing::CheckLabelBuddies(*window.Frame());
-        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
-        checked << check.checked;
-    }
-    for (const char* pair : {"lblProj/txtProj", "lblSeries/cboSeries", "lblPS/cboPS", "lblWPD/txtWPD"}) {
-        QVERIFY2(checked.contains(QString::fromLatin1(pair)), pair);
+    const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*window.Frame());
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+    for (const char* checked :
+         {"lblProj/txtProj", "lblSeries/cboSeries", "lblPS/cboPS", "lblWPD/txtWPD", "sstProject"}) {
+        QVERIFY2(check.checked.contains(QString::fromLatin1(checked)) ||
+                     check.checked.filter(QString::fromLatin1(checked) + QLatin1Char('[')).size() > 0,
+                 checked);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/records/UnitRecord.h"
 #include "reports/windows/frmSelectUnits.h"
 #include "tests/fixtures/UnitCaptionSets.h"
+#include "tests/fixtures/SeriesRows.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +276,23 @@ private slots:
         QCOMPARE(Find<QLabel>(window, "lblMultiplier")->isVisibleTo(&window), shown);
         QCOMPARE(Find<QLabel>(window, "lblMultiplier")->text(), QStringLiteral("Order Form Multplier :"));
         QCOMPARE(Find<QLineEdit>(window, "txtMultiplier")->isVisibleTo(&window), shown);
+    }
+
+    void everyTextShowsWhole_data() { selvane::testing::AddSeriesRows(); }
+    // The order form's chooser, with its multiplier and the button of each series, shows every text whole.
+    void everyTextShowsWhole() {
+        QFETCH(QString, series);
+        WriteDefaultSeries(series.toStdString());
+        WriteUnits({Unit("FCU-1", true), Unit("FCU-2", false)});
+        state_.ReportName = "OrderForm";
+        frmSelectUnits window(state_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(window);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        for (const char* name : {"lblMultiplier", "cmdExport", "cmdSelectAll", "cmdClose"}) {
+            QVERIFY2(check.checked.contains(QString::fromLatin1(name)), name);
+        }
     }
 
     void noUnitFileListsNothingAndCreatesNothing() {

@@ -4,6 +4,7 @@
 #include "session/AppState.h"
 #include "reports/windows/frmExport.h"
 #include "tests/fixtures/ModalAnswerer.h"
+#include "tests/fixtures/WindowFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -82,6 +83,18 @@ private slots:
         QCOMPARE(window.Choice().Columns(), 23);
         identification->setChecked(true);
         QCOMPARE(window.Choice().Columns(), 24);
+    }
+
+    // Every text shows whole, and the title reads on its banner.
+    void everyTextShowsWhole() {
+        frmExport window(state_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(window);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+        for (const char* name : {"Label1", "Frame3", "Frame2", "chkIdent", "Label32", "Label3"}) {
+            QVERIFY2(check.checked.contains(QString::fromLatin1(name)), name);
+        }
     }
 
     void exportChecksTheChoice_data() {

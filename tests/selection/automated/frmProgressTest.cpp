@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "progressbar/XP_ProgressBar.h"
 #include "selection/inputsheet/SheetCheck.h"
+#include "tests/fixtures/WindowFit.h"
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 
 #include <QLabel>
@@ -67,6 +68,7 @@ class frmProgressTest : public QObject {
 
 private slots:
     void looksAsLoaded();
+    void everyTextShowsWhole();
     void checksOnTheFifthTick();
     void checksOnItsOwnTimer();
     void closingMessage_data();
@@ -102,6 +104,18 @@ void frmProgressTest::looksAsLoaded() {
     auto* timer = Find<QTimer>(&window, "Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 40);
+}
+
+void frmProgressTest::everyTextShowsWhole() {
+    AutomatedTestBed bed;
+    CheckWindow check(bed);
+    check.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&check.window));
+    const selvane::testing::WindowFitCheck fit = selvane::testing::CheckWindowFit(check.window);
+    QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join("\n")));
+    for (const char* name : {"lblWait", "Command1", "Command2"}) {
+        QVERIFY2(fit.checked.contains(QString::fromLatin1(name)), name);
+    }
 }
 
 // Four ticks only move the bar; the fifth checks the sheet, marks the copy and writes it into Reports, and

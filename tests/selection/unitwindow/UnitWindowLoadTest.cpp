@@ -1,6 +1,6 @@
 // The unit windows' load on the fixture projects, Add New, the refusal of a project without series and the
 // explorer's hook.
-#include "tests/fixtures/LabelBuddies.h"
+#include "tests/fixtures/WindowFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "selection/unitwindow/ChoiceBox.h"
@@ -219,8 +219,8 @@ void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes_data() {
     QTest::newRow("multi-unit window") << true;
 }
 
-// "Power Supply" and "FCU Series" end before the boxes they name, as does every label of the windows, in
-// the font the windows are drawn with.
+// "Power Supply" and "FCU Series" end before the boxes they name, and every text of the windows shows whole,
+// on every page, in the font the windows are drawn with.
 void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes() {
     QFETCH(bool, multiUnit);
     UnitWindowTestBed bed;
@@ -229,18 +229,19 @@ void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes() {
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
-    QStringList checked;
-    for (int coilTab : {0, 1}) { // the cooling and the heating coil's page
-        Find<QTabWidget>(window.get(), "SSTab1")->setCurrentIndex(coilTab);
-        QCoreApplication::processEvents();
-        const selvane::testing::LabelBuddyCheck check = selvane::testing::CheckLabelBuddies(*window);
-        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
-        checked << check.checked;
+    const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*window);
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+    for (const char* checked : {"Label6/cboSeries", "Label9/cboPS", "Label13/txtESP", "Label21/txtWPD",
+                                "Label29/txtHWPD", "lblIdentification/txtUnitLoc", "fraUI"}) {
+        QVERIFY2(check.checked.contains(QString::fromLatin1(checked)), checked);
     }
-    for (const char* pair :
-         {"Label6/cboSeries", "Label9/cboPS", "Label13/txtESP", "Label21/txtWPD", "Label29/txtHWPD"}) {
-        QVERIFY2(checked.contains(QString::fromLatin1(pair)), pair);
+    if (!multiUnit) { // the options frame of the unit details, over the coil frame and the grid
+        Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
+        window->OpenOptions();
+        QVERIFY(Find<QWidget>(window.get(), "fraOption")->isVisible());
+        const selvane::testing::WindowFitCheck options = selvane::testing::CheckWindowFit(*window);
+        QVERIFY2(options.faults.isEmpty(), qPrintable(options.faults.join("\n")));
+        QVERIFY(options.checked.contains(QStringLiteral("fraOption")));
     }
 }
 

@@ -1,14 +1,21 @@
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/IsFormLoaded.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
 #include "platform/desktop/SystemColors.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -25,6 +32,9 @@ private slots:
     void schemeTextStaysReadable_data();
     void schemeTextStaysReadable();
     void eventErrorIsShownAndTheProgramGoesOn();
+    void messageBoxStaysOnTheScreen_data();
+    void messageBoxStaysOnTheScreen();
+    void writtenFileIsNamedInTheStatusBar();
 };
 
 void WindowServicesTest::isFormLoaded() {
@@ -141,6 +151,60 @@ void WindowServicesTest::eventErrorIsShownAndTheProgramGoesOn() {
     QVERIFY(after);
     QCOMPARE(shownTitle, QStringLiteral("Selvane"));
     QCOMPARE(shownText, QStringLiteral("The unit file could not be read."));
+}
+
+void WindowServicesTest::messageBoxStaysOnTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+    QStringList units;
+    for (int unit = 1; unit <= 120; ++unit) {
+        units << QStringLiteral("FCU-%1: no valve within the authority band")
+                     .arg(unit, 3, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("a line per unit of 120 units") << units.join(QLatin1Char('\n')) << true;
+    QTest::newRow("one long paragraph") << QStringLiteral("The unit was not rated. ").repeated(400) << true;
+    QTest::newRow("one line") << QStringLiteral("Valve selections are saved") << false;
+}
+
+// However long the text, the box with its OK button lies on the screen; a long text scrolls inside it and
+// stays the box's text, whole.
+void WindowServicesTest::messageBoxStaysOnTheScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QMessageBox* box = CreateMessageBox(&parent, QMessageBox::Information, text);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QRect screen = box->screen()->availableGeometry();
+    QCOMPARE(box->text(), text);
+    QVERIFY2(
+        box->frameGeometry().height() <= screen.height(),
+        qPrintable(QStringLiteral("box %1 high on a screen of %2").arg(box->height()).arg(screen.height())));
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+    auto* scroll = box->findChild<QScrollArea*>(QStringLiteral("messageScroll"));
+    QCOMPARE(scroll != nullptr, scrolls);
+    if (scrolls) {
+        QVERIFY(scroll->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(qobject_cast<QLabel*>(scroll->widget())->text(), text);
+    }
+    box->close();
+}
+
+// Every document opened names its file in the main window's status bar, also when nothing opens it.
+void WindowServicesTest::writtenFileIsNamedInTheStatusBar() {
+    QMainWindow main;
+    main.setStatusBar(new QStatusBar);
+    main.show();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "Reports" / "Tower Price Summary.xlsx";
+    QVERIFY(OpenDocument(file));
+    QCOMPARE(main.statusBar()->currentMessage(),
+             QStringLiteral("File written: %1").arg(QString::fromStdString(file.string())));
 }
 
 QTEST_MAIN(WindowServicesTest)
