@@ -1,5 +1,8 @@
 #include "project/window/ProjectDeletion.h"
 
+#include "engine/records/ControlsFiles.h"
+#include "engine/records/RecordFile.h"
+
 #include <algorithm>
 
 namespace selvane::project {
@@ -8,13 +11,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The controls files of a save cut short, staged beside their places: left behind, they would be put in
+// place as the controls of a project made later under the same name.
+std::vector<fs::path> StagedControlsFiles(const fs::path& folder, std::string_view name) {
+    const engine::ProjectFiles project(folder, name);
+    return {engine::StagedPath(engine::ControlsFilePath(project)),
+            engine::StagedPath(engine::ValveFilePath(project))};
+}
+
 std::vector<fs::path> FilesOfProject(const fs::path& folder, std::string_view name) {
+    const std::vector<fs::path> staged = StagedControlsFiles(folder, name);
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
         std::error_code typeError;
-        if (path.stem() == name && path.has_extension() && !entry->is_directory(typeError)) {
+        const bool own = (path.stem() == name && path.has_extension()) ||
+                         std::find(staged.begin(), staged.end(), path) != staged.end();
+        if (own && !entry->is_directory(typeError)) {
             files.push_back(path);
         }
     }

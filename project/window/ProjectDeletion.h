@@ -20,7 +20,8 @@ struct ProjectDeletion {
 };
 
 // Removes the files "<name>.<extension>" of the folder whose base name equals `name` exactly (letter
-// case counts; "Alpha.v2.prj", "Alpha2.prj", "alpha.prj" and "AlphaTP.fcu" are other files). The header
+// case counts; "Alpha.v2.prj", "Alpha2.prj", "alpha.prj" and "AlphaTP.fcu" are other files), and the
+// controls files of an interrupted save still waiting beside their places. The header
 // ".prj" goes last and only when every other file went, so a project whose deletion failed stays a
 // project. `remove` removes one file (std::filesystem::remove when empty).
 ProjectDeletion DeleteProjectFiles(const std::filesystem::path& projectsFolder, std::string_view name,

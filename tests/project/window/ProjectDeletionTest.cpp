@@ -26,15 +26,16 @@ protected:
     }
 };
 
-// Only the files named after the project go, whatever their extension; names that merely begin with it,
-// differ in case or carry a second dot stay.
+// Only the files named after the project go, whatever their extension, with the controls files of a save
+// cut short (a project made later under the name would get them); names that merely begin with it, differ in
+// case or carry a second dot stay.
 TEST_F(ProjectDeletionTest, RemovesOnlyTheProjectsOwnFiles) {
-    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.v2.prj", "Alpha2.prj",
-            "alpha.prj", "AlphaTP.fcu"});
+    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending",
+            "Alpha.val.pending", "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu"});
     fs::create_directory(ProgramFolder() / "Alpha.old");
     const ProjectDeletion deletion = DeleteProjectFiles(ProgramFolder(), "Alpha");
     EXPECT_TRUE(deletion.Complete());
-    EXPECT_EQ(deletion.removed.size(), 5u);
+    EXPECT_EQ(deletion.removed.size(), 7u);
     EXPECT_EQ(deletion.removed.back().filename(), "Alpha.prj");
     EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.old", "Alpha.v2.prj", "Alpha2.prj", "AlphaTP.fcu",
                                                 "alpha.prj"}));
