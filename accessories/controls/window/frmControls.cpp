@@ -267,7 +267,9 @@ QSize frmControls::OpeningSize() const {
 
 void frmControls::FitFrame() {
     QWidget* frame = selection::FrameOf(*this);
-    const QSize decoration = frame->size() - size();
+    // The frame's border and title bar, from its margins: its size may not follow the window's yet.
+    const QMargins border = frame != this ? frame->contentsMargins() : QMargins();
+    const QSize decoration(border.left() + border.right(), border.top() + border.bottom());
     setFixedSize((QSize(Px(kWindowWidth), Px(kWindowHeight)) - decoration).expandedTo(minimumSizeHint()));
     frame->resize(size() + decoration);
 }

@@ -440,10 +440,17 @@ private slots:
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The frame measures the form's 12165 x 9930 twips, the window inside it.
-        const QWidget* frame = window->parentWidget();
+        QWidget* frame = window->parentWidget();
         QVERIFY(qobject_cast<const QMdiSubWindow*>(frame) != nullptr);
         QCOMPARE(frame->size(), QSize(811, 662));
         QVERIFY(frame->rect().contains(QRect(window->mapTo(frame, QPoint(0, 0)), window->size())));
+        // It fills the frame but for the border and title bar, also when fitted before the frame's size
+        // followed the window's (as under a desktop's window manager).
+        QCOMPARE(window->size(), frame->size().shrunkBy(frame->contentsMargins()));
+        frame->resize(874, 690);
+        window->FitFrame();
+        QCOMPARE(frame->size(), QSize(811, 662));
+        QCOMPARE(window->size(), frame->size().shrunkBy(frame->contentsMargins()));
 
         Get<QComboBox>(*window, QStringLiteral("cboAct"))->setCurrentText(QStringLiteral("Modulating"));
         Press(*window, "Command2");
