@@ -36,22 +36,30 @@ struct DemoCase {
     const char* basis;
 };
 
-class DemoSearch : public testing::DemoDataSuite<::testing::TestWithParam<DemoCase>> {};
+class DemoSearch : public testing::DemoDataSuite<::testing::TestWithParam<DemoCase>> {
+protected:
+    // The case's unit searched for 400 cfm.
+    static SearchRequest CaseRequest(const DemoCase& c) {
+        SearchRequest request = testing::Request(c.series, c.range, 400);
+        request.unit.CoilType = c.coilType;
+        request.unit.Type = c.type;
+        request.unit.Basis = c.basis;
+        return request;
+    }
+
+    SearchResult Search(const SearchRequest& request) {
+        return std::string(GetParam().series) == "KRVE" ? SearchCatalogueModels(*data_, notifier_, request)
+                                                        : SearchModels(*data_, notifier_, request);
+    }
+
+    SilentNotifier notifier_;
+};
 
 TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
-    const DemoCase& c = GetParam();
-    SearchRequest request = testing::Request(c.series, c.range, 400);
-    request.unit.CoilType = c.coilType;
-    request.unit.Type = c.type;
-    request.unit.Basis = c.basis;
-    SilentNotifier notifier;
-    const bool krve = std::string(c.series) == "KRVE";
-    const auto search = [&](const SearchRequest& r) {
-        return krve ? SearchCatalogueModels(*data_, notifier, r) : SearchModels(*data_, notifier, r);
-    };
-    const SearchResult all = search(request);
+    const SearchRequest request = CaseRequest(GetParam());
+    const SearchResult all = Search(request);
     ASSERT_FALSE(all.candidates.empty());
-    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_TRUE(notifier_.messages.empty());
     for (const Candidate& candidate : all.candidates) {
         EXPECT_GT(candidate.listPrice, 0) << candidate.cells[1];
         EXPECT_GT(std::stod(candidate.cells[10]), 0) << candidate.cells[1];
@@ -64,7 +72,7 @@ TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
     banded.unit.AFR = std::stod(middle[3]);
     banded.window.tolerance1Percent = 10;
     banded.window.tolerance2Percent = 10;
-    const SearchResult found = search(banded);
+    const SearchResult found = Search(banded);
     EXPECT_LT(found.candidates.size(), all.candidates.size());
     EXPECT_TRUE(std::any_of(found.candidates.begin(), found.candidates.end(), [&](const Candidate& c) {
         return c.cells[1] == middle[1] && c.cells[2] == middle[2];
@@ -99,16 +107,9 @@ TEST_F(DemoSearch, EspBeyondTheFanCurvesIsToldAndNothingIsListed) {
 // and rows, priced by the region's pricing, holds the price of its grid row, and it is the region's own,
 // not that of Models.
 TEST_P(DemoSearch, RegionEListsThePriceItsPickStores) {
-    const DemoCase& c = GetParam();
-    SearchRequest request = testing::Request(c.series, c.range, 400);
-    request.unit.CoilType = c.coilType;
-    request.unit.Type = c.type;
-    request.unit.Basis = c.basis;
+    SearchRequest request = CaseRequest(GetParam());
     request.window.regionCode = "E";
-    SilentNotifier notifier;
-    const bool krve = std::string(c.series) == "KRVE";
-    const SearchResult result =
-        krve ? SearchCatalogueModels(*data_, notifier, request) : SearchModels(*data_, notifier, request);
+    const SearchResult result = Search(request);
     ASSERT_FALSE(result.candidates.empty());
     const SearchWindowInputs& window = request.window;
     const CheckList none;

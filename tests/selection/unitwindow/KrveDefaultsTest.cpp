@@ -26,16 +26,6 @@ int RangeEntry(const QString& range) {
     return QStringList{"CC", "HW", "FM", "CM"}.indexOf(range);
 }
 
-QStringList Ticked(CheckListBox* list) {
-    QStringList ticked;
-    for (int position = 0; position < list->count(); ++position) {
-        if (list->IsChecked(position)) {
-            ticked << list->item(position)->text();
-        }
-    }
-    return ticked;
-}
-
 } // namespace
 
 void KrveDefaultsTest::defaultsByWhatTheyAre_data() {
