@@ -19,6 +19,11 @@ inline constexpr std::string_view kModelTableEU = "ModelsEU";
 // grid reads it too, so that a candidate shows the price its pick stores.
 std::string_view ModelPriceTable(std::string_view regionCode);
 
+// The coil rows key of a unit, as its model designation and its model price row name it: the rows of a
+// cooling-only coil ("3", "4"); with a heating coil "A" for QBRA, and "A" for 3 rows or "B" for 4 rows for
+// QDRU and ZOLT. None for a QDRU or ZOLT coil with heating of other rows, nor for KRVE or another series.
+std::optional<std::string> CoilRowsKey(const PricedUnit& unit);
+
 struct PriceStatement {
     std::string text;
     std::vector<db::Value> params;
