@@ -18,20 +18,14 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 using namespace selvane;
 
 namespace {
-
-bool OwnControl(const QWidget* control) {
-    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
-}
 
 // The first text box of the window that the engineer can type into, as it is shown now.
 QLineEdit* ShownBox(QWidget* window) {
@@ -44,55 +38,45 @@ QLineEdit* ShownBox(QWidget* window) {
     return nullptr;
 }
 
-// Presses every shown, enabled button of the window not pressed yet, each after the focus was put into a
-// box; returns what went wrong.
-QStringList PressShownButtons(QWidget* window, std::set<QAbstractButton*>& pressed) {
-    QStringList faults;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!OwnControl(button) || !button->isVisible() || !button->isEnabled() ||
-            pressed.count(button) != 0) {
-            continue;
-        }
-        pressed.insert(button);
-        QLineEdit* box = ShownBox(window);
-        if (box != nullptr) {
-            box->setFocus(Qt::MouseFocusReason);
-            if (!box->hasFocus()) {
-                box = nullptr;
-            }
-        }
-        bool boxLeft = false;
-        QPointer<QWidget> focusAtPress;
-        bool pressSeen = false;
-        const auto left =
-            QObject::connect(qApp, &QApplication::focusChanged, window, [&](QWidget* old, QWidget*) {
-                if (old == box && !pressSeen) {
-                    boxLeft = true;
-                }
-            });
-        const auto press = QObject::connect(button, &QAbstractButton::pressed, window, [&] {
-            pressSeen = true;
-            focusAtPress = QApplication::focusWidget();
-        });
-        // Near the left edge: a check box or option button answers only over its mark and text.
-        QTest::mousePress(button, Qt::LeftButton, {},
-                          QPoint(std::min(8, button->width() / 2), button->height() / 2));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-3, -3)); // let go beside it: no click
-        QObject::disconnect(left);
-        QObject::disconnect(press);
-        if (!pressSeen) {
-            faults << button->objectName() + ": no press";
-        } else if (focusAtPress != button) {
-            faults << button->objectName() + ": the focus at the press was on " +
-                          (focusAtPress != nullptr ? focusAtPress->objectName() : QStringLiteral("nothing"));
-        } else if (box != nullptr && !boxLeft) {
-            faults << button->objectName() + ": " + box->objectName() + " was not left before the press";
+// Presses the button after the focus was put into a box of the window; adds what went wrong.
+void PressAfterABox(QWidget* window, QAbstractButton* button, QStringList& faults) {
+    QLineEdit* box = ShownBox(window);
+    if (box != nullptr) {
+        box->setFocus(Qt::MouseFocusReason);
+        if (!box->hasFocus()) {
+            box = nullptr;
         }
     }
-    return faults;
+    bool boxLeft = false;
+    QPointer<QWidget> focusAtPress;
+    bool pressSeen = false;
+    const auto left =
+        QObject::connect(qApp, &QApplication::focusChanged, window, [&](QWidget* old, QWidget*) {
+            if (old == box && !pressSeen) {
+                boxLeft = true;
+            }
+        });
+    const auto press = QObject::connect(button, &QAbstractButton::pressed, window, [&] {
+        pressSeen = true;
+        focusAtPress = QApplication::focusWidget();
+    });
+    // Near the left edge: a check box or option button answers only over its mark and text.
+    QTest::mousePress(button, Qt::LeftButton, {},
+                      QPoint(std::min(8, button->width() / 2), button->height() / 2));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-3, -3)); // let go beside it: no click
+    QObject::disconnect(left);
+    QObject::disconnect(press);
+    if (!pressSeen) {
+        faults << button->objectName() + ": no press";
+    } else if (focusAtPress != button) {
+        faults << button->objectName() + ": the focus at the press was on " +
+                      (focusAtPress != nullptr ? focusAtPress->objectName() : QStringLiteral("nothing"));
+    } else if (box != nullptr && !boxLeft) {
+        faults << button->objectName() + ": " + box->objectName() + " was not left before the press";
+    }
 }
 
-// Every button of the window, on every page of its tab controls.
+// Every enabled button of the window, on every page of its tab controls.
 QStringList PressEveryButton(QWidget* window) {
     QWidget* frame = window->window();
     if (!QTest::qWaitForWindowExposed(frame)) {
@@ -102,28 +86,18 @@ QStringList PressEveryButton(QWidget* window) {
     if (!QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; })) {
         return {QStringLiteral("the window did not become active")};
     }
-    std::set<QAbstractButton*> pressed;
-    QStringList faults = PressShownButtons(window, pressed);
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (tabs->isVisible() && tabs->isTabEnabled(page)) {
-                tabs->setCurrentIndex(page);
-                faults += PressShownButtons(window, pressed);
-            }
+    QStringList faults;
+    int pressed = 0;
+    ForEachShownButton(window, [&](QAbstractButton& button) {
+        if (button.isEnabled()) {
+            ++pressed;
+            PressAfterABox(window, &button, faults);
         }
-    }
-    if (pressed.empty()) {
+    });
+    if (pressed == 0) {
         faults << QStringLiteral("no button pressed");
     }
     return faults;
-}
-
-template <typename Control> Control* Named(QWidget* window, const char* name) {
-    auto* control = window->findChild<Control*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
 }
 
 } // namespace
@@ -132,11 +106,7 @@ class ButtonFocusTableTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("SELVANE_NO_OPEN", "1");
-    }
+    void initTestCase() { PrepareProgramWindowsTest(); }
 
     void everyButtonTakesTheFocusFromTheBox_data() {
         QTest::addColumn<QString>("window");

@@ -78,9 +78,7 @@ class CutOffUnitFileTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("SELVANE_NO_OPEN", "1");
+        PrepareProgramWindowsTest();
         QVERIFY(pages_.isValid());
         qputenv("TEMP", pages_.path().toUtf8());
     }

@@ -13,8 +13,56 @@
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
+#include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
+
+#include <functional>
+#include <set>
+
+// What every test of the program's windows sets first.
+inline void PrepareProgramWindowsTest() {
+    QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("SELVANE_NO_OPEN", "1");
+}
+
+// A control the window names itself (not one Qt makes inside a control).
+inline bool OwnControl(const QWidget* control) {
+    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+}
+
+template <typename Control> Control* Named(QWidget* window, const char* name) {
+    auto* control = window->findChild<Control*>(QLatin1String(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+// Visits each button of the window once, as it is shown: first those shown now, then those of each page of
+// the window's tab controls; returns how many were visited.
+inline std::size_t ForEachShownButton(QWidget* window, const std::function<void(QAbstractButton&)>& visit) {
+    std::set<QAbstractButton*> seen;
+    const auto visitShown = [&] {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (OwnControl(button) && button->isVisible() && seen.insert(button).second) {
+                visit(*button);
+            }
+        }
+    };
+    visitShown();
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->isVisible() && tabs->isTabEnabled(page)) {
+                tabs->setCurrentIndex(page);
+                visitShown();
+            }
+        }
+    }
+    return seen.size();
+}
 
 class ProgramWindowsFixture {
 public:

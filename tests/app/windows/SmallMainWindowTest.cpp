@@ -15,23 +15,17 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 
 using namespace selvane;
 
 namespace {
 
 const QSize kSmallMain(900, 600);
-
-bool OwnControl(const QWidget* control) {
-    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
-}
 
 // Where the engineer clicks a button: a push or tool button anywhere on it, a check box or option button on
 // its mark (its rectangle may reach on beyond its text, under the controls beside it).
@@ -83,39 +77,16 @@ bool ScrollTo(QMdiArea& area, QAbstractButton& button, QString& why) {
 QStringList CheckEveryButton(QWidget* window,
                              const std::function<bool(QAbstractButton&, QString&)>& reached) {
     QStringList faults;
-    std::set<QAbstractButton*> seen;
-    const auto checkShown = [&] {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!OwnControl(button) || !button->isVisible() || !seen.insert(button).second) {
-                continue;
-            }
-            QString why;
-            if (!reached(*button, why)) {
-                faults << button->objectName() + ": " + why;
-            }
+    const std::size_t checked = ForEachShownButton(window, [&](QAbstractButton& button) {
+        QString why;
+        if (!reached(button, why)) {
+            faults << button.objectName() + ": " + why;
         }
-    };
-    checkShown();
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (tabs->isVisible() && tabs->isTabEnabled(page)) {
-                tabs->setCurrentIndex(page);
-                checkShown();
-            }
-        }
-    }
-    if (seen.empty()) {
+    });
+    if (checked == 0) {
         faults << QStringLiteral("no button shown");
     }
     return faults;
-}
-
-template <typename Control> Control* Named(QWidget* window, const char* name) {
-    auto* control = window->findChild<Control*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return control;
 }
 
 } // namespace
@@ -124,11 +95,7 @@ class SmallMainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("SELVANE_NO_OPEN", "1");
-    }
+    void initTestCase() { PrepareProgramWindowsTest(); }
 
     void everyButtonOfTheAreaCanBeReached_data() {
         QTest::addColumn<QString>("window");
