@@ -52,8 +52,8 @@ public:
         }
     }
 
-    // An option code's price for the line's size; a size the series has no column for is 0 as such, a
-    // missing row or price 0, and named in MissingOptionsNotice.
+    // An option code's price for the line's size, as the break-up text shows it; a size the series has no
+    // column for is 0 as such, a missing row or price 0, and named in MissingOptionsNotice.
     float Option(const ConsolidatedLine& line, std::string_view code) {
         const std::string series = rt::Trim(LineSeries(line));
         const std::string size = rt::Trim(line.model);
@@ -69,7 +69,8 @@ public:
         return price.value_or(0.0F);
     }
 
-    // The options whose price the form counted as 0 because the price table has none, each named once.
+    // The options that the break-up text shows as "[0]" because the price table has none, each named once.
+    // Only that text lacks the price: the line's option price and totals are the ones stored with the unit.
     std::optional<selection::Notice> MissingOptionsNotice() const {
         if (missingOptions_.empty())
             return std::nullopt;
@@ -78,12 +79,15 @@ public:
             named += (named.empty() ? "" : ", ") + option;
         }
         const bool one = missingOptions_.size() == 1;
-        return selection::Notice{(one ? "The price of the option " : "The prices of the options ") + named +
-                                     (one ? " is" : " are") +
-                                     " missing from the option prices; the order form counts " +
-                                     (one ? "it" : "them") + " as 0. Please check the option price" +
-                                     (one ? "" : "s") + " with Marketing.",
-                                 selection::NoticeIcon::Information};
+        const std::string what =
+            one ? "it as [0], while the line's option price and totals are those stored with the unit"
+                : "them as [0], while the lines' option prices and totals are those stored with the units";
+        return selection::Notice{
+            (one ? "The price of the option " : "The prices of the options ") + named +
+                (one ? " is" : " are") +
+                " missing from the option prices; the order form's options break-up shows " + what +
+                ". Please check the option price" + (one ? "" : "s") + " with Marketing.",
+            selection::NoticeIcon::Information};
     }
 
     float Request(const ConsolidatedLine& line, std::string_view priceText) {
@@ -294,7 +298,7 @@ OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolde
                                   selection::NoticeIcon::Information});
     }
     if (!cutOff.empty()) {
-        result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Information});
+        result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Warning});
     }
     return result;
 }

@@ -135,6 +135,7 @@ void SheetWalk::WriteCopy() {
         return;
     }
     const std::shared_ptr<workbook::WorkbookCopy> book = std::move(book_);
+    desktop::ClearWrittenDocument();
     try {
         const std::filesystem::path copy =
             workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport);

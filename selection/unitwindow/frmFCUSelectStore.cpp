@@ -61,11 +61,8 @@ RatingData& frmFCUSelect::Rating() {
 
 void frmFCUSelect::ShowNotices(const std::vector<Notice>& notices) {
     for (const Notice& notice : notices) {
-        const WindowMessage::Icon icon = notice.icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
-                                         : notice.icon == NoticeIcon::Information
-                                             ? WindowMessage::Icon::Information
-                                             : WindowMessage::Icon::None;
-        messages_.Show(this, {QString::fromStdString(notice.text), icon, {}, WindowMessage::Buttons::Ok});
+        messages_.Show(
+            this, {QString::fromStdString(notice.text), IconOf(notice.icon), {}, WindowMessage::Buttons::Ok});
     }
 }
 
@@ -314,6 +311,9 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::Stored:
     case StoreOutcome::StoredUndated:
         break;
+    }
+    if (state_.Windows.UnitsChanged) {
+        state_.Windows.UnitsChanged(state_.ProjectName);
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;

@@ -272,6 +272,7 @@ void frmControls::cmdExport_Click() {
     if (!Option1->isChecked()) {
         return;
     }
+    desktop::ClearWrittenDocument();
     const std::filesystem::path file =
         ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(project_);
     if (!desktop::OpenDocument(file)) {
