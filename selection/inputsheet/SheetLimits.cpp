@@ -43,10 +43,10 @@ SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, 
     setup.damage = defaults.damage;
     SheetCheckSetting& setting = setup.setting;
     setting.conversions = engine::LoadConversionTable(engineering);
-    LoadedSheetLimits loaded =
-        LoadValidationLimits(LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series)),
-                             setting.conversions, defaults.record.unit);
+    SeriesLimits rows = LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series));
+    LoadedSheetLimits loaded = LoadValidationLimits(rows, setting.conversions, defaults.record.unit);
     setting.limits = loaded.limits;
+    setting.walk = WalkSetting{defaults.record, std::move(rows)};
     setup.missing = std::move(loaded.missing);
     setting.temperatureCaption = rt::Trim(temperatureCaption);
     setting.altitude = defaults.record.ALT;
