@@ -54,7 +54,8 @@ public:
             Mark(kQuantityColumn);
             Note(kQuantityColumn, CellOutcome::QuantityPutIn);
         }
-        if (setting_.walk) {
+        // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
+        if (setting_.walk && !IsSaved(sheet_, row_)) {
             JudgeAsTheWalk(*setting_.walk);
         }
         result_.lastRowChecked = row;

@@ -3,8 +3,9 @@
 // limits is marked red and counted, and an empty, zero or negative quantity becomes 1 (marked, not
 // counted). A row that the walk of the automated selection will refuse, or search only with a value set
 // otherwise, by its own rules (WalkRules.h) gets the walk's reason in column R, marked red with the cell it
-// is about, and counts as one more error unless a value of the row was counted outside its limits. The check
-// works on the workbook in memory; the caller writes the marked copy.
+// is about, and counts as one more error unless a value of the row was counted outside its limits; rows
+// marked "Saved", which the walk passes over, are not judged. The check works on the workbook in memory;
+// the caller writes the marked copy.
 
 #include "engine/conversion/UnitConversion.h"
 #include "platform/workbook/Sheet.h"

@@ -548,6 +548,21 @@ INSTANTIATE_TEST_SUITE_P(
                           1}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// A row marked "Saved" is passed over by the walk: its limits are checked, but the walk's rules give it no
+// reason.
+TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
+    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7,
+                   {{kRangeColumn, Txt("ZZ")}, {kSavedColumn, Txt(" Saved")}, {kAirFlowColumn, Num(50)}});
+    PutImperialRow(sheet, 8, {{kRangeColumn, Txt("ZZ")}});
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ExpectOutcome(result, 7, kAirFlowColumn, Out);
+    ASSERT_EQ(result.reasons.size(), 1u);
+    EXPECT_EQ(result.reasons[0].row, 8u);
+    EXPECT_EQ(result.errorCount, 2);
+}
+
 // A check without the walk's setting judges no row.
 TEST_F(SheetCheckFixture, WithoutTheWalksSettingNoRowIsJudged) {
     SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
