@@ -1,11 +1,13 @@
 #include "selection/inputsheet/WalkRules.h"
 
+#include "engine/records/ProjectFileAccess.h"
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/inputsheet/SheetRowInputs.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/panel/ValidateInput.h"
 #include "selection/panel/WindowLimits.h"
+#include "selection/store/UnitStore.h"
 
 #include <string_view>
 
@@ -121,17 +123,26 @@ WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, con
     // A failed check ends with its message; a value the check set for the row follows the message that
     // says so.
     std::string told;
+    WalkJudgement judgement;
     for (const PanelEffect& effect : outcome.effects) {
         if (effect.kind == PanelEffect::Kind::Message) {
             told = effect.message.text;
         } else if (outcome.passed && ColumnOfInput(effect.box)) {
-            return Judged(WalkJudgement::Kind::Changed, told, effect.box);
+            judgement = Judged(WalkJudgement::Kind::Changed, told, effect.box);
+            break;
         }
     }
     if (!outcome.passed) {
         return Judged(WalkJudgement::Kind::Refused, told, outcome.failedBox);
     }
-    return {};
+    // The unit a pick stores carries the tag and identification as the check copied them.
+    if (std::string unstorable = UnstorableTextMessage(outcome.unit); !unstorable.empty()) {
+        return {WalkJudgement::Kind::Refused, std::move(unstorable), std::nullopt};
+    }
+    if (setting.storedTags.contains(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit)))) {
+        return {WalkJudgement::Kind::Refused, kDuplicateTagMessage, kTagColumn};
+    }
+    return judgement;
 }
 
 } // namespace selvane::selection

@@ -1,9 +1,10 @@
 #pragma once
 // What the automated selection's walk will do with a unit row, judged before the walk by the walk's own
-// rules: the range that column C names (RangeOfCode), and the check of the inputs that the multi-unit
-// window's Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill.
-// The heating side of the panel, which the defaults fill alike for every row, is not the row's to judge and
-// is left out.
+// rules: the range that column C names (RangeOfCode), the check of the inputs that the multi-unit window's
+// Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill, and the
+// store's refusals of the unit its pick would store (a tag or identification the unit file cannot hold, a tag
+// the project holds already). The heating side of the panel, which the defaults fill alike for every row, is
+// not the row's to judge and is left out.
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace selvane::selection {
@@ -20,6 +22,8 @@ namespace selvane::selection {
 struct WalkSetting {
     engine::DefaultsRecord defaults; // record 1 of the project's defaults
     SeriesLimits limits;             // the Limits rows of the defaults' series
+    std::set<std::string>
+        storedTags; // the tags of the project's unit file as it compares them (StoredUnitTag)
 };
 
 struct WalkJudgement {

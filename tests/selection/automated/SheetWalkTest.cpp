@@ -438,10 +438,10 @@ void SheetWalkTest::theCheckForeseesTheWalk_data() {
     SeriesAndUnitSystems();
 }
 
-// The check judges each row as the walk will: a row it gives a reason is refused by the walk with that
-// reason and lists no candidate, or (a value the series' rules set otherwise) searched after that reason;
-// a row it lets pass lists candidates. Rows that break each rule the walk refuses by, per series and unit
-// system.
+// The check judges each row as the walk will, which picks the highlighted candidate wherever one is listed:
+// every reason the check gives is told by the walk; a row refused by its inputs lists no candidate; and the
+// units stored are those of the rows the check lets pass or finds searched with a value set otherwise.
+// Rows that break each rule the walk refuses by, per series and unit system.
 void SheetWalkTest::theCheckForeseesTheWalk() {
     QFETCH(int, series);
     QFETCH(bool, international);
@@ -458,6 +458,8 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
         With(ConditionsRow(d, "AIR", 1, 1), kWetBulbColumn, Value::Number(d.CW.EDB)),
         With(ConditionsRow(d, "WATER", 1, 1), kLeavingWaterColumn, Value::Number(d.CW.EWT)),
         With(ConditionsRow(d, "QTY", 1, 1), kQuantityColumn, Value::Number(40000)),
+        ConditionsRow(d, "HELD", 1, 1),
+        ConditionsRow(d, "\u03a9-1", 1, 1),
     };
     if (series != 1) {
         // A range without ESP: the walk searches it at 0 after saying so.
@@ -472,28 +474,51 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
                  kWetBulbColumn, Value::Number(temperature(50))));
     }
     Walk walk(d, rows);
+    engine::UnitRecord held;
+    held.unitTag = "HELD";
+    held.series = d.series;
+    engine::AppendUnitRecord(walk.bed.Project(AutomatedTestBed::kProject), held);
     const SheetCheckResult checked = walk.CheckAndStart();
     QCOMPARE(checked.reasons.size(), rows.size() - 1);
+
+    QStringList expected{QStringLiteral("HELD")};
+    QStringList said;
     for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {
         const auto reason = std::find_if(checked.reasons.begin(), checked.reasons.end(),
                                          [row](const RowReason& r) { return r.row == row; });
         QCOMPARE(walk.walk->SheetRow(), row);
-        const QStringList said = walk.bed.messages.Texts();
+        const bool listed = walk.CandidatesListed();
+        // What the walk tells of this row: its own messages, and (after the messages of the row before it)
+        // those of its pick.
+        said = walk.bed.messages.Texts();
         walk.bed.messages.shown.clear();
-        const QString what = QStringLiteral("row %1: %2").arg(row).arg(said.join(" | "));
-        if (reason == checked.reasons.end()) {
-            QVERIFY2(walk.CandidatesListed(), qPrintable(what));
+        if (listed) {
+            walk.PickHighlighted();
+            said += walk.bed.messages.Texts();
         } else {
+            walk.Next();
+        }
+        const QString what = QStringLiteral("row %1: %2").arg(row).arg(said.join(" | "));
+        if (reason == checked.reasons.end() || reason->judgement.kind == WalkJudgement::Kind::Changed) {
+            QVERIFY2(listed, qPrintable(what));
+            expected << QString::fromStdString(rows[row - kFirstUnitRow][0].second.Text());
+        }
+        if (reason != checked.reasons.end()) {
             const QString text = QString::fromStdString(reason->judgement.reason);
             QVERIFY2(
                 std::any_of(said.begin(), said.end(), [&text](const QString& m) { return m.contains(text); }),
                 qPrintable(text + " not told; " + what));
-            QCOMPARE(walk.CandidatesListed(), reason->judgement.kind == WalkJudgement::Kind::Changed);
+            const bool byTheStore = reason->judgement.reason == kDuplicateTagMessage ||
+                                    reason->judgement.reason.find("not saved") != std::string::npos;
+            QCOMPARE(listed, reason->judgement.kind == WalkJudgement::Kind::Changed || byTheStore);
         }
-        walk.Next();
     }
     QCOMPARE(walk.walk->SheetRow(), std::uint32_t(0));
-    QVERIFY(walk.Stored().empty());
+    QStringList stored;
+    for (const engine::UnitRecord& unit : walk.Stored()) {
+        stored << QString::fromStdString(engine::TextAsShown(unit.unitTag));
+    }
+    QCOMPARE(stored, expected);
 }
 
 QTEST_MAIN(SheetWalkTest)

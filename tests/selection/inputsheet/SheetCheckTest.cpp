@@ -6,6 +6,7 @@
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/db/Database.h"
 #include "selection/inputsheet/SheetLimits.h"
+#include "selection/store/UnitStore.h"
 
 #include <gtest/gtest.h>
 
@@ -561,6 +562,32 @@ TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
     ASSERT_EQ(result.reasons.size(), 1u);
     EXPECT_EQ(result.reasons[0].row, 8u);
     EXPECT_EQ(result.errorCount, 2);
+}
+
+// The store of a pick refuses a tag the project holds (compared as the unit file keeps it: blanks at its ends
+// do not count, letter case does) and a tag or identification the unit file cannot hold.
+TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
+    engine::UnitRecord held;
+    held.unitTag = "FCU-9";
+    held.series = "QBRA";
+    engine::AppendUnitRecord(engine::ProjectFiles(Folder() / "projects", kProject), held);
+    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7, {{kTagColumn, Txt(" FCU-9 ")}});
+    PutImperialRow(sheet, 8, {{kTagColumn, Txt("fcu-9")}});
+    PutImperialRow(sheet, 9, {{kTagColumn, Txt("\u03a9-1")}});
+    PutImperialRow(sheet, 10, {{kLocationColumn, Txt("Level \u03a9")}});
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ASSERT_EQ(result.reasons.size(), 3u);
+    EXPECT_EQ(result.reasons[0], (RowReason{7, {Refused, kDuplicateTagMessage, kTagColumn}}));
+    EXPECT_EQ(result.reasons[1].row, 9u);
+    EXPECT_EQ(result.reasons[2].row, 10u);
+    for (const RowReason& reason : {result.reasons[1], result.reasons[2]}) {
+        EXPECT_EQ(reason.judgement.kind, Refused);
+        EXPECT_NE(reason.judgement.reason.find("\u03a9"), std::string::npos) << reason.judgement.reason;
+        EXPECT_NE(reason.judgement.reason.find("not saved"), std::string::npos) << reason.judgement.reason;
+    }
+    EXPECT_EQ(result.errorCount, 3);
 }
 
 // A check without the walk's setting judges no row.
