@@ -189,8 +189,8 @@ bool frmSelectUnits::ExportOrderForm() {
                               Option3->isVisibleTo(this), Option4->isVisibleTo(this)};
     OrderFormResult result;
     try {
-        result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, shown, *multiplier,
-                                        state_.SqPriceWarned);
+        result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, state_.RegionCode, shown,
+                                        *multiplier, state_.SqPriceWarned);
     } catch (const ReportError& error) {
         // Nothing is written: the engineer may tick units and export again.
         desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(error.what()));

@@ -6,10 +6,7 @@
 
 namespace selvane::selection {
 
-namespace {
-
-// The value of the row column, or nullopt when no row is to be asked for.
-std::optional<std::string> RowsKey(const PricedUnit& unit) {
+std::optional<std::string> CoilRowsKey(const PricedUnit& unit) {
     const bool heating = rt::Trim(unit.coilType) == "HC";
     switch (SeriesFromCode(rt::Trim(unit.series))) {
     case Series::QBRA:
@@ -33,13 +30,11 @@ std::optional<std::string> RowsKey(const PricedUnit& unit) {
     return std::nullopt;
 }
 
-} // namespace
-
 std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
                                                   std::string_view typeCode, std::string_view rangeCode,
                                                   std::optional<int> hz) {
     const Series series = SeriesFromCode(rt::Trim(unit.series));
-    const auto rowsKey = RowsKey(unit);
+    const auto rowsKey = CoilRowsKey(unit);
     if (series == Series::Other || (series != Series::KRVE && !rowsKey)) {
         return std::nullopt;
     }

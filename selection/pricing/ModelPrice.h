@@ -12,6 +12,11 @@
 
 namespace selvane::selection {
 
+// The coil rows key of a unit, as its model designation and its model price row name it: the rows of a
+// cooling-only coil ("3", "4"); with a heating coil "A" for QBRA, and "A" for 3 rows or "B" for 4 rows for
+// QDRU and ZOLT. None for a QDRU or ZOLT coil with heating of other rows, nor for KRVE or another series.
+std::optional<std::string> CoilRowsKey(const PricedUnit& unit);
+
 struct PriceStatement {
     std::string text;
     std::vector<db::Value> params;

@@ -354,15 +354,17 @@ TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     EXPECT_TRUE(labels.ValueAt("F7").IsNumber());
     EXPECT_TRUE(labels.ValueAt("G7").IsNumber());
 
-    // A QDRU unit with a heating coil is consolidated with rows "A": no weight, no water content.
+    // A QDRU unit with a heating coil keeps its rows: its label has the weight and water content of the
+    // "A" unit.
     UnitRecord qdru = FixtureUnit("QDRU", 5);
     qdru.qty = 2;
     WriteUnits({qdru});
     book = WriteAndRead(OrderSeries::QDRU);
     const Sheet& qdruLabels = book.RequireSheet("Label Summary");
+    EXPECT_EQ(book.RequireSheet("QDRU2").ValueAt("F6").ToText(), "A");
     EXPECT_TRUE(qdruLabels.ValueAt("E7").IsNumber());
-    EXPECT_TRUE(qdruLabels.ValueAt("F7").IsEmpty());
-    EXPECT_TRUE(qdruLabels.ValueAt("G7").IsEmpty());
+    EXPECT_TRUE(qdruLabels.ValueAt("F7").IsNumber());
+    EXPECT_EQ(qdruLabels.ValueAt("G7"), workbook::Value::Number(1.2));
     EXPECT_EQ(qdruLabels.ValueAt("D7").ToText(), "220-240V~50Hz.");
 
     // A cooling-only QDRU unit of 3 rows: the weight in kilograms as the dimension table holds it.
