@@ -4,6 +4,7 @@
 #include "catalogue/soundwindow/frmSoundData.h"
 #include "catalogue/window/frmCatalogue.h"
 #include "engine/settings/UserSettings.h"
+#include "platform/desktop/LockWaitBox.h"
 #include "printing/printer/Printer.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
     state.SettingsFile = selvane::engine::SettingsFilePath(
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    state.ProjectLockWait = std::make_shared<selvane::desktop::LockWaitBox>();
     selvane::selection::BoxMessages unitWindowMessages;
     selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
     selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);

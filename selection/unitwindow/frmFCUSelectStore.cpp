@@ -25,6 +25,7 @@
 #include "selection/store/UpdateChecks.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/CutOffRecordOffer.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
@@ -298,8 +299,14 @@ bool frmFCUSelect::Update() {
             return false;
         }
     }
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-    const StoreResult result = StoreUnit(project, unit, state_.EditMode, rt::Today());
+    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
+    const std::optional<StoreResult> stored = OverCutOffRecord(
+        project, [this](const QString& question) { return Ask(question); },
+        [&] { return StoreUnit(project, unit, state_.EditMode, rt::Today()); });
+    if (!stored) {
+        return false;
+    }
+    const StoreResult& result = *stored;
     switch (result.outcome) {
     case StoreOutcome::DuplicateTag:
         Inform(QString::fromStdString(result.message));
