@@ -30,17 +30,16 @@ std::string Quoted(const fs::path& path) {
 
 // Who holds the lock, without the end of the sentence.
 std::string HeldBy(const ProjectFiles& project) {
-    return "The project \"" + project.Name() + "\" is being changed by another copy of the program (it holds " +
-           Quoted(project.LockPath()) + ")";
+    return "The project \"" + project.Name() +
+           "\" is being changed by another copy of the program (it holds " + Quoted(project.LockPath()) + ")";
 }
 
 [[noreturn]] void ThrowNotLocked(const ProjectFiles& project, int error) {
-    throw RecordFileError(error == EWOULDBLOCK ? HeldBy(project) + "; nothing was changed."
-                                               : "The lock file " + Quoted(project.LockPath()) +
-                                                     " of the project \"" + project.Name() +
-                                                     "\" cannot be used: " +
-                                                     std::generic_category().message(error) +
-                                                     "; nothing was changed.");
+    throw RecordFileError(
+        error == EWOULDBLOCK
+            ? HeldBy(project) + "; nothing was changed."
+            : "The lock file " + Quoted(project.LockPath()) + " of the project \"" + project.Name() +
+                  "\" cannot be used: " + std::generic_category().message(error) + "; nothing was changed.");
 }
 
 [[noreturn]] void ThrowProjectGone(const ProjectFiles& project) {

@@ -144,9 +144,9 @@ void frmImport::Command3_Click() {
     if (chosen == nullptr || !chosen->isSelected())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const selection::UpgradeOutcome outcome =
-        selection::ImportProject(state_.ProgramFolder, state_.RegionCode, chosen->text().toStdString(),
-                                 {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {}, state_.ProjectLockWait);
+    const selection::UpgradeOutcome outcome = selection::ImportProject(
+        state_.ProgramFolder, state_.RegionCode, chosen->text().toStdString(),
+        {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {}, state_.ProjectLockWait);
     QApplication::restoreOverrideCursor();
     Message(this, Text(outcome.message.text), BoxIcon(outcome.message.icon));
     if (outcome.imported)

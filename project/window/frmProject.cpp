@@ -325,8 +325,10 @@ void frmProject::cmdDelete_Click() {
     try {
         deletion = DeleteProjectFiles(ProjectFilesOf(state_, shownProject_));
     } catch (const engine::RecordFileError& error) {
-        Message(this, QStringLiteral("The project %1 was not deleted. %2").arg(Text(shownProject_), Text(error.what())),
-                QMessageBox::Warning);
+        Message(
+            this,
+            QStringLiteral("The project %1 was not deleted. %2").arg(Text(shownProject_), Text(error.what())),
+            QMessageBox::Warning);
         return;
     }
     if (!deletion.Complete()) {

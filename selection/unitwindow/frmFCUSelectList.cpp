@@ -54,8 +54,7 @@ void frmFCUSelect::RebuildUnitList() {
     QTableWidget* list = ui_->fgSelect;
     std::vector<UnitListRow> rows;
     if (!rt::Trim(state_.ProjectName).empty()) {
-        rows = UnitListRows(
-            ProjectFilesOf(state_, state_.ProjectName));
+        rows = UnitListRows(ProjectFilesOf(state_, state_.ProjectName));
     }
     list->setRowCount(static_cast<int>(rows.size()) + 2);
     QStringList tags;

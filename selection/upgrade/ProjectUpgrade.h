@@ -56,7 +56,8 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // The import runs under the project's lock, waiting for another copy of the program as `lockWait` says
 // (engine::ProjectLock); a wait given up changes nothing.
 UpgradeOutcome ImportProject(const std::filesystem::path& programFolder, std::string_view regionCode,
-                             std::string_view projectEntry, UpgradeSteps steps, const UpgradeWrites& writes = {},
+                             std::string_view projectEntry, UpgradeSteps steps,
+                             const UpgradeWrites& writes = {},
                              std::shared_ptr<const engine::LockWait> lockWait = nullptr);
 
 } // namespace selvane::selection

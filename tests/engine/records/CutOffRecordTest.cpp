@@ -36,9 +36,10 @@ TEST_F(CutOffRecordTest, SetAsideKeepsTheCompleteRecordsAndLetsChangesGoOn) {
         FAIL() << "appended after a cut-off record";
     } catch (const CutOffUnitFile& refusal) {
         EXPECT_EQ(refusal.CutOffBytes(), 600u);
-        EXPECT_EQ(std::string(refusal.what()),
-                  "The file \"Harbour Tower.fcu\" ends with an incomplete record (600 bytes); the unit was not "
-                  "added, so that nothing of the file is lost.");
+        EXPECT_EQ(
+            std::string(refusal.what()),
+            "The file \"Harbour Tower.fcu\" ends with an incomplete record (600 bytes); the unit was not "
+            "added, so that nothing of the file is lost.");
     }
     EXPECT_EQ(ReadBytes(project.UnitsPath()), whole + cutOff);
 

@@ -198,7 +198,8 @@ TEST_P(ChangeWaitsForTheLock, WritesNothingUntilTheOtherProgramIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeWaitsForTheLock, ::testing::ValuesIn(kChanges), NameOf);
 
-class ChangeToADeletedProject : public ProjectLockTest, public ::testing::WithParamInterface<ProjectChange> {};
+class ChangeToADeletedProject : public ProjectLockTest,
+                                public ::testing::WithParamInterface<ProjectChange> {};
 
 // A change to a project whose header file is gone is refused, saying so, and creates no file: neither the
 // files it would write nor the lock file. So is one that waited for the deletion, which removed the lock
