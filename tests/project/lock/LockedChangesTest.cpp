@@ -249,7 +249,7 @@ void LockedChangesTest::waitAsksAndCancelChangesNothing() {
     c.prepare(p);
     p.Answers().Clear();
 
-    testing::ProjectLockHolder other(p.Files(c.project));
+    selvane::testing::ProjectLockHolder other(p.Files(c.project));
     const std::map<std::string, QByteArray> before = p.FolderBytes();
     for (const QMessageBox::StandardButton answer : c.answersBefore) {
         p.Answers().Reply(answer);
@@ -300,8 +300,8 @@ void LockedChangesTest::deletionAgainstAnotherCopyAddingLeavesNoGhost() {
     p.State().ProjectLockWait = std::make_shared<desktop::LockWaitBox>();
     p.ProjectWindow();
     const engine::ProjectFiles alpha = p.Files("Alpha");
-    testing::Signal adding;
-    testing::ChildProcess other([&] {
+    selvane::testing::Signal adding;
+    selvane::testing::ChildProcess other([&] {
         for (int k = 0; k < 100000; ++k) {
             engine::UnitRecord unit;
             unit.unitTag = "A-" + std::to_string(k);

@@ -1,9 +1,9 @@
 // The windows' wait for another copy of the program: the wait cursor from the start, the question with the
 // ordinary cursor, Retry and Cancel told apart, and the cursors as they were afterwards.
+#include <QtTest>
+
 #include "platform/desktop/LockWaitBox.h"
 #include "tests/fixtures/ModalAnswerer.h"
-
-#include <QtTest>
 
 class LockWaitBoxTest : public QObject {
     Q_OBJECT
