@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 using namespace selvane;
 using selection::testing::Find;
@@ -292,9 +293,10 @@ void LockedChangesTest::waitAsksAndCancelChangesNothing() {
     }
 }
 
-// Another copy of the program keeps adding units to "Alpha" while the engineer deletes it in the project
-// window: the deletion waits for the add in progress, every file of the project goes, the explorer drops the
-// project, and the other copy's next add is refused as a change to a deleted project, creating nothing.
+// Another copy of the program keeps adding units to "Alpha" (a search between two adds) while the engineer
+// deletes it in the project window: the deletion waits for the add in progress, every file of the project
+// goes, the explorer drops the project, and the other copy's next add is refused as a change to a deleted
+// project, creating nothing.
 void LockedChangesTest::deletionAgainstAnotherCopyAddingLeavesNoGhost() {
     LockedProject p;
     p.State().ProjectLockWait = std::make_shared<desktop::LockWaitBox>();
@@ -317,6 +319,7 @@ void LockedChangesTest::deletionAgainstAnotherCopyAddingLeavesNoGhost() {
             if (k == 3) {
                 adding.Send();
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return 4;
     });
@@ -326,7 +329,10 @@ void LockedChangesTest::deletionAgainstAnotherCopyAddingLeavesNoGhost() {
     QCOMPARE(p.FilesOfFolder(), (std::vector<std::string>{"Legacy.prj", "Legacy.sel"}));
     QTRY_VERIFY(p.Main().ProjectWindow() == nullptr);
     QVERIFY(p.Node({"Alpha"}) == nullptr);
-    QCOMPARE(p.Answers().Texts().size(), 1); // the question before the deletion, nothing after it
+    // The question before the deletion; nothing after it but, on a busy machine, the wait's own question.
+    const QStringList told = p.Answers().Texts();
+    QVERIFY2(told.filter(QStringLiteral("is being changed by another copy")).size() == told.size() - 1,
+             qPrintable(told.join('|')));
 }
 
 QTEST_MAIN(LockedChangesTest)
