@@ -122,6 +122,7 @@ protected:
 
 TEST_P(ReportFigures, EveryReportShowsItsFiguresAsTheirDecimals) {
     const std::string series = GetParam();
+    engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
     for (const engine::UnitRecord& unit : DemoUnits(series)) {
         engine::AppendUnitRecord(Project(), unit);
     }
