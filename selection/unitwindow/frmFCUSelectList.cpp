@@ -197,6 +197,9 @@ void frmFCUSelect::Delete() {
         return;
     }
     state_.CurrentUnit = std::move(*next);
+    if (state_.Windows.UnitsChanged) {
+        state_.Windows.UnitsChanged(state_.ProjectName);
+    }
     if (HoldsUnit(state_.CurrentUnit)) {
         ShowUnit();
     } else {
