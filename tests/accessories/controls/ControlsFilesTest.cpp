@@ -231,7 +231,7 @@ TEST_F(ControlsFilesTest, MissingFilesReadEmptyAndAreNotCreated) {
     EXPECT_TRUE(loaded.selections.summary.empty());
     EXPECT_TRUE(loaded.selections.valves.empty());
     EXPECT_EQ(loaded.selections.thermostats, EmptyThermostatLines());
-    EXPECT_TRUE(fs::is_empty(Folder() / "projects"));
+    EXPECT_EQ(FilesBesideTheLock(), 0);
 }
 
 // A thermostat block cut short is read as far as it goes and named; the records after it still count.

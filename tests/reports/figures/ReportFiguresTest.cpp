@@ -107,7 +107,6 @@ protected:
 
 TEST_P(ReportFigures, EveryReportShowsItsFiguresAsTheirDecimals) {
     const std::string series = GetParam();
-    engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
     for (const engine::UnitRecord& unit : DemoUnits(series)) {
         engine::AppendUnitRecord(Project(), unit);
     }
