@@ -1,16 +1,9 @@
-#include "accessories/container/window/ContainerHooks.h"
-#include "accessories/controls/window/ControlsWindowHooks.h"
-#include "session/AppState.h"
-#include "catalogue/soundwindow/frmSoundData.h"
-#include "catalogue/window/frmCatalogue.h"
+#include "app/ProgramWindows.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/printer/Printer.h"
-#include "printing/setup/frmPrinterSetUp.h"
 #include "project/frmSplash.h"
-#include "reports/windows/ReportHooks.h"
-#include "selection/automated/AutomatedSelectionHooks.h"
-#include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -31,22 +24,7 @@ int main(int argc, char* argv[]) {
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
     selvane::selection::BoxMessages unitWindowMessages;
-    selvane::selection::InstallUnitWindowHooks(state, unitWindowMessages);
-    selvane::selection::InstallAutomatedSelectionHooks(state, unitWindowMessages);
-    selvane::accessories::InstallContainerHooks(state);
-    selvane::reports::InstallReportHooks(state);
-    selvane::accessories::InstallControlsWindowHooks(state);
-
-    state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
-        selvane::printing::ShowPrinterSetUp(state, &caller);
-    };
-
-    state.Windows.ShowCatalogueGenerator = [&state](QWidget& caller) {
-        selvane::catalogue::ShowCatalogueGenerator(state, caller);
-    };
-    state.Windows.ShowSoundSheetGenerator = [&state](QWidget& caller) {
-        selvane::catalogue::ShowSoundSheetGenerator(state.ProgramFolder, caller);
-    };
+    selvane::InstallProgramWindows(app, state, unitWindowMessages);
 
     (new selvane::project::frmSplash(state))->show();
     const int exitCode = QApplication::exec();

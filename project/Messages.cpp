@@ -13,6 +13,8 @@ QMessageBox::Icon BoxIcon(selection::NoticeIcon icon) {
     switch (icon) {
     case selection::NoticeIcon::Information:
         return QMessageBox::Information;
+    case selection::NoticeIcon::Warning:
+        return QMessageBox::Warning;
     case selection::NoticeIcon::Critical:
         return QMessageBox::Critical;
     case selection::NoticeIcon::None:

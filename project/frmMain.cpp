@@ -1,23 +1,25 @@
 #include "project/frmMain.h"
 
-#include "session/AppState.h"
-#include "session/ProgramVersion.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/SystemColors.h"
+#include "project/explorer/frmMenu.h"
+#include "session/AppState.h"
+#include "session/ProgramVersion.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace selvane::project {
@@ -43,6 +45,9 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A child window that reaches beyond the area (the unit window in a small main window) is scrolled to.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     // The project explorer's place at the left edge.
@@ -74,6 +79,13 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setStatusBar(stbMain);
 
     CreateMenus();
+    // The explorer follows the unit file of a project whose unit was stored or deleted; one not loaded yet
+    // reads the files when it loads.
+    state_.Windows.UnitsChanged = [main = QPointer<frmMain>(this)](const std::string& projectName) {
+        if (main != nullptr && !main->explorer_.isNull()) {
+            main->explorer_->RelistUnits(projectName);
+        }
+    };
     connect(mdiArea_, &QWidget::customContextMenuRequested, this, [this] { mnuWIN_->popup(QCursor::pos()); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
 

@@ -3,6 +3,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
 #include "platform/runtime/Text.h"
+#include "reports/CoilRowsCode.h"
 #include "reports/FixedWidthText.h"
 
 #include <array>
@@ -40,7 +41,7 @@ ConsolidatedLine LineOf(const engine::UnitRecord& unit, std::string sqdetails) {
     line.Hand = FixedWidthText(unit.Hand, 6);
     line.qty = unit.qty;
     line.sqdetails = std::move(sqdetails);
-    line.rows = rt::Trim(unit.CoilType) == "HC" ? "A" : std::to_string(unit.rows);
+    line.rows = CoilRowsCode(unit);
     line.ps = FixedWidthText(unit.ps, 15);
     if (rt::Trim(unit.series) == "KRVE") {
         line.sped = FixedWidthText(unit.Speed, 6);

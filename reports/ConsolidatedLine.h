@@ -22,7 +22,7 @@ struct ConsolidatedLine {
     std::string Hand;     // "Left  " or "Right "
     int qty = 0;          // the sum over the line's units
     std::string sqdetails; // the special-request codes joined by ", "
-    std::string rows;      // "A" for a unit with a heating coil, else the coil rows ("3", "4")
+    std::string rows;      // the coil rows as the designation names them: "3", "4", or with heating "A", "B"
     std::string ps;        // power-supply text, 15 characters
     std::string sped;      // KRVE: the fan speed, 6 characters; empty for the other series
 

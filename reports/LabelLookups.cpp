@@ -62,4 +62,12 @@ std::optional<float> UnitWeightQBRA(db::Connection& productDb, std::string_view 
     return ValueAt(row, rowCount == 3 ? kNet3RowsPosition : kNet4RowsPosition);
 }
 
+std::optional<float> QdruNetWeight(const db::Recordset& dimensionRow, std::string_view rowsCode) {
+    const std::string code = rt::Trim(rowsCode);
+    if (code != "3" && code != "4" && code != "A" && code != "B") {
+        return std::nullopt;
+    }
+    return ValueOf(dimensionRow, code + "RNet");
+}
+
 } // namespace selvane::reports

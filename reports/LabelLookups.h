@@ -26,4 +26,9 @@ std::optional<float> UnitWeightQBRA(db::Connection& productDb, std::string_view 
                                     std::string_view rows, std::string_view coilType,
                                     std::string_view optionRow);
 
+// Net weight of a QDRU unit, kg, from its DimensionQDRU row (none when the recordset stands on no row): the
+// column of its coil rows code, "3RNet", "4RNet", or with the heating row "ARNet" (3 rows), "BRNet" (4 rows);
+// nothing for any other code.
+std::optional<float> QdruNetWeight(const db::Recordset& dimensionRow, std::string_view rowsCode);
+
 } // namespace selvane::reports

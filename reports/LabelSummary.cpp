@@ -2,7 +2,6 @@
 
 #include "engine/conversion/RoundTo.h"
 #include "engine/dimensions/DimensionRows.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "reports/FixedWidthText.h"
 #include "reports/LabelLookups.h"
@@ -20,9 +19,6 @@ using workbook::ParseAddress;
 using workbook::VerticalAlignment;
 
 constexpr std::uint32_t kFirstLineRow = 7;
-
-// The number a rows text holds in full (nothing for "A").
-std::optional<double> RowCount(std::string_view rows) { return rt::ParseNumber(rows); }
 
 std::optional<float> Rounded(std::optional<float> value) {
     if (!value) return std::nullopt;
@@ -44,23 +40,14 @@ LabelValues QbraValues(const ConsolidatedLine& line, db::Connection& productDb) 
 }
 
 LabelValues QdruValues(const ConsolidatedLine& line, db::Connection& productDb) {
-    LabelValues values{FanPowerInput(productDb, line.model, "QDRU"), {}, {}};
-    const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
-    const std::optional<double> rows = RowCount(line.rows);
-    const bool threeOrFour = rows == 3.0 || rows == 4.0;
-    if (threeOrFour) {
-        // Weights are kilograms in the table and on the label, as on the performance data sheet.
-        const char* column = coolingOnly ? (rows == 3.0 ? "3RNet" : "4RNet") : (rows == 3.0 ? "ARNet" : "BRNet");
-        values.weightKg = FieldOf(engine::FindQdruDimensionRow(productDb, rt::Trim(line.Type) == "Std" ? "ST" : "DC",
-                                                               line.model, LabelOptionRow(OrderSeries::QDRU, line)),
-                                  column);
-    }
-    if (coolingOnly) {
-        values.waterContentLitres = Rounded(WaterContent(productDb, line.model, rt::Trim(line.rows), "QDRU"));
-    } else if (threeOrFour) {
-        values.waterContentLitres = Rounded(WaterContent(productDb, line.model, rows == 3.0 ? "A" : "B", "QDRU"));
-    }
-    return values;
+    // The rows code names both the weight column and the water-content row: "3" and "4" the cooling-only
+    // coils, "A" and "B" the 3-row and 4-row coils with their heating row.
+    const std::string rows = rt::Trim(line.rows);
+    const db::Recordset dimensions =
+        engine::FindQdruDimensionRow(productDb, rt::Trim(line.Type) == "Std" ? "ST" : "DC", line.model,
+                                     LabelOptionRow(OrderSeries::QDRU, line));
+    return {FanPowerInput(productDb, line.model, "QDRU"), QdruNetWeight(dimensions, rows),
+            Rounded(WaterContent(productDb, line.model, rows, "QDRU"))};
 }
 
 LabelValues KrveValues(const ConsolidatedLine& line, db::Connection& productDb, db::Connection& engineeringDb) {

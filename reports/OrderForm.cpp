@@ -29,20 +29,32 @@ constexpr std::string_view kHandPicture = "hand.jpg";
 // The series code a line prices under: the first four characters of its designation.
 std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noman, 4); }
 
+// The price tables of the installation's region: region E prices from its own, as its units are priced.
+struct PriceTables {
+    std::string options;
+    std::string requests;
+};
+PriceTables PriceTablesOf(std::string_view regionCode) {
+    if (rt::Trim(regionCode) == "E")
+        return {"optEU", "sqsEU"};
+    return {"opt", "sqs"};
+}
+
 // The price look-ups of one form, each recordset opened once and searched from its first row.
 class FormPrices {
 public:
-    FormPrices(db::Connection& productDb, OrderSeries series, selection::PriceMessages& messages)
-        : productDb_(productDb), series_(series), messages_(messages) {
+    FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
+               selection::PriceMessages& messages)
+        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode)), messages_(messages) {
         const std::string code(SeriesCode(series));
-        options_.Open(productDb, "Select * From opt where series = ?", {code});
+        options_.Open(productDb, "Select * From " + tables_.options + " where series = ?", {code});
         if (series != OrderSeries::KRVE) {
-            requests_.Open(productDb, "Select * From sqs where series = ?", {code});
+            requests_.Open(productDb, "Select * From " + tables_.requests + " where series = ?", {code});
         }
     }
 
-    // An option code's price for the line's size; a size the series has no column for is 0 as such, a
-    // missing row or price 0, and named in MissingOptionsNotice.
+    // An option code's price for the line's size, as the break-up text shows it; a size the series has no
+    // column for is 0 as such, a missing row or price 0, and named in MissingOptionsNotice.
     float Option(const ConsolidatedLine& line, std::string_view code) {
         const std::string series = rt::Trim(LineSeries(line));
         const std::string size = rt::Trim(line.model);
@@ -58,7 +70,8 @@ public:
         return price.value_or(0.0F);
     }
 
-    // The options whose price the form counted as 0 because the price table has none, each named once.
+    // The options that the break-up text shows as "[0]" because the price table has none, each named once.
+    // Only that text lacks the price: the line's option price and totals are the ones stored with the unit.
     std::optional<selection::Notice> MissingOptionsNotice() const {
         if (missingOptions_.empty())
             return std::nullopt;
@@ -67,12 +80,15 @@ public:
             named += (named.empty() ? "" : ", ") + option;
         }
         const bool one = missingOptions_.size() == 1;
-        return selection::Notice{(one ? "The price of the option " : "The prices of the options ") + named +
-                                     (one ? " is" : " are") +
-                                     " missing from the option prices; the order form counts " +
-                                     (one ? "it" : "them") + " as 0. Please check the option price" +
-                                     (one ? "" : "s") + " with Marketing.",
-                                 selection::NoticeIcon::Information};
+        const std::string what =
+            one ? "it as [0], while the line's option price and totals are those stored with the unit"
+                : "them as [0], while the lines' option prices and totals are those stored with the units";
+        return selection::Notice{
+            (one ? "The price of the option " : "The prices of the options ") + named +
+                (one ? " is" : " are") +
+                " missing from the option prices; the order form's options break-up shows " + what +
+                ". Please check the option price" + (one ? "" : "s") + " with Marketing.",
+            selection::NoticeIcon::Information};
     }
 
     float Request(const ConsolidatedLine& line, std::string_view priceText) {
@@ -83,7 +99,7 @@ public:
 
     float FinCoating(const ConsolidatedLine& line, std::string_view rowsCode, std::string_view coating) {
         db::Recordset rows;
-        rows.Open(productDb_, "Select * From sqs where series = ? and sq = ?",
+        rows.Open(productDb_, "Select * From " + tables_.requests + " where series = ? and sq = ?",
                   {std::string(SeriesCode(series_)), std::string(rowsCode)});
         rows.Find("Rem", db::Value(coating));
         return selection::SQPrice(rows, rt::Trim(line.model), LineSeries(line), messages_);
@@ -101,6 +117,7 @@ public:
 private:
     db::Connection& productDb_;
     OrderSeries series_;
+    PriceTables tables_;
     selection::PriceMessages& messages_;
     db::Recordset options_;
     db::Recordset requests_;
@@ -207,7 +224,7 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     int sheetNumber = kFirstSheetNumber;
     ReportWorkbook report =
         NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
-    FormPrices prices(productDb, series, messages);
+    FormPrices prices(productDb, series, input.regionCode, messages);
     const SeriesSheets sheets(series, input, prices, report);
 
     workbook::Sheet* sheet = &report.ActiveSheet();
@@ -241,12 +258,17 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     return report;
 }
 
-OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
+OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder,
+                                      std::string_view projectName, std::string_view regionCode,
                                       OrderSeries series, float multiplier, bool& sqPriceWarned) {
     const db::CommandScope command; // one look at the database files for the whole report
     const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);
-    OrderFormInput input{series, multiplier, std::string(projectName), engine::ReadProjectRecord(project).record,
-                         rt::Today()};
+    OrderFormInput input{series,
+                         multiplier,
+                         std::string(projectName),
+                         engine::ReadProjectRecord(project).record,
+                         rt::Today(),
+                         std::string(regionCode)};
     db::Connection productDb;
     db::OpenConnection(productDb, programFolder / "FCU.dat");
     db::Connection engineeringDb;
@@ -258,8 +280,8 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
 }
 
 OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
-                                       std::string_view projectName, const SeriesButtons& shown,
-                                       float multiplier, bool& sqPriceWarned) {
+                                       std::string_view projectName, std::string_view regionCode,
+                                       const SeriesButtons& shown, float multiplier, bool& sqPriceWarned) {
     const db::CommandScope command; // one look at the database files for the whole report
     std::string cutOff;
     {
@@ -272,13 +294,14 @@ OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolde
         const OrderSeries series = shown.QBRA   ? OrderSeries::QBRA
                                    : shown.QDRU ? OrderSeries::QDRU
                                                 : OrderSeries::KRVE;
-        result = WriteProjectOrderForm(programFolder, projectName, series, multiplier, sqPriceWarned);
+        result =
+            WriteProjectOrderForm(programFolder, projectName, regionCode, series, multiplier, sqPriceWarned);
     } else {
         result.notices.push_back({shown.ZOLT ? kZoltOrderFormMessage : kNoSeriesOrderFormMessage,
                                   selection::NoticeIcon::Information});
     }
     if (!cutOff.empty()) {
-        result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Information});
+        result.notices.insert(result.notices.begin(), {cutOff, selection::NoticeIcon::Warning});
     }
     return result;
 }

@@ -31,12 +31,14 @@ struct OrderFormInput {
     std::string projectName;        // as the program holds it; the label sheet shows it
     engine::ProjectRecord project;  // the project header: contract number and name
     double today = 0;               // the date the form is written (a date serial)
+    std::string regionCode;         // the installation's region: "E" prices from optEU and sqsEU
 };
 
 // Writes the workbook of `lines` (in the order they are walked) into a new report workbook. Prices are
-// read from the product database; a missing special-request price is 0 and reported once through
-// `messages`, a missing option price is 0 and named in one notice of `messages`. Throws ReportError with
-// kNoSelectedUnitMessage when there are no lines, and ReportError when a picture the form places is
+// read from the product database, from the tables of the input's region (opt and sqs, in region E optEU
+// and sqsEU, the tables its units are priced from); a missing special-request price is 0 and reported once
+// through `messages`, a missing option price is 0 and named in one notice of `messages`. Throws ReportError
+// with kNoSelectedUnitMessage when there are no lines, and ReportError when a picture the form places is
 // missing; nothing is written then.
 ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Connection& productDb,
                               db::Connection& engineeringDb, const OrderFormInput& input,
@@ -58,7 +60,8 @@ inline constexpr const char* kNoSeriesOrderFormMessage =
 // "<project> Order Form.xlsx" in the Reports folder. `sqPriceWarned` is the program's once-only flag of the
 // missing-price message. Throws ReportError (no lines, a missing picture, a file that cannot be written),
 // db::DbError or engine::RecordFileError; no file is left behind then.
-OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder, std::string_view projectName,
+OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder,
+                                      std::string_view projectName, std::string_view regionCode,
                                       OrderSeries series, float multiplier, bool& sqPriceWarned);
 
 // The order form as the report unit chooser's Export writes it once the ticks are saved: the order work
@@ -67,7 +70,7 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
 // button, gets no form and a notice saying so. A unit file ending in a cut-off record gives the form of its
 // complete records and a notice naming the file. Throws as WriteProjectOrderForm does.
 OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
-                                       std::string_view projectName, const SeriesButtons& shown,
-                                       float multiplier, bool& sqPriceWarned);
+                                       std::string_view projectName, std::string_view regionCode,
+                                       const SeriesButtons& shown, float multiplier, bool& sqPriceWarned);
 
 } // namespace selvane::reports

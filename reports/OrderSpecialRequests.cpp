@@ -1,6 +1,8 @@
 #include "reports/OrderSpecialRequests.h"
 
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 
 #include <array>
 
@@ -70,11 +72,15 @@ Choice FirstOf(const ConsolidatedLine& line, std::initializer_list<std::tuple<in
 
 void FinCoating(std::vector<SqCell>& cells, OrderSeries series, const ConsolidatedLine& line,
                 const SqPrices& prices) {
-    const std::string rows = rt::Trim(line.rows);
+    // Both coatings are priced from the rows the unit's own price was taken from: a coil with heating,
+    // of 3 or 4 rows, from the rows "A".
+    selection::PricedUnit unit;
+    unit.coilType = line.CoilType;
+    unit.rows = static_cast<int>(rt::Val(line.rows));
+    const std::string rows = selection::FinCoatingRowsKey(unit);
     if (line.Sq(1)) {
         cells.push_back({"B", SqCell::Kind::Text, "Blue"});
-        // A coil with its heating row is coated as its 3-row cooling coil.
-        cells.push_back({"C", SqCell::Kind::Price, "", prices.finCoating(rows == "A" ? "3" : rows, "Blue")});
+        cells.push_back({"C", SqCell::Kind::Price, "", prices.finCoating(rows, "Blue")});
     } else if (line.Sq(2)) {
         cells.push_back({"B", SqCell::Kind::Text, "Gold"});
         cells.push_back({"C", SqCell::Kind::Price, "",

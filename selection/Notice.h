@@ -6,7 +6,7 @@
 
 namespace selvane::selection {
 
-enum class NoticeIcon { None, Information, Critical };
+enum class NoticeIcon { None, Information, Warning, Critical };
 
 struct Notice {
     std::string text;

@@ -36,6 +36,9 @@ struct WindowHooks {
     std::function<void(QWidget& caller, bool noUnitsListed)> ShowUnitWindow;
     // A unit node: loads the window when it is not loaded, then LoadUnitData(unitTag) on ProjectName.
     std::function<void(QWidget& caller, const std::string& unitTag)> LoadUnitData;
+    // After a unit of a project was stored or deleted (in either unit window): the project explorer lists
+    // that project's units anew from its unit file. Set by the main window.
+    std::function<void(const std::string& projectName)> UnitsChanged;
     // Its missing-price flag (SQPrice tells a missing price once until Add New or Edit clears it), for the
     // reports that price through it; nullptr when the window is not loaded.
     std::function<bool*()> UnitWindowPriceWarned;

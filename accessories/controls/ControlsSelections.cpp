@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace selvane::accessories {
 
@@ -35,8 +36,8 @@ std::string Refusal(const std::string& line, const std::string& quantity) {
            " is no whole number from 0 to 32767. Nothing was saved.";
 }
 
-engine::ControlsRecord PartRecord(const PartLine& line, const char* kind) {
-    return {line.partNo, std::string(engine::ControlsRecord::kDescriptionWidth, '\0'), kind,
+engine::ControlsRecord PartRecord(const PartLine& line, std::string_view kind) {
+    return {line.partNo, std::string(engine::ControlsRecord::kDescriptionWidth, '\0'), std::string(kind),
             CellInteger(line.quantity), CellSingle(line.unitMLP)};
 }
 
@@ -64,6 +65,14 @@ PartLine PartLineOf(const engine::ControlsRecord& record, std::size_t& unreadabl
             Shown(total, unreadable)};
 }
 
+// The actuators are priced with their valves: the summary shows their line without a unit MLP or Total MLP.
+PartLine ActuatorLineOf(const engine::ControlsRecord& record, std::size_t& unreadable) {
+    if (record.UnitPrice == 0.0F) {
+        return {record.PartNo, std::to_string(record.Qty), {}, {}};
+    }
+    return PartLineOf(record, unreadable);
+}
+
 std::string Number(std::int16_t value) {
     return std::to_string(value);
 }
@@ -75,6 +84,9 @@ std::string QuantityRefusal(const ControlsSelections& selections) {
         if (!IsStorableQuantity(line.quantity)) {
             return Refusal("the valve " + line.partNo, line.quantity);
         }
+    }
+    if (selections.actuator && !IsStorableQuantity(selections.actuator->quantity)) {
+        return Refusal("the actuator " + selections.actuator->partNo, selections.actuator->quantity);
     }
     for (const PartLine& line : selections.spares) {
         if (!IsStorableQuantity(line.quantity)) {
@@ -92,14 +104,17 @@ std::string QuantityRefusal(const ControlsSelections& selections) {
 std::vector<engine::ControlsRecord> ControlsRecords(const ControlsSelections& selections) {
     std::vector<engine::ControlsRecord> records;
     for (const PartLine& line : selections.summary) {
-        records.push_back(PartRecord(line, "Valve"));
+        records.push_back(PartRecord(line, engine::kValveLine));
+    }
+    if (selections.actuator) {
+        records.push_back(PartRecord(*selections.actuator, engine::kActuatorLine));
     }
     for (const PartLine& line : selections.spares) {
-        records.push_back(PartRecord(line, "Spare"));
+        records.push_back(PartRecord(line, engine::kSpareLine));
     }
     for (const ThermostatLine& line : selections.thermostats) {
-        records.push_back({line.model, line.description, "Therm", rt::CInt(rt::Val(line.quantity)),
-                           CellSingle(line.unitMLP)});
+        records.push_back({line.model, line.description, std::string(engine::kThermostatLine),
+                           rt::CInt(rt::Val(line.quantity)), CellSingle(line.unitMLP)});
     }
     return records;
 }
@@ -131,12 +146,19 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     std::size_t unreadable = 0;
     std::size_t thermostats = 0;
     std::size_t extraThermostats = 0;
+    std::size_t extraActuators = 0;
     for (const engine::ControlsRecord& record : controls.record) {
-        if (record.Kind == "Valve") {
+        if (record.Kind == engine::kValveLine) {
             selections.summary.push_back(PartLineOf(record, unreadable));
-        } else if (record.Kind == "Spare") {
+        } else if (record.Kind == engine::kActuatorLine) {
+            if (selections.actuator) {
+                ++extraActuators;
+                continue;
+            }
+            selections.actuator = ActuatorLineOf(record, unreadable);
+        } else if (record.Kind == engine::kSpareLine) {
             selections.spares.push_back(PartLineOf(record, unreadable));
-        } else if (record.Kind == "Therm") {
+        } else if (record.Kind == engine::kThermostatLine) {
             if (thermostats == kThermostatLines) {
                 ++extraThermostats;
                 continue;
@@ -160,6 +182,10 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     if (extraThermostats > 0) {
         loaded.notes.push_back("The controls file holds " + std::to_string(extraThermostats) +
                                " thermostat lines more than six; they were passed over.");
+    }
+    if (extraActuators > 0) {
+        loaded.notes.push_back("The controls file holds " + std::to_string(extraActuators + 1) +
+                               " actuator lines; only the first was read.");
     }
 
     const auto& valves = files.valves;

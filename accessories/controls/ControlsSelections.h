@@ -11,10 +11,12 @@
 
 namespace selvane::accessories {
 
-// What the controls window keeps with a project: the valve summary lines (the actuator line not among
-// them), the spare lines, the six thermostat lines and the valve details rows.
+// What the controls window keeps with a project: the valve summary lines and, after them, the summary's
+// actuator line (none before a Select, and none in files saved before the line was kept), the spare lines,
+// the six thermostat lines and the valve details rows.
 struct ControlsSelections {
     std::vector<PartLine> summary;
+    std::optional<PartLine> actuator;
     std::vector<PartLine> spares;
     ThermostatLines thermostats = EmptyThermostatLines();
     std::vector<ValveRow> valves;
@@ -22,12 +24,13 @@ struct ControlsSelections {
     friend bool operator==(const ControlsSelections&, const ControlsSelections&) = default;
 };
 
-// Why the quantities cannot be saved ("" when they can): every quantity of the summary, spare and
-// thermostat lines must have a leading number that is a whole number from 0 to 32767.
+// Why the quantities cannot be saved ("" when they can): every quantity of the summary (the actuator line
+// included), spare and thermostat lines must have a leading number that is a whole number from 0 to 32767.
 std::string QuantityRefusal(const ControlsSelections& selections);
 
-// The records of the controls file: a "Valve" line per summary line, a "Spare" line per spare line, then
-// the six "Therm" lines; and of the valve file: a placeholder of zeros and blanks, then one per valve row.
+// The records of the controls file: a "Valve" line per summary line, the "Actua" line when there is an
+// actuator line, a "Spare" line per spare line, then the six "Therm" lines; and of the valve file: a
+// placeholder of zeros and blanks, then one per valve row.
 std::vector<engine::ControlsRecord> ControlsRecords(const ControlsSelections& selections);
 std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows);
 
@@ -43,11 +46,12 @@ struct LoadedSelections {
 };
 
 // Reads both files (missing ones are empty and are not created). Valve and spare lines come back with
-// their quantity, unit MLP and Total MLP; the "Therm" lines set the thermostat lines in order (quantity,
-// unit MLP and total); valve rows come back cell by cell from the second record on (those of units without
-// a valve with their valve cells empty, not zeros). A thermostat block
-// shorter or longer than six lines, or a file ending in a cut-off record, is read as far as it is whole
-// and named in a note. Throws engine::RecordFileError when a file cannot be read.
+// their quantity, unit MLP and Total MLP; the actuator line with its quantity and, as the summary shows it,
+// no unit MLP or Total MLP while its price is 0; the "Therm" lines set the thermostat lines in order
+// (quantity, unit MLP and total); valve rows come back cell by cell from the second record on (those of
+// units without a valve with their valve cells empty, not zeros). A thermostat block shorter or longer
+// than six lines, a second actuator line, or a file ending in a cut-off record, is read as far as it is
+// whole and named in a note. Throws engine::RecordFileError when a file cannot be read.
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);
 
 } // namespace selvane::accessories

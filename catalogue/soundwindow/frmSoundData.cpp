@@ -179,6 +179,7 @@ void frmSoundData::SeriesChosen() {
 }
 
 void frmSoundData::Generate() {
+    desktop::ClearWrittenDocument();
     SoundSheetRequest request;
     request.seriesIndex = cboSeries_->currentIndex();
     request.seriesText = cboSeries_->currentText().toStdString();

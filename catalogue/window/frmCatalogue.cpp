@@ -54,18 +54,6 @@ void Choose(QComboBox* box, const QString& text) {
     box->setCurrentIndex(box->findText(text));
 }
 
-selection::WindowMessage::Icon IconOf(selection::NoticeIcon icon) {
-    switch (icon) {
-    case selection::NoticeIcon::Information:
-        return selection::WindowMessage::Icon::Information;
-    case selection::NoticeIcon::Critical:
-        return selection::WindowMessage::Icon::Critical;
-    case selection::NoticeIcon::None:
-        break;
-    }
-    return selection::WindowMessage::Icon::None;
-}
-
 } // namespace
 
 frmCatalogue::frmCatalogue(AppState& state, selection::WindowMessages& messages, QWidget* parent)
@@ -269,10 +257,11 @@ CatalogueConditions frmCatalogue::Conditions() const {
 }
 
 void frmCatalogue::Show(const CatalogueMessage& message) {
-    messages_.Show(this, {Q(message.text), IconOf(message.icon), Q(message.title)});
+    messages_.Show(this, {Q(message.text), selection::IconOf(message.icon), Q(message.title)});
 }
 
 void frmCatalogue::Generate() {
+    desktop::ClearWrittenDocument();
     if (!data_)
         return;
     // "Please check the ESP." of the fan look-ups, once for the page, naming the page and its sizes.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace selvane::engine {
 
@@ -15,7 +16,7 @@ struct ControlsRecord {
 
     std::string PartNo;      // part number or part designation of the line
     std::string Description; // the line's description ("Therm" lines); zero bytes on the other lines
-    std::string Kind;        // "Valve", "Spare" or "Therm"
+    std::string Kind;        // "Valve", "Actua", "Spare" or "Therm"
     std::int16_t Qty = 0;
     float UnitPrice = 0.0F; // unit list price, US$
 
@@ -31,5 +32,13 @@ template <typename Io, RecordRef<ControlsRecord> R> constexpr void Fields(Io& io
 }
 
 SELVANE_RECORD_LAYOUT(ControlsRecord, ControlsRecord::kRecordLength);
+
+// The kinds of line, in the order the file holds them: the valve lines of the summary, its actuator line
+// (which files written before it was kept do not hold), the spare lines, then the six thermostat lines.
+// A reader passes over a kind it does not know.
+inline constexpr std::string_view kValveLine = "Valve";
+inline constexpr std::string_view kActuatorLine = "Actua";
+inline constexpr std::string_view kSpareLine = "Spare";
+inline constexpr std::string_view kThermostatLine = "Therm";
 
 } // namespace selvane::engine

@@ -16,21 +16,36 @@ namespace selvane::desktop {
 
 namespace {
 
-// "File written: <path>" in the status bar of the main window, until another message takes its place.
-void NameInStatusBar(const QString& file) {
+const QString kWrittenPrefix = QStringLiteral("File written: ");
+
+// The status bar of the program's main window, if there is one.
+QStatusBar* MainStatusBar() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* main = qobject_cast<QMainWindow*>(window);
         QStatusBar* bar =
             main != nullptr ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (bar != nullptr) {
-            bar->showMessage(QStringLiteral("File written: %1")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
-            return;
+            return bar;
         }
+    }
+    return nullptr;
+}
+
+// "File written: <path>" in the status bar of the main window, until another message takes its place.
+void NameInStatusBar(const QString& file) {
+    if (QStatusBar* bar = MainStatusBar()) {
+        bar->showMessage(kWrittenPrefix + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     }
 }
 
 } // namespace
+
+void ClearWrittenDocument() {
+    QStatusBar* bar = MainStatusBar();
+    if (bar != nullptr && bar->currentMessage().startsWith(kWrittenPrefix)) {
+        bar->clearMessage();
+    }
+}
 
 bool OpenDocument(const std::filesystem::path& path) {
     const QString file = QString::fromStdString(path.string());

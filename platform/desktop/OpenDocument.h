@@ -11,4 +11,9 @@ namespace selvane::desktop {
 // False when the desktop could not open it (the caller then says where it was written).
 bool OpenDocument(const std::filesystem::path& path);
 
+// Takes the "File written" line of an earlier document off the status bar. A command that writes a
+// document calls it before it starts, so that the line never names an earlier file after the command
+// failed: it names the file this command wrote, or nothing.
+void ClearWrittenDocument();
+
 } // namespace selvane::desktop

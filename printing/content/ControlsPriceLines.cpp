@@ -5,6 +5,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 
+#include <utility>
+
 namespace selvane::printing {
 
 namespace {
@@ -24,11 +26,20 @@ ControlsPriceTable ControlsPriceLines(const std::vector<engine::ControlsRecord>&
         if (record.Qty <= 0) {
             continue;
         }
+        ControlsPriceLine line{
+            Written(record.PartNo), Written(record.Description), std::to_string(record.Qty), {}, {}};
+        // The actuators are priced with their valves: their line shows no price of its own, as in the
+        // controls window.
+        if (record.Kind == engine::kActuatorLine && record.UnitPrice == 0.0F) {
+            table.lines.push_back(std::move(line));
+            continue;
+        }
         // Integer times Single is a Single.
         const float total = static_cast<float>(record.Qty) * record.UnitPrice;
         const std::string totalText = rt::Format(total, kMoney);
-        table.lines.push_back({Written(record.PartNo), Written(record.Description),
-                               std::to_string(record.Qty), rt::Format(record.UnitPrice, kMoney), totalText});
+        line.unitPrice = rt::Format(record.UnitPrice, kMoney);
+        line.total = totalText;
+        table.lines.push_back(std::move(line));
         // The grand total adds the totals as printed, so that it is the sum of the lines above it.
         grandTotal += rt::ParseNumber(totalText).value_or(0.0);
     }

@@ -12,8 +12,8 @@ struct ControlsPriceLine {
     std::string partNo;      // the line's own part designation ("" when never written)
     std::string description; // the line's own description ("" on valve and spare lines)
     std::string quantity;    // whole number
-    std::string unitPrice;   // "##,##0.00"
-    std::string total;       // quantity x unit price, "##,##0.00"
+    std::string unitPrice;   // "##,##0.00"; "" on an actuator line without a price of its own
+    std::string total;       // quantity x unit price, "##,##0.00"; "" where the unit price is
 };
 
 struct ControlsPriceTable {

@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "printing/content/SheetUnit.h"
+#include "selection/store/RatedFigures.h"
 
 namespace selvane::printing {
 
@@ -13,8 +14,15 @@ namespace {
 using engine::SpeedPerformance;
 using Speeds = std::array<const SpeedPerformance*, 3>;
 
-template <typename ValueText> std::array<std::string, 3> PerSpeed(const Speeds& speeds, ValueText text) {
-    return {text(*speeds[0]), text(*speeds[1]), text(*speeds[2])};
+// The value of each speed block; a block the program did not rate shows as not rated.
+template <typename ValueText>
+std::array<std::string, 3> PerSpeed(const engine::UnitRecord& unit, const Speeds& speeds, ValueText text) {
+    std::array<std::string, 3> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] =
+            selection::IsRatedBlock(unit, *speeds[i]) ? text(*speeds[i]) : std::string(selection::kNotRated);
+    }
+    return values;
 }
 
 std::array<std::string, 3> Same(const std::string& text) {
@@ -49,7 +57,7 @@ OutputDataRows OutputDataOf(const engine::UnitRecord& unit) {
     out.air = {
         {4.67, "Altitude", rt::Trim(c.ALT), Same(rt::CStr(unit.ALT))},
         {4.8, "Air Flow Rate", rt::Trim(c.AFR),
-         PerSpeed(cool, [](const SpeedPerformance& s) { return rt::CStr(engine::RoundTo(s.AFR, 0)); })},
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return rt::CStr(engine::RoundTo(s.AFR, 0)); })},
         {4.93, "E.S.P.", rt::Trim(c.esp), Same(rt::CStr(unit.esp))},
     };
     // Water flows in litres per second keep three decimals for cooling, two for heating.
@@ -58,16 +66,17 @@ OutputDataRows OutputDataOf(const engine::UnitRecord& unit) {
         {5.21, "Coil Rows", "#", Same(rows)},
         {5.34, "On Coil DB / WB", temp, Same(Pair(unit.CW.EDB, unit.CW.EWB))},
         {5.48, "Off Coil DB / WB", temp,
-         PerSpeed(cool, [](const SpeedPerformance& s) { return Pair(s.ldb, s.lwb); })},
-        {5.62, "Total Duty", cap, PerSpeed(cool, [](const SpeedPerformance& s) { return Amount(s.TotCap); })},
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return Pair(s.ldb, s.lwb); })},
+        {5.62, "Total Duty", cap,
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return Amount(s.TotCap); })},
         {5.76, "Sensible Duty", cap,
-         PerSpeed(cool, [](const SpeedPerformance& s) { return Amount(s.SenCap); })},
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return Amount(s.SenCap); })},
         {5.9, "Enter./Leave. Water Temp.", temp,
-         PerSpeed(cool, [](const SpeedPerformance& s) { return Pair(s.EWT, s.LWT); })},
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return Pair(s.EWT, s.LWT); })},
         {6.04, "Water Flow Rate", wfr,
-         PerSpeed(cool, [&](const SpeedPerformance& s) { return rt::Format(s.wfr, coolingFlow); })},
+         PerSpeed(unit, cool, [&](const SpeedPerformance& s) { return rt::Format(s.wfr, coolingFlow); })},
         {6.16, "Water Pressure Drop", wpd,
-         PerSpeed(cool, [](const SpeedPerformance& s) { return rt::Format(s.wpd, "##0.00"); })},
+         PerSpeed(unit, cool, [](const SpeedPerformance& s) { return rt::Format(s.wpd, "##0.00"); })},
     };
     if (HasHeatingRows(unit)) {
         // A change-over unit heats through its cooling coil; a heating coil has one row.
@@ -75,15 +84,15 @@ OutputDataRows OutputDataOf(const engine::UnitRecord& unit) {
             {6.42, "Coil Rows", "#", Same(unit.Change ? rows : "1")},
             {6.55, "On Coil DB ", temp, Same(rt::Format(unit.HW.EDB, "##0.0"))},
             {6.69, "Off Coil DB ", temp,
-             PerSpeed(heat, [](const SpeedPerformance& s) { return rt::Format(s.ldb, "##0.0"); })},
+             PerSpeed(unit, heat, [](const SpeedPerformance& s) { return rt::Format(s.ldb, "##0.0"); })},
             {6.82, "Total Duty", cap,
-             PerSpeed(heat, [](const SpeedPerformance& s) { return Amount(s.TotCap); })},
+             PerSpeed(unit, heat, [](const SpeedPerformance& s) { return Amount(s.TotCap); })},
             {6.96, "Enter./Leave. Water Temp.", temp,
-             PerSpeed(heat, [](const SpeedPerformance& s) { return Pair(s.EWT, s.LWT); })},
+             PerSpeed(unit, heat, [](const SpeedPerformance& s) { return Pair(s.EWT, s.LWT); })},
             {7.1, "Water Flow Rate", wfr,
-             PerSpeed(heat, [](const SpeedPerformance& s) { return rt::Format(s.wfr, "##0.00"); })},
+             PerSpeed(unit, heat, [](const SpeedPerformance& s) { return rt::Format(s.wfr, "##0.00"); })},
             {7.24, "Water Pressure Drop", wpd,
-             PerSpeed(heat, [](const SpeedPerformance& s) { return rt::Format(s.wpd, "##0.00"); })},
+             PerSpeed(unit, heat, [](const SpeedPerformance& s) { return rt::Format(s.wpd, "##0.00"); })},
         };
     }
     return out;

@@ -25,6 +25,8 @@ struct OutputDataRows {
     std::vector<OutputRow> heating; // below "Heating Data"; empty when the unit has no heating rows
 };
 
+// The altitude, ESP, coil rows and entering air are the unit's own in every column; the rated values are
+// the speed blocks', or selection::kNotRated for a block the program did not rate.
 OutputDataRows OutputDataOf(const engine::UnitRecord& unit);
 
 // Every series but KRVE notes "[Data provided at same ESP to facilitate selection]" beside the heading.

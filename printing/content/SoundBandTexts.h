@@ -11,7 +11,7 @@
 namespace selvane::printing {
 
 // One speed row of the sound table: its label and the octave bands 125 Hz to 8 kHz and the overall level
-// (values 2 to 9 of the spectrum), each "##0.0". The first band is not printed.
+// (values 2 to 9 of the spectrum), each "##0.0"; "-" for a unit not rated. The first band is not printed.
 struct SoundRow {
     std::string label; // "High", "Medium", "Low " (one trailing blank)
     std::array<std::string, 8> levels;
@@ -30,7 +30,8 @@ struct SoundBandTexts {
     bool ceMark = false; // CE.JPG beside "Electrical Data": QBRA, and QDRU whose Opt5 (CE MARK) is True (-1)
     std::string powerSupply; // "127V/1Ph/60 Hz" with sq10, else `ps` as stored
     std::array<SoundRow, 3> rows;
-    std::string fanPower; // "Fan.kW / FanPowerHigh", each "##0.0", as stored (watts)
+    std::string
+        fanPower; // "Fan.kW / FanPowerHigh", each "##0.0", as stored (watts); "-" for a unit not rated
     std::string ipRating; // MotorIpRating
 };
 

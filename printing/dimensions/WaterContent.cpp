@@ -47,7 +47,8 @@ std::string QbraHeatingWaterContent(db::Connection& productDb, const engine::Uni
     return text;
 }
 
-// Cooling content, " / " and the heating row's own volume ("A" with 3 rows, "B" with 4).
+// Cooling content, " / " and the heating row's own volume ("A" with 3 rows, "B" with 4): QDRU, and ZOLT,
+// whose table rows are keyed alike.
 std::string QdruHeatingWaterContent(db::Connection& productDb, const engine::UnitRecord& unit,
                                     const std::string& rows) {
     std::string text = StoredText(CoilVolume(productDb, unit, rows)).value_or("");
@@ -65,7 +66,7 @@ std::string WaterContentText(db::Connection& productDb, const engine::UnitRecord
     if (series == "KRVE") {
         return KrveWaterContent(productDb, unit);
     }
-    if (series != "QBRA" && series != "QDRU") {
+    if (series != "QBRA" && series != "QDRU" && series != "ZOLT") {
         return "";
     }
     const std::string rows = std::to_string(unit.rows);

@@ -20,12 +20,12 @@ std::int16_t Flag(bool set) {
 }
 
 DispatchOutcome Failed(const std::string& message) {
-    return {.ran = true, .failed = true, .message = message};
+    return {.ran = true, .failed = true, .message = message, .damage = {}};
 }
 
 // The performance data sheet of every stored unit of the project, as one batch of the printer.
 // A unit file that ends in a cut-off record: its whole units are printed, and the engineer is told of the
-// rest with the closing message.
+// rest after the closing message.
 DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) {
     // Every sheet prints at once: into a file, the preview pages would be drawn only to be deleted.
     const PrintDevices devices{shownDevices.printer, shownDevices.preview, shownDevices.printer.WritesFile()};
@@ -43,11 +43,15 @@ DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) 
     } catch (const std::exception& error) {
         return Failed(std::string("The units of the project could not be read: ") + error.what());
     }
-    const auto told = [&damage](std::string message) {
-        return damage.empty() ? message : message + "\n\n" + damage;
+    const auto told = [&damage](DispatchOutcome outcome) {
+        outcome.damage = damage;
+        return outcome;
+    };
+    const auto done = [&told](std::string message) {
+        return told({.ran = true, .failed = false, .message = std::move(message), .damage = {}});
     };
     if (units.empty()) {
-        return {.ran = true, .failed = false, .message = told(NoUnitsMessage(state.ProjectName))};
+        return done(NoUnitsMessage(state.ProjectName));
     }
     const engine::UnitRecord shown = state.CurrentUnit;
     devices.printer.BeginBatch(
@@ -59,17 +63,17 @@ DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) 
         } catch (const PrintFailure& failure) {
             devices.printer.AbandonBatch();
             state.CurrentUnit = shown;
-            return Failed("The performance data sheet of unit " + rt::Trim(unit.unitTag) +
-                          " could not be printed. " + failure.what());
+            return told(Failed("The performance data sheet of unit " + rt::Trim(unit.unitTag) +
+                               " could not be printed. " + failure.what()));
         }
     }
     state.CurrentUnit = shown;
     try {
         devices.printer.EndBatch();
     } catch (const PrintFailure& failure) {
-        return Failed(failure.what());
+        return told(Failed(failure.what()));
     }
-    return {.ran = true, .failed = false, .message = told("Printing Completed")};
+    return done("Printing Completed");
 }
 
 } // namespace

@@ -16,6 +16,9 @@ struct DispatchOutcome {
     bool ran = false;    // false: PrintMode names no job; nothing happened and PrintMode keeps its value
     bool failed = false; // the job stopped; `message` says what failed
     std::string message; // "" or the message for the engineer ("Printing Completed", a failure)
+    // "" or what the engineer is told after `message`, with the warning icon: the unit file ends in a
+    // cut-off record, whose unit was not printed.
+    std::string damage;
 };
 
 // Runs the job named by the trimmed state.PrintMode:
@@ -26,7 +29,7 @@ struct DispatchOutcome {
 //    file in file order, each as CurrentUnit (the preview prints each at once; to a PDF they make one file,
 //    a page per unit). "Printing Completed" follows the last sheet; a project without units says so
 //    instead; a failed sheet stops the run and names its unit. CurrentUnit is set back afterwards. A unit
-//    file that ends in a cut-off record prints its whole units, and the closing message says so.
+//    file that ends in a cut-off record prints its whole units, and `damage` says so.
 // After a job PrintMode is emptied. Reading the unit file never creates it.
 DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
                                  bool printInputData);

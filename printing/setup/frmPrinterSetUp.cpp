@@ -6,6 +6,7 @@
 
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/Text.h"
 #include "session/AppState.h"
 
@@ -419,6 +420,7 @@ bool frmPrinterSetUp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPrinterSetUp::RunJob() {
+    desktop::ClearWrittenDocument();
     const bool project = rt::Trim(state_.PrintMode) == "Project";
     if (project) {
         FraMsg->setGeometry(rect());
@@ -435,6 +437,9 @@ void frmPrinterSetUp::RunJob() {
     if (!outcome.message.empty()) {
         desktop::ShowMessageBox(this, outcome.failed ? QMessageBox::Warning : QMessageBox::Information,
                                 QString::fromStdString(outcome.message));
+    }
+    if (!outcome.damage.empty()) {
+        desktop::ShowMessageBox(this, QMessageBox::Warning, QString::fromStdString(outcome.damage));
     }
     accept();
 }

@@ -239,6 +239,7 @@ void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
     WaitCursor wait;
     SwitchToProject(TrimmedText(node->parent()));
     ListUnits(node);
+    node->setExpanded(true);
     if (state_.Windows.ShowUnitWindow) {
         state_.Windows.ShowUnitWindow(*this, node->childCount() == 0);
     }
@@ -247,7 +248,8 @@ void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
 // The units are listed anew from the unit file on every click, so units saved or deleted since the last
 // listing show as they are stored.
 void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
-    const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder),
+                                     TrimmedText(unitsSelection->parent()));
     const ListedUnits listed = ListedUnitTags(files);
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);
@@ -257,20 +259,52 @@ void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
             AddNode(unitsSelection, UnitKey(key, ordinal++), Text(engine::TextUpToZeroByte(tag)), UnitIcon);
         unit->setData(0, StoredTagRole, QByteArray::fromStdString(tag));
     }
-    unitsSelection->setExpanded(true);
     if (!listed.damagedTailMessage.empty()) {
         Message(this, Text(listed.damagedTailMessage), QMessageBox::Warning);
     }
 }
 
+void frmMenu::RelistUnits(const std::string& projectName) {
+    QTreeWidgetItem* root = tvExplorer_->topLevelItem(0);
+    const QString name = Text(rt::Trim(projectName));
+    for (int i = 0; root != nullptr && i < root->childCount(); ++i) {
+        QTreeWidgetItem* project = root->child(i);
+        if (project->text(0) != name) {
+            continue;
+        }
+        for (int j = 0; j < project->childCount(); ++j) {
+            if (KindOfKey(KeyOf(project->child(j))) == NodeKind::UnitsSelection) {
+                ListUnits(project->child(j));
+            }
+        }
+    }
+}
+
+// A unit that the unit file no longer holds (deleted here, or by another copy of the program) is said to be
+// gone and its node dropped; the unit window is not touched, so that nothing of another unit shows under
+// the gone unit's name.
 void frmMenu::OpenUnit(QTreeWidgetItem* node) {
     const std::string projectName = TrimmedText(node->parent()->parent());
+    const std::string unitTag = node->data(0, StoredTagRole).toByteArray().toStdString();
+    if (!engine::FindUnitRecord(
+            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), unitTag)) {
+        Message(
+            this,
+            QStringLiteral("The unit \"%1\" is no longer in the project \"%2\"; it is taken off the list.")
+                .arg(Text(rt::Trim(engine::TextUpToZeroByte(unitTag))), Text(projectName)),
+            QMessageBox::Information);
+        // After the click has returned: the clicked node goes with the listing.
+        QMetaObject::invokeMethod(
+            this, [this, projectName] { desktop::GuardEvent(this, [&] { RelistUnits(projectName); }); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (projectName != rt::Trim(state_.ProjectName)) {
         WaitCursor wait;
         SwitchToProject(projectName);
     }
     if (state_.Windows.LoadUnitData) {
-        state_.Windows.LoadUnitData(*this, node->data(0, StoredTagRole).toByteArray().toStdString());
+        state_.Windows.LoadUnitData(*this, unitTag);
     }
 }
 

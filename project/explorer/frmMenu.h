@@ -40,6 +40,9 @@ public:
     void AddProjectBranch(const std::string& projectName);
     // Removes the branch of a deleted project (its project node and everything below it).
     void RemoveItem(const std::string& projectName);
+    // Lists the units of the project anew under its "Units Selection", as its unit file holds them now
+    // (after a unit was stored or deleted); the branch stays expanded or collapsed as it was.
+    void RelistUnits(const std::string& projectName);
 
 private:
     void tvExplorer_NodeClick(QTreeWidgetItem* node);
@@ -48,6 +51,7 @@ private:
     void OpenUnit(QTreeWidgetItem* node);
     // ProjectName names the project and the project window is closed, as Units Selection leaves them.
     void SwitchToProject(const std::string& projectName);
+    // The units of the node's project, read from its unit file, as the node's children.
     void ListUnits(QTreeWidgetItem* unitsSelection);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text, int icon);
     bool IsKeyUsed(const std::string& key) const;

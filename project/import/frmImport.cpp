@@ -143,14 +143,18 @@ void frmImport::Command3_Click() {
     const QListWidgetItem* chosen = lstProject_->currentItem();
     if (chosen == nullptr || !chosen->isSelected())
         return;
+    const std::string project = chosen->text().toStdString();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const selection::UpgradeOutcome outcome =
-        selection::ImportProject(state_.ProgramFolder, state_.RegionCode, chosen->text().toStdString(),
+        selection::ImportProject(state_.ProgramFolder, state_.RegionCode, project,
                                  {chkPrice_->isChecked(), chkPerformance_->isChecked()});
     QApplication::restoreOverrideCursor();
     Message(this, Text(outcome.message.text), BoxIcon(outcome.message.icon));
-    if (outcome.imported)
+    if (outcome.imported) {
         ListProjects();
+        if (state_.Windows.UnitsChanged)
+            state_.Windows.UnitsChanged(project);
+    }
 }
 
 } // namespace selvane::project

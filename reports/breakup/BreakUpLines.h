@@ -39,7 +39,8 @@ public:
     // The special-request row of `text` (column SQ), read in the column named by the unit's size.
     virtual std::optional<float> SpecialRequestPrice(std::string_view text,
                                                      const engine::UnitRecord& unit) = 0;
-    // The fin-coating row of the unit's coil rows and `coating` ("Blue", "Blk").
+    // The fin-coating row of `coating` ("Blue", "Blk") among the rows the unit was priced from: its coil
+    // rows, "A" with heating.
     virtual std::optional<float> FinCoatingPrice(std::string_view coating,
                                                  const engine::UnitRecord& unit) = 0;
     // The KRVE option row of `code` ("V2", "V3", "CF") for the unit's range, read in the size's column.

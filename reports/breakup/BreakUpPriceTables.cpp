@@ -1,10 +1,11 @@
 #include "reports/breakup/BreakUpPriceTables.h"
 
 #include "engine/prices/PriceCell.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
+#include "selection/pricing/SpecialRequestPrices.h"
+#include "selection/pricing/UnitPricing.h"
 
 namespace selvane::reports {
 
@@ -65,9 +66,9 @@ std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view te
 
 std::optional<float> BreakUpPriceTables::FinCoatingPrice(std::string_view coating,
                                                          const engine::UnitRecord& unit) {
-    db::OpenRecordset(finCoatings_, productDb_,
-                      "Select * From " + tables_.requestTable + " where series = ? and sq = ?",
-                      {db::Value(tables_.series), db::Value(rt::CStr(static_cast<double>(unit.rows)))});
+    db::OpenRecordset(
+        finCoatings_, productDb_, "Select * From " + tables_.requestTable + " where series = ? and sq = ?",
+        {db::Value(tables_.series), db::Value(selection::FinCoatingRowsKey(selection::PricedUnitOf(unit)))});
     FindFromFirst(finCoatings_, "Rem", coating);
     return RequestPriceOfRow(finCoatings_, unit);
 }

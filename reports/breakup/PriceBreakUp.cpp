@@ -167,7 +167,7 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
         report.notices.push_back({kOtherSeriesMessage, selection::NoticeIcon::Information});
     }
     if (!units.damagedTailMessage.empty()) {
-        report.notices.push_back({units.damagedTailMessage, selection::NoticeIcon::Critical});
+        report.notices.push_back({units.damagedTailMessage, selection::NoticeIcon::Warning});
     }
     return report;
 }

@@ -4,6 +4,8 @@
 #include "engine/dimensions/UnitDimensions.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
+#include "reports/CoilRowsCode.h"
+#include "reports/LabelLookups.h"
 
 #include <memory>
 #include <optional>
@@ -28,9 +30,15 @@ MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
                 db::OpenConnection(engineering, programFolder / "FCU.dta");
                 *conversions = engine::LoadConversionTable(engineering);
             }
-            measures.dimensions =
-                engine::UnitDimensionsQDRU(programFolder, unit.model, "International", unit.Type,
-                                           engine::QdruDimensionFlagsOf(unit), **conversions);
+            const engine::QdruDimensionFlags flags = engine::QdruDimensionFlagsOf(unit);
+            measures.dimensions = engine::UnitDimensionsQDRU(programFolder, unit.model, "International",
+                                                             unit.Type, flags, **conversions);
+            // The net weight of the row the dimensions come from, as the performance data sheet prints it.
+            db::Connection product;
+            db::OpenConnection(product, programFolder / "FCU.dat");
+            measures.weight = QdruNetWeight(
+                engine::FindQdruDimensionRow(product, unit.Type, unit.model, engine::QdruOptionRow(flags)),
+                CoilRowsCode(unit));
         }
         return measures;
     };

@@ -3,6 +3,7 @@
 #include "engine/conversion/RoundTo.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "selection/store/RatedFigures.h"
 
 namespace selvane::reports {
 
@@ -122,7 +123,7 @@ ScheduleCell ProposedValue(const engine::UnitRecord& unit, int item, const UnitM
     case 6:
         return SpecifiedValue(unit, item);
     case 14:
-        return rt::Format(unit.Fan.kW, "0.0");
+        return selection::IsRatedAtEverySpeed(unit) ? rt::Format(unit.Fan.kW, "0.0") : selection::kNotRated;
     case 15:
         return measures.dimensions ? ScheduleCell{*measures.dimensions} : ScheduleCell{};
     case 16:
@@ -133,6 +134,9 @@ ScheduleCell ProposedValue(const engine::UnitRecord& unit, int item, const UnitM
     const engine::SpeedPerformance* rated = ScheduleSpeedRecord(unit);
     if (rated == nullptr) {
         return {};
+    }
+    if (!selection::IsRatedBlock(unit, *rated)) {
+        return selection::kNotRated;
     }
     const auto quantity = RatedQuantity(*rated, item);
     return quantity ? Rounded(quantity->value, quantity->decimals) : ScheduleCell{};

@@ -1,13 +1,14 @@
 #include "reports/windows/ReportHooks.h"
 
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/OpenDocument.h"
 #include "reports/PriceSummary.h"
 #include "reports/breakup/PriceBreakUp.h"
+#include "reports/windows/NoticeBoxIcon.h"
 #include "reports/windows/frmExport.h"
 #include "reports/windows/frmSelectUnits.h"
+#include "session/AppState.h"
 
 namespace selvane::reports {
 
@@ -18,10 +19,10 @@ void ShowReportChooser(AppState& state, QWidget& caller) {
 
 void WritePriceSummary(AppState& state, QWidget& caller) {
     desktop::GuardEvent(&caller, [&] {
+        desktop::ClearWrittenDocument();
         const WrittenReport written = PriceForm(state.ProgramFolder, state.ProjectName);
         if (!written.notice.empty()) {
-            desktop::ShowMessageBox(&caller, QMessageBox::Information,
-                                    QString::fromStdString(written.notice));
+            desktop::ShowMessageBox(&caller, QMessageBox::Warning, QString::fromStdString(written.notice));
         }
         if (!desktop::OpenDocument(written.file)) {
             desktop::ShowMessageBox(&caller, QMessageBox::Information,
@@ -38,6 +39,7 @@ void ShowScheduleExport(AppState& state, QWidget& caller) {
 
 void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
     desktop::GuardEvent(&caller, [&] {
+        desktop::ClearWrittenDocument();
         BreakUpReport (*procedure)(const BreakUpProject&) = PriceBreakUpME;
         if (report == ProjectReport::PriceBreakUpEU) {
             procedure = PriceBreakUpEU;
@@ -54,12 +56,7 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
         BreakUpReport written = procedure(project);
         const std::filesystem::path file = SaveBreakUp(written, project);
         for (const selection::Notice& notice : written.notices) {
-            desktop::ShowMessageBox(&caller,
-                                    notice.icon == selection::NoticeIcon::Critical ? QMessageBox::Critical
-                                    : notice.icon == selection::NoticeIcon::Information
-                                        ? QMessageBox::Information
-                                        : QMessageBox::NoIcon,
-                                    QString::fromStdString(notice.text));
+            desktop::ShowMessageBox(&caller, NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
         }
         if (!desktop::OpenDocument(file)) {
             desktop::ShowMessageBox(&caller, QMessageBox::Information,

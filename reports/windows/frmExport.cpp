@@ -142,6 +142,7 @@ ScheduleChoice frmExport::Choice() const {
 // open with its ticks; else the sheet is written, opened, and the window
 // closes.
 void frmExport::Command2_Click() {
+    desktop::ClearWrittenDocument();
     const ScheduleChoice choice = Choice();
     if (const auto refusal = ScheduleChoiceRefusal(choice)) {
         desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(*refusal));
@@ -149,7 +150,7 @@ void frmExport::Command2_Click() {
     }
     const WrittenSchedule written = ExportScheduleSheet(state_.ProgramFolder, state_.ProjectName, choice);
     for (const std::string& notice : written.notices) {
-        desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(notice));
+        desktop::ShowMessageBox(this, QMessageBox::Warning, QString::fromStdString(notice));
     }
     desktop::OpenDocument(written.file);
     accept();

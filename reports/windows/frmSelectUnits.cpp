@@ -9,6 +9,7 @@
 #include "reports/OrderForm.h"
 #include "reports/OrderFormMultiplier.h"
 #include "reports/ReportError.h"
+#include "reports/windows/NoticeBoxIcon.h"
 #include "session/AppState.h"
 
 #include <QFontDatabase>
@@ -32,15 +33,6 @@ constexpr std::string_view kOrderForm = "OrderForm";
 constexpr int kListWidthCharacters = 100;
 constexpr int kListLines = 14;
 constexpr int kBannerHeight = 40;
-
-QMessageBox::Icon NoticeIconOf(selection::NoticeIcon icon) {
-    switch (icon) {
-    case selection::NoticeIcon::Information: return QMessageBox::Information;
-    case selection::NoticeIcon::Critical: return QMessageBox::Critical;
-    case selection::NoticeIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -147,7 +139,7 @@ void frmSelectUnits::Loaddata() {
     }
     lines_.insert(lines_.end(), list.lines.begin(), list.lines.end());
     if (!list.notice.empty()) {
-        desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(list.notice));
+        desktop::ShowMessageBox(this, QMessageBox::Warning, QString::fromStdString(list.notice));
     }
 }
 
@@ -179,6 +171,7 @@ void frmSelectUnits::cmdExport_Click() {
 // The multiplier, then the consolidation of the selected units and the order form of the first series
 // button shown (ZOLT has none: the work table is rebuilt and the engineer is told).
 bool frmSelectUnits::ExportOrderForm() {
+    desktop::ClearWrittenDocument();
     const std::optional<float> multiplier = OrderFormMultiplier(txtMultiplier->text().toStdString());
     if (!multiplier) {
         desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromLatin1(kMultiplierMessage));
@@ -189,15 +182,15 @@ bool frmSelectUnits::ExportOrderForm() {
                               Option3->isVisibleTo(this), Option4->isVisibleTo(this)};
     OrderFormResult result;
     try {
-        result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, shown, *multiplier,
-                                        state_.SqPriceWarned);
+        result = ExportProjectOrderForm(state_.ProgramFolder, state_.ProjectName, state_.RegionCode, shown,
+                                        *multiplier, state_.SqPriceWarned);
     } catch (const ReportError& error) {
         // Nothing is written: the engineer may tick units and export again.
         desktop::ShowMessageBox(this, QMessageBox::Information, QString::fromStdString(error.what()));
         return false;
     }
     for (const selection::Notice& notice : result.notices) {
-        desktop::ShowMessageBox(this, NoticeIconOf(notice.icon), QString::fromStdString(notice.text));
+        desktop::ShowMessageBox(this, NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
     }
     if (!result.file.empty() && !desktop::OpenDocument(result.file)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,

@@ -50,9 +50,10 @@ void SheetWalk::ImportSheetRow() {
     const workbook::Sheet& sheet = book_->Book().ActiveSheet();
     // Rows marked "Saved" are passed over one after another, each first taken into the inputs as the row
     // that follows them will be.
+    std::string refusal;
     for (;;) {
         window_.AddNew();
-        PutRowIntoInputs();
+        refusal = PutRowIntoInputs();
         if (EndsSheet(sheet, sheetRow_)) {
             EndWalk();
             return;
@@ -62,25 +63,45 @@ void SheetWalk::ImportSheetRow() {
         }
         ++sheetRow_;
     }
+    if (!refusal.empty()) {
+        // Nothing is searched, so nothing of an earlier row can be picked for this one.
+        window_.ClearModelGrid();
+        messages_.Show(&window_,
+                       {QStringLiteral("Row %1: %2\r\nNo unit is selected for this row; \">\" goes on "
+                                       "with the next row.")
+                            .arg(sheetRow_)
+                            .arg(QString::fromStdString(refusal)),
+                        WindowMessage::Icon::Information,
+                        {},
+                        WindowMessage::Buttons::Ok});
+        return;
+    }
     window_.LoadProjectDefaults(false);
     window_.Execute();
 }
 
-void SheetWalk::PutRowIntoInputs() {
+std::string SheetWalk::PutRowIntoInputs() {
     const workbook::Sheet& sheet = book_->Book().ActiveSheet();
+    std::string refusal;
     for (const RowInput& input : kRowInputs) {
         const std::string text = CellText(sheet, sheetRow_, input.column);
         const QString name = QString::fromLatin1(input.control);
         if (input.column == kRangeColumn) {
-            // A code the series' range list has no position for leaves the range as it is.
+            // A row that names no range keeps the project's; one that names a range the series lacks is
+            // refused.
             auto* range = window_.findChild<ChoiceBox*>(name);
-            if (const auto position = RangePosition(text); position && *position < range->count()) {
-                range->SetEntry(*position);
+            const std::string series =
+                window_.findChild<ChoiceBox*>(QStringLiteral("cboSeries"))->Value().toStdString();
+            const RangeOfRow named = RangeOfCode(series, text);
+            refusal = named.refusal;
+            if (named.item) {
+                range->SetEntry(range->Items().indexOf(QString::fromStdString(*named.item)));
             }
             continue;
         }
         window_.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
     }
+    return refusal;
 }
 
 void SheetWalk::NextRow() {
@@ -135,6 +156,7 @@ void SheetWalk::WriteCopy() {
         return;
     }
     const std::shared_ptr<workbook::WorkbookCopy> book = std::move(book_);
+    desktop::ClearWrittenDocument();
     try {
         const std::filesystem::path copy =
             workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 
@@ -50,7 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PutRowIntoInputs();
+    // The cells of row SheetRow into the inputs; why the row is refused ("" when it is not).
+    std::string PutRowIntoInputs();
     void OnPickEnded(bool stored);
     void EndWalk();
     // Closing the window: "Add" ends, and a walk under way shows its copy with the marks made so far.

@@ -161,6 +161,7 @@ bool frmProgress::ValidateInputSheet() {
     // The engineer's file stays as it is; the marked copy is written beside the reports and shown. The
     // closing message names it on a line of its own, so that it is found when no program opens it.
     QString copyLine;
+    desktop::ClearWrittenDocument();
     try {
         const std::filesystem::path copy =
             workbook::SaveReport(*workbook_, state_.ProgramFolder, state_.ProjectName, kCheckedSheetReport);

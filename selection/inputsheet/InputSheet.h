@@ -29,6 +29,7 @@ enum InputColumn : std::uint32_t {
     kWaterFlowColumn = 14,      // N water flow
     kQuantityColumn = 15,       // O quantity
     kSavedColumn = 17,          // Q the mark "Saved"
+    kReasonColumn = 18,         // R why the walk will refuse the row or change a value of it (the check's)
 };
 
 // The mark the walk writes into column Q of a row whose unit it stored.

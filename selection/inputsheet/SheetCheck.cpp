@@ -54,11 +54,44 @@ public:
             Mark(kQuantityColumn);
             Note(kQuantityColumn, CellOutcome::QuantityPutIn);
         }
+        // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
+        if (setting_.walk && !IsSaved(sheet_, row_)) {
+            JudgeAsTheWalk(*setting_.walk);
+        }
         result_.lastRowChecked = row;
     }
 
 private:
     workbook::CellAddress Cell(std::uint32_t column) const { return workbook::MakeAddress(row_, column); }
+
+    // The walk's reason in column R, red with the cell it is about; one more error unless a value of the row
+    // was counted outside its limits already (the walk tells one reason for a row, the first it meets).
+    void JudgeAsTheWalk(const WalkSetting& walk) {
+        WalkJudgement judgement = JudgeSheetRow(sheet_, row_, walk, setting_.conversions);
+        if (judgement.kind == WalkJudgement::Kind::Taken) {
+            return;
+        }
+        sheet_.SetText(Cell(kReasonColumn), judgement.reason);
+        Mark(kReasonColumn);
+        if (judgement.column) {
+            Mark(*judgement.column);
+        }
+        if (!RowCountedOutside()) {
+            ++result_.errorCount;
+        }
+        result_.reasons.push_back({row_, std::move(judgement)});
+    }
+
+    // Whether a value of this row was found outside its limits (the row's cells are the last noted).
+    bool RowCountedOutside() const {
+        for (auto checked = result_.cells.rbegin();
+             checked != result_.cells.rend() && checked->cell.row == row_; ++checked) {
+            if (checked->outcome == CellOutcome::Outside) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     CellOutcome Check(std::uint32_t column, const std::optional<LimitPair>& limits) {
         if (!limits) {

@@ -1,10 +1,15 @@
 #pragma once
 // The check of an input sheet against the input limits of the project's series: every value outside its
 // limits is marked red and counted, and an empty, zero or negative quantity becomes 1 (marked, not
-// counted). The check works on the workbook in memory; the caller writes the marked copy.
+// counted). A row that the walk of the automated selection will refuse, or search only with a value set
+// otherwise, by its own rules (WalkRules.h) gets the walk's reason in column R, marked red with the cell it
+// is about, and counts as one more error unless a value of the row was counted outside its limits; rows
+// marked "Saved", which the walk passes over, are not judged. The check works on the workbook in memory;
+// the caller writes the marked copy.
 
 #include "engine/conversion/UnitConversion.h"
 #include "platform/workbook/Sheet.h"
+#include "selection/inputsheet/WalkRules.h"
 #include "selection/limits/LimitConversion.h"
 
 #include <cstdint>
@@ -25,14 +30,16 @@ struct SheetLimits {
     std::optional<LimitPair> leavingWater;  // "LWT", column M
 };
 
-// Everything the check compares with: the limits and what the wet-bulb band of each row is worked out
-// from (the project's temperature caption, its altitude in its altitude caption).
+// Everything the check compares with: the limits, what the wet-bulb band of each row is worked out from
+// (the project's temperature caption, its altitude in its altitude caption), and what the walk's rules
+// judge a row by (none: rows are not judged).
 struct SheetCheckSetting {
     SheetLimits limits;
     engine::ConversionTable conversions;
     std::string temperatureCaption;
     double altitude = 0;
     std::string altitudeCaption;
+    std::optional<WalkSetting> walk;
 };
 
 enum class CellOutcome {
@@ -49,8 +56,17 @@ struct CheckedCell {
     bool operator==(const CheckedCell&) const = default;
 };
 
+// A row the walk will refuse or change, with the reason written into its column R.
+struct RowReason {
+    std::uint32_t row = 0;
+    WalkJudgement judgement;
+
+    bool operator==(const RowReason&) const = default;
+};
+
 struct SheetCheckResult {
     std::vector<CheckedCell> cells; // in the order checked: D, E, F, G, L, M (and O when put in) per row
+    std::vector<RowReason> reasons; // in row order
     int errorCount = 0;
     std::uint32_t lastRowChecked = 0;
 

@@ -33,8 +33,8 @@ LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::C
 
 SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, std::string_view projectName,
                                     std::string_view temperatureCaption) {
-    const engine::RecordRead<engine::DefaultsRecord> defaults =
-        engine::ReadDefaultsRecord(engine::ProjectFiles(engine::ProjectsFolder(programFolder), projectName));
+    const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);
+    const engine::RecordRead<engine::DefaultsRecord> defaults = engine::ReadDefaultsRecord(project);
     db::Connection engineering = engine::OpenEngineeringDatabase(programFolder);
     db::Connection product;
     db::OpenConnection(product, ProductDatabasePath(programFolder));
@@ -43,10 +43,13 @@ SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, 
     setup.damage = defaults.damage;
     SheetCheckSetting& setting = setup.setting;
     setting.conversions = engine::LoadConversionTable(engineering);
-    LoadedSheetLimits loaded =
-        LoadValidationLimits(LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series)),
-                             setting.conversions, defaults.record.unit);
+    SeriesLimits rows = LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series));
+    LoadedSheetLimits loaded = LoadValidationLimits(rows, setting.conversions, defaults.record.unit);
     setting.limits = loaded.limits;
+    setting.walk = WalkSetting{defaults.record, std::move(rows), {}};
+    engine::UnitsFile(project).ForEachRecord([&setting](std::string_view record) {
+        setting.walk->storedTags.insert(engine::StoredUnitTag(record));
+    });
     setup.missing = std::move(loaded.missing);
     setting.temperatureCaption = rt::Trim(temperatureCaption);
     setting.altitude = defaults.record.ALT;

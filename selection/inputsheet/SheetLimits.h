@@ -25,9 +25,10 @@ LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::C
                                        const engine::UnitCaptions& captions);
 
 // What the check of a project's input sheet starts from, read from the program folder: record 1 of the
-// project's defaults (series, captions, altitude), the series' Limits rows of FCU.dat and the conversion
-// table of FCU.dta. The wet-bulb band is worked out in `temperatureCaption` (the project's, as Import
-// set it). Throws db::DbError when a database or table cannot be read.
+// project's defaults (series, captions, altitude, and what the walk's rules read of them), the tags of its
+// unit file, the series' Limits rows of FCU.dat and the conversion table of FCU.dta. The wet-bulb band is
+// worked out in `temperatureCaption` (the project's, as Import set it). Throws db::DbError when a database
+// or table cannot be read, engine::RecordFileError when the unit file cannot.
 struct SheetCheckSetup {
     SheetCheckSetting setting;
     Notice missing;     // the codes the series lacks, as LoadValidationLimits names them

@@ -1,29 +1,35 @@
 #include "selection/inputsheet/SheetRowInputs.h"
 
+#include "platform/runtime/Text.h"
+#include "selection/panel/ChoiceLists.h"
+
 namespace selvane::selection {
 
-namespace {
-
-// The codes of each position: the first of each pair names a range of QBRA, QDRU and ZOLT, the second
-// one of KRVE.
-constexpr std::array<std::array<std::string_view, 2>, 4> kRangeCodes{{
-    {"CB", "CC"},
-    {"CE", "HW"},
-    {"VC", "FM"},
-    {"VE", "CM"},
-}};
-
-} // namespace
-
-std::optional<int> RangePosition(std::string_view code) {
-    for (std::size_t position = 0; position < kRangeCodes.size(); ++position) {
-        for (const std::string_view known : kRangeCodes[position]) {
-            if (code == known) {
-                return static_cast<int>(position);
-            }
+std::optional<std::uint32_t> ColumnOfInput(std::string_view control) {
+    for (const RowInput& input : kRowInputs) {
+        if (control == input.control) {
+            return input.column;
         }
     }
     return std::nullopt;
+}
+
+RangeOfRow RangeOfCode(std::string_view series, std::string_view code) {
+    if (rt::Trim(code).empty()) {
+        return {};
+    }
+    const std::vector<std::string> ranges =
+        RangeItems(series, kMultiUnitWindow).value_or(std::vector<std::string>{});
+    std::string codes;
+    for (const std::string& range : ranges) {
+        if (RangeCode(range) == code) {
+            return {range, {}};
+        }
+        codes += (codes.empty() ? "" : ", ") + RangeCode(range);
+    }
+    return {std::nullopt, "The range code \"" + std::string(code) + "\" is not a range of the " +
+                              std::string(series) + " series" + (codes.empty() ? "" : " (" + codes + ")") +
+                              "."};
 }
 
 } // namespace selvane::selection

@@ -6,13 +6,14 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace selvane::selection {
 
 struct RowInput {
     std::uint32_t column;
-    const char* control; // the input's name; column C chooses a position of the range box
+    const char* control; // the input's name; column C chooses an item of the range box
 };
 
 inline constexpr std::array<RowInput, 15> kRowInputs{{
@@ -33,9 +34,18 @@ inline constexpr std::array<RowInput, 15> kRowInputs{{
     {kQuantityColumn, "txtQty"},
 }};
 
-// The position in the range box that a code of column C names, compared exactly (letter case and blanks
-// count): "CB" or "CC" the first, "CE" or "HW" the second, "VC" or "FM" the third, "VE" or "CM" the fourth.
-// Nothing for any other text: the range stays as it is.
-std::optional<int> RangePosition(std::string_view code);
+// The column whose value an input takes; nothing for a control no cell fills.
+std::optional<std::uint32_t> ColumnOfInput(std::string_view control);
+
+// What the code of column C asks of the range box in a project of `series`, one rule for the check and the
+// walk: a code blank or empty names no range (the project's default range stays); a code that is the code
+// of one of the series' ranges (compared exactly, letter case and blanks counting) chooses that range; any
+// other code names no range of the series, and the row is refused: it is never selected in a range it did
+// not name.
+struct RangeOfRow {
+    std::optional<std::string> item; // the range box's item to choose
+    std::string refusal;             // why the row is refused ("" when it is not)
+};
+RangeOfRow RangeOfCode(std::string_view series, std::string_view code);
 
 } // namespace selvane::selection

@@ -151,6 +151,31 @@ std::vector<FlagRow> FlagRowsToSelect(Series series, std::string_view range, Fla
     return rows;
 }
 
+void RenameOptionFlags(Series series, std::string_view fromRange, std::string_view toRange,
+                       OptionFlags& flags) {
+    const std::span<const FlagRow> from = SeriesRows(series, fromRange);
+    const std::span<const FlagRow> to = SeriesRows(series, toRange);
+    if (from.data() == to.data()) {
+        return;
+    }
+    const OptionFlags named = flags;
+    for (const FlagRow& row : from) {
+        if (row.kind == Option) {
+            flags.Opt(row.slot) = false;
+        }
+    }
+    for (const FlagRow& row : from) {
+        if (row.kind != Option || !named.Opt(row.slot)) {
+            continue;
+        }
+        for (const FlagRow& same : to) {
+            if (same.kind == Option && same.text == row.text) {
+                flags.Opt(same.slot) = true;
+            }
+        }
+    }
+}
+
 bool IsFinCoatingRow(Series series, const FlagRow& row) {
     return (series == Series::QBRA || series == Series::QDRU) && row.kind == SpecialRequest && row.slot <= 3;
 }

@@ -44,6 +44,13 @@ std::optional<std::string_view> QbraOpt5Text(std::string_view regionCode);
 std::vector<FlagRow> FlagRowsToSelect(Series series, std::string_view range, FlagLayout layout, FlagKind kind,
                                       std::string_view regionCode);
 
+// The option flags of a series, named by the table of `fromRange`, named anew by the table of `toRange`: a
+// set flag moves to the slot of the same item there, and one whose item that table lacks is cleared. Only
+// KRVE names its options by range (the high-wall list begins with the carbon filter); for the other series
+// the flags stay as they are.
+void RenameOptionFlags(Series series, std::string_view fromRange, std::string_view toRange,
+                       OptionFlags& flags);
+
 // The QBRA and QDRU fin coatings sq1..sq3: a unit whose coating a refilled list no longer offers loses the
 // flag without being told.
 bool IsFinCoatingRow(Series series, const FlagRow& row);

@@ -48,27 +48,32 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
 }
 
 std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
-                               std::string_view range, std::string_view regionCode, OptionFlags& flags) {
+                               std::string_view flagsRange, std::string_view listRange,
+                               std::string_view regionCode, OptionFlags& flags) {
     std::string notApplicable;
-    if (list.IsEmpty()) {
-        return notApplicable;
-    }
     const Series code = SeriesFromCode(series);
-    const bool drainPanPair = IsZoltDrainPanPair(code, kind, flags);
-    for (const FlagRow& row : FlagRowsToSelect(code, range, FlagLayout::UnitRecord, kind, regionCode)) {
-        IntegerFlag& flag = flags.Flag(row.kind, row.slot);
-        if (!flag) {
-            continue;
-        }
-        if (drainPanPair && (row.slot == kZoltExtendedPan || row.slot == kZoltStainlessPan)) {
-            ReapplyZoltDrainPan(list, row, flags, notApplicable);
-        } else if (!TickItem(list, row.text)) {
-            flag = false;
-            if (!IsFinCoatingRow(code, row)) {
-                notApplicable += ", ";
-                notApplicable += row.text;
+    if (!list.IsEmpty()) {
+        const bool drainPanPair = IsZoltDrainPanPair(code, kind, flags);
+        // Each flag stands for the item it was set for: the rows of the range the flags are named by.
+        for (const FlagRow& row :
+             FlagRowsToSelect(code, flagsRange, FlagLayout::UnitRecord, kind, regionCode)) {
+            IntegerFlag& flag = flags.Flag(row.kind, row.slot);
+            if (!flag) {
+                continue;
+            }
+            if (drainPanPair && (row.slot == kZoltExtendedPan || row.slot == kZoltStainlessPan)) {
+                ReapplyZoltDrainPan(list, row, flags, notApplicable);
+            } else if (!TickItem(list, row.text)) {
+                flag = false;
+                if (!IsFinCoatingRow(code, row)) {
+                    notApplicable += ", ";
+                    notApplicable += row.text;
+                }
             }
         }
+    }
+    if (kind == FlagKind::Option) {
+        RenameOptionFlags(code, flagsRange, listRange, flags);
     }
     return notApplicable;
 }

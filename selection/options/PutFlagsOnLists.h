@@ -20,9 +20,13 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
 
 // The same for a unit's flags on lists refilled after a change of power supply or range (ReapplyUnitOptions,
 // ReapplyUnitSQs), returning the names of the items no longer offered, each preceded by ", " (the text of
-// NotApplicableOptions or NotApplicableSQs). A fin coating that is no longer offered loses its flag without
-// a name; the ZOLT drain pans Opt7 and Opt8, when both are set, are reapplied as one pair.
+// NotApplicableOptions or NotApplicableSQs). A flag stands for the item of its slot in the table of
+// `flagsRange`, the range the flags were set for; the option flags are then named anew for `listRange`, the
+// range of the refilled lists (RenameOptionFlags), also when the list is empty. A fin coating that is no
+// longer offered loses its flag without a name; the ZOLT drain pans Opt7 and Opt8, when both are set, are
+// reapplied as one pair.
 std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
-                               std::string_view range, std::string_view regionCode, OptionFlags& flags);
+                               std::string_view flagsRange, std::string_view listRange,
+                               std::string_view regionCode, OptionFlags& flags);
 
 } // namespace selvane::selection

@@ -18,8 +18,10 @@ void Select(CheckList& list, FlagKind kind, Record& record, std::string_view reg
 std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, std::string_view series,
                     std::string_view range, std::string_view regionCode) {
     OptionFlags flags = FlagsOf(unit);
-    std::string notApplicable = ReapplyFlagsOnList(list, kind, rt::Trim(series), range, regionCode, flags);
+    std::string notApplicable =
+        ReapplyFlagsOnList(list, kind, rt::Trim(series), unit.range, range, regionCode, flags);
     StoreFlags(unit, flags);
+    unit.range = rt::Left(range, 2);
     return notApplicable;
 }
 
@@ -50,6 +52,13 @@ std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std
 std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view series,
                            std::string_view range, std::string_view regionCode) {
     return Reapply(specialRequests, FlagKind::SpecialRequest, unit, series, range, regionCode);
+}
+
+void CarryUnitOptionsToRange(engine::UnitRecord& unit, std::string_view series, std::string_view range) {
+    OptionFlags flags = FlagsOf(unit);
+    RenameOptionFlags(SeriesFromCode(rt::Trim(series)), unit.range, range, flags);
+    StoreFlags(unit, flags);
+    unit.range = rt::Left(range, 2);
 }
 
 void ReadOptionFlags(const CheckList& options, const CheckList& specialRequests, std::string_view series,

@@ -31,14 +31,19 @@ void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaul
 void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
 void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
 
-// A unit's flags onto the lists refilled after a change of power supply or range. The flags are named by the
-// `series` and `range` code the lists were filled for: the unit's own may still be those of the unit shown
-// before. Returns the new text of NotApplicableOptions / NotApplicableSQs: ", " and the name of each item no
-// longer offered.
+// A unit's flags onto the lists refilled after a change of power supply or range, for the `series` and
+// `range` code the lists were filled for (the unit's own series may still be that of the unit shown before).
+// A KRVE option flag stands for the item it was set for in the unit's range, which then becomes `range`, the
+// flags named anew for it. Returns the new text of NotApplicableOptions / NotApplicableSQs: ", " and the
+// name of each item no longer offered.
 std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view series,
                                std::string_view range, std::string_view regionCode);
 std::string ReapplyUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view series,
                            std::string_view range, std::string_view regionCode);
+
+// The unit's option flags, named by its range, named anew for `range` (RenameOptionFlags), which becomes the
+// unit's range: a KRVE item the range does not offer loses its flag.
+void CarryUnitOptionsToRange(engine::UnitRecord& unit, std::string_view series, std::string_view range);
 
 // The unit's flags from the ticks of the unit window's lists; `series` is the series box text as passed
 // (compared exactly), KRVE reads the options by the unit's range.

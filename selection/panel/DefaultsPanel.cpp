@@ -91,8 +91,10 @@ void CopyDefaultsToUnit(const engine::DefaultsRecord& defaults, const UnitWindow
     unit.Units = defaults.Units;
     if (variant.defaultsSetUnitSeries) {
         unit.series = defaults.series;
-        unit.range = defaults.range;
     }
+    // The KRVE option flags name their items by the range they were set for: the defaults' range goes with
+    // them.
+    unit.range = defaults.range;
     for (int slot = 0; slot < variant.defaultsOptionFlagsCopied; ++slot) {
         unit.Opt.at(slot) = defaults.Opt.at(slot);
     }

@@ -35,8 +35,8 @@ PanelCaptions DefaultsCaptions(const engine::UnitCaptions& captions);
 // each column, "  #      " for the rows and "    US$" for the price; columns 0, 1 and 13 empty.
 GridRow CaptionRow(const engine::UnitCaptions& captions);
 
-// The members the defaults give the current unit: the unit system, and per variant its series and range
-// and the first option flags, with every special-request flag.
+// The members the defaults give the current unit: the unit system, per variant its series and the first
+// option flags, with every special-request flag, and the range by which the option flags are named.
 void CopyDefaultsToUnit(const engine::DefaultsRecord& defaults, const UnitWindowVariant& variant,
                         engine::UnitRecord& unit);
 

@@ -21,7 +21,7 @@ struct UnitWindowVariant {
     bool readsDefaultsForAnySeries; // record 1 is read whatever the series argument
     bool krvePowerSupplyByEntry;    // a KRVE supply is chosen as entry 0 or 1, not by its text
     bool defaultsSetFilterTick;     // chkFilter takes the defaults' FilterPressure
-    bool defaultsSetUnitSeries;     // CurrentUnit takes the defaults' series and range
+    bool defaultsSetUnitSeries;     // CurrentUnit takes the defaults' series (both take their range)
     int defaultsOptionFlagsCopied;  // option flags Opt1.. that CurrentUnit takes from the defaults
 
     // Input boxes.

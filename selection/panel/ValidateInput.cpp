@@ -71,9 +71,16 @@ private:
         panelBox = text;
         outcome_.effects.push_back({PanelEffect::Kind::SetText, {}, std::move(box), std::move(text)});
     }
-    bool Fail(std::string text, std::string focus = {}) {
+    // A failed check of `box`, which the focus moves to when `focus` is set.
+    bool Fail(std::string text, std::string box, bool focus = true) {
         Inform(std::move(text));
-        outcome_.focus = std::move(focus);
+        if (focus) {
+            outcome_.focus = box;
+        }
+        return FailedAt(std::move(box));
+    }
+    bool FailedAt(std::string box) {
+        outcome_.failedBox = std::move(box);
         return true;
     }
     ValidationOutcome Finish() { return std::move(outcome_); }
@@ -85,13 +92,13 @@ private:
 
     bool EnteringAirImproper() {
         return BoxNumber(panel_.cooling.EWB) >= BoxNumber(panel_.cooling.EDB) &&
-               Fail("Please provide proper Entering Air Tempuratures");
+               Fail("Please provide proper Entering Air Tempuratures", "txtEWB", false);
     }
 
     bool WaterTemperaturesImproper() {
         return panel_.coolingSide == WaterSide::LeavingWater &&
                BoxNumber(panel_.cooling.LWT) <= BoxNumber(panel_.cooling.EWT) &&
-               Fail("Please provide proper Water Tempuratures");
+               Fail("Please provide proper Water Tempuratures", "txtLWT", false);
     }
 
     void FillPressureDrop() {
@@ -123,38 +130,44 @@ private:
         return false;
     }
 
-    // A limit test of a box; a pair the series lacks is not tested.
-    bool LimitFails(std::string_view text, const std::optional<LimitPair>& pair, std::string_view lead,
-                    std::string_view caption) {
+    // A limit test of a box, told when it fails; a pair the series lacks is not tested.
+    bool OutsideLimits(std::string_view text, const std::optional<LimitPair>& pair, std::string_view lead,
+                       std::string_view caption) {
         if (!pair || !Outside(BoxNumber(text), *pair)) {
             return false;
         }
         Plain(LimitMessage(lead, caption, pair->minimum, pair->maximum));
         return true;
     }
+    // The limit test of `box` as a check that fails.
+    bool LimitFails(std::string box, std::string_view text, const std::optional<LimitPair>& pair,
+                    std::string_view lead, std::string_view caption) {
+        return OutsideLimits(text, pair, lead, caption) && FailedAt(std::move(box));
+    }
 
     bool CoolingLimitFailed() {
         const PanelCaptions& captions = panel_.captions;
         const std::string& temperature = captions.temperature;
         if (panel_.basis == SelectionBasis::AirFlow &&
-            LimitFails(panel_.airFlow, limits_.afr, "Air Flow is outside the limits : [ ",
+            LimitFails("txtAFR", panel_.airFlow, limits_.afr, "Air Flow is outside the limits : [ ",
                        captions.airFlow)) {
             return true;
         }
-        if (LimitFails(panel_.altitude, limits_.alt, "Altitude is outside the limits : [ ",
+        if (LimitFails("txtAlt", panel_.altitude, limits_.alt, "Altitude is outside the limits : [ ",
                        captions.altitude) ||
-            LimitFails(panel_.cooling.EDB, limits_.edbt,
+            LimitFails("txtEDB", panel_.cooling.EDB, limits_.edbt,
                        "Entering Dry Bulb Temp. for Cooling Coil is outside the limits : [ ", temperature) ||
             WetBulbFailed() ||
-            LimitFails(panel_.cooling.EWT, limits_.ewt,
+            LimitFails("txtEWT", panel_.cooling.EWT, limits_.ewt,
                        "Entering Water Temp. for Cooling Coil is outside the limits : [ ", temperature) ||
-            LimitFails(panel_.cooling.LWT, limits_.lwt,
+            LimitFails("txtLWT", panel_.cooling.LWT, limits_.lwt,
                        "Leaving Water Temp. for Cooling Coil is outside the limits : [ ", temperature)) {
             return true;
         }
         // The cooling pressure drop is reported and the checks go on.
-        LimitFails(panel_.cooling.WPD, limits_.wpd,
-                   "Water Pressure Drop for Cooling Coil is outside the limits : [ ", captions.pressureDrop);
+        OutsideLimits(panel_.cooling.WPD, limits_.wpd,
+                      "Water Pressure Drop for Cooling Coil is outside the limits : [ ",
+                      captions.pressureDrop);
         return false;
     }
 
@@ -171,7 +184,7 @@ private:
                 Plain(LimitMessage(kLead, panel_.captions.temperature,
                                    AsSingle(engine::UnitConvert(table_, krveRow_->minimum, "°F", caption)),
                                    AsSingle(engine::UnitConvert(table_, krveRow_->maximum, "°F", caption))));
-                return true;
+                return FailedAt("txtEWB");
             }
         }
         if (!limits_.ewbt || !Outside(wetBulb, *limits_.ewbt)) {
@@ -185,7 +198,7 @@ private:
         const double suggestionF = engine::WetBulbTemperature(dryBulbF, kSuggestedHumidityPct, altitudeFt);
         SetText("txtEWB", rt::Format(engine::UnitConvert(table_, suggestionF, "°F", caption), "#0.0"),
                 panel_.cooling.EWB);
-        return true;
+        return FailedAt("txtEWB");
     }
 
     bool HeatingCheckFailed() {
@@ -194,20 +207,20 @@ private:
         }
         const CoilBoxes& heating = panel_.heating;
         if (BoxNumber(heating.EDB) <= 0) {
-            return Fail("Please provide Entering Dry Bulb Temp.for Heating Coil");
+            return Fail("Please provide Entering Dry Bulb Temp.for Heating Coil", "txtHEDB", false);
         }
         if (BoxNumber(heating.EWB) >= BoxNumber(heating.EDB)) {
-            return Fail("Please provide proper Entering Air Temp. for Heating Coil");
+            return Fail("Please provide proper Entering Air Temp. for Heating Coil", "txtHEWB", false);
         }
         if (BoxNumber(heating.EWT) <= 0) {
-            return Fail("Please provide Entering Water Temp. for Heating Coil");
+            return Fail("Please provide Entering Water Temp. for Heating Coil", "txtHEWT", false);
         }
         if (panel_.heatingSide == WaterSide::LeavingWater && BoxNumber(heating.LWT) <= 0) {
-            return Fail("Please provide Leaving Water Temp. for Heating Coil");
+            return Fail("Please provide Leaving Water Temp. for Heating Coil", "txtHLWT", false);
         }
         // The heating water pressure drop is held to the cooling coil's pair: the window keeps none of its
         // own.
-        return LimitFails(heating.WPD, limits_.wpd,
+        return LimitFails("txtHWPD", heating.WPD, limits_.wpd,
                           "Water Pressure Drop for Heating Coil is outside the limits : [ ",
                           panel_.captions.heatingPressureDrop);
     }
@@ -215,8 +228,8 @@ private:
     bool EspFailed() {
         const std::string range = RangeCode(panel_.range);
         if (range == "CB") {
-            return LimitFails(panel_.esp, limits_.esp, "External Static Pressure is outside the limits : [ ",
-                              panel_.captions.esp);
+            return LimitFails("txtESP", panel_.esp, limits_.esp,
+                              "External Static Pressure is outside the limits : [ ", panel_.captions.esp);
         }
         if (BoxNumber(panel_.esp) != 0) {
             Inform("For " + range + " Range ESP is to be 0 " + panel_.captions.esp);

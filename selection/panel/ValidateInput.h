@@ -31,6 +31,7 @@ struct ValidationOutcome {
     bool passed = false;
     std::vector<PanelEffect> effects;
     std::string focus;       // the box that takes the focus ("" when the focus stays)
+    std::string failedBox;   // the box whose check failed ("" when every check passed)
     engine::UnitRecord unit; // with `passed`: the unit record given, the panel copied into it
 };
 

@@ -12,17 +12,13 @@ namespace selvane::selection {
 
 // Regions U and R, from Models, opt and sqs. KRVE options are priced by size name through the window's own
 // connection `connTemp` (replaced by NewTempConnection and closed afterwards). A ticked QBRA copper fin makes
-// UnitMLP and SQMlp "SQ". Returns the running totals of the single-unit window.
+// UnitMLP and SQMlp "SQ". Returns the running totals of what was priced.
 ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
                                const std::filesystem::path& programFolder, PriceMessages& messages);
 
-// Region E, single-unit window: the model price from ModelsEU into UnitMLP and "0" into SQMlp; OptMLP and the
-// running totals are left as they are.
-ListPrices ComputeModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
-                               const std::filesystem::path& programFolder, PriceMessages& messages);
-
-// Region E, multi-unit window: the model price as ComputeModelPriceEU, then the ticked options from optEU and
-// the ticked special requests from sqsEU. A ticked copper fin makes UnitMLP and SQMlp "SQ" and ends the walk.
+// Region E, from ModelsEU, optEU and sqsEU: the model price of the unit's series, type, range, coil rows and
+// frequency, then the ticked options and special requests. A ticked copper fin makes UnitMLP and SQMlp "SQ"
+// and ends the walk. Returns the running totals of what was priced.
 ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
                                const std::filesystem::path& programFolder, PriceMessages& messages);
 

@@ -8,34 +8,15 @@
 
 namespace selvane::selection {
 
-namespace {
-
-// The model price of region E: the row of the unit's series, type, range and coil rows in ModelsEU (the
-// frequency is not a key there).
-std::string ModelPriceTextEU(db::Connection& connection, const PricedUnit& unit, const PriceChoices& choices,
-                             PriceMessages& messages) {
-    return PriceText(ModelPrice(connection, "ModelsEU", unit, choices.typeCode, choices.rangeCode,
-                                std::nullopt, messages));
-}
-
-} // namespace
-
-ListPrices ComputeModelPriceEU(const PricedUnit& unit, const PriceChoices& choices,
-                               const std::filesystem::path& programFolder, PriceMessages& messages) {
-    db::Connection connection;
-    db::OpenConnection(connection, ProductDatabasePath(programFolder));
-    ListPrices prices;
-    prices.unitMLP = ModelPriceTextEU(connection, unit, choices, messages);
-    prices.sqMLP = "0";
-    return prices;
-}
-
 ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
                                const std::filesystem::path& programFolder, PriceMessages& messages) {
     db::Connection connection;
     db::OpenConnection(connection, ProductDatabasePath(programFolder));
     ListPrices prices;
-    prices.unitMLP = ModelPriceTextEU(connection, unit, choices, messages);
+    RunningTotals totals;
+    // ModelsEU keys its rows by frequency as Models does: a 60 Hz unit is priced from its 60 Hz row.
+    prices.unitMLP = PriceText(ModelPrice(connection, kModelTableEU, unit, choices.typeCode,
+                                          choices.rangeCode, choices.hz, messages));
 
     // The European option and special-request tables hold the rows of every series, and a series reads its
     // prices at its own positions: the look-ups keep to the unit's series so that another series' row of the
@@ -45,18 +26,19 @@ ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choic
                       {db::Value(rt::Trim(unit.series))});
     std::string enclosure = "IP23";
     prices.optMLP =
-        PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, nullptr));
+        PriceText(PriceOptions(rows, choices.options, unit, OptionBook::RegionE, enclosure, &totals));
 
     db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?",
                       {db::Value(rt::Trim(unit.series))});
     const SqPricing sqs = PriceSpecialRequests(rows, choices.specialRequests, unit, SqBook::RegionE,
-                                               enclosure, messages, nullptr);
+                                               enclosure, messages, &totals);
     if (sqs.onRequest) {
         prices.unitMLP = kPriceOnRequest;
         prices.sqMLP = kPriceOnRequest;
     } else {
         prices.sqMLP = PriceText(sqs.sum);
     }
+    prices.totals = totals;
     return prices;
 }
 

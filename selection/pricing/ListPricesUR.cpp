@@ -63,7 +63,7 @@ ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choic
     const db::ReadTransaction reading(connection);
 
     prices.unitMLP = PriceText(
-        ModelPrice(connection, "Models", unit, choices.typeCode, choices.rangeCode, choices.hz, messages));
+        ModelPrice(connection, kModelTable, unit, choices.typeCode, choices.rangeCode, choices.hz, messages));
 
     const Series series = SeriesFromCode(rt::Trim(unit.series));
     db::Recordset rows;

@@ -6,10 +6,7 @@
 
 namespace selvane::selection {
 
-namespace {
-
-// The value of the row column, or nullopt when no row is to be asked for.
-std::optional<std::string> RowsKey(const PricedUnit& unit) {
+std::optional<std::string> CoilRowsKey(const PricedUnit& unit) {
     const bool heating = rt::Trim(unit.coilType) == "HC";
     switch (SeriesFromCode(rt::Trim(unit.series))) {
     case Series::QBRA:
@@ -33,13 +30,15 @@ std::optional<std::string> RowsKey(const PricedUnit& unit) {
     return std::nullopt;
 }
 
-} // namespace
+std::string_view ModelPriceTable(std::string_view regionCode) {
+    return rt::Trim(regionCode) == "E" ? kModelTableEU : kModelTable;
+}
 
 std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
                                                   std::string_view typeCode, std::string_view rangeCode,
-                                                  std::optional<int> hz) {
+                                                  int hz) {
     const Series series = SeriesFromCode(rt::Trim(unit.series));
-    const auto rowsKey = RowsKey(unit);
+    const auto rowsKey = CoilRowsKey(unit);
     if (series == Series::Other || (series != Series::KRVE && !rowsKey)) {
         return std::nullopt;
     }
@@ -50,16 +49,13 @@ std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const 
         statement.text += " and row = ?";
         statement.params.emplace_back(*rowsKey);
     }
-    if (hz) {
-        statement.text += " and Hz = ?";
-        statement.params.emplace_back(*hz);
-    }
+    statement.text += " and Hz = ?";
+    statement.params.emplace_back(hz);
     return statement;
 }
 
 float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
-                 std::string_view typeCode, std::string_view rangeCode, std::optional<int> hz,
-                 PriceMessages& messages) {
+                 std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages) {
     const auto statement = ModelPriceStatement(table, unit, typeCode, rangeCode, hz);
     if (!statement) {
         return SeriesPrice(std::nullopt, unit.series, messages);

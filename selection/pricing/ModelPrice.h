@@ -12,6 +12,18 @@
 
 namespace selvane::selection {
 
+inline constexpr std::string_view kModelTable = "Models";
+inline constexpr std::string_view kModelTableEU = "ModelsEU";
+
+// The model table of the region's pricing: ModelsEU for region E, Models for every other code. The candidate
+// grid reads it too, so that a candidate shows the price its pick stores.
+std::string_view ModelPriceTable(std::string_view regionCode);
+
+// The coil rows key of a unit, as its model designation and its model price row name it: the rows of a
+// cooling-only coil ("3", "4"); with a heating coil "A" for QBRA, and "A" for 3 rows or "B" for 4 rows for
+// QDRU and ZOLT. None for a QDRU or ZOLT coil with heating of other rows, nor for KRVE or another series.
+std::optional<std::string> CoilRowsKey(const PricedUnit& unit);
+
 struct PriceStatement {
     std::string text;
     std::vector<db::Value> params;
@@ -19,16 +31,15 @@ struct PriceStatement {
 
 // The statement of the model's row in `table`: series, type and range, then the coil rows key ("A" for a
 // QBRA coil with heating; "A" or "B" for a QDRU or ZOLT coil with heating of 3 or 4 rows; the rows for a
-// cooling-only coil; none for KRVE), then the frequency when `hz` is given. No statement for a QDRU or ZOLT
+// cooling-only coil; none for KRVE), then the frequency `hz`. No statement for a QDRU or ZOLT
 // coil with heating of other rows, nor for a series without model rows.
 std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const PricedUnit& unit,
                                                   std::string_view typeCode, std::string_view rangeCode,
-                                                  std::optional<int> hz);
+                                                  int hz);
 
 // The model's price from the first row of its statement, by SQPrice; a statement that cannot be built or
 // finds no row prices as a missing price.
 float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
-                 std::string_view typeCode, std::string_view rangeCode, std::optional<int> hz,
-                 PriceMessages& messages);
+                 std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages);
 
 } // namespace selvane::selection

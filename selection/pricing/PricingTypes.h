@@ -3,7 +3,6 @@
 
 #include "selection/options/CheckList.h"
 
-#include <optional>
 #include <string>
 
 namespace selvane::selection {
@@ -28,7 +27,8 @@ struct PriceChoices {
     const CheckList& specialRequests;
 };
 
-// The single-unit window's running totals of the last U/R calculation (kept as Currency, four decimals).
+// The running totals of the options and special requests of the last calculation (kept as Currency, four
+// decimals), which the unit windows show.
 struct RunningTotals {
     double optionPriceTotal = 0.0;
     double sqPriceTotal = 0.0;
@@ -36,13 +36,12 @@ struct RunningTotals {
     bool operator==(const RunningTotals&) const = default;
 };
 
-// The price texts for UnitMLP, OptMLP and SQMlp. `optMLP` empty: the record keeps its OptMLP. `totals`
-// empty: the window's running totals are not touched.
+// The price texts for UnitMLP, OptMLP and SQMlp, and the running totals of the items priced.
 struct ListPrices {
     std::string unitMLP;
-    std::optional<std::string> optMLP;
+    std::string optMLP;
     std::string sqMLP;
-    std::optional<RunningTotals> totals;
+    RunningTotals totals;
 };
 
 // "ST" for the unit type "Standard", "DC" for any other text.

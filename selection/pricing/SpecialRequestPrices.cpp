@@ -46,11 +46,11 @@ SqRule RowRule(std::string_view row) {
     return {Kind::Row, std::string(row), {}, 0.0F};
 }
 
-std::string RowsKey(const PricedUnit& unit) {
+} // namespace
+
+std::string FinCoatingRowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
 }
-
-} // namespace
 
 SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std::string& enclosure) {
     const bool qdru = book == SqBook::QdruUR;
@@ -119,7 +119,7 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
             price = SQPrice(rows, unit.model, unit.series, messages);
             break;
         case Kind::FinCoating:
-            db::FilterFindRecord(rows, "Rem", "SQ", rule.coating, RowsKey(unit));
+            db::FilterFindRecord(rows, "Rem", "SQ", rule.coating, FinCoatingRowsKey(unit));
             price = SQPrice(rows, unit.model, unit.series, messages);
             break;
         }

@@ -38,6 +38,10 @@ inline constexpr float kInletDuctFlangePrice = 86.0F;
 // own look-up, and names the row of the 127 V supply.
 SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std::string& enclosure);
 
+// The rows key of a unit's fin-coating price rows: "A" for every coil with heating, else its rows ("3", "4").
+// The reports that show a fin-coating price read it from the same rows.
+std::string FinCoatingRowsKey(const PricedUnit& unit);
+
 struct SqPricing {
     float sum = 0.0F;
     bool onRequest = false; // a copper fin was ticked where it makes the price "SQ"

@@ -13,12 +13,11 @@ namespace {
 constexpr int kOpt1 = 0;
 constexpr int kOpt2 = 1;
 
-void Store(engine::UnitRecord& unit, const ListPrices& prices) {
+RunningTotals Store(engine::UnitRecord& unit, const ListPrices& prices) {
     unit.UnitMLP = prices.unitMLP;
-    if (prices.optMLP) {
-        unit.OptMLP = *prices.optMLP;
-    }
+    unit.OptMLP = prices.optMLP;
     unit.SQMlp = prices.sqMLP;
+    return prices.totals;
 }
 
 } // namespace
@@ -35,25 +34,16 @@ PricedUnit PricedUnitOf(const engine::UnitRecord& unit) {
 
 RunningTotals CalculateMLP(engine::UnitRecord& unit, const PriceChoices& choices, db::Connection& connTemp,
                            const std::filesystem::path& programFolder, PriceMessages& messages) {
-    const ListPrices prices =
-        ComputeListPricesUR(PricedUnitOf(unit), choices, connTemp, programFolder, messages);
-    Store(unit, prices);
-    return prices.totals.value_or(RunningTotals{});
+    return Store(unit, ComputeListPricesUR(PricedUnitOf(unit), choices, connTemp, programFolder, messages));
 }
 
-void ModelPriceEU(engine::UnitRecord& unit, const PriceChoices& choices,
-                  const std::filesystem::path& programFolder, PriceMessages& messages) {
-    Store(unit, ComputeModelPriceEU(PricedUnitOf(unit), choices, programFolder, messages));
-}
-
-void CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
-                    const std::filesystem::path& programFolder, PriceMessages& messages) {
-    Store(unit, ComputeListPricesEU(PricedUnitOf(unit), choices, programFolder, messages));
+RunningTotals CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                             const std::filesystem::path& programFolder, PriceMessages& messages) {
+    return Store(unit, ComputeListPricesEU(PricedUnitOf(unit), choices, programFolder, messages));
 }
 
 std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const PriceChoices& choices,
-                                                std::string_view regionCode, UnitWindow window,
-                                                db::Connection& connTemp,
+                                                std::string_view regionCode, db::Connection& connTemp,
                                                 const std::filesystem::path& programFolder,
                                                 PriceMessages& messages) {
     const std::string region = rt::Trim(regionCode);
@@ -61,11 +51,7 @@ std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const 
         return CalculateMLP(unit, choices, connTemp, programFolder, messages);
     }
     if (region == "E") {
-        if (window == UnitWindow::SingleUnit) {
-            ModelPriceEU(unit, choices, programFolder, messages);
-        } else {
-            CalculateMLPEU(unit, choices, programFolder, messages);
-        }
+        return CalculateMLPEU(unit, choices, programFolder, messages);
     }
     return std::nullopt;
 }

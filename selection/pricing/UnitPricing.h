@@ -17,26 +17,19 @@ namespace selvane::selection {
 // The members of the unit record the pricing reads.
 PricedUnit PricedUnitOf(const engine::UnitRecord& unit);
 
-// Regions U and R: UnitMLP, OptMLP and SQMlp of the unit; returns the single-unit window's running totals.
+// Regions U and R: UnitMLP, OptMLP and SQMlp of the unit; returns the running totals of what was priced.
 RunningTotals CalculateMLP(engine::UnitRecord& unit, const PriceChoices& choices, db::Connection& connTemp,
                            const std::filesystem::path& programFolder, PriceMessages& messages);
 
-// Region E, single-unit window: UnitMLP, and "0" into SQMlp; OptMLP keeps its text.
-void ModelPriceEU(engine::UnitRecord& unit, const PriceChoices& choices,
-                  const std::filesystem::path& programFolder, PriceMessages& messages);
+// Region E: UnitMLP, OptMLP and SQMlp of the unit from the region's own tables; returns the running totals.
+RunningTotals CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
+                             const std::filesystem::path& programFolder, PriceMessages& messages);
 
-// Region E, multi-unit window: UnitMLP, OptMLP and SQMlp.
-void CalculateMLPEU(engine::UnitRecord& unit, const PriceChoices& choices,
-                    const std::filesystem::path& programFolder, PriceMessages& messages);
-
-enum class UnitWindow { SingleUnit, MultiUnit };
-
-// The pricing by region code: "U" and "R" CalculateMLP, "E" ModelPriceEU in the single-unit window and
-// CalculateMLPEU in the multi-unit window; any other code prices nothing and the texts keep what they held.
-// Returns the running totals when CalculateMLP ran.
+// The pricing by region code, the same in both unit windows: "U" and "R" CalculateMLP, "E" CalculateMLPEU;
+// any other code prices nothing and the texts keep what they held. Returns the running totals when a
+// pricing ran.
 std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const PriceChoices& choices,
-                                                std::string_view regionCode, UnitWindow window,
-                                                db::Connection& connTemp,
+                                                std::string_view regionCode, db::Connection& connTemp,
                                                 const std::filesystem::path& programFolder,
                                                 PriceMessages& messages);
 

@@ -2,10 +2,7 @@
 
 #include "platform/runtime/Text.h"
 #include "selection/options/PowerSupply.h"
-#include "selection/options/Series.h"
 #include "selection/pricing/ModelPrice.h"
-
-#include <optional>
 
 namespace selvane::selection {
 
@@ -19,10 +16,8 @@ double UnitListPrice(db::Connection& product, const SearchWindowInputs& window, 
     const bool heatingRow = rows == kPriceRowA || rows == kPriceRowB;
     unit.coilType = heatingRow ? "HC" : "CC";
     unit.rows = rows == kPriceRowA ? 3 : rows == kPriceRowB ? 4 : rows;
-    const bool krve = SeriesFromCode(unit.series) == Series::KRVE;
-    const std::optional<int> hz =
-        krve ? std::nullopt : std::optional<int>(SupplyFrequencyHz(window.powerSupplyText));
-    return ModelPrice(product, "Models", unit, UnitTypeCode(window.unitTypeText), unit.range, hz, messages);
+    return ModelPrice(product, ModelPriceTable(window.regionCode), unit, UnitTypeCode(window.unitTypeText),
+                      unit.range, SupplyFrequencyHz(window.powerSupplyText), messages);
 }
 
 } // namespace selvane::selection

@@ -1,7 +1,8 @@
 #pragma once
-// The list price of a candidate for the grid fgModel (UnitListPrice): always the model price of the
-// Models table, whatever the installation's region, by the window's unit type, range, series and power
-// supply. The look-up itself is the pricing's model price (selection/pricing/ModelPrice.h).
+// The list price of a candidate for the grid fgModel (UnitListPrice): the model price that the pick of the
+// candidate stores, from the model table of the installation's region (ModelsEU in region E, Models
+// elsewhere), by the window's unit type, range, series and power supply. The look-up itself is the
+// pricing's model price (selection/pricing/ModelPrice.h).
 
 #include "platform/db/Database.h"
 #include "selection/pricing/PriceMessages.h"
@@ -12,8 +13,8 @@
 
 namespace selvane::selection {
 
-// The price (US$) of `size` with the row selector `rows` (kPriceRowA, kPriceRowB or 3, 4). KRVE ignores
-// the rows and the power supply. A missing row or price gives 0 and tells `messages`.
+// The price of `size` with the row selector `rows` (kPriceRowA, kPriceRowB or 3, 4) at the frequency of the
+// power supply. KRVE ignores the rows. A missing row or price gives 0 and tells `messages`.
 double UnitListPrice(db::Connection& product, const SearchWindowInputs& window, std::string_view size,
                      int rows, PriceMessages& messages);
 

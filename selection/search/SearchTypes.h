@@ -34,6 +34,7 @@ struct SearchWindowInputs {
     std::string speedText;        // cboSpeed: "High", "Medium" or "Low" (KRVE speed factors)
     std::string unitTypeText;     // cboUnitType: "Standard" or "District Cooling" (price type)
     std::string powerSupplyText;  // cboPS: the frequency of the price row
+    std::string regionCode;       // RegionCode: the model table of the list price (ModelPriceTable)
     bool aluminumFilter = false;  // AluminumFilterFlag
     bool nylonFilter = false;     // NylonFilterFlag
     std::string filterMedia;      // the filter media Execute set up ("Nylon", "Aluminum" or empty)

@@ -6,11 +6,28 @@
 
 namespace selvane::selection {
 
+WindowMessage::Icon IconOf(NoticeIcon icon) {
+    switch (icon) {
+    case NoticeIcon::Information:
+        return WindowMessage::Icon::Information;
+    case NoticeIcon::Warning:
+        return WindowMessage::Icon::Warning;
+    case NoticeIcon::Critical:
+        return WindowMessage::Icon::Critical;
+    case NoticeIcon::None:
+        break;
+    }
+    return WindowMessage::Icon::None;
+}
+
 bool BoxMessages::Show(QWidget* parent, const WindowMessage& message) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (message.icon) {
     case WindowMessage::Icon::Information:
         icon = QMessageBox::Information;
+        break;
+    case WindowMessage::Icon::Warning:
+        icon = QMessageBox::Warning;
         break;
     case WindowMessage::Icon::Critical:
         icon = QMessageBox::Critical;

@@ -2,6 +2,8 @@
 // The one way the unit windows show a message box and take its answer. The program shows real message
 // boxes; a test puts a seam of its own in their place that records what was shown and gives the answers.
 
+#include "selection/Notice.h"
+
 #include <QString>
 
 class QWidget;
@@ -9,7 +11,7 @@ class QWidget;
 namespace selvane::selection {
 
 struct WindowMessage {
-    enum class Icon { None, Information, Critical };
+    enum class Icon { None, Information, Warning, Critical };
     enum class Buttons { Ok, YesNo };
     QString text;
     Icon icon = Icon::Information;
@@ -23,6 +25,9 @@ public:
     // Shows the message and returns true for OK or Yes, false for No.
     virtual bool Show(QWidget* parent, const WindowMessage& message) = 0;
 };
+
+// The icon of a message box that shows a notice of the core.
+WindowMessage::Icon IconOf(NoticeIcon icon);
 
 // Real message boxes, modal over the window.
 class BoxMessages : public WindowMessages {

@@ -161,6 +161,7 @@ private:
     void ColourTargets(QLineEdit* chosen, std::initializer_list<QLineEdit*> others);
     void OnWaterFlowBasisClick();
     void OnOptionTick(int position);
+    void ShowOptionPrices();
     void OnSpecialRequestTick(int position);
     void SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack);
 
@@ -169,6 +170,7 @@ private:
     void RunSearch();
     void HighlightNearestCandidate();
     bool RateAndPrice(const GridRow& row);
+    void PriceUnit();
     void ShowNotices(const std::vector<Notice>& notices);
     void InformOnce(engine::CommandMessages& messages);
     bool PickedUnitRated() const;

@@ -104,7 +104,8 @@ void frmFCUSelect::TickUnitChoices() {
 
 void frmFCUSelect::ReloadOptionLists() {
     FillOptionLists();
-    // The flags are named by the series and range the lists now offer, not by the unit shown before.
+    // The flags are reapplied for the series and range the lists now offer, not those of the unit shown
+    // before; a KRVE option keeps the item it was set for, which the new range may offer at another place.
     const std::string series = ui_->cboSeries->Value().trimmed().toStdString();
     std::string range = RangeCode(ui_->cboRange->Value().toStdString());
     if (range.empty()) {

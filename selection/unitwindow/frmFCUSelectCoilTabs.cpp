@@ -175,10 +175,15 @@ void frmFCUSelect::ShowSpeedPerformance(bool heating) {
     SetGridText(2, 11, Plain(block->wpd));
 }
 
-void frmFCUSelect::OpenOptions() {
-    FillOptionLists();
+// The option and special-request prices of the current unit beside the options frame's lists.
+void frmFCUSelect::ShowOptionPrices() {
     ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
     ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+}
+
+void frmFCUSelect::OpenOptions() {
+    FillOptionLists();
+    ShowOptionPrices();
     ui_->fraOption->show();
     ui_->fraOption->raise();
     ui_->lstOption->setEnabled(editingUnit_);

@@ -8,6 +8,7 @@
 #include "selection/checklist/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
 #include "selection/options/RecordFlags.h"
+#include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
 #include "selection/unitwindow/ChoiceBox.h"
@@ -97,6 +98,11 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     CheckList specialRequests = ui_->lstSQ->Content();
     SelectDefaultSQs(specialRequests, defaults, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
+    // The lists may offer another range than the defaults' (a sheet row's): the unit's flags name the items
+    // ticked there.
+    if (const std::string range = RangeCode(ui_->cboRange->Value().toStdString()); !range.empty()) {
+        CarryUnitOptionsToRange(state_.CurrentUnit, ui_->cboSeries->Value().toStdString(), range);
+    }
 
     for (QLabel* price : {ui_->lblMLP, ui_->lblMLPOption, ui_->lblMLPSQ}) {
         price->setText(QStringLiteral("0.00"));

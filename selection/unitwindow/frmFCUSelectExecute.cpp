@@ -41,6 +41,7 @@ void frmFCUSelect::AddNew() {
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
     if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
         StoreFlags(state_.CurrentUnit, FlagsOf(*defaults));
+        state_.CurrentUnit.range = defaults->range; // the range the option flags are named by
     }
     ui_->lstOption->ApplyTicks(Unticked(ui_->lstOption->Content()));
     ui_->lstSQ->ApplyTicks(Unticked(ui_->lstSQ->Content()));

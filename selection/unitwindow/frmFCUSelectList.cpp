@@ -191,6 +191,9 @@ void frmFCUSelect::Delete() {
     }
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
     state_.CurrentUnit = DeleteUnit(project, state_.CurrentUnit);
+    if (state_.Windows.UnitsChanged) {
+        state_.Windows.UnitsChanged(state_.ProjectName);
+    }
     if (HoldsUnit(state_.CurrentUnit)) {
         ShowUnit();
     } else {

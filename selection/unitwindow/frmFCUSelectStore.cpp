@@ -62,11 +62,8 @@ RatingData& frmFCUSelect::Rating() {
 
 void frmFCUSelect::ShowNotices(const std::vector<Notice>& notices) {
     for (const Notice& notice : notices) {
-        const WindowMessage::Icon icon = notice.icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
-                                         : notice.icon == NoticeIcon::Information
-                                             ? WindowMessage::Icon::Information
-                                             : WindowMessage::Icon::None;
-        messages_.Show(this, {QString::fromStdString(notice.text), icon, {}, WindowMessage::Buttons::Ok});
+        messages_.Show(
+            this, {QString::fromStdString(notice.text), IconOf(notice.icon), {}, WindowMessage::Buttons::Ok});
     }
 }
 
@@ -90,6 +87,7 @@ void frmFCUSelect::RunSearch() {
 
     SearchRequest request{state_.CurrentUnit,
                           SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
+    request.window.regionCode = state_.RegionCode;
     engine::CommandMessages notifier;
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
     const SearchResult result = catalogue ? SearchCatalogueModels(Rating(), notifier, request)
@@ -162,22 +160,27 @@ bool frmFCUSelect::RateAndPrice(const GridRow& row) {
         Inform(QString::fromUtf8(kRowFiguresNote));
     }
 
+    PriceUnit();
+    return rated;
+}
+
+// Prices the current unit for the installation's region from the panel's choices and ticks, and shows the
+// option and special-request totals priced.
+void frmFCUSelect::PriceUnit() {
     const CheckList options = ui_->lstOption->Content();
     const CheckList specialRequests = ui_->lstSQ->Content();
     const PriceChoices choices{UnitTypeCode(ui_->cboUnitType->Value().toStdString()),
                                RangeCode(ui_->cboRange->Value().toStdString()),
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
-    PriceMessages priceMessages(single ? &state_.SqPriceWarned : nullptr);
-    const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
-                                           single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit, connTemp_,
-                                           state_.ProgramFolder, priceMessages);
-    if (totals) {
+    PriceMessages priceMessages(variant_.hasEditorButtons ? &state_.SqPriceWarned : nullptr);
+    if (const auto totals = PriceUnitForRegion(state_.CurrentUnit, choices, state_.RegionCode, connTemp_,
+                                               state_.ProgramFolder, priceMessages)) {
         optionTotal_ = totals->optionPriceTotal;
         sqTotal_ = totals->sqPriceTotal;
+        ShowOptionPrices();
     }
     ShowNotices(priceMessages.Notices());
-    return rated;
 }
 
 void frmFCUSelect::Pick() {
@@ -269,26 +272,14 @@ bool frmFCUSelect::Update() {
         return false;
     }
     unit.qty = StoredQuantity(ui_->txtQty->text().toStdString(), variant_);
-    const CheckList options = ui_->lstOption->Content();
-    const CheckList specialRequests = ui_->lstSQ->Content();
-    ReadOptionFlags(options, specialRequests, ui_->cboSeries->Value().trimmed().toStdString(), unit);
+    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(),
+                    ui_->cboSeries->Value().trimmed().toStdString(), unit);
     const ConflictCheck conflicts = CheckOptionConflicts(unit, ui_->cboSeries->Value().toStdString());
     if (conflicts.notice) {
         ShowNotices({*conflicts.notice});
         return false;
     }
-    const PriceChoices choices{UnitTypeCode(ui_->cboUnitType->Value().toStdString()),
-                               RangeCode(ui_->cboRange->Value().toStdString()),
-                               SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
-                               specialRequests};
-    PriceMessages priceMessages(single ? &state_.SqPriceWarned : nullptr);
-    if (const auto totals = PriceUnitForRegion(unit, choices, state_.RegionCode,
-                                               single ? UnitWindow::SingleUnit : UnitWindow::MultiUnit,
-                                               connTemp_, state_.ProgramFolder, priceMessages)) {
-        optionTotal_ = totals->optionPriceTotal;
-        sqTotal_ = totals->sqPriceTotal;
-    }
-    ShowNotices(priceMessages.Notices());
+    PriceUnit();
     if (single) {
         BuildModelCode(unit, state_.RegionCode);
     }
@@ -323,6 +314,9 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::Stored:
     case StoreOutcome::StoredUndated:
         break;
+    }
+    if (state_.Windows.UnitsChanged) {
+        state_.Windows.UnitsChanged(state_.ProjectName);
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;

@@ -5,6 +5,7 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/PriceText.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/UnitPricing.h"
 
 #include <array>
@@ -115,7 +116,7 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
     db::Recordset rows;
     db::OpenRecordset(rows, product, "Select * From sqs where series = ?", {rt::Trim(unit.series)});
     PriceWalk walk(rows, unit.model, missing);
-    const std::string coilRows = rt::Trim(unit.CoilType) == "HC" ? "A" : std::to_string(unit.rows);
+    const std::string coilRows = FinCoatingRowsKey(PricedUnitOf(unit));
     const auto row = [&](const std::string& text) {
         walk.Add({{"SQ", text}}, "special request \"" + text + "\"", false);
     };
@@ -193,8 +194,6 @@ std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::Unit
     } else {
         PriceModel(product, region == "E" ? "ModelsEU" : "Models", unit, missing);
     }
-    if (rt::Trim(unit.CoilType) == "HC")
-        unit.rows = 3;
     return missing;
 }
 

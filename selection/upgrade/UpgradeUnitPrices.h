@@ -12,12 +12,11 @@
 namespace selvane::selection {
 
 // Prices `unit` (read: Type, ps, range, rows, CoilType, model, series, Opt1 to Opt8, sq1 to sq16; written:
-// UnitMLP, OptMLP, SQMlp, and rows 3 for coil type "HC") by the installation's region:
+// UnitMLP, OptMLP and SQMlp; the coil rows stay as imported) by the installation's region:
 // - "U" and "R": the model from `Models`, the options from `opt`, the special requests from the `sqs` rows
 //   of the unit's series; a Blue Fin or Gold Fin by the coating row of the coil rows ("A" with a heating
 //   coil), the 127 V supply by the row of the enclosure the options and requests before it name ("IP20",
-//   "IP54", "IP23", "IP42"); a Copper Fin (sq3) puts "SQ" in UnitMLP and SQMlp and ends the step at once,
-//   leaving rows as they are.
+//   "IP54", "IP23", "IP42"); a Copper Fin (sq3) puts "SQ" in UnitMLP and SQMlp and ends the step at once.
 // - "E": the model from `ModelsEU`; options and special requests keep their prices.
 // - any other region ("G", "S", an empty or unknown one): the model from `Models`, the list price the
 //   candidate grid shows there; options and special requests keep their prices.

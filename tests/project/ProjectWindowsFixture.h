@@ -47,6 +47,18 @@ public:
 
     selvane::AppState& State() { return state_; }
 
+    // The rest of the program folder (pictures, drawings, templates) as the build made it, for the windows
+    // that print or write reports.
+    void LinkProgramFolder() const {
+        for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
+            const std::filesystem::path link = state_.ProgramFolder / entry.path().filename();
+            const std::string name = entry.path().filename().string();
+            if (!std::filesystem::exists(link) && name != "projects" && name != "Reports") {
+                std::filesystem::create_symlink(entry.path(), link);
+            }
+        }
+    }
+
     // Replaces the link to the demo product database by a copy of it and runs `sql` on the copy.
     void ChangeProductDatabase(const char* sql) {
         const std::filesystem::path product = state_.ProgramFolder / "FCU.dat";

@@ -97,7 +97,7 @@ frmContainer* frmContainer::Open(AppState& state, QWidget& caller) {
     window->move(screen.center() - window->rect().center());
     window->show();
     for (const std::string& message : window->count_.messages) {
-        desktop::ShowMessageBox(window, QMessageBox::Information, Text(message));
+        desktop::ShowMessageBox(window, QMessageBox::Warning, Text(message));
     }
     return window;
 }
@@ -197,6 +197,7 @@ void frmContainer::FillGrid() {
 
 // Export: the count as shown, written to the Reports folder and opened.
 void frmContainer::cmdPrint_Click() {
+    desktop::ClearWrittenDocument();
     const std::filesystem::path written = ExportContainerSheet(state_.ProgramFolder, project_, count_.rows);
     if (!desktop::OpenDocument(written)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,

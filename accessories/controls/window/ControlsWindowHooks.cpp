@@ -37,6 +37,9 @@ void InstallControlsWindowHooks(AppState& state) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         *open = window;
         window->Load();
+        // The frame's caption, by which the Window menu lists it.
+        window->setWindowTitle(QStringLiteral("Controls - ") +
+                               QString::fromStdString(window->LoadedProject()));
         selection::ShowInMainArea(*caller.window(), *window);
         window->FitFrame();
     };

@@ -218,6 +218,13 @@ Qt::Alignment DetailsAlignment(std::size_t column) {
 // The thermostat lines' columns: part designation, description, quantity, unit MLP, total.
 enum ThermostatColumn { kModelColumn, kDescriptionColumn, kQuantityColumn, kUnitMLPColumn, kTotalColumn };
 
+void ShowPartLine(QTableWidget& grid, int row, const PartLine& line) {
+    SetCellText(grid, row, 0, line.partNo);
+    SetCellText(grid, row, 1, line.quantity);
+    SetCellText(grid, row, 2, line.unitMLP);
+    SetCellText(grid, row, 3, line.totalMLP);
+}
+
 } // namespace
 
 frmControls::frmControls(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -494,13 +501,16 @@ std::vector<ValveRow> frmControls::ShownValveRows() const {
 void frmControls::ShowPartLines(QTableWidget& grid, const std::vector<PartLine>& lines) {
     grid.setRowCount(static_cast<int>(lines.size()) + 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        SetCellText(grid, row, 0, lines[i].partNo);
-        SetCellText(grid, row, 1, lines[i].quantity);
-        SetCellText(grid, row, 2, lines[i].unitMLP);
-        SetCellText(grid, row, 3, lines[i].totalMLP);
+        ShowPartLine(grid, static_cast<int>(i) + 1, lines[i]);
     }
     EmptyRow(grid, grid.rowCount() - 1);
+}
+
+void frmControls::ShowSummary(const std::vector<PartLine>& lines, const std::optional<PartLine>& actuator) {
+    ShowPartLines(*fgSummary, lines);
+    if (actuator) {
+        ShowPartLine(*fgSummary, fgSummary->rowCount() - 1, *actuator);
+    }
 }
 
 void frmControls::InitSummaryGrid() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -80,6 +81,8 @@ private:
     ThermostatLines ShownThermostats() const;
     void ShowThermostats(const ThermostatLines& lines);
     void ShowPartLines(QTableWidget& grid, const std::vector<PartLine>& lines);
+    // The valve summary: its valve lines, then the actuator line in its last row (empty when there is none).
+    void ShowSummary(const std::vector<PartLine>& lines, const std::optional<PartLine>& actuator);
     void ShowValveRows(const std::vector<ValveRow>& rows);
     std::vector<ValveRow> ShownValveRows() const;
     // ShowControlPrices: prices the lines from the controls table and shows the grand total.

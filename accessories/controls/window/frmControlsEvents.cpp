@@ -80,7 +80,7 @@ void frmControls::Load() {
     // LoadControlSelections: the project's saved lines; reading creates no file.
     try {
         const LoadedSelections loaded = LoadControlSelections(Project());
-        ShowPartLines(*fgSummary, loaded.selections.summary);
+        ShowSummary(loaded.selections.summary, loaded.selections.actuator);
         ShowPartLines(*fgSpare, loaded.selections.spares);
         ShowThermostats(loaded.selections.thermostats);
         ShowValveRows(loaded.selections.valves);
@@ -167,15 +167,24 @@ void frmControls::FillPartsCombo() {
 
 ControlsSelections frmControls::Selections() const {
     ControlsSelections selections;
-    const auto lines = [](const QTableWidget& grid) {
+    const auto line = [](const QTableWidget& grid, int row) -> PartLine {
+        return {CellText(grid, row, 0), CellText(grid, row, 1), CellText(grid, row, 2),
+                CellText(grid, row, 3)};
+    };
+    const auto lines = [&line](const QTableWidget& grid) {
         std::vector<PartLine> read;
         for (int row = 1; row < grid.rowCount() - 1; ++row) {
-            read.push_back({CellText(grid, row, 0), CellText(grid, row, 1), CellText(grid, row, 2),
-                            CellText(grid, row, 3)});
+            read.push_back(line(grid, row));
         }
         return read;
     };
     selections.summary = lines(*fgSummary);
+    // The summary's last row holds the actuator line when a Select or the saved lines put one there, and is
+    // empty otherwise.
+    if (const PartLine last = line(*fgSummary, fgSummary->rowCount() - 1);
+        !rt::Trim(last.partNo + last.quantity + last.unitMLP + last.totalMLP).empty()) {
+        selections.actuator = last;
+    }
     selections.spares = lines(*fgSpare);
     selections.thermostats = ShownThermostats();
     selections.valves = ShownValveRows();
@@ -201,10 +210,7 @@ void frmControls::Command2_Click() {
     const double total = ValveSelectionTotal(lines);
     const PartLine actuator = lines.back();
     lines.pop_back();
-    ShowPartLines(*fgSummary, lines);
-    const int last = fgSummary->rowCount() - 1;
-    SetCellText(*fgSummary, last, 0, actuator.partNo);
-    SetCellText(*fgSummary, last, 1, actuator.quantity);
+    ShowSummary(lines, actuator);
     lblTotSelect->setText(Text(rt::CStr(total)));
     FillPartsCombo();
     if (!selection.notes.empty()) {
@@ -272,6 +278,7 @@ void frmControls::cmdExport_Click() {
     if (!Option1->isChecked()) {
         return;
     }
+    desktop::ClearWrittenDocument();
     const std::filesystem::path file =
         ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(project_);
     if (!desktop::OpenDocument(file)) {

@@ -65,7 +65,7 @@ void OrderFormOf500Units(benchmark::State& state, const std::string& series, rep
         db::Connection productDb;
         productDb.Open(folder / "FCU.dat");
         reports::ConsolidateUnits(productDb, folder / "projects", "Bench");
-        auto result = reports::WriteProjectOrderForm(folder, "Bench", orderSeries, 0.85F, warned);
+        auto result = reports::WriteProjectOrderForm(folder, "Bench", "U", orderSeries, 0.85F, warned);
         benchmark::DoNotOptimize(result.file);
         state.PauseTiming();
         fs::remove(result.file);

@@ -48,7 +48,8 @@ protected:
         selections.valves = SelectValves(testing::ThreeUnits(), valves, {"2 - Way", "On-Off"}).rows;
         selections.summary = SummarizeValves(selections.valves, "On-Off");
         ValveSelectionTotal(selections.summary);
-        selections.summary.pop_back(); // the actuator line is not kept
+        selections.actuator = selections.summary.back();
+        selections.summary.pop_back();
         selections.thermostats[0].quantity = "10";
         selections.thermostats[5].quantity = "2";
         db::Connection products;
@@ -96,7 +97,7 @@ TEST_F(ControlsFilesTest, ValuesThatAreNoNumbersShowEmptyAndAreNamed) {
 TEST_F(ControlsFilesTest, ControlsFileBytes) {
     SaveControlSelections(Project(), Selected());
     const std::string ctl = Bytes(".ctl");
-    ASSERT_EQ(ctl.size(), 8u * 71u);
+    ASSERT_EQ(ctl.size(), 9u * 71u);
     const std::string valve = ctl.substr(0, 71);
     EXPECT_EQ(valve.substr(0, 20), Padded("V2D15K400", 20));
     EXPECT_EQ(valve.substr(20, 40), std::string(40, '\0'));
@@ -104,20 +105,27 @@ TEST_F(ControlsFilesTest, ControlsFileBytes) {
     EXPECT_EQ(valve.substr(65, 2), std::string("\x05\x00", 2));
     EXPECT_EQ(valve.substr(67, 4), std::string("\x00\x00\x92\x42", 4)); // 73.0
     EXPECT_EQ(ctl.substr(71, 20), Padded("V2D15K160", 20));
+    // The summary's last line: the actuators of all six units, priced with their valves.
+    const std::string actuator = ctl.substr(2 * 71, 71);
+    EXPECT_EQ(actuator.substr(0, 20), Padded("AT230-OF-100N", 20));
+    EXPECT_EQ(actuator.substr(20, 40), std::string(40, '\0'));
+    EXPECT_EQ(actuator.substr(60, 5), "Actua");
+    EXPECT_EQ(actuator.substr(65, 2), std::string("\x06\x00", 2));
+    EXPECT_EQ(actuator.substr(67, 4), std::string(4, '\0'));
 
     const std::vector<engine::ControlsRecord> records = engine::ReadControlsFile(Project()).record;
     const int quantities[] = {10, 0, 0, 0, 0, 2};
     const ThermostatLines fixed = EmptyThermostatLines();
     for (std::size_t i = 0; i < kThermostatLines; ++i) {
-        const std::string bytes = ctl.substr((2 + i) * 71, 71);
+        const std::string bytes = ctl.substr((3 + i) * 71, 71);
         EXPECT_EQ(bytes.substr(0, 20), Padded(fixed[i].model, 20));
         EXPECT_EQ(bytes.substr(20, 40), Padded(fixed[i].description, 40));
-        EXPECT_EQ(records[2 + i].Kind, "Therm");
-        EXPECT_EQ(records[2 + i].Qty, quantities[i]);
+        EXPECT_EQ(records[3 + i].Kind, "Therm");
+        EXPECT_EQ(records[3 + i].Qty, quantities[i]);
     }
-    EXPECT_EQ(records[2].UnitPrice, 38.0F);
-    EXPECT_EQ(records[7].UnitPrice, 148.0F);
-    EXPECT_EQ(records[3].UnitPrice, 0.0F);
+    EXPECT_EQ(records[3].UnitPrice, 38.0F);
+    EXPECT_EQ(records[8].UnitPrice, 148.0F);
+    EXPECT_EQ(records[4].UnitPrice, 0.0F);
 }
 
 TEST_F(ControlsFilesTest, ValveFileBytes) {
@@ -160,6 +168,7 @@ TEST_F(ControlsFilesTest, SaveLoadSaveKeepsTheBytes) {
     EXPECT_TRUE(loaded.notes.empty());
     const std::vector<PartLine> summary{{"V2D15K400", "5", "73", "365"}, {"V2D15K160", "1", "69", "69"}};
     EXPECT_EQ(loaded.selections.summary, summary);
+    EXPECT_EQ(loaded.selections.actuator, (PartLine{"AT230-OF-100N", "6", "", ""}));
     EXPECT_EQ(loaded.selections.spares, (std::vector<PartLine>{{"TR-24", "3", "12.5", "37.5"}}));
     EXPECT_EQ(loaded.selections.thermostats[0].quantity, "10");
     EXPECT_EQ(loaded.selections.thermostats[0].unitMLP, "38");
@@ -177,6 +186,42 @@ TEST_F(ControlsFilesTest, SaveLoadSaveKeepsTheBytes) {
     SaveControlSelections(Project(), loaded.selections);
     EXPECT_EQ(Bytes(".ctl"), ctl);
     EXPECT_EQ(Bytes(".val"), val);
+}
+
+// A controls file saved before the actuator line was kept (two valve lines, the six thermostat lines) reads
+// as it did: its summary has no actuator line, and saving it again adds none.
+TEST_F(ControlsFilesTest, FilesSavedWithoutTheActuatorLineReadAsBefore) {
+    std::vector<engine::ControlsRecord> records = ControlsRecords(Selected());
+    records.erase(records.begin() + 2);
+    ASSERT_EQ(records[1].Kind, "Valve");
+    ASSERT_EQ(records[2].Kind, "Therm");
+    engine::WriteControlsAndValveFiles(Project(), records, ValveRecords(Selected().valves));
+    const std::string ctl = Bytes(".ctl");
+    ASSERT_EQ(ctl.size(), 8u * 71u);
+
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    EXPECT_TRUE(loaded.notes.empty());
+    EXPECT_EQ(loaded.selections.summary.size(), 2u);
+    EXPECT_FALSE(loaded.selections.actuator.has_value());
+    EXPECT_EQ(loaded.selections.thermostats[5].quantity, "2");
+    SaveControlSelections(Project(), loaded.selections);
+    EXPECT_EQ(Bytes(".ctl"), ctl);
+}
+
+// An actuator line is read wherever it stands; a second one is named and passed over, and one with a price
+// shows it as the other lines do.
+TEST_F(ControlsFilesTest, ActuatorLinesOfAnEditedFile) {
+    const std::string noDescription(engine::ControlsRecord::kDescriptionWidth, '\0');
+    engine::WriteControlsAndValveFiles(Project(),
+                                       {{"AM24-010V-100N", noDescription, "Actua", 3, 12.5F},
+                                        {"V2D15K400", noDescription, "Valve", 3, 73.0F},
+                                        {"AT230-OF-100N", noDescription, "Actua", 9, 0.0F}},
+                                       {});
+    const LoadedSelections loaded = LoadControlSelections(Project());
+    EXPECT_EQ(loaded.selections.summary, (std::vector<PartLine>{{"V2D15K400", "3", "73", "219"}}));
+    EXPECT_EQ(loaded.selections.actuator, (PartLine{"AM24-010V-100N", "3", "12.5", "37.5"}));
+    EXPECT_EQ(loaded.notes, (std::vector<std::string>{
+                                "The controls file holds 2 actuator lines; only the first was read."}));
 }
 
 TEST_F(ControlsFilesTest, MissingFilesReadEmptyAndAreNotCreated) {
@@ -219,6 +264,9 @@ TEST_F(ControlsFilesTest, QuantitiesThatCannotBeStoredRefuseTheSave) {
     ControlsSelections summed;
     summed.summary.push_back({"V2D15K400", "40000", "73.00", ""});
     EXPECT_NE(QuantityRefusal(summed).find("V2D15K400"), std::string::npos);
+    ControlsSelections actuators;
+    actuators.actuator = PartLine{"AT230-OF-100N", "40000", "", ""};
+    EXPECT_NE(QuantityRefusal(actuators).find("AT230-OF-100N"), std::string::npos);
 }
 
 // A write that fails at any step, in either file, leaves both old files (or their absence) as they were.

@@ -10,7 +10,11 @@
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ControlsFiles.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "printing/controls/PrintControlsPriceSheet.h"
 #include "project/window/frmProject.h"
+
+#include "PreviewStandIn.h"
+#include "RecordingDevice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +26,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace selvane;
 using selvane::accessories::frmControls;
@@ -102,6 +109,46 @@ void Press(QWidget& window, const char* button) {
     Get<QPushButton>(window, QLatin1String(button))->click();
 }
 
+// The controls price sheet as the printer set-up prints it, on a recording printer.
+struct Printed {
+    testing::Recording recording;
+
+    // The texts printed on the line of `partNo`, from left to right.
+    QStringList Line(const QString& partNo) const {
+        const std::optional<testing::RecordedText> first = recording.Text(partNo);
+        if (!first) {
+            return {};
+        }
+        std::vector<testing::RecordedText> line;
+        for (const testing::RecordedText& text : recording.texts) {
+            if (text.page == first->page && std::abs(text.top - first->top) < 1e-3) {
+                line.push_back(text);
+            }
+        }
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        QStringList texts;
+        for (const testing::RecordedText& text : line) {
+            texts << text.text;
+        }
+        return texts;
+    }
+    bool Has(const QString& text) const { return recording.Text(text).has_value(); }
+};
+
+// Print in `window`, with the printer set-up printing the controls price sheet at once.
+Printed PrintFrom(ControlsFolder& folder, QWidget& window) {
+    testing::PreviewFolderGuard pages("controls-window");
+    testing::RecordingPrinter printer;
+    testing::ScriptedPreview preview(testing::ScriptedPreview::Answer::Print);
+    AppState& state = folder.State();
+    state.Windows.ShowPrinterSetUp = [&state, &printer, &preview](QWidget&) {
+        printing::PrintControlsPriceSheet(state, {printer, preview});
+    };
+    Press(window, "cmdPrint");
+    state.Windows.ShowPrinterSetUp = nullptr;
+    return {printer.Recorded()};
+}
+
 } // namespace
 
 class ControlsWindowTest : public QObject {
@@ -149,7 +196,8 @@ private slots:
     }
 
     // Select shows the core's rows and summary; Update saves them with the thermostat lines; reopening
-    // shows what was saved, without the actuator line and the selection total.
+    // shows every summary line as it was shown, the actuator line last (the selection total is not kept);
+    // the price sheet prints the lines saved, the actuators without a price of their own.
     void selectUpdateAndReopen() {
         ControlsFolder folder;
         folder.WriteUnits(testing::ThreeUnits());
@@ -187,14 +235,40 @@ private slots:
         QCOMPARE(Get<QLabel>(window, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("676.00"));
         const QByteArray ctl = folder.Bytes(folder.ProjectFile("Alpha", ".ctl"));
         const QByteArray val = folder.Bytes(folder.ProjectFile("Alpha", ".val"));
-        QCOMPARE(ctl.size(), 8 * 71);
+        QCOMPARE(ctl.size(), 9 * 71);
         QCOMPARE(val.size(), 4 * 97);
 
+        const Printed sheet = PrintFrom(folder, window);
+        QVERIFY2(sheet.Line(QStringLiteral("V2D15K400")) ==
+                     (QStringList{"V2D15K400", "5", "73.00", "365.00"}),
+                 qPrintable(sheet.Line(QStringLiteral("V2D15K400")).join(" | ")));
+        QCOMPARE(sheet.Line(QStringLiteral("AT230-OF-100N")), (QStringList{"AT230-OF-100N", "6"}));
+        QVERIFY(sheet.Has(QStringLiteral("1,110.00"))); // 365 + 69 + 10 x 38 + 2 x 148
+
+        std::vector<QStringList> selected;
+        for (int row = 1; row < 4; ++row) {
+            selected.push_back({});
+            for (int column = 0; column < 4; ++column) {
+                selected.back() << Cell(window, "fgSummary", row, column);
+            }
+        }
         frmControls& reopened = folder.Open();
         QCOMPARE(Rows(reopened, "fgSummary"), 4);
-        QCOMPARE(Cell(reopened, "fgSummary", 1, 2), QStringLiteral("73"));
-        QCOMPARE(Cell(reopened, "fgSummary", 2, 3), QStringLiteral("69"));
-        QCOMPARE(Cell(reopened, "fgSummary", 3, 0), QString());
+        // Each line as Select showed it: its part number, and the same numbers (a price shown as 73.00 after
+        // Select reads back as 73).
+        for (int row = 1; row < 4; ++row) {
+            const QStringList& shown = selected[static_cast<std::size_t>(row - 1)];
+            QCOMPARE(Cell(reopened, "fgSummary", row, 0), shown[0]);
+            for (int column = 1; column < 4; ++column) {
+                const QString read = Cell(reopened, "fgSummary", row, column);
+                QCOMPARE(read.isEmpty(), shown[column].isEmpty());
+                QCOMPARE(read.toDouble(), shown[column].toDouble());
+            }
+        }
+        QCOMPARE(Cell(reopened, "fgSummary", 3, 0), QStringLiteral("AT230-OF-100N"));
+        QCOMPARE(Cell(reopened, "fgSummary", 3, 1), QStringLiteral("6"));
+        QCOMPARE(Cell(reopened, "fgSummary", 3, 2), QString());
+        QVERIFY(!reopened.HasUnsavedChanges());
         QCOMPARE(Get<QLabel>(reopened, QStringLiteral("lblTotSelect"))->text(), QString());
         QCOMPARE(Rows(reopened, "fgDetails"), 6);
         QCOMPARE(Cell(reopened, "fgDetails", 2, 2), QStringLiteral("V2D15K400"));
@@ -203,7 +277,9 @@ private slots:
         QCOMPARE(Line(reopened, "txtqty", 0), QStringLiteral("10"));
         QCOMPARE(Line(reopened, "lblUnitMLP", 5), QStringLiteral("148.00"));
         QCOMPARE(Get<QLabel>(reopened, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("676.00"));
-        QCOMPARE(Get<QComboBox>(reopened, QStringLiteral("cboParts"))->count(), 2);
+        QCOMPARE(Get<QComboBox>(reopened, QStringLiteral("cboParts"))->count(), 3);
+        QCOMPARE(Get<QComboBox>(reopened, QStringLiteral("cboParts"))->itemText(2),
+                 QStringLiteral("AT230-OF-100N"));
         Press(reopened, "cmdUpdate");
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".val")), val);
@@ -343,7 +419,7 @@ private slots:
         folder.Answers().Clear();
         Press(*window, "cmdUpdate");
         QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
-        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")).size(), 8 * 71);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")).size(), 9 * 71);
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".val")).size(), 4 * 97);
         QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
         QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".val")).size(), 97);

@@ -5,23 +5,19 @@
 // held against what the project files store and what the PDF prints.
 #include "tests/project/ProjectWindowsFixture.h"
 
-#include "accessories/container/window/ContainerHooks.h"
+#include "app/ProgramWindows.h"
+
 #include "accessories/container/window/frmContainer.h"
-#include "accessories/controls/window/ControlsWindowHooks.h"
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
-#include "printing/setup/frmPrinterSetUp.h"
 #include "project/window/frmProject.h"
-#include "reports/windows/ReportHooks.h"
-#include "selection/automated/AutomatedSelectionHooks.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/ChoiceBox.h"
-#include "selection/unitwindow/UnitWindowHooks.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 #include "session/AppState.h"
@@ -45,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -180,23 +177,8 @@ QString Stored(const std::string& text) {
 class RoadDriver {
 public:
     explicit RoadDriver(const std::string& region = "U") : fixture_(region), main_(fixture_.Main()) {
-        AppState& state = fixture_.State();
-        // The rest of the program folder (pictures, drawings) as the build made it.
-        for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
-            const std::filesystem::path link = state.ProgramFolder / entry.path().filename();
-            const std::string name = entry.path().filename().string();
-            if (!std::filesystem::exists(link) && name != "projects" && name != "Reports") {
-                std::filesystem::create_symlink(entry.path(), link);
-            }
-        }
-        selection::InstallUnitWindowHooks(state, messages_);
-        selection::InstallAutomatedSelectionHooks(state, messages_);
-        reports::InstallReportHooks(state);
-        accessories::InstallContainerHooks(state);
-        accessories::InstallControlsWindowHooks(state);
-        state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
-            printing::ShowPrinterSetUp(state, &caller);
-        };
+        fixture_.LinkProgramFolder();
+        InstallProgramWindows(*qApp, fixture_.State(), messages_);
         main_.show();
     }
 
@@ -243,6 +225,21 @@ public:
         Get<QToolButton>(window, "Command2")->click();
         QVERIFY2(Answers().Texts() == QStringList{road.series + " Default Data is saved. "},
                  qPrintable(Said()));
+    }
+
+    // The explorer: the tags listed under the project's "Units Selection", and a click on a unit node,
+    // after which `window` is the unit window that shows it.
+    QStringList ListedUnits(const QString& project) {
+        QTreeWidgetItem* branch = fixture_.Node({project, QStringLiteral("Units Selection")});
+        QStringList tags;
+        for (int i = 0; branch != nullptr && i < branch->childCount(); ++i) {
+            tags << branch->child(i)->text(0).trimmed();
+        }
+        return tags;
+    }
+    void ClickUnit(const QString& project, const QString& tag) {
+        fixture_.Click({project, QStringLiteral("Units Selection"), tag});
+        window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));
     }
 
     // File > New Project alone.
@@ -425,6 +422,9 @@ private slots:
     void newProjectDuringAWalkClosesTheWalkFirst();
     void walkNamesNothingOfTheUnitOpenedBefore();
     void sideToolsKeepTheirProject();
+    void firstPickWithTheMouseIsStored_data();
+    void firstPickWithTheMouseIsStored();
+    void explorerFollowsTheUnitFile();
 
 private:
     QTemporaryDir pageFolder_;
@@ -1037,6 +1037,153 @@ void RoadTest::sideToolsKeepTheirProject() {
     QVERIFY(std::filesystem::exists(reports / "Alpha Containerization Sheet.xlsx"));
     QVERIFY(!std::filesystem::exists(reports / "Beta Containerization Sheet.xlsx"));
     Get<QToolButton>(container, "cmdClose")->click();
+}
+
+// Select all of a box's text and type over it, as the engineer does after clicking into it.
+void TypeInto(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(box, text);
+}
+
+void RoadTest::firstPickWithTheMouseIsStored_data() {
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("QBRA Imperial, air flow") << Road{"Imperial", "QBRA", "optAFR", "txtAFR", "420"}
+                                             << QStringLiteral("txtAFR") << QStringLiteral("300");
+    QTest::newRow("QDRU International, air flow") << Road{"International", "QDRU", "optAFR", "txtAFR", "380"}
+                                                  << QStringLiteral("txtAFR") << QStringLiteral("300");
+    QTest::newRow("KRVE International, total duty")
+        << Road{"International", "KRVE", "optTotal", "txtTotCap", "3"} << QStringLiteral("txtTotCap")
+        << QStringLiteral("3.5");
+}
+
+// The first unit of a new project, picked with the mouse as a new engineer picks it: Add New, a tag typed, a
+// click into the basis box and a value typed, a click on Execute (Yes to a question), a double click on a
+// candidate, a click on Update. The click on Execute leaves the box first, so its leave rule runs before the
+// search and not on the double click: the candidates listed stay to be picked, and the unit picked is the
+// unit stored.
+void RoadTest::firstPickWithTheMouseIsStored() {
+    QFETCH(Road, road);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    RoadDriver driver;
+    const QString name = QStringLiteral("First Pick");
+    driver.NewProject(name, road);
+    driver.OpenUnitsSelection(name);
+    QVERIFY(!QTest::currentTestFailed());
+    selection::frmFCUSelect* window = driver.window;
+    window->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+
+    QTest::mouseClick(Get<QToolButton>(window, "cmdAdd"), Qt::LeftButton);
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+    TypeInto(Get<QLineEdit>(window, "txtUnitTag"), QStringLiteral("FCU-7"));
+    auto* basis = Get<QLineEdit>(window, qPrintable(box));
+    TypeInto(basis, typed);
+    QCOMPARE(basis->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), basis);
+
+    driver.Answers().Clear();
+    auto* execute = Get<QToolButton>(window, "cmdCalculate");
+    QTest::mouseClick(execute, Qt::LeftButton);
+    for (const QString& text : driver.Answers().Texts()) {
+        QVERIFY2(text.endsWith(QStringLiteral("Do you want to proceed anyway?")), qPrintable(text));
+    }
+    QCOMPARE(window->focusWidget(), execute);
+    auto* grid = Get<QTableWidget>(window, "fgModel");
+    QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(), "no candidate listed");
+    // The main window active again after the question, as the desktop gives it back.
+    window->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+
+    driver.PickHighlighted();
+    QVERIFY(!QTest::currentTestFailed());
+
+    driver.Answers().Clear();
+    QTest::mouseClick(Get<QToolButton>(window, "cmdUpdate"), Qt::LeftButton);
+    QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Unit Tag FCU-7        is saved")});
+    QVERIFY2(Get<QLabel>(window, "lblMLP")->text() != QStringLiteral("0.00"),
+             qPrintable(Get<QLabel>(window, "lblMLP")->text()));
+    const engine::UnitFileContents units = engine::ReadUnitFile(driver.Files(name));
+    QCOMPARE(units.records.size(), std::size_t{1});
+    QCOMPARE(Stored(units.records.front().unitTag), QStringLiteral("FCU-7"));
+    QCOMPARE(Stored(units.records.front().model), driver.picked[1].trimmed());
+}
+
+namespace {
+
+// Add New, the tag typed, Execute, the highlighted candidate picked, Update.
+void StoreUnit(RoadDriver& driver, const QString& tag) {
+    driver.AddNew();
+    Get<QLineEdit>(driver.window, "txtUnitTag")->setText(tag);
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Update(tag);
+}
+
+// What the unit window shows of its unit.
+QStringList ShownUnit(QWidget* window) {
+    return {Get<QLabel>(window, "lblProject")->text(), Get<QLineEdit>(window, "txtUnitTag")->text(),
+            Get<QLineEdit>(window, "txtQty")->text(), Get<QLabel>(window, "lblMLP")->text(),
+            Get<QTableWidget>(window, "fgModel")->item(2, 1)->text()};
+}
+
+} // namespace
+
+// The explorer lists the units that the unit files hold: a unit stored or deleted in the unit window shows
+// under its project at once, also when the window came to that project through a unit node of it. A node
+// whose unit another copy of the program removed says so when it is clicked and goes; the unit window is not
+// touched, so nothing of another unit shows under that unit's tag.
+void RoadTest::explorerFollowsTheUnitFile() {
+    RoadDriver driver;
+    const Road road{"International", "QBRA", "optAFR", "txtAFR", "200"};
+    const QString alpha = QStringLiteral("Alpha");
+    const QString beta = QStringLiteral("Beta");
+    driver.NewProject(alpha, road);
+    driver.NewProject(beta, road);
+    driver.OpenUnitsSelection(alpha);
+    StoreUnit(driver, QStringLiteral("A-1"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(driver.ListedUnits(alpha), QStringList{QStringLiteral("A-1")});
+
+    driver.OpenUnitsSelection(beta);
+    StoreUnit(driver, QStringLiteral("B-1"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(driver.ListedUnits(beta), QStringList{QStringLiteral("B-1")});
+
+    driver.ClickUnit(alpha, QStringLiteral("A-1"));
+    QCOMPARE(driver.State().ProjectName, std::string("Alpha"));
+    StoreUnit(driver, QStringLiteral("A-2"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(driver.ListedUnits(alpha), QStringList({QStringLiteral("A-1"), QStringLiteral("A-2")}));
+    QCOMPARE(driver.ListedUnits(beta), QStringList{QStringLiteral("B-1")});
+
+    driver.ClickUnit(alpha, QStringLiteral("A-1"));
+    QCOMPARE(Get<QLineEdit>(driver.window, "txtUnitTag")->text().trimmed(), QStringLiteral("A-1"));
+    driver.Answers().Clear();
+    Get<QToolButton>(driver.window, "cmdDelete")->click();
+    QVERIFY2(driver.Answers().Texts().size() == 1 && driver.Answers().Texts().first().startsWith(
+                                                         QStringLiteral("Are you sure you want to delete")),
+             qPrintable(driver.Said()));
+    QCOMPARE(driver.ListedUnits(alpha), QStringList{QStringLiteral("A-2")});
+
+    // Another copy of the program removes A-2, the last record, behind the explorer's back.
+    const std::filesystem::path units = driver.Files(alpha).UnitsPath();
+    std::filesystem::resize_file(units,
+                                 std::filesystem::file_size(units) - engine::UnitRecord::kRecordLength);
+    QVERIFY(!engine::FindUnitRecord(driver.Files(alpha), "A-2"));
+    const QStringList shown = ShownUnit(driver.window);
+    driver.Answers().Clear();
+    driver.ClickUnit(alpha, QStringLiteral("A-2"));
+    QCOMPARE(driver.Answers().Texts(),
+             QStringList{QStringLiteral(
+                 "The unit \"A-2\" is no longer in the project \"Alpha\"; it is taken off the list.")});
+    QTRY_COMPARE(driver.ListedUnits(alpha), QStringList());
+    QCOMPARE(ShownUnit(driver.window), shown);
+    QCOMPARE(driver.ListedUnits(beta), QStringList{QStringLiteral("B-1")});
 }
 
 QTEST_MAIN(RoadTest)

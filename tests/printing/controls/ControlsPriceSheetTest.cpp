@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(r.TextsEqual(QStringLiteral("669.00")).size(), std::size_t{1});
     }
 
+    // The summary's actuator line prints its part number and quantity; its actuators are priced with the
+    // valves, so it shows no price and adds nothing to the grand total.
+    void theActuatorLinePrintsItsQuantityWithoutAPrice() {
+        PrintedControls sheet(std::vector{Part("V2D15K400", "Valve", 5, 73.0F),
+                                          Part("AT230-OF-100N", "Actua", 5, 0.0F),
+                                          Part("AM24-010V-100N", "Actua", 0, 0.0F)});
+        const Recording& r = sheet.Recorded();
+        const auto actuator = r.Text(QStringLiteral("AT230-OF-100N"));
+        QVERIFY(actuator && Near(actuator->x, 0.5));
+        const auto quantities = r.TextsEqual(QStringLiteral("5"));
+        QCOMPARE(quantities.size(), std::size_t{2});
+        QVERIFY(Near(quantities[1].top, actuator->top) && Near(quantities[1].x, 4.6));
+        const bool priced = std::any_of(r.texts.begin(), r.texts.end(), [&](const RecordedText& t) {
+            return Near(t.top, actuator->top) && t.x > 4.7 && !t.text.trimmed().isEmpty();
+        });
+        QVERIFY2(!priced, qPrintable(r.Joined()));
+        QVERIFY(!r.Text(QStringLiteral("0.00")));
+        QCOMPARE(r.TextsEqual(QStringLiteral("365.00")).size(), std::size_t{2}); // the valves and the total
+        QVERIFY(!r.Text(QStringLiteral("AM24-010V-100N")));
+    }
+
     void fortyLinesGoOnOnAPageOfTheirOwnUnderTheSameHeadings() {
         std::vector<ControlsRecord> lines;
         double sum = 0.0;

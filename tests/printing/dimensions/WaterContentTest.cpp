@@ -23,7 +23,7 @@ protected:
             ('QBRA', '07', '3', 1),
             ('QDRU', '12', '3', 2.1), ('QDRU', '12', '4', 2.6), ('QDRU', '12', '2', 9),
             ('QDRU', '12', 'A', 0.6), ('QDRU', '12', 'B', 0.7),
-            ('ZOLT', '08', '3', 1);
+            ('ZOLT', '08', '3', 1), ('ZOLT', '08', '4', 1.3), ('ZOLT', '08', 'B', 0.4);
             INSERT INTO WaterVolumeKRVE (range, Size, type, WaterVolum) VALUES
             ('CC', '18', 'ST', 1.48), ('CC', '18', 'DC', 1.63))");
     }
@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaterContentCases, ::testing::Values(
     Case{"KrveStdAsST", "KRVE", "CC", "18", "Std", "HC", 3, "1.48"},
     Case{"KrveDC", "KRVE", "CC", "18", "DC", "CC", 3, "1.63"},
     Case{"KrveWithoutRow", "KRVE", "HW", "18", "Std", "CC", 3, ""},
-    Case{"ZoltPrintsNothing", "ZOLT", "CB", "08", "Std", "CC", 3, ""}),
+    // A ZOLT unit is not rated, but its coil holds what the table gives, read as for QDRU.
+    Case{"ZoltCoolingCoil", "ZOLT", "CB", "08", "Std", "CC", 3, "1"},
+    Case{"ZoltHeatingCoilOfFourRows", "ZOLT", "CB", "08", "Std", "HC", 4, "1.3 / 0.4"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

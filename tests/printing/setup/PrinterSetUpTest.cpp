@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(printer.batchesBegun, 0);
     }
 
-    // A tag of blanks followed by zero bytes is a unit and is printed; a cut-off last record is told with
+    // A tag of blanks followed by zero bytes is a unit and is printed; a cut-off last record is told after
     // the closing message, in the words the other readers of the unit file use.
     void blankTagIsPrintedAndACutOffTailIsTold() {
         PreviewFolderGuard pages("dispatch_tail");
@@ -485,9 +485,9 @@ private slots:
         const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, false);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(printer.documentsEnded, 2);
-        QCOMPARE(outcome.message,
-                 std::string("Printing Completed\n\nThe file \"Tower A.fcu\" ends with an incomplete record "
-                             "(100 bytes); only its complete records were read."));
+        QCOMPARE(outcome.message, std::string("Printing Completed"));
+        QCOMPARE(outcome.damage, std::string("The file \"Tower A.fcu\" ends with an incomplete record "
+                                             "(100 bytes); only its complete records were read."));
     }
 
     void aFailedSheetStopsTheRunAndNamesItsUnit() {

@@ -11,7 +11,9 @@
 #include "printing/printclass/RunPrintJob.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
 #include "tests/printing/fixtures/UnitFlags.h"
+#include "tests/printing/fixtures/ZoltSheetUnit.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -146,6 +148,64 @@ private slots:
             rt::Format(u.Fan.kW, "##0.0") + " / " + rt::FormatSingle(u.FanPowerHigh, "##0.0");
         QVERIFY(page.HasCentred(Q(fanPower), 6.4, 1.5, rowTop[0]));
         QVERIFY(page.HasCentred("IP 20", 6.4, 1.5, rowTop[2]));
+    }
+
+    void zoltSheetShowsWhatIsNotRatedAsNotRated_data() {
+        QTest::addColumn<QString>("coilType");
+        QTest::newRow("cooling only") << "CC";
+        QTest::newRow("heating coil") << "HC";
+    }
+
+    // A ZOLT unit is not rated: the sheet prints the figures of the row picked at its speed, the unit's
+    // own inputs and the water content of its table, and "-" wherever a rating would stand; no zero reads
+    // as one of its figures.
+    void zoltSheetShowsWhatIsNotRatedAsNotRated() {
+        QFETCH(QString, coilType);
+        const engine::UnitRecord u = printing::fixtures::PickedZoltUnit(coilType.toStdString().c_str());
+        const bool heating = coilType == "HC";
+        const SheetPage page(u, true);
+        const QString joined = page.Recorded().Joined();
+
+        // Output Data: the row picked in the Medium column, "-" at the other speeds; inputs in all three.
+        const std::array<QString, 3> airFlow{"-", "486", "-"};
+        const std::array<QString, 3> totalDuty{"-", "3.62", "-"};
+        const std::array<QString, 3> offCoil{"-", "13.4 / 12.6", "-"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double left = kSpeedColumn[i];
+            QVERIFY2(page.HasCentred(airFlow[i], left, kSpeedWidth, 4.8), qPrintable(joined));
+            QVERIFY(page.HasCentred(totalDuty[i], left, kSpeedWidth, 5.62));
+            QVERIFY(page.HasCentred(offCoil[i], left, kSpeedWidth, 5.48));
+            QVERIFY(page.HasCentred("100", left, kSpeedWidth, 4.67));
+            QVERIFY(page.HasCentred("30", left, kSpeedWidth, 4.93));
+            QVERIFY(page.HasCentred("3", left, kSpeedWidth, 5.21));
+            QVERIFY(page.HasCentred("26.7 / 19.4", left, kSpeedWidth, 5.34));
+            if (heating) {
+                QVERIFY(page.HasCentred("1", left, kSpeedWidth, 6.42));
+                QVERIFY(page.HasCentred("21.0", left, kSpeedWidth, 6.55));
+                for (const double y : {6.69, 6.82, 6.96, 7.1, 7.24}) {
+                    QVERIFY2(page.HasCentred("-", left, kSpeedWidth, y), qPrintable(QString::number(y)));
+                }
+            }
+        }
+
+        // Sound levels and power input: not rated.
+        const std::array<const char*, 3> labels{"High", "Medium", "Low "};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double top = page.Recorded().TextsEqual(labels[i]).back().top;
+            for (const double x : {1.5, 1.85, 2.2, 2.55, 2.9, 3.25, 3.6, 4.04}) {
+                QVERIFY(page.HasAt("-", x, top));
+            }
+            if (i == 0) {
+                QVERIFY(page.HasCentred("-", 6.4, 1.5, top));
+            }
+        }
+        for (const RecordedText& t : page.Recorded().texts) {
+            QVERIFY2(!QRegularExpression(QStringLiteral("^0\\.0+( / 0\\.0+)?$")).match(t.text).hasMatch(),
+                     qPrintable(t.text + " at " + QString::number(t.top)));
+        }
+
+        // What the unit has stays: the water content its table gives.
+        QVERIFY(page.HasAt(heating ? "2.4 / 1" : "2.4", 2.2, 10.4));
     }
 
     void inputDataAtItsPlaces() {

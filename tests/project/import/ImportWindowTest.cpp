@@ -75,11 +75,14 @@ void ImportWindowTest::ctrlIOpensTheWindowOfTheHiddenItem() {
 }
 
 // Import without a choice does nothing; a project without legacy units is refused and stays listed; the
-// older project is imported, leaves the list, and the explorer lists its units.
+// older project is imported, leaves the list, and the explorer lists its units at once, also under a branch
+// listed before the import.
 void ImportWindowTest::importListsAgainAndTheExplorerShowsTheUnits() {
     ProjectWindowsFixture fixture;
     WriteProjects(fixture);
     project::frmMain& main = fixture.Main();
+    fixture.Click({"Legacy", "Units Selection"});
+    QCOMPARE(fixture.Node({"Legacy", "Units Selection"})->childCount(), 0);
     QTimer::singleShot(0, [&] {
         auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(shown != nullptr);
@@ -109,7 +112,6 @@ void ImportWindowTest::importListsAgainAndTheExplorerShowsTheUnits() {
     });
     main.ShowImportWindow();
 
-    fixture.Click({"Legacy", "Units Selection"});
     QTreeWidgetItem* units = fixture.Node({"Legacy", "Units Selection"});
     QVERIFY(units != nullptr);
     QCOMPARE(units->childCount(), 2);

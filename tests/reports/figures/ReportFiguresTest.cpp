@@ -10,8 +10,8 @@
 #include "reports/PriceSummary.h"
 #include "reports/breakup/PriceBreakUp.h"
 #include "reports/schedule/ScheduleExport.h"
-#include "tests/fixtures/ProgramFolderFixture.h"
 #include "tests/fixtures/UnitCaptionSets.h"
+#include "tests/reports/figures/DemoReportFolder.h"
 #include "tests/reports/package/WidenedSingles.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using selvane::testing::ReadPackage;
 using selvane::testing::WidenedSingles;
 
-constexpr char kProject[] = "Tower";
+using testing::kProject;
 
 // The design conditions and rated figures of a stored unit: decimals as the unit windows store them.
 void Rate(engine::UnitRecord& unit, int k) {
@@ -56,23 +56,8 @@ void Rate(engine::UnitRecord& unit, int k) {
     unit.Fan.kW = 47.3;
 }
 
-class ReportFigures : public selvane::testing::ProgramFolderFixture,
-                      public ::testing::WithParamInterface<const char*> {
+class ReportFigures : public testing::DemoReportFolder, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        ProgramFolderFixture::SetUp();
-        const fs::path demo(SELVANE_PROGRAM_DIR);
-        // The order form rebuilds the work table of its own copy of the product database.
-        fs::copy_file(demo / "FCU.dat", Folder() / "FCU.dat");
-        for (const char* file : {"FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp",
-                                 "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
-            fs::create_symlink(demo / file, Folder() / file);
-        }
-        fs::create_directories(Folder() / "projects");
-    }
-
-    engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", kProject); }
-
     // A unit of every range and size of the series' dimension table, with 3 and 4 rows, cooling only and
     // with a heating coil, every other one with the extended drain pan.
     std::vector<engine::UnitRecord> DemoUnits(const std::string& series) {
@@ -125,17 +110,14 @@ TEST_P(ReportFigures, EveryReportShowsItsFiguresAsTheirDecimals) {
     for (const engine::UnitRecord& unit : DemoUnits(series)) {
         engine::AppendUnitRecord(Project(), unit);
     }
-    engine::DefaultsRecord defaults;
-    defaults.series = series;
-    defaults.unit = selvane::testing::InternationalCaptions();
-    engine::WriteDefaultsRecord(Project(), defaults);
+    WriteDefaults(series);
 
     db::Connection product;
     product.Open(Folder() / "FCU.dat");
     ConsolidateUnits(product, Folder() / "projects", kProject);
     bool warned = false;
     ExpectNoWidenedSingle(
-        WriteProjectOrderForm(Folder(), kProject, *OrderSeriesOf(series), 0.85F, warned).file);
+        WriteProjectOrderForm(Folder(), kProject, "U", *OrderSeriesOf(series), 0.85F, warned).file);
 
     ExpectNoWidenedSingle(PriceForm(Folder(), kProject).file);
 
@@ -187,7 +169,7 @@ TEST_F(ReportFigures, LabelFiguresAreTheTablesDecimals) {
     ConsolidateUnits(product, Folder() / "projects", kProject);
     bool warned = false;
     const selvane::testing::PackageSheet labels =
-        ReadPackage(WriteProjectOrderForm(Folder(), kProject, OrderSeries::QBRA, 0.85F, warned).file)
+        ReadPackage(WriteProjectOrderForm(Folder(), kProject, "U", OrderSeries::QBRA, 0.85F, warned).file)
             .Sheet("Label Summary");
     // Lines by designation: "QBRA-CB04-2" before "QBRA-CB10-1".
     EXPECT_EQ(labels.Cell("G7").number, 1.3);

@@ -3,11 +3,15 @@
 #include "reports/ConsolidateUnits.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
+#include "reports/CoilRowsCode.h"
+#include "selection/options/ModelCode.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,16 +127,54 @@ INSTANTIATE_TEST_SUITE_P(
              {Unselected(Unit("A", "QBRA", "QBRA-08", 7)), NulTag(Unit("B", "QBRA", "QBRA-08", 9)),
               Unit("            ", "QBRA", "QBRA-08", 2), UnitRecord{}},
              {{"QBRA-08", "", 2}}},
-        Case{"HeatingCoilRowsAreA", {Heating(Unit("A", "QDRU", "QDRU-10")), Unit("B", "QDRU", "QDRU-12")},
+        Case{"HeatingCoilLinesKeepTheirRows", {Heating(Unit("A", "QDRU", "QDRU-10")), Unit("B", "QDRU", "QDRU-12")},
              {{"QDRU-10", "", 1}, {"QDRU-12", "", 1}},
              [](const std::vector<ConsolidatedLine>& lines) {
-                 EXPECT_EQ(lines[0].rows, "A");
+                 EXPECT_EQ(lines[0].rows, "B");
                  EXPECT_EQ(lines[1].rows, "3");
              }},
         Case{"KeysCompareWithoutTrailingBlanksAndCase",
              {Unit("A", "QBRA", "QBRA-08"), Unit("B", "QBRA", "qbra-08   ")},
              {{"QBRA-08", "", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RowsCase {
+    const char* series;
+    const char* coilType;
+    int rows;
+    const char* code;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) {
+    *os << c.series << " " << c.coilType << " " << c.rows;
+}
+
+class CoilRows : public ::testing::TestWithParam<RowsCase> {};
+
+// An order line carries the rows its designation names: a unit picked with 4 rows and a heating coil is a
+// "B" unit, never an "A" one.
+TEST_P(CoilRows, AreThoseTheDesignationNames) {
+    UnitRecord unit = Unit("A", GetParam().series, "X");
+    unit.CoilType = GetParam().coilType;
+    unit.rows = static_cast<std::int16_t>(GetParam().rows);
+    EXPECT_EQ(CoilRowsCode(unit), GetParam().code);
+    unit.noman = selection::ComposeModelCode(
+        {unit.series, unit.model, unit.Type, unit.range, unit.CoilType, unit.rows, unit.ps, unit.Hand, {}},
+        "U");
+    std::istringstream words(unit.noman);
+    const std::vector<std::string> segments{std::istream_iterator<std::string>(words), {}};
+    const std::size_t rowsSegment = std::string(GetParam().series) == "ZOLT" ? 6 : 4;
+    ASSERT_GT(segments.size(), rowsSegment) << unit.noman;
+    EXPECT_EQ(segments[rowsSegment], GetParam().code) << unit.noman;
+    EXPECT_EQ(ConsolidateUnitRecords({unit}).at(0).rows, GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CoilRows,
+                         ::testing::Values(RowsCase{"QBRA", "CC", 3, "3"}, RowsCase{"QBRA", "CC", 4, "4"},
+                                           RowsCase{"QBRA", "HC", 3, "A"}, RowsCase{"QDRU", "CC", 3, "3"},
+                                           RowsCase{"QDRU", "CC", 4, "4"}, RowsCase{"QDRU", "HC", 3, "A"},
+                                           RowsCase{"QDRU", "HC", 4, "B"}, RowsCase{"ZOLT", "HC", 3, "A"},
+                                           RowsCase{"ZOLT", "HC", 4, "B"}));
 
 class ConsolidateUnitsTable : public testing::ProductDatabaseFixture {
 protected:

@@ -45,11 +45,13 @@ protected:
     }
 
     // Consolidates the unit file and writes the order form of the series, then reads the file back.
-    workbook::Workbook WriteAndRead(OrderSeries series, float multiplier = 0.85F) {
+    workbook::Workbook WriteAndRead(OrderSeries series, float multiplier = 0.85F,
+                                    const std::string& region = "U") {
         db::Connection productDb;
         productDb.Open(ProgramFolder() / "FCU.dat");
         ConsolidateUnits(productDb, Projects(), "Tower");
-        const OrderFormResult result = WriteProjectOrderForm(ProgramFolder(), "Tower", series, multiplier, warned_);
+        const OrderFormResult result =
+            WriteProjectOrderForm(ProgramFolder(), "Tower", region, series, multiplier, warned_);
         notices_ = result.notices;
         file_ = result.file;
         return workbook::ReadWorkbook(result.file);

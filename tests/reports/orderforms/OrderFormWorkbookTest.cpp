@@ -263,7 +263,9 @@ TEST_F(OrderFormWorkbook, NoSelectedUnitWritesNoWorkbook) {
     EXPECT_FALSE(fs::exists(ProgramFolder() / "Reports"));
 }
 
-// A missing special-request price gives the pricing's message; a missing option price is named.
+// A missing special-request price gives the pricing's message; a missing option price is named, and the
+// message says what the form does with it: only the break-up text shows "[0]", while the line's option price
+// and totals are the ones stored with the unit.
 TEST_F(OrderFormWorkbook, MissingPricesAreZeroAndTold) {
     RunOnProductDatabase("DELETE FROM opt WHERE series = 'QBRA' AND Opt = 'E';"
                          "DELETE FROM sqs WHERE series = 'QBRA' AND SQ = 'Powder Coating for Casing'");
@@ -276,13 +278,16 @@ TEST_F(OrderFormWorkbook, MissingPricesAreZeroAndTold) {
     const Workbook book = WriteAndRead(OrderSeries::QBRA);
     const Sheet& sheet = book.RequireSheet("QBRA2");
     EXPECT_EQ(sheet.ValueAt("T6").ToText().substr(0, 9), "   E [0]+");
+    EXPECT_DOUBLE_EQ(Number(sheet, "N6"), 150.5); // the stored option price
+    EXPECT_DOUBLE_EQ(Number(sheet, "P6"), 1001 + 150.5 + 20);
     EXPECT_EQ(sheet.ValueAt("P30").ToText(), "Yes");
     EXPECT_EQ(sheet.ValueAt("Q30"), workbook::Value::Number(0));
     ASSERT_EQ(notices_.size(), 2U);
     EXPECT_EQ(notices_[0].text, selection::kMissingPriceMessage);
     EXPECT_EQ(notices_[1].text,
               "The price of the option \"E\" (Extended Drain Pan) of the QBRA size 10 is missing "
-              "from the option prices; the order form counts it as 0. Please check the option "
+              "from the option prices; the order form's options break-up shows it as [0], while the "
+              "line's option price and totals are those stored with the unit. Please check the option "
               "price with Marketing.");
     EXPECT_TRUE(warned_);
 }
@@ -354,15 +359,17 @@ TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     EXPECT_TRUE(labels.ValueAt("F7").IsNumber());
     EXPECT_TRUE(labels.ValueAt("G7").IsNumber());
 
-    // A QDRU unit with a heating coil is consolidated with rows "A": no weight, no water content.
+    // A QDRU unit with a heating coil keeps its rows: its label has the weight and water content of the
+    // "A" unit.
     UnitRecord qdru = FixtureUnit("QDRU", 5);
     qdru.qty = 2;
     WriteUnits({qdru});
     book = WriteAndRead(OrderSeries::QDRU);
     const Sheet& qdruLabels = book.RequireSheet("Label Summary");
+    EXPECT_EQ(book.RequireSheet("QDRU2").ValueAt("F6").ToText(), "A");
     EXPECT_TRUE(qdruLabels.ValueAt("E7").IsNumber());
-    EXPECT_TRUE(qdruLabels.ValueAt("F7").IsEmpty());
-    EXPECT_TRUE(qdruLabels.ValueAt("G7").IsEmpty());
+    EXPECT_TRUE(qdruLabels.ValueAt("F7").IsNumber());
+    EXPECT_EQ(qdruLabels.ValueAt("G7"), workbook::Value::Number(1.2));
     EXPECT_EQ(qdruLabels.ValueAt("D7").ToText(), "220-240V~50Hz.");
 
     // A cooling-only QDRU unit of 3 rows: the weight in kilograms as the dimension table holds it.

@@ -22,6 +22,8 @@ ConsolidatedLine Line(std::string range, std::initializer_list<int> options, std
     line.model = "08";
     line.noman = "QBRA";
     line.range = std::move(range);
+    // As consolidation writes them: the rows codes "A" and "B" are the coils with a heating row.
+    line.CoilType = rows == "A" || rows == "B" ? "HC" : "CC";
     line.rows = std::move(rows);
     for (int option : options) line.opt[static_cast<std::size_t>(option - 1)] = true;
     for (int request : requests) line.sq[static_cast<std::size_t>(request - 1)] = true;
@@ -143,10 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                {Text("R", "Yes"), Price("S", 34)}, {"Extended Stainless Steel Drain Pan"}},
         SqCase{"QbraExtendedStainlessPanAloneIsPricedNowhere", OrderSeries::QBRA, Line("CB", {}, {17}),
                {Text("R", "No"), Zero("S")}, {}},
-        SqCase{"QbraBlueFinOfHeatingCoilPricedAsThreeRows", OrderSeries::QBRA, Line("CB", {}, {1, 2}, "A"),
-               {Text("B", "Blue"), Price("C", 1031)}, {"3/Blue"}},
+        // A coil with its heating row is coated at the price of the rows "A", as the unit was priced.
+        SqCase{"QbraBlueFinOfHeatingCoilPricedAsRowsA", OrderSeries::QBRA, Line("CB", {}, {1, 2}, "A"),
+               {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
         SqCase{"QbraGoldFinOfHeatingCoilPricedAsRowsA", OrderSeries::QBRA, Line("CB", {}, {2}, "A"),
                {Text("B", "Gold"), Price("C", 1092)}, {"A/Blk"}},
+        SqCase{"QdruBlueFinOfFourRowHeatingCoilPricedAsRowsA", OrderSeries::QDRU, Line("CB", {}, {1}, "B"),
+               {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
+        SqCase{"QdruBlueFinOfFourRowCoolingCoil", OrderSeries::QDRU, Line("CB", {}, {1}, "4"),
+               {Text("B", "Blue"), Price("C", 1041)}, {"4/Blue"}},
         SqCase{"QbraCopperFin", OrderSeries::QBRA, Line("CB", {}, {3, 4, 5, 14, 15}, "4"),
                {Text("T", "Cu Fin"), Text("U", "SQ"), Text("B", "None"), Text("N", "Yes")},
                {"6mm PE Return Plenum Insulation", "Inlet Duct Flange", "Extra Terminal Box (for Heater)",

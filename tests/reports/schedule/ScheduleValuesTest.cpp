@@ -24,6 +24,7 @@ std::string Shown(const ScheduleCell& cell) {
 // A unit whose each rated speed tells itself apart: High air flow 300, Medium 200, Low 100.
 engine::UnitRecord RatedUnit(std::string speed) {
     engine::UnitRecord unit;
+    unit.series = "QBRA";
     unit.Speed = std::move(speed);
     unit.esp = 50;
     unit.unit.esp = "Pa";
@@ -40,6 +41,14 @@ engine::UnitRecord RatedUnit(std::string speed) {
     unit.CoolMedium.LWT = 53.7;
     unit.CoolMedium.TotCap = 1.005;
     unit.Fan.kW = 85.25;
+    return unit;
+}
+
+// A ZOLT unit is not rated: it holds the figures of the row picked at its speed, and no fan power.
+engine::UnitRecord ZoltUnit(std::string speed) {
+    engine::UnitRecord unit = RatedUnit(std::move(speed));
+    unit.series = "ZOLT";
+    unit.Fan.kW = 0;
     return unit;
 }
 
@@ -90,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Items, ScheduleValueTest, ::testing::Values(
     ValueCase{"UnknownSpeedKeepsTheDesignValues", RatedUnit("Turbo"), true, 6, "s:19.4"},
     ValueCase{"PowerInputInWatts", RatedUnit("Turbo"), true, 14, "\"85.3\""},
     ValueCase{"Dimensions", RatedUnit("Turbo"), true, 15, "\"880 x 490 x 240\""},
-    ValueCase{"Weight", RatedUnit("Turbo"), true, 16, "s:21.5"}),
+    ValueCase{"Weight", RatedUnit("Turbo"), true, 16, "s:21.5"},
+    ValueCase{"ZoltPowerInputIsNotRated", ZoltUnit("High"), true, 14, "\"-\""},
+    ValueCase{"ZoltRowFiguresAtItsSpeed", ZoltUnit("mid"), true, 2, "s:200"},
+    ValueCase{"ZoltTemperatureRiseOfItsRow", ZoltUnit("Medium"), true, 13, "s:9.7"},
+    ValueCase{"ZoltDesignValuesStay", ZoltUnit("High"), true, 5, "s:26.7"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -13,7 +13,9 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -208,6 +210,24 @@ private slots:
         const auto book = selvane::workbook::ReadWorkbook(files.front());
         // The complete record's unit alone: its 2 units, where both units would make one line of 4.
         QCOMPARE(book.RequireSheet("QBRA2").ValueAt("J6"), selvane::workbook::Value::Number(2));
+    }
+
+    // An export that fails after one that wrote its form takes the earlier form's line off the main
+    // window's status bar: the line never names another file as if this export had written it.
+    void failedExportLeavesNoEarlierFileNamed() {
+        QMainWindow main;
+        main.setStatusBar(new QStatusBar);
+        main.show();
+        WriteProject("QBRA");
+        frmSelectUnits written(state_);
+        QVERIFY(Export(written, QStringLiteral("0.85")));
+        QVERIFY2(main.statusBar()->currentMessage().startsWith(QStringLiteral("File written: ")),
+                 qPrintable(main.statusBar()->currentMessage()));
+
+        WriteProject("KRVE", false);
+        frmSelectUnits failed(state_);
+        QVERIFY(!Export(failed, QStringLiteral("0.85")));
+        QCOMPARE(main.statusBar()->currentMessage(), QString());
     }
 
     void noSelectedUnitSaysSoAndWritesNothing() {

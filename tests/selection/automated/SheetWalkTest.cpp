@@ -8,12 +8,15 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/workbook/WorkbookCopy.h"
+#include "selection/inputsheet/SheetCheck.h"
+#include "selection/inputsheet/SheetLimits.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace selvane;
@@ -104,6 +107,17 @@ public:
         bytes = AutomatedTestBed::Bytes(input);
         walk->Start(std::make_shared<workbook::WorkbookCopy>(input));
     }
+    // Checks the sheet as the check window does, then walks the checked copy; returns what the check found.
+    SheetCheckResult CheckAndStart() {
+        bytes = AutomatedTestBed::Bytes(input);
+        auto book = std::make_shared<workbook::WorkbookCopy>(input);
+        const SheetCheckSetup setup =
+            ReadSheetCheckSetup(bed.Program(), AutomatedTestBed::kProject, bed.state.ProjectTempUnit);
+        const SheetCheckResult result = ValidateInputSheet(book->Book().ActiveSheet(), setup.setting);
+        walk->Start(book);
+        return result;
+    }
+    bool CandidatesListed() { return !GridText(window.get(), 2, 1).trimmed().isEmpty(); }
     // Double-clicks the candidate the search highlighted (the first when there is only one) and returns
     // the texts of its row.
     QStringList PickHighlighted() {
@@ -165,6 +179,17 @@ bool AgreesWithCell(double stored, const QString& cell) {
     return shown && std::fabs(stored - *shown) <= 0.50001 * std::pow(10.0, -decimals) + 1e-9;
 }
 
+// The rows of a test over every series that the walk takes, in both unit systems.
+void SeriesAndUnitSystems() {
+    QTest::addColumn<int>("series");
+    QTest::addColumn<bool>("international");
+    for (int series = 0; series < 3; ++series) {
+        const char* name = series == 0 ? "QBRA" : series == 1 ? "QDRU" : "KRVE";
+        QTest::addRow("%s Imperial", name) << series << false;
+        QTest::addRow("%s International", name) << series << true;
+    }
+}
+
 QString Q(const workbook::Workbook& book, const char* cell) {
     return QString::fromStdString(book.ActiveSheet().ValueAt(cell).ToText());
 }
@@ -180,17 +205,14 @@ private slots:
     void scenarios_data();
     void scenarios();
     void failedStoreLeavesTheRowUnmarked();
-    void rangeCodesAsTyped();
+    void rangeCodes_data();
+    void rangeCodes();
+    void theCheckForeseesTheWalk_data();
+    void theCheckForeseesTheWalk();
 };
 
 void SheetWalkTest::eachRowStoresThePickedCandidate_data() {
-    QTest::addColumn<int>("series");
-    QTest::addColumn<bool>("international");
-    for (int series = 0; series < 3; ++series) {
-        const char* name = series == 0 ? "QBRA" : series == 1 ? "QDRU" : "KRVE";
-        QTest::addRow("%s Imperial", name) << series << false;
-        QTest::addRow("%s International", name) << series << true;
-    }
+    SeriesAndUnitSystems();
 }
 
 // Three rows, each picked at its highlighted candidate: the stored units are the rows picked, with the
@@ -359,25 +381,144 @@ void SheetWalkTest::failedStoreLeavesTheRowUnmarked() {
     QCOMPARE(Q(*copy, "Q8"), QString());
 }
 
-// Column C is compared as typed: a lower-case code or one with a blank behind it leaves the range of the
-// defaults, as does a code for a position the series' list lacks.
-void SheetWalkTest::rangeCodesAsTyped() {
-    const engine::DefaultsRecord qbra = QbraImperialVc(); // range VC
-    Walk walk(qbra, {With(ConditionsRow(qbra, "R-1", 1, 1), kRangeColumn, Value::Text("cb")),
-                     With(ConditionsRow(qbra, "R-2", 1, 1), kRangeColumn, Value::Text("CB ")),
-                     With(ConditionsRow(qbra, "R-3", 1, 1), kRangeColumn, Value::Text("VE"))});
-    walk.Start();
-    QVERIFY(walk.Range().startsWith(QStringLiteral("VC")));
-    walk.Next();
-    QVERIFY(walk.Range().startsWith(QStringLiteral("VC")));
-    walk.Next();
-    QVERIFY(walk.Range().startsWith(QStringLiteral("VE")));
+void SheetWalkTest::rangeCodes_data() {
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("range"); // the range the row is selected in; empty: the row is refused
+    const struct {
+        int series;
+        const char* code;
+        const char* range;
+    } cases[] = {
+        {0, "CB", "CB"}, {0, "CE", "CE"}, {0, "VE", "VE"}, {0, "", "VC"},   {0, "HW", ""}, {0, "CC", ""},
+        {0, "ZZ", ""},   {0, "ce", ""},   {0, "CE ", ""},  {1, "CB", "CB"}, {1, "CE", ""}, {1, "CC", ""},
+        {2, "HW", "HW"}, {2, "CM", "CM"}, {2, "", "CC"},   {2, "CE", ""},   {2, "CB", ""}, {2, "hw", ""},
+    };
+    for (const auto& c : cases) {
+        const char* series = c.series == 0 ? "QBRA" : c.series == 1 ? "QDRU" : "KRVE";
+        QTest::addRow("%s \"%s\"", series, c.code) << c.series << c.code << c.range;
+    }
+}
 
-    const engine::DefaultsRecord qdru = QdruImperial(); // one range only: CB
-    Walk ducted(qdru, {With(ConditionsRow(qdru, "D-1", 1, 1), kRangeColumn, Value::Text("CE"))});
-    ducted.Start();
-    QVERIFY(ducted.Range().startsWith(QStringLiteral("CB")));
-    QCOMPARE(ducted.Input("txtUnitTag"), QStringLiteral("D-1"));
+// Column C through the walk: a code of one of the series' ranges selects the row in that range and an empty
+// one in the project's; any other code (another series' code, letter case, a blank behind it) refuses the
+// row with a message, lists no candidate and stores nothing, and ">" goes on.
+void SheetWalkTest::rangeCodes() {
+    QFETCH(int, series);
+    QFETCH(QString, code);
+    QFETCH(QString, range);
+    const engine::DefaultsRecord defaults = Project(series, false);
+    Walk walk(defaults,
+              {With(ConditionsRow(defaults, "R-1", 1, 1), kRangeColumn, Value::Text(code.toStdString()))});
+    walk.Start();
+    QCOMPARE(walk.Input("txtUnitTag"), QStringLiteral("R-1"));
+    const QStringList said = walk.bed.messages.Texts();
+    if (range.isEmpty()) {
+        const QString refusal = QStringLiteral("Row 7: The range code \"%1\" is not a range of the %2 series")
+                                    .arg(code, QString::fromStdString(defaults.series));
+        QVERIFY2(said.size() == 1 && said[0].startsWith(refusal), qPrintable(said.join(" | ")));
+        QVERIFY(!walk.CandidatesListed());
+        walk.Next();
+        QVERIFY(walk.Stored().empty());
+    } else {
+        QVERIFY(walk.Range().startsWith(range));
+        QVERIFY2(walk.CandidatesListed(), qPrintable(said.join(" | ")));
+        walk.PickHighlighted();
+        const std::vector<engine::UnitRecord> stored = walk.Stored();
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(stored[0].range), range);
+    }
+    QCOMPARE(walk.walk->SheetRow(), std::uint32_t(0));
+    const auto copy = walk.Copy();
+    QVERIFY(copy.has_value());
+    QCOMPARE(Q(*copy, "Q7"), range.isEmpty() ? QString() : QStringLiteral("Saved"));
+}
+
+void SheetWalkTest::theCheckForeseesTheWalk_data() {
+    SeriesAndUnitSystems();
+}
+
+// The check judges each row as the walk will, which picks the highlighted candidate wherever one is listed:
+// every reason the check gives is told by the walk; a row refused by its inputs lists no candidate; and the
+// units stored are those of the rows the check lets pass or finds searched with a value set otherwise.
+// Rows that break each rule the walk refuses by, per series and unit system.
+void SheetWalkTest::theCheckForeseesTheWalk() {
+    QFETCH(int, series);
+    QFETCH(bool, international);
+    const engine::DefaultsRecord d = Project(series, international);
+    const bool krve = series == 2;
+    const auto temperature = [&d](double fahrenheit) {
+        return engine::TextAsShown(d.unit.Temp) == "°F" ? fahrenheit : (fahrenheit - 32) / 1.8;
+    };
+    std::vector<Cells> rows{
+        ConditionsRow(d, "OK", 1, 1),
+        With(ConditionsRow(d, "ZZ", 1, 1), kRangeColumn, Value::Text("ZZ")),
+        With(ConditionsRow(d, "OTHER", 1, 1), kRangeColumn, Value::Text(krve ? "CE" : "HW")),
+        With(ConditionsRow(d, "", 1, 1), kTagColumn, Value::Text("")),
+        With(ConditionsRow(d, "AIR", 1, 1), kWetBulbColumn, Value::Number(d.CW.EDB)),
+        With(ConditionsRow(d, "WATER", 1, 1), kLeavingWaterColumn, Value::Number(d.CW.EWT)),
+        With(ConditionsRow(d, "QTY", 1, 1), kQuantityColumn, Value::Number(40000)),
+        ConditionsRow(d, "HELD", 1, 1),
+        ConditionsRow(d, "\u03a9-1", 1, 1),
+    };
+    if (series != 1) {
+        // A range without ESP: the walk searches it at 0 after saying so.
+        rows.push_back(
+            With(With(ConditionsRow(d, "ESP", 1, 1), kRangeColumn, Value::Text(krve ? "HW" : "CE")),
+                 kEspColumn, Value::Number(engine::TextAsShown(d.unit.esp) == "Pa" ? 25 : 0.1)));
+    }
+    if (krve) {
+        // Within the wet-bulb band of its dry bulb, below the catalogue's own wet-bulb range.
+        rows.push_back(
+            With(With(ConditionsRow(d, "KRVE WB", 1, 1), kDryBulbColumn, Value::Number(temperature(60))),
+                 kWetBulbColumn, Value::Number(temperature(50))));
+    }
+    Walk walk(d, rows);
+    engine::UnitRecord held;
+    held.unitTag = "HELD";
+    held.series = d.series;
+    engine::AppendUnitRecord(walk.bed.Project(AutomatedTestBed::kProject), held);
+    const SheetCheckResult checked = walk.CheckAndStart();
+    QCOMPARE(checked.reasons.size(), rows.size() - 1);
+
+    QStringList expected{QStringLiteral("HELD")};
+    QStringList said;
+    for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {
+        const auto reason = std::find_if(checked.reasons.begin(), checked.reasons.end(),
+                                         [row](const RowReason& r) { return r.row == row; });
+        QCOMPARE(walk.walk->SheetRow(), row);
+        const bool listed = walk.CandidatesListed();
+        // What the walk tells of this row: its own messages, and (after the messages of the row before it)
+        // those of its pick.
+        said = walk.bed.messages.Texts();
+        walk.bed.messages.shown.clear();
+        if (listed) {
+            walk.PickHighlighted();
+            said += walk.bed.messages.Texts();
+        } else {
+            walk.Next();
+        }
+        const QString what = QStringLiteral("row %1: %2").arg(row).arg(said.join(" | "));
+        if (reason == checked.reasons.end() || reason->judgement.kind == WalkJudgement::Kind::Changed) {
+            QVERIFY2(listed, qPrintable(what));
+            expected << QString::fromStdString(rows[row - kFirstUnitRow][0].second.Text());
+        }
+        if (reason != checked.reasons.end()) {
+            const QString text = QString::fromStdString(reason->judgement.reason);
+            QVERIFY2(
+                std::any_of(said.begin(), said.end(), [&text](const QString& m) { return m.contains(text); }),
+                qPrintable(text + " not told; " + what));
+            const bool byTheStore = reason->judgement.reason == kDuplicateTagMessage ||
+                                    reason->judgement.reason.find("not saved") != std::string::npos;
+            QCOMPARE(listed, reason->judgement.kind == WalkJudgement::Kind::Changed || byTheStore);
+        }
+    }
+    QCOMPARE(walk.walk->SheetRow(), std::uint32_t(0));
+    QStringList stored;
+    for (const engine::UnitRecord& unit : walk.Stored()) {
+        stored << QString::fromStdString(engine::TextAsShown(unit.unitTag));
+    }
+    QCOMPARE(stored, expected);
 }
 
 QTEST_MAIN(SheetWalkTest)

@@ -73,6 +73,7 @@ private slots:
     void checksOnItsOwnTimer();
     void closingMessage_data();
     void closingMessage();
+    void theWalksReasonsInTheCopy();
     void cancel_data();
     void cancel();
     void barOverALongSheet();
@@ -221,6 +222,33 @@ void frmProgressTest::closingMessage() {
     }
 }
 
+// Rows the walk will refuse or search with a value set otherwise: counted, and in the copy the reason stands
+// red in column R beside the red cell it is about.
+void frmProgressTest::theWalksReasonsInTheCopy() {
+    AutomatedTestBed bed;
+    bed.WriteSheet(InputWorkbook(
+        {ImperialRow("FCU-1"), ImperialRow("FCU-2", {{kRangeColumn, Value::Text("ZZ")}}),
+         ImperialRow("FCU-3", {{kRangeColumn, Value::Text("CE")}, {kEspColumn, Value::Number(0.1)}})}));
+    CheckWindow check(bed);
+    check.Ticks(5);
+    QCOMPARE(bed.messages.Texts(),
+             QStringList{WithCopy(bed, "There are 2 errors. Do you want to proceed any way")});
+    const auto written = bed.ReportFiles();
+    QCOMPARE(written.size(), std::size_t(1));
+    const workbook::Workbook copy = workbook::ReadWorkbook(written.front());
+    const workbook::Sheet& units = copy.ActiveSheet();
+    const auto red = [&units](const char* cell) {
+        return units.FormatAt(workbook::ParseAddress(cell)).fill == MarkColor();
+    };
+    QCOMPARE(units.ValueAt("R7"), Value());
+    QVERIFY(!red("C7") && !red("R7"));
+    QCOMPARE(units.ValueAt("R8"),
+             Value::Text("The range code \"ZZ\" is not a range of the QBRA series (CB, CE, VC, VE)."));
+    QVERIFY(red("C8") && red("R8") && !red("E8"));
+    QCOMPARE(units.ValueAt("R9"), Value::Text("For CE Range ESP is to be 0 in.wg"));
+    QVERIFY(red("E9") && red("R9") && !red("C9"));
+}
+
 // Cancel, Escape and closing the frame all end the window without proceeding, before or after the check.
 void frmProgressTest::cancel_data() {
     QTest::addColumn<QString>("how");
@@ -322,7 +350,7 @@ void frmProgressTest::missingLimitsAreNamed() {
         db::OpenConnection(connection, product);
         connection.Execute("Delete * from Limits where SERIES = 'QBRA' and VALUE in ('EWT', 'LWT')");
     }
-    bed.WriteSheet(InputWorkbook({ImperialRow("FCU-1", {{kEnteringWaterColumn, Value::Number(99)}})}));
+    bed.WriteSheet(InputWorkbook({ImperialRow("FCU-1", {{kEnteringWaterColumn, Value::Number(30)}})}));
     CheckWindow check(bed);
     check.Ticks(5);
     QCOMPARE(bed.messages.Texts(),

@@ -6,11 +6,22 @@
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/db/Database.h"
 #include "selection/inputsheet/SheetLimits.h"
+#include "selection/store/UnitStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <set>
 #include <vector>
+
+namespace selvane::selection {
+// A row's reason in a failed comparison.
+void PrintTo(const RowReason& r, std::ostream* os) {
+    *os << "row " << r.row << ", kind " << static_cast<int>(r.judgement.kind) << ", column "
+        << r.judgement.column.value_or(0) << ": " << r.judgement.reason;
+}
+} // namespace selvane::selection
 
 namespace selvane::selection::testing {
 namespace {
@@ -39,17 +50,34 @@ protected:
     }
 
     // Checks the sheet and holds the invariant of every check: a cell is red exactly when it was found
-    // outside its limits or got a quantity, and the count is the number of cells found outside.
+    // outside its limits, got a quantity or is what the walk's reason of its row is about; the reason stands
+    // red in R; the count is the number of cells found outside and of the reasons of rows without one.
     SheetCheckResult Check(workbook::Sheet& sheet, const SheetCheckSetting& setting) {
         const SheetCheckResult result =
             ValidateInputSheet(sheet, setting, [this](std::uint32_t row) { rowsReported.push_back(row); });
+        const auto reasonAbout = [&result](workbook::CellAddress cell) {
+            return std::any_of(result.reasons.begin(), result.reasons.end(),
+                               [&cell](const RowReason& reason) {
+                                   return reason.row == cell.row && reason.judgement.column == cell.column;
+                               });
+        };
         int outside = 0;
+        std::set<std::uint32_t> rowsOutside;
         for (const CheckedCell& checked : result.cells) {
-            const bool marked =
-                checked.outcome == CellOutcome::Outside || checked.outcome == CellOutcome::QuantityPutIn;
-            outside += checked.outcome == CellOutcome::Outside ? 1 : 0;
+            const bool marked = checked.outcome == CellOutcome::Outside ||
+                                checked.outcome == CellOutcome::QuantityPutIn || reasonAbout(checked.cell);
+            if (checked.outcome == CellOutcome::Outside) {
+                ++outside;
+                rowsOutside.insert(checked.cell.row);
+            }
             EXPECT_EQ(sheet.FormatAt(checked.cell).fill == MarkColor(), marked)
                 << workbook::FormatAddress(checked.cell) << " " << OutcomeName(checked.outcome);
+        }
+        for (const RowReason& reason : result.reasons) {
+            const auto cell = MakeAddress(reason.row, kReasonColumn);
+            EXPECT_EQ(sheet.ValueAt(cell), Txt(reason.judgement.reason.c_str()));
+            EXPECT_EQ(sheet.FormatAt(cell).fill, MarkColor());
+            outside += rowsOutside.count(reason.row) == 0 ? 1 : 0;
         }
         EXPECT_EQ(result.errorCount, outside);
         return result;
@@ -330,6 +358,247 @@ TEST_F(SheetCheckFixture, EspLimitsAreRoundedAsTheCheckRoundsThem) {
     ASSERT_TRUE(international.setting.limits.esp.has_value());
     EXPECT_FLOAT_EQ(international.setting.limits.esp->maximum, 149);
     EXPECT_FLOAT_EQ(international.setting.limits.airFlow->minimum, 188.78F); // 400 cfm
+}
+
+// A row as the walk will judge it, against the defaults of its series; rows that the walk takes as they
+// stand get no reason.
+struct WalkCase {
+    const char* name;
+    const char* series;
+    CellList changes;
+    std::string reason; // "" when the row gets none
+    WalkJudgement::Kind kind;
+    std::optional<std::uint32_t> column; // the cell the reason is about
+    int errors;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class SheetCheckWalkTest : public SheetCheckFixture, public ::testing::WithParamInterface<WalkCase> {};
+
+// The defaults of a project of the series in Imperial units, on the air-flow basis and the leaving-water
+// side, in its first range.
+engine::DefaultsRecord WalkDefaults(const char* series) {
+    engine::DefaultsRecord d = ImperialDefaults(series);
+    d.range = std::string(series) == "KRVE" ? "CC" : "VC";
+    d.Basis = "AFR";
+    d.CW.totcapopt = "LWT";
+    d.CW.wpd = 10;
+    return d;
+}
+
+TEST_P(SheetCheckWalkTest, GivesTheWalksReason) {
+    const WalkCase& c = GetParam();
+    const SheetCheckSetup setup = Setup(WalkDefaults(c.series));
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, kFirstUnitRow, {{kRangeColumn, kEmpty}, {kEspColumn, Num(0)}});
+    for (const auto& [column, value] : c.changes) {
+        sheet.SetValue(MakeAddress(kFirstUnitRow, column), value);
+    }
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    EXPECT_EQ(result.errorCount, c.errors);
+    if (c.reason.empty()) {
+        EXPECT_TRUE(result.reasons.empty()) << result.reasons.front().judgement.reason;
+        EXPECT_EQ(sheet.Find(MakeAddress(kFirstUnitRow, kReasonColumn)), nullptr);
+        return;
+    }
+    ASSERT_EQ(result.reasons.size(), 1u);
+    EXPECT_EQ(result.reasons[0], (RowReason{kFirstUnitRow, {c.kind, c.reason, c.column}}));
+}
+
+constexpr auto Refused = WalkJudgement::Kind::Refused;
+constexpr auto Changed = WalkJudgement::Kind::Changed;
+constexpr auto Taken = WalkJudgement::Kind::Taken;
+
+// Column C against the ranges of each series, and the ESP of the range it names.
+INSTANTIATE_TEST_SUITE_P(
+    RangeCodes, SheetCheckWalkTest,
+    ::testing::Values(
+        WalkCase{"QbraCb", "QBRA", {{kRangeColumn, Txt("CB")}, {kEspColumn, Num(0.1)}}, "", Taken, {}, 0},
+        WalkCase{"QbraCe", "QBRA", {{kRangeColumn, Txt("CE")}}, "", Taken, {}, 0},
+        WalkCase{"QbraNone", "QBRA", {}, "", Taken, {}, 0},
+        WalkCase{"QbraHw",
+                 "QBRA",
+                 {{kRangeColumn, Txt("HW")}},
+                 "The range code \"HW\" is not a range of the QBRA series (CB, CE, VC, VE).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"QbraZz",
+                 "QBRA",
+                 {{kRangeColumn, Txt("ZZ")}},
+                 "The range code \"ZZ\" is not a range of the QBRA series (CB, CE, VC, VE).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"QbraLowerCase",
+                 "QBRA",
+                 {{kRangeColumn, Txt("cb")}},
+                 "The range code \"cb\" is not a range of the QBRA series (CB, CE, VC, VE).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"QbraBlankBehind",
+                 "QBRA",
+                 {{kRangeColumn, Txt("VE ")}},
+                 "The range code \"VE \" is not a range of the QBRA series (CB, CE, VC, VE).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"QdruCb", "QDRU", {{kRangeColumn, Txt("CB")}, {kEspColumn, Num(0.5)}}, "", Taken, {}, 0},
+        WalkCase{"QdruCe",
+                 "QDRU",
+                 {{kRangeColumn, Txt("CE")}},
+                 "The range code \"CE\" is not a range of the QDRU series (CB).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"KrveHw", "KRVE", {{kRangeColumn, Txt("HW")}}, "", Taken, {}, 0},
+        WalkCase{"KrveCe",
+                 "KRVE",
+                 {{kRangeColumn, Txt("CE")}},
+                 "The range code \"CE\" is not a range of the KRVE series (CC, HW, FM, CM).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        WalkCase{"KrveCb",
+                 "KRVE",
+                 {{kRangeColumn, Txt("CB")}},
+                 "The range code \"CB\" is not a range of the KRVE series (CC, HW, FM, CM).",
+                 Refused,
+                 kRangeColumn,
+                 1},
+        // An ESP within the ESP limits in a range without ESP: searched at 0 after the walk says so.
+        WalkCase{"QbraCeWithEsp",
+                 "QBRA",
+                 {{kRangeColumn, Txt("CE")}, {kEspColumn, Num(0.1)}},
+                 "For CE Range ESP is to be 0 in.wg",
+                 Changed,
+                 kEspColumn,
+                 1},
+        WalkCase{"QbraDefaultRangeWithEsp",
+                 "QBRA",
+                 {{kEspColumn, Num(0.1)}},
+                 "For VC Range ESP is to be 0 in.wg",
+                 Changed,
+                 kEspColumn,
+                 1},
+        WalkCase{"KrveHwWithEsp",
+                 "KRVE",
+                 {{kRangeColumn, Txt("HW")}, {kEspColumn, Num(0.1)}},
+                 "For HW Range ESP is to be 0 in.wg",
+                 Changed,
+                 kEspColumn,
+                 1},
+        // Outside the ESP limits of CB: counted once, as the value outside.
+        WalkCase{"QbraCbAboveEsp",
+                 "QBRA",
+                 {{kRangeColumn, Txt("CB")}, {kEspColumn, Num(0.3)}},
+                 "External Static Pressure is outside the limits : [ in.wg ]  0 - 0.25",
+                 Refused,
+                 kEspColumn,
+                 1}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// The walk's checks of the inputs before a search, on what the row gives.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SheetCheckWalkTest,
+    ::testing::Values(WalkCase{"NoTag",
+                               "QBRA",
+                               {{kTagColumn, Txt("  ")}},
+                               "Please provide Unit Tag to proceed",
+                               Refused,
+                               kTagColumn,
+                               1},
+                      WalkCase{"WetBulbAsDryBulb",
+                               "QBRA",
+                               {{kWetBulbColumn, Num(80)}},
+                               "Please provide proper Entering Air Tempuratures",
+                               Refused,
+                               kWetBulbColumn,
+                               1}, // the wet bulb is outside its band too: one error
+                      WalkCase{"LeavingWaterNotAboveEntering",
+                               "QBRA",
+                               {{kLeavingWaterColumn, Num(45)}},
+                               "Please provide proper Water Tempuratures",
+                               Refused,
+                               kLeavingWaterColumn,
+                               1},
+                      WalkCase{"NoAirFlowOnTheAirFlowBasis",
+                               "QDRU",
+                               {{kAirFlowColumn, Txt("n/a")}},
+                               "Please provide Air Flow Rate as your choice is to execute on AFR basis",
+                               Refused,
+                               kAirFlowColumn,
+                               1},
+                      WalkCase{"QuantityBeyondAUnitRecord",
+                               "KRVE",
+                               {{kQuantityColumn, Num(40000)}},
+                               "Please enter unit quantity",
+                               Refused,
+                               kQuantityColumn,
+                               1},
+                      // Within the wet-bulb band of its dry bulb, below the wet bulbs of the catalogue.
+                      WalkCase{
+                          "KrveWetBulbBelowTheCatalogue",
+                          "KRVE",
+                          {{kDryBulbColumn, Num(60)}, {kWetBulbColumn, Num(50)}},
+                          "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °F ]  59 - 75",
+                          Refused,
+                          kWetBulbColumn,
+                          1}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// A row marked "Saved" is passed over by the walk: its limits are checked, but the walk's rules give it no
+// reason.
+TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
+    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7,
+                   {{kRangeColumn, Txt("ZZ")}, {kSavedColumn, Txt(" Saved")}, {kAirFlowColumn, Num(50)}});
+    PutImperialRow(sheet, 8, {{kRangeColumn, Txt("ZZ")}});
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ExpectOutcome(result, 7, kAirFlowColumn, Out);
+    ASSERT_EQ(result.reasons.size(), 1u);
+    EXPECT_EQ(result.reasons[0].row, 8u);
+    EXPECT_EQ(result.errorCount, 2);
+}
+
+// The store of a pick refuses a tag the project holds (compared as the unit file keeps it: blanks at its ends
+// do not count, letter case does) and a tag or identification the unit file cannot hold.
+TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
+    engine::UnitRecord held;
+    held.unitTag = "FCU-9";
+    held.series = "QBRA";
+    engine::AppendUnitRecord(engine::ProjectFiles(Folder() / "projects", kProject), held);
+    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, 7, {{kTagColumn, Txt(" FCU-9 ")}});
+    PutImperialRow(sheet, 8, {{kTagColumn, Txt("fcu-9")}});
+    PutImperialRow(sheet, 9, {{kTagColumn, Txt("\u03a9-1")}});
+    PutImperialRow(sheet, 10, {{kLocationColumn, Txt("Level \u03a9")}});
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    ASSERT_EQ(result.reasons.size(), 3u);
+    EXPECT_EQ(result.reasons[0], (RowReason{7, {Refused, kDuplicateTagMessage, kTagColumn}}));
+    EXPECT_EQ(result.reasons[1].row, 9u);
+    EXPECT_EQ(result.reasons[2].row, 10u);
+    for (const RowReason& reason : {result.reasons[1], result.reasons[2]}) {
+        EXPECT_EQ(reason.judgement.kind, Refused);
+        EXPECT_NE(reason.judgement.reason.find("\u03a9"), std::string::npos) << reason.judgement.reason;
+        EXPECT_NE(reason.judgement.reason.find("not saved"), std::string::npos) << reason.judgement.reason;
+    }
+    EXPECT_EQ(result.errorCount, 3);
+}
+
+// A check without the walk's setting judges no row.
+TEST_F(SheetCheckFixture, WithoutTheWalksSettingNoRowIsJudged) {
+    SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    setup.setting.walk.reset();
+    workbook::Sheet sheet("Units");
+    PutImperialRow(sheet, kFirstUnitRow, {{kRangeColumn, Txt("ZZ")}});
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    EXPECT_TRUE(result.reasons.empty());
+    EXPECT_EQ(result.errorCount, 0);
 }
 
 } // namespace

@@ -137,6 +137,8 @@ struct ReapplyCase {
     const char* notApplicable;
     std::vector<int> slotsAfter;
     Texts ticked;
+    const char* flagsRange = "CB"; // the range the flags were set for
+    const char* listRange = "CB";  // the range of the refilled list
 };
 
 void PrintTo(const ReapplyCase& c, std::ostream* os) {
@@ -152,7 +154,8 @@ TEST_P(ReapplyCases, NamesMissingItemsInSlotOrder) {
     for (const int slot : c.setSlots) {
         flags.Flag(c.kind, slot) = true;
     }
-    EXPECT_EQ(ReapplyFlagsOnList(list, c.kind, c.series, "CB", "U", flags), c.notApplicable);
+    EXPECT_EQ(ReapplyFlagsOnList(list, c.kind, c.series, c.flagsRange, c.listRange, "U", flags),
+              c.notApplicable);
     OptionFlags expected;
     for (const int slot : c.slotsAfter) {
         expected.Flag(c.kind, slot) = true;
@@ -188,7 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ", Stainless Steel Drain Pan", {}, {}},
         ReapplyCase{"ZoltExtendedPanAlone", "ZOLT", Option, {7}, {"Copper Header"}, ", Extended Drain Pan", {},
                     {}},
-        ReapplyCase{"UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}}),
+        ReapplyCase{"UnknownSeriesOnlyEmptiesText", "ABCD", Option, {1}, {"Extended Drain Pan"}, "", {1}, {}},
+        // A KRVE option is the item it was set for, wherever the new range's list holds it.
+        ReapplyCase{"KrveTwoWayValveIntoHighWall", "KRVE", Option, {1}, {"Carbon Filter", "2 Way Valve", "3 Way Valve"},
+                    "", {2}, {"2 Way Valve"}, "CC", "HW"},
+        ReapplyCase{"KrveThreeWayValveIntoHighWall", "KRVE", Option, {2}, {"Carbon Filter", "2 Way Valve", "3 Way Valve"},
+                    "", {3}, {"3 Way Valve"}, "FM", "HW"},
+        ReapplyCase{"KrveCarbonFilterOutOfHighWall", "KRVE", Option, {1, 3}, {"2 Way Valve", "3 Way Valve"},
+                    ", Carbon Filter", {2}, {"3 Way Valve"}, "HW", "CC"},
+        ReapplyCase{"KrveBetweenOtherRanges", "KRVE", Option, {2}, {"2 Way Valve", "3 Way Valve"}, "", {2},
+                    {"3 Way Valve"}, "CM", "FM"},
+        ReapplyCase{"KrveEmptyListRenamesTheFlags", "KRVE", Option, {2}, {}, "", {1}, {}, "HW", "CC"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

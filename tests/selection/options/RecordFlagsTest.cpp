@@ -1,6 +1,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/options/ModelCode.h"
 
+#include "platform/runtime/Text.h"
 #include "tests/fixtures/CheckLists.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ using selvane::engine::UnitRecord;
 
 using selvane::testing::CheckListOf;
 using selvane::testing::TickedItems;
+using selvane::testing::TickedTexts;
+namespace rt = selvane::rt;
 
 namespace {
 
@@ -75,6 +78,45 @@ TEST(RecordFlags, ReapplyNamesFlagsByTheListsSeriesNotTheUnitShownBefore) {
     CheckList options = CheckListOf(TickedItems{{"IP20 60 Hz.", false}});
     EXPECT_EQ(ReapplyUnitOptions(options, unit, "QBRA", "CE", "U"), ", IP20 50 Hz.");
     EXPECT_FALSE(unit.Opt[4]);
+}
+
+// A KRVE unit's options follow it from range to range as the items they were set for, and the flags and the
+// designation name them by the unit's range at every step.
+TEST(RecordFlags, KrveOptionsKeepTheirItemsAcrossRanges) {
+    UnitRecord unit;
+    unit.series = "KRVE";
+    unit.model = "08";
+    unit.Type = "Std";
+    unit.CoilType = "CC";
+    unit.ps = "220/240 50 Hz.";
+    unit.range = "HW";
+    unit.Opt[0] = true; // Carbon Filter
+    unit.Opt[1] = true; // 2 Way Valve
+    CheckList cassette = CheckListOf(TickedItems{{"2 Way Valve", false}, {"3 Way Valve", false}});
+    EXPECT_EQ(ReapplyUnitOptions(cassette, unit, "KRVE", "CC", "U"), ", Carbon Filter");
+    EXPECT_EQ(unit.range, "CC");
+    EXPECT_TRUE(cassette.IsChecked(0));
+    EXPECT_TRUE(unit.Opt[0]) << "2 Way Valve of the cassette list";
+    EXPECT_FALSE(unit.Opt[1]);
+
+    CheckList highWall =
+        CheckListOf(TickedItems{{"Carbon Filter", false}, {"2 Way Valve", false}, {"3 Way Valve", false}});
+    EXPECT_EQ(ReapplyUnitOptions(highWall, unit, "KRVE", "HW", "U"), "");
+    EXPECT_EQ(TickedTexts(highWall), (std::vector<std::string>{"2 Way Valve"}));
+    ReadOptionFlags(highWall, CheckList(), "KRVE", unit);
+    EXPECT_FALSE(unit.Opt[0]);
+    EXPECT_TRUE(unit.Opt[1]);
+    BuildModelCode(unit, "U");
+    EXPECT_EQ(rt::Trim(unit.noman), "KRVE HW 08 ST  A5 V2 X");
+
+    // Defaults set for the cassette and a high-wall list: the unit takes the valve, never the filter.
+    unit.range = "CC";
+    unit.Opt = {};
+    unit.Opt[0] = true; // 2 Way Valve of the cassette
+    CarryUnitOptionsToRange(unit, "KRVE", "HW");
+    EXPECT_EQ(unit.range, "HW");
+    EXPECT_FALSE(unit.Opt[0]);
+    EXPECT_TRUE(unit.Opt[1]);
 }
 
 TEST(RecordFlags, KrveRangeComesFromTheUnitOrTheRangeBox) {

@@ -12,7 +12,7 @@ using namespace selvane::selection;
 
 namespace {
 
-enum class Procedure { RegionsUR, ModelOnlyEU, FullEU };
+enum class Procedure { RegionsUR, RegionE };
 
 using Items = std::vector<std::pair<std::string, bool>>;
 using Texts = std::vector<std::string>;
@@ -31,9 +31,9 @@ struct PriceCase {
     Items options;
     Items sqs;
     const char* unitMLP;
-    std::optional<std::string> optMLP;
+    const char* optMLP;
     const char* sqMLP;
-    std::optional<RunningTotals> totals;
+    RunningTotals totals;
     Texts notices;
     bool warnedBefore = false;
 };
@@ -47,8 +47,7 @@ CheckList ListOf(const Items& items) {
 }
 
 constexpr Procedure UR = Procedure::RegionsUR;
-constexpr Procedure EUModel = Procedure::ModelOnlyEU;
-constexpr Procedure EU = Procedure::FullEU;
+constexpr Procedure EU = Procedure::RegionE;
 
 // series, model, coil type, range, rows, Opt1, Opt2
 PricedUnit Qbra(const char* coil, int rows, bool opt1 = false, bool opt2 = false) {
@@ -153,30 +152,28 @@ const PriceCase kCases[] = {
      "2000", "0", "381", Totals(0, 381), {kMissing, kCopper}},
     {"ZoltSpecialRequestsNotPriced", UR, Zolt("CC", 3), "ST", "CB", 50, {}, {{"Inlet Duct Flange", true}}, "3000",
      "0", "0", Totals(0, 0), {}},
-    // Region E.
-    {"EuModelOnly", EUModel, Qbra("CC", 3), "ST", "CB", 0, {{"Extended Drain Pan", true}},
-     {{"Heater Element 220v/50 Hz", true}}, "900", std::nullopt, "0", std::nullopt, {}},
-    {"EuModelOfTheUnitsSeries", EUModel, Qdru("CC", 3), "ST", "CB", 0, {}, {}, "1900", std::nullopt, "0",
-     std::nullopt, {}},
-    {"EuQbraHeating", EUModel, Qbra("HC", 4), "ST", "CB", 0, {}, {}, "950", std::nullopt, "0", std::nullopt, {}},
-    {"EuQdruHeatingThreeRows", EUModel, Qdru("HC", 3), "ST", "CB", 0, {}, {}, "1910", std::nullopt, "0",
-     std::nullopt, {}},
-    {"EuQdruHeatingFourRows", EU, Qdru("HC", 4), "ST", "CB", 0, {}, {}, "1920", "0", "0", std::nullopt, {}},
-    {"EuMissingModelRow", EUModel, Qbra("CC", 4), "ST", "CB", 0, {}, {}, "0", std::nullopt, "0", std::nullopt,
-     {kMissing}},
-    {"EuOptionsAndSqs", EU, Qbra("CC", 3), "ST", "CB", 0,
+    // Region E: the model, the options and the special requests, whichever window prices them.
+    {"EuModelOptionAndRequest", EU, Qbra("CC", 3), "ST", "CB", 50, {{"Extended Drain Pan", true}},
+     {{"Heater Element 220v/50 Hz", true}}, "900", "55", "51", Totals(55, 51), {}},
+    {"EuModelOfTheUnitsSeries", EU, Qdru("CC", 3), "ST", "CB", 50, {}, {}, "1900", "0", "0", Totals(0, 0), {}},
+    {"EuSixtyHertzRow", EU, Qbra("CC", 3), "ST", "CB", 60, {}, {}, "930", "0", "0", Totals(0, 0), {}},
+    {"EuQbraHeating", EU, Qbra("HC", 4), "ST", "CB", 50, {}, {}, "950", "0", "0", Totals(0, 0), {}},
+    {"EuQdruHeatingThreeRows", EU, Qdru("HC", 3), "ST", "CB", 50, {}, {}, "1910", "0", "0", Totals(0, 0), {}},
+    {"EuQdruHeatingFourRows", EU, Qdru("HC", 4), "ST", "CB", 50, {}, {}, "1920", "0", "0", Totals(0, 0), {}},
+    {"EuMissingModelRow", EU, Qbra("CC", 4), "ST", "CB", 50, {}, {}, "0", "0", "0", Totals(0, 0), {kMissing}},
+    {"EuOptionsAndSqs", EU, Qbra("CC", 3), "ST", "CB", 50,
      {{"Extended Drain Pan", true}, {"IP54 60 Hz.", true}, {"IP23 50 Hz.", true}},
      {{"Gold Fin", true}, {"Inlet Duct Flange", true}, {"127v/1 Ph/60 Hz", true},
       {"Heater Element 220v/50 Hz", true}},
-     "900", "152", "134", std::nullopt, {}},
-    {"Eu127VoltIp23", EU, Qbra("CC", 3), "ST", "CB", 0, {{"IP20 60 Hz.", true}}, {{"127v/1 Ph/60 Hz", true}},
-     "900", "0", "46", std::nullopt, {}},
-    {"EuCopperFinEndsTheWalk", EU, Qbra("CC", 3), "ST", "CB", 0, {{"Extended Drain Pan", true}},
+     "900", "152", "134", Totals(152, 134), {}},
+    {"Eu127VoltIp23", EU, Qbra("CC", 3), "ST", "CB", 50, {{"IP20 60 Hz.", true}}, {{"127v/1 Ph/60 Hz", true}},
+     "900", "0", "46", Totals(0, 46), {}},
+    {"EuCopperFinEndsTheWalk", EU, Qbra("CC", 3), "ST", "CB", 50, {{"Extended Drain Pan", true}},
      {{"6mm PE Return Plenum Insulation", true}, {"Copper Fin", true}, {"Inlet Duct Flange", true}}, "SQ", "55",
-     "SQ", std::nullopt, {}},
-    {"EuQdruOptions", EU, Qdru("CC", 3), "ST", "CB", 0,
+     "SQ", Totals(55, 22), {}},
+    {"EuQdruOptions", EU, Qdru("CC", 3), "ST", "CB", 50,
      {{"Extended Drain Pan", true}, {"25mm Al Filter media with Rail", true}, {"CE MARK", true}},
-     {{"Heater Element 220v/50 Hz with Terminal Box", true}}, "1900", "320", "0", std::nullopt, {}},
+     {{"Heater Element 220v/50 Hz with Terminal Box", true}}, "1900", "320", "0", Totals(320, 0), {}},
 };
 // clang-format on
 
@@ -197,10 +194,7 @@ TEST_P(ListPricesTest, PricesTheUnit) {
         prices = ComputeListPricesUR(c.unit, choices, connTemp, ProgramFolder(), messages);
         EXPECT_FALSE(connTemp.IsOpen());
         break;
-    case Procedure::ModelOnlyEU:
-        prices = ComputeModelPriceEU(c.unit, choices, ProgramFolder(), messages);
-        break;
-    case Procedure::FullEU:
+    case Procedure::RegionE:
         prices = ComputeListPricesEU(c.unit, choices, ProgramFolder(), messages);
         break;
     }

@@ -23,11 +23,12 @@ protected:
             INSERT INTO Models (series, type, range, row, Hz, "10") VALUES ('ZOLT', 'ST', 'CB', 'B', 50, 3200);
             INSERT INTO Models (series, type, range, row, Hz, "03") VALUES ('KRVE', 'ST', 'HW', NULL, 50, 4000);
 
-            INSERT INTO ModelsEU (series, type, range, row, "08", "12") VALUES ('QDRU', 'ST', 'CB', '3', 1990, 1900);
-            INSERT INTO ModelsEU (series, type, range, row, "08") VALUES ('QBRA', 'ST', 'CB', '3', 900);
-            INSERT INTO ModelsEU (series, type, range, row, "08") VALUES ('QBRA', 'ST', 'CB', 'A', 950);
-            INSERT INTO ModelsEU (series, type, range, row, "12") VALUES ('QDRU', 'ST', 'CB', 'A', 1910);
-            INSERT INTO ModelsEU (series, type, range, row, "12") VALUES ('QDRU', 'ST', 'CB', 'B', 1920);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "08", "12") VALUES ('QDRU', 'ST', 'CB', '3', 50, 1990, 1900);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "08") VALUES ('QBRA', 'ST', 'CB', '3', 50, 900);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "08") VALUES ('QBRA', 'ST', 'CB', '3', 60, 930);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "08") VALUES ('QBRA', 'ST', 'CB', 'A', 50, 950);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'A', 50, 1910);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'B', 50, 1920);
 
             INSERT INTO opt (Opt, series, "08") VALUES ('E', 'QBRA', 50);
             INSERT INTO opt (Opt, series, "08") VALUES ('F1', 'QBRA', 60);

@@ -27,10 +27,10 @@ protected:
         sqs_.SetChecked(0, true);
     }
 
-    std::optional<RunningTotals> Price(std::string_view region, UnitWindow window) {
+    std::optional<RunningTotals> Price(std::string_view region) {
         PriceMessages messages(&warned_);
-        return PriceUnitForRegion(unit_, {"ST", "CB", 50, options_, sqs_}, region, window, connTemp_,
-                                  ProgramFolder(), messages);
+        return PriceUnitForRegion(unit_, {"ST", "CB", 50, options_, sqs_}, region, connTemp_, ProgramFolder(),
+                                  messages);
     }
 
     UnitRecord unit_;
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(UnitPricingTest, RegionsUAndRPriceEverything) {
     for (const char* region : {"U", "R"}) {
-        const auto totals = Price(region, UnitWindow::MultiUnit);
+        const auto totals = Price(region);
         EXPECT_EQ(totals, (RunningTotals{50, 86}));
         EXPECT_EQ(unit_.UnitMLP, "1200");
         EXPECT_EQ(unit_.OptMLP, "50");
@@ -51,22 +51,20 @@ TEST_F(UnitPricingTest, RegionsUAndRPriceEverything) {
     }
 }
 
-TEST_F(UnitPricingTest, RegionEByWindow) {
-    EXPECT_FALSE(Price("E", UnitWindow::SingleUnit).has_value());
+// Region E prices the unit whole, the model, the options and the special requests, with the running totals
+// that the windows show; the unit keeps its rows.
+TEST_F(UnitPricingTest, RegionEPricesTheWholeUnit) {
+    EXPECT_EQ(Price("E"), (RunningTotals{55, 22}));
     EXPECT_EQ(unit_.UnitMLP, "950");
-    EXPECT_EQ(unit_.OptMLP, "kept");
-    EXPECT_EQ(unit_.SQMlp, "0");
-    EXPECT_EQ(unit_.rows, 4) << "the unit keeps its rows";
-
-    EXPECT_FALSE(Price("E", UnitWindow::MultiUnit).has_value());
     EXPECT_EQ(unit_.OptMLP, "55");
     EXPECT_EQ(unit_.SQMlp, "22");
+    EXPECT_EQ(UnitPriceCaption(unit_), "1,027.00");
     EXPECT_EQ(unit_.rows, 4);
 }
 
 TEST_F(UnitPricingTest, OtherRegionsPriceNothing) {
     for (const char* region : {"G", "S", ""}) {
-        EXPECT_FALSE(Price(region, UnitWindow::SingleUnit).has_value());
+        EXPECT_FALSE(Price(region).has_value());
         EXPECT_EQ(unit_.UnitMLP, "7");
         EXPECT_EQ(unit_.OptMLP, "kept");
         EXPECT_EQ(unit_.SQMlp, "7");
@@ -76,7 +74,7 @@ TEST_F(UnitPricingTest, OtherRegionsPriceNothing) {
 TEST_F(UnitPricingTest, PriceOnRequest) {
     sqs_.AddItem("Copper Fin");
     sqs_.SetChecked(1, true);
-    Price("U", UnitWindow::SingleUnit);
+    Price("U");
     EXPECT_EQ(unit_.UnitMLP, "SQ");
     EXPECT_EQ(unit_.SQMlp, "SQ");
     EXPECT_EQ(UnitPriceCaption(unit_), "SQ");

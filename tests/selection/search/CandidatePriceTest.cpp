@@ -1,4 +1,4 @@
-// The list price of a candidate from the Models table of the fixture product database.
+// The list price of a candidate from the model table of the region in the fixture product database.
 
 #include "selection/search/CandidatePrice.h"
 #include "tests/selection/search/SearchDatabaseFixture.h"
@@ -18,15 +18,17 @@ struct PriceCase {
     const char* size;
     int rows;
     double price;
+    const char* region = "U";
 };
 
 class CandidatePrices : public testing::SearchDatabase, public ::testing::WithParamInterface<PriceCase> {};
 
-TEST_P(CandidatePrices, ComeFromTheModelsRowOfTheWindowsChoices) {
+TEST_P(CandidatePrices, ComeFromTheModelRowOfTheWindowsChoices) {
     const PriceCase& c = GetParam();
     SearchWindowInputs window = testing::Request(c.series, c.rangeText, 0).window;
     window.unitTypeText = c.unitType;
     window.powerSupplyText = c.powerSupply;
+    window.regionCode = c.region;
     bool warned = false;
     PriceMessages messages(&warned);
     EXPECT_DOUBLE_EQ(UnitListPrice(Data().product, window, c.size, c.rows, messages), c.price);
@@ -48,10 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"QdruRowB", "QDRU", "CB", "Standard", "220V/1P/50 Hz.", "08", kPriceRowB, 1360},
         PriceCase{"QdruEmptyPriceIsZero", "QDRU", "CB", "Standard", "220V/1P/50 Hz.", "10", 3, 0},
         PriceCase{"NoRowIsZero", "QBRA", "CE  Ceiling Exposed", "Standard", "220V/1P/50 Hz.", "04", 3, 0},
-        PriceCase{"KrveIgnoresRowsAndSupply", "KRVE", "HW  High Wall", "Standard", "208/230 60 Hz.", "03", 2,
-                  310},
+        // A KRVE unit is priced at the frequency of its supply, as its pick prices it.
+        PriceCase{"KrveSixtyHertzRow", "KRVE", "HW  High Wall", "Standard", "208/230 60 Hz.", "03", 2, 360},
         PriceCase{"KrveIgnoresRowCodeA", "KRVE", "HW  High Wall", "Standard", "220/240 50 Hz.", "04",
-                  kPriceRowA, 320}),
+                  kPriceRowA, 320},
+        // Region E shows the region's own price, the one its pick stores; the other regions Models.
+        PriceCase{"RegionEModelsEU", "QBRA", "CB", "Standard", "220V/1P/50 Hz.", "04", 3, 390, "E"},
+        PriceCase{"RegionEKrve", "KRVE", "HW  High Wall", "Standard", "220/240 50 Hz.", "03", 2, 290, "E"},
+        PriceCase{"RegionEWithoutRowIsZero", "QBRA", "CB", "Standard", "220V/1P/50 Hz.", "04", 4, 0, "E"},
+        PriceCase{"RegionGModels", "QBRA", "CB", "Standard", "220V/1P/50 Hz.", "04", 3, 420, "G"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MissingPriceMessage : public testing::SearchDatabase {};

@@ -2,13 +2,21 @@
 // at common conditions, and a size inside a band of +-10 % around its own air flow is found again.
 
 #include "engine/messages/Notifier.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "selection/options/PowerSupply.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/pricing/UnitPricing.h"
+#include "selection/search/CandidatePrice.h"
 #include "selection/search/ModelSearch.h"
+#include "selection/store/PickRules.h"
 #include "tests/selection/search/DemoDataFixture.h"
 #include "tests/selection/search/SearchRequests.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace selvane::selection {
 namespace {
@@ -28,22 +36,30 @@ struct DemoCase {
     const char* basis;
 };
 
-class DemoSearch : public testing::DemoDataSuite<::testing::TestWithParam<DemoCase>> {};
+class DemoSearch : public testing::DemoDataSuite<::testing::TestWithParam<DemoCase>> {
+protected:
+    // The case's unit searched for 400 cfm.
+    static SearchRequest CaseRequest(const DemoCase& c) {
+        SearchRequest request = testing::Request(c.series, c.range, 400);
+        request.unit.CoilType = c.coilType;
+        request.unit.Type = c.type;
+        request.unit.Basis = c.basis;
+        return request;
+    }
+
+    SearchResult Search(const SearchRequest& request) {
+        return std::string(GetParam().series) == "KRVE" ? SearchCatalogueModels(*data_, notifier_, request)
+                                                        : SearchModels(*data_, notifier_, request);
+    }
+
+    SilentNotifier notifier_;
+};
 
 TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
-    const DemoCase& c = GetParam();
-    SearchRequest request = testing::Request(c.series, c.range, 400);
-    request.unit.CoilType = c.coilType;
-    request.unit.Type = c.type;
-    request.unit.Basis = c.basis;
-    SilentNotifier notifier;
-    const bool krve = std::string(c.series) == "KRVE";
-    const auto search = [&](const SearchRequest& r) {
-        return krve ? SearchCatalogueModels(*data_, notifier, r) : SearchModels(*data_, notifier, r);
-    };
-    const SearchResult all = search(request);
+    const SearchRequest request = CaseRequest(GetParam());
+    const SearchResult all = Search(request);
     ASSERT_FALSE(all.candidates.empty());
-    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_TRUE(notifier_.messages.empty());
     for (const Candidate& candidate : all.candidates) {
         EXPECT_GT(candidate.listPrice, 0) << candidate.cells[1];
         EXPECT_GT(std::stod(candidate.cells[10]), 0) << candidate.cells[1];
@@ -56,7 +72,7 @@ TEST_P(DemoSearch, ListsRatedSizesAndFindsOneAgainInsideItsBand) {
     banded.unit.AFR = std::stod(middle[3]);
     banded.window.tolerance1Percent = 10;
     banded.window.tolerance2Percent = 10;
-    const SearchResult found = search(banded);
+    const SearchResult found = Search(banded);
     EXPECT_LT(found.candidates.size(), all.candidates.size());
     EXPECT_TRUE(std::any_of(found.candidates.begin(), found.candidates.end(), [&](const Candidate& c) {
         return c.cells[1] == middle[1] && c.cells[2] == middle[2];
@@ -85,6 +101,44 @@ TEST_F(DemoSearch, EspBeyondTheFanCurvesIsToldAndNothingIsListed) {
             EXPECT_NE(pass.reason.find("Please check the ESP."), std::string::npos) << pass.reason;
         }
     }
+}
+
+// In region E every candidate shows the model price that its pick stores: the unit of the candidate's size
+// and rows, priced by the region's pricing, holds the price of its grid row, and it is the region's own,
+// not that of Models.
+TEST_P(DemoSearch, RegionEListsThePriceItsPickStores) {
+    SearchRequest request = CaseRequest(GetParam());
+    request.window.regionCode = "E";
+    const SearchResult result = Search(request);
+    ASSERT_FALSE(result.candidates.empty());
+    const SearchWindowInputs& window = request.window;
+    const CheckList none;
+    const PriceChoices choices{UnitTypeCode(window.unitTypeText), RangeCode(window.rangeText),
+                               SupplyFrequencyHz(window.powerSupplyText), none, none};
+    db::Connection product;
+    db::OpenConnection(product, std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat");
+    std::size_t ownPrices = 0;
+    for (const Candidate& candidate : result.candidates) {
+        SCOPED_TRACE(candidate.cells[1] + " rows " + candidate.cells[2]);
+        engine::UnitRecord picked = request.unit;
+        picked.model = candidate.cells[1];
+        picked.rows = RowsOfCode(candidate.cells[2]);
+        db::Connection connTemp;
+        PriceMessages messages;
+        ASSERT_TRUE(PriceUnitForRegion(picked, choices, "E", connTemp, SELVANE_PROGRAM_DIR, messages));
+        EXPECT_TRUE(messages.Notices().empty());
+        EXPECT_EQ(candidate.cells[12], rt::Format(rt::Val(picked.UnitMLP), "##000.00"));
+        SearchWindowInputs elsewhere = window;
+        elsewhere.regionCode = "U";
+        PriceMessages quiet;
+        const double models = UnitListPrice(product, elsewhere, candidate.cells[1],
+                                            candidate.cells[2] == "A"   ? kPriceRowA
+                                            : candidate.cells[2] == "B" ? kPriceRowB
+                                                                        : picked.rows,
+                                            quiet);
+        ownPrices += candidate.listPrice != models ? 1 : 0;
+    }
+    EXPECT_EQ(ownPrices, result.candidates.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,8 @@
 //   kTremTotal[model] x (1 - 0.03 x (step - 10)), sensible 75 % of it. CFAC: High 1/1, Medium 0.9/0.88,
 //   Low 0.8/0.75. CEF: CVF 2 for every model.
 // - Models prices: QBRA ST CB rows 3, 4, A at 50 Hz and row 3 at 60 Hz; QDRU ST CB rows 3, 4, A, B at
-//   50 Hz with no price for size 10; QBRA DC CB row 3 at 50 Hz; KRVE ST HW.
+//   50 Hz with no price for size 10; QBRA DC CB row 3 at 50 Hz; KRVE ST HW at 50 and 60 Hz. ModelsEU
+//   (region E): QBRA ST CB row 3 and KRVE ST HW at 50 Hz.
 
 #include "engine/air/Psychrometrics.h"
 #include "selection/rating/RatingData.h"
@@ -143,13 +144,19 @@ private:
     static std::string ProductRows() {
         std::ostringstream sql;
         sql.precision(12);
-        // Models: sizes 02 to 14 in columns "02" to "14", then 16, 18, 20, 09, 24, 30, 36, row, Hz.
-        const auto models = [&](const char* series, const char* type, const char* range, double base,
-                                const char* row, int hz, bool noSize10) {
-            sql << "INSERT INTO Models VALUES ('" << series << "','" << type << "','" << range << "'";
+        // Models and ModelsEU: sizes 02 to 14 in columns "02" to "14", then 16, 18, 20, 09, 24, 30, 36, row,
+        // Hz.
+        const auto prices = [&](const char* table, const char* series, const char* type, const char* range,
+                                double base, const char* row, int hz, bool noSize10) {
+            sql << "INSERT INTO " << table << " VALUES ('" << series << "','" << type << "','" << range
+                << "'";
             for (int i = 0; i < 17; ++i)
                 sql << "," << ((noSize10 && i == 7) ? std::string("NULL") : std::to_string(base + 10 * i));
             sql << ",'" << row << "'," << hz << ");\n";
+        };
+        const auto models = [&](const char* series, const char* type, const char* range, double base,
+                                const char* row, int hz, bool noSize10) {
+            prices("Models", series, type, range, base, row, hz, noSize10);
         };
         models("QBRA", "ST", "CB", 400, "3", 50, false);
         models("QBRA", "ST", "CB", 500, "4", 50, false);
@@ -160,7 +167,10 @@ private:
         models("QDRU", "ST", "CB", 1100, "4", 50, true);
         models("QDRU", "ST", "CB", 1200, "A", 50, true);
         models("QDRU", "ST", "CB", 1300, "B", 50, true);
-        models("KRVE", "ST", "HW", 300, "", 0, false);
+        models("KRVE", "ST", "HW", 300, "", 50, false);
+        models("KRVE", "ST", "HW", 350, "", 60, false);
+        prices("ModelsEU", "QBRA", "ST", "CB", 370, "3", 50, false);
+        prices("ModelsEU", "KRVE", "ST", "HW", 280, "", 50, false);
 
         for (const auto& [model, total] : kTremTotal) {
             const std::string size = model == 19 ? "03" : model == 20 ? "04" : "06";

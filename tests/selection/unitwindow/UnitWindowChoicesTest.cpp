@@ -36,16 +36,6 @@ bool HeatingTab(QWidget* window) {
     return Find<QTabWidget>(window, "SSTab1")->isTabEnabled(1);
 }
 
-QStringList Ticked(CheckListBox* list) {
-    QStringList ticked;
-    for (int position = 0; position < list->count(); ++position) {
-        if (list->IsChecked(position)) {
-            ticked << list->item(position)->text();
-        }
-    }
-    return ticked;
-}
-
 } // namespace
 
 void UnitWindowChoicesTest::krveRefusesHeatingAndChangeOver() {

@@ -187,6 +187,17 @@ inline int Position(CheckListBox* list, const QString& text) {
     qFatal("no item %s", qPrintable(text));
 }
 
+// The texts of the ticked items, in list order.
+inline QStringList Ticked(CheckListBox* list) {
+    QStringList ticked;
+    for (int position = 0; position < list->count(); ++position) {
+        if (list->IsChecked(position)) {
+            ticked << list->item(position)->text();
+        }
+    }
+    return ticked;
+}
+
 inline QString GridText(QWidget* window, int row, int column) {
     const QTableWidgetItem* item = Find<QTableWidget>(window, "fgModel")->item(row, column);
     return item != nullptr ? item->text() : QString();

@@ -83,10 +83,9 @@ TEST_F(UpgradePrices, ModelRowOfTheUnitsSeriesTypeRangeRowsAndFrequency) {
     ASSERT_NE(qdru, qbra);
     EXPECT_EQ(ducted.UnitMLP, PriceText(qdru));
 
-    // With a heating coil the row "A", at 60 Hz here; the rows become 3.
+    // With a heating coil the row "A", at 60 Hz here; the rows stay as imported.
     engine::UnitRecord heating = Unit();
     heating.CoilType = "HC";
-    heating.rows = 4;
     heating.ps = "220V/1P/60 Hz.";
     UpgradeUnitPrices(Product(), heating, "R");
     EXPECT_EQ(heating.UnitMLP,
@@ -94,6 +93,17 @@ TEST_F(UpgradePrices, ModelRowOfTheUnitsSeriesTypeRangeRowsAndFrequency) {
                               "range = 'CE' and row = 'A' and Hz = 60",
                               {})));
     EXPECT_EQ(heating.rows, 3);
+
+    // A QDRU coil of 4 rows with its heating row is the "B" unit, and stays one of 4 rows.
+    engine::UnitRecord ductedHeating = ducted;
+    ductedHeating.CoilType = "HC";
+    ductedHeating.rows = 4;
+    UpgradeUnitPrices(Product(), ductedHeating, "U");
+    EXPECT_EQ(ductedHeating.UnitMLP,
+              PriceText(Price("select * from Models where series = 'QDRU' and type = 'ST' and "
+                              "range = 'CB' and row = 'B' and Hz = 50",
+                              {})));
+    EXPECT_EQ(ductedHeating.rows, 4);
 }
 
 struct ExtrasCase {
@@ -185,7 +195,7 @@ TEST_F(UpgradePrices, MissingPricesAreZeroAndNamed) {
 }
 
 // Region E: the model from ModelsEU, options and requests as imported. G, S and an empty region: the model
-// from Models, options and requests as imported. A unit with a heating coil takes 3 rows in every region.
+// from Models, options and requests as imported. A unit with a heating coil keeps its rows in every region.
 TEST_F(UpgradePrices, ByRegion) {
     engine::UnitRecord europe = Unit({2}, {11});
     UpgradeUnitPrices(Product(), europe, "E");
@@ -208,7 +218,7 @@ TEST_F(UpgradePrices, ByRegion) {
             << region;
         EXPECT_EQ(unit.OptMLP, "55") << region;
         EXPECT_EQ(unit.SQMlp, "15") << region;
-        EXPECT_EQ(unit.rows, 3) << region;
+        EXPECT_EQ(unit.rows, 4) << region;
     }
 }
 

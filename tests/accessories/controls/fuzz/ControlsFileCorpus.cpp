@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     selections.valves = SelectValves(testing::ThreeUnits(), valves, {"2 - Way", "On-Off"}).rows;
     selections.summary = SummarizeValves(selections.valves, "On-Off");
     ValveSelectionTotal(selections.summary);
-    selections.summary.pop_back(); // the actuator line is not kept
+    selections.actuator = selections.summary.back();
+    selections.summary.pop_back();
     selections.thermostats[0].quantity = "10";
     selections.thermostats[5].quantity = "2";
     db::Connection products;

@@ -1,3 +1,4 @@
+#include "platform/desktop/ButtonFocus.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/IsFormLoaded.h"
 #include "platform/desktop/MessageBox.h"
@@ -5,7 +6,10 @@
 #include "platform/desktop/SystemColors.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +21,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <stdexcept>
 
@@ -35,6 +40,9 @@ private slots:
     void messageBoxStaysOnTheScreen_data();
     void messageBoxStaysOnTheScreen();
     void writtenFileIsNamedInTheStatusBar();
+    void writtenFileLineGoesWhenTheNextDocumentStarts();
+    void clickedButtonTakesTheFocusFirst_data();
+    void clickedButtonTakesTheFocusFirst();
 };
 
 void WindowServicesTest::isFormLoaded() {
@@ -205,6 +213,82 @@ void WindowServicesTest::writtenFileIsNamedInTheStatusBar() {
     QVERIFY(OpenDocument(file));
     QCOMPARE(main.statusBar()->currentMessage(),
              QStringLiteral("File written: %1").arg(QString::fromStdString(file.string())));
+}
+
+// A command that writes a document starts by taking the line of the earlier one away, so that a command that
+// fails leaves no line naming another file; a message of another kind stays.
+void WindowServicesTest::writtenFileLineGoesWhenTheNextDocumentStarts() {
+    QMainWindow main;
+    main.setStatusBar(new QStatusBar);
+    main.show();
+    QVERIFY(OpenDocument(std::filesystem::temp_directory_path() / "Reports" / "Tower Order Form.xlsx"));
+    ClearWrittenDocument();
+    QCOMPARE(main.statusBar()->currentMessage(), QString());
+    main.statusBar()->showMessage(QStringLiteral("Printing page 2"));
+    ClearWrittenDocument();
+    QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("Printing page 2"));
+}
+
+void WindowServicesTest::clickedButtonTakesTheFocusFirst_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::newRow("tool button") << QStringLiteral("tool") << true;
+    QTest::newRow("push button") << QStringLiteral("push") << true;
+    QTest::newRow("check box") << QStringLiteral("check") << true;
+    QTest::newRow("tool button made to take no focus") << QStringLiteral("nofocus") << false;
+}
+
+// A click with the mouse on a button leaves the box that had the focus before the button's click runs, as
+// the box's leave rule needs; a button made to take no focus leaves the focus where it was.
+void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
+    QFETCH(QString, kind);
+    QFETCH(bool, takesFocus);
+    ButtonsTakeFocusOnClick(*qApp);
+    ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
+
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    layout->addWidget(box);
+    QAbstractButton* button = nullptr;
+    if (kind == QLatin1String("push")) {
+        button = new QPushButton(QStringLiteral("Execute"), &window);
+    } else if (kind == QLatin1String("check")) {
+        button = new QCheckBox(QStringLiteral("Filter"), &window);
+    } else {
+        button = new QToolButton(&window);
+        button->setText(QStringLiteral("Execute"));
+        if (kind == QLatin1String("nofocus")) {
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    layout->addWidget(button);
+    QStringList order;
+    connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+        if (old == box) {
+            order << QStringLiteral("box left");
+        }
+    });
+    connect(button, &QAbstractButton::clicked, &window, [&] {
+        order << QStringLiteral("clicked");
+        QVERIFY(QApplication::focusWidget() == (takesFocus ? button : static_cast<QWidget*>(box)));
+    });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(order, takesFocus ? QStringList({QStringLiteral("box left"), QStringLiteral("clicked")})
+                               : QStringList({QStringLiteral("clicked")}));
+    QCOMPARE(QApplication::focusWidget(), takesFocus ? static_cast<QWidget*>(button) : box);
+    // Tab still reaches the button.
+    if (takesFocus) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+    }
 }
 
 QTEST_MAIN(WindowServicesTest)

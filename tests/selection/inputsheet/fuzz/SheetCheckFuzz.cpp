@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 using namespace selvane;
 
 // The limits of the demo series in Imperial units; the wet bulb goes unchecked (it needs the databases).
+// Each row is judged by the walk's rules too, for a QBRA project on the air-flow basis and the leaving-water
+// side.
 selection::SheetCheckSetting Setting() {
     selection::SheetCheckSetting setting;
     setting.limits.airFlow = selection::LimitPair{100, 1600};
@@ -27,6 +30,20 @@ selection::SheetCheckSetting Setting() {
     setting.limits.leavingWater = selection::LimitPair{45, 80};
     setting.temperatureCaption = "°F";
     setting.altitudeCaption = "Ft";
+    selection::WalkSetting walk;
+    walk.defaults.Units = "Imperial";
+    walk.defaults.series = "QBRA";
+    walk.defaults.range = "VC";
+    walk.defaults.Basis = "AFR";
+    walk.defaults.CW.totcapopt = "LWT";
+    walk.defaults.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    walk.limits.series = "QBRA";
+    for (const auto& [code, minimum, maximum] :
+         {std::tuple{"AFR", 100.0, 1600.0}, std::tuple{"ESP", 0.0, 0.25}, std::tuple{"EDBT", 60.0, 100.0},
+          std::tuple{"EWT", 35.0, 60.0}, std::tuple{"LWT", 40.0, 70.0}, std::tuple{"WPD", 0.0, 25.0}}) {
+        walk.limits.rows.emplace(code, selection::StoredLimits{minimum, maximum});
+    }
+    setting.walk = std::move(walk);
     return setting;
 }
 

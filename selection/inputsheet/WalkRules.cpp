@@ -1,0 +1,148 @@
+#include "selection/inputsheet/WalkRules.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "selection/inputsheet/InputSheet.h"
+#include "selection/inputsheet/SheetRowInputs.h"
+#include "selection/panel/ChoiceLists.h"
+#include "selection/panel/DefaultsPanel.h"
+#include "selection/panel/ValidateInput.h"
+#include "selection/panel/WindowLimits.h"
+#include "selection/store/UnitStore.h"
+
+#include <string_view>
+
+namespace selvane::selection {
+
+namespace {
+
+// The box of the panel that takes a text input of the cooling side or of the row; nullptr for any other.
+std::string* TextBox(PanelSnapshot& panel, std::string_view control) {
+    struct Box {
+        std::string_view control;
+        std::string PanelSnapshot::*member;
+    };
+    static constexpr Box kBoxes[]{
+        {"txtUnitTag", &PanelSnapshot::unitTag},  {"txtQty", &PanelSnapshot::quantity},
+        {"txtUnitLoc", &PanelSnapshot::location}, {"txtAFR", &PanelSnapshot::airFlow},
+        {"txtAlt", &PanelSnapshot::altitude},     {"txtESP", &PanelSnapshot::esp},
+    };
+    for (const Box& box : kBoxes) {
+        if (control == box.control) {
+            return &(panel.*box.member);
+        }
+    }
+    struct CoilBox {
+        std::string_view control;
+        std::string CoilBoxes::*member;
+    };
+    static constexpr CoilBox kCoolingBoxes[]{
+        {"txtEDB", &CoilBoxes::EDB}, {"txtEWB", &CoilBoxes::EWB},       {"txtLDB", &CoilBoxes::LDB},
+        {"txtLWB", &CoilBoxes::LWB}, {"txtTotCap", &CoilBoxes::TotCap}, {"txtSenCap", &CoilBoxes::SenCap},
+        {"txtEWT", &CoilBoxes::EWT}, {"txtLWT", &CoilBoxes::LWT},       {"txtWFR", &CoilBoxes::WFR},
+        {"txtWPD", &CoilBoxes::WPD},
+    };
+    for (const CoilBox& box : kCoolingBoxes) {
+        if (control == box.control) {
+            return &(panel.cooling.*box.member);
+        }
+    }
+    return nullptr;
+}
+
+// The range the defaults' code chooses: the item of the series' range list of that code, else its first
+// item (the range box starts there when the series is set).
+std::string DefaultsRange(std::string_view series, std::string_view code) {
+    if (std::optional<std::string> item = RangeOfCode(series, code).item) {
+        return *item;
+    }
+    const std::vector<std::string> ranges =
+        RangeItems(series, kMultiUnitWindow).value_or(std::vector<std::string>{});
+    return ranges.empty() ? std::string() : ranges.front();
+}
+
+// The panel as the defaults fill it for each row (the assignments of the multi-unit window), cooling only.
+PanelSnapshot DefaultsPanel(const engine::DefaultsRecord& defaults) {
+    PanelSnapshot panel;
+    for (const PanelAssignment& assignment : DefaultsAssignments(defaults, kMultiUnitWindow)) {
+        const std::string_view control = assignment.control;
+        if (std::string* box =
+                assignment.kind == PanelAssignment::Kind::Text ? TextBox(panel, control) : nullptr) {
+            *box = assignment.text;
+        } else if (control == "cboSeries") {
+            panel.series = assignment.text;
+        } else if (control == "cboRange") {
+            panel.range = DefaultsRange(panel.series, assignment.text);
+        } else if (control == "optAFR") {
+            panel.basis = SelectionBasis::AirFlow;
+        } else if (control == "optTotal") {
+            panel.basis = SelectionBasis::TotalDuty;
+        } else if (control == "optSensible") {
+            panel.basis = SelectionBasis::SensibleDuty;
+        } else if (control == "optWFR") {
+            panel.coolingSide = WaterSide::WaterFlow;
+        } else if (control == "optLWT") {
+            panel.coolingSide = WaterSide::LeavingWater;
+        }
+    }
+    panel.coil = std::string(kCoolingOnly);
+    panel.changeOver = false;
+    panel.captions = DefaultsCaptions(defaults.unit);
+    return panel;
+}
+
+WalkJudgement Judged(WalkJudgement::Kind kind, std::string reason, std::string_view box) {
+    return {kind, std::move(reason), ColumnOfInput(box)};
+}
+
+} // namespace
+
+WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, const WalkSetting& setting,
+                            const engine::ConversionTable& conversions) {
+    PanelSnapshot panel = DefaultsPanel(setting.defaults);
+    const RangeOfRow range = RangeOfCode(panel.series, CellText(sheet, row, kRangeColumn));
+    if (!range.refusal.empty()) {
+        return {WalkJudgement::Kind::Refused, range.refusal, kRangeColumn};
+    }
+    if (range.item) {
+        panel.range = *range.item;
+    }
+    for (const RowInput& input : kRowInputs) {
+        if (std::string* box = TextBox(panel, input.control)) {
+            *box = CellText(sheet, row, input.column);
+        }
+    }
+
+    const WindowLimits limits =
+        LoadWindowLimits(setting.limits, conversions, panel.captions, panel.cooling.EDB, panel.altitude)
+            .limits;
+    std::optional<StoredLimits> krveWetBulbRow;
+    if (const StoredLimits* stored = setting.limits.Find("EWBT"); stored && panel.series == "KRVE") {
+        krveWetBulbRow = *stored;
+    }
+    const ValidationOutcome outcome = ValidateInput(panel, limits, krveWetBulbRow, conversions, {});
+    // A failed check ends with its message; a value the check set for the row follows the message that
+    // says so.
+    std::string told;
+    WalkJudgement judgement;
+    for (const PanelEffect& effect : outcome.effects) {
+        if (effect.kind == PanelEffect::Kind::Message) {
+            told = effect.message.text;
+        } else if (outcome.passed && ColumnOfInput(effect.box)) {
+            judgement = Judged(WalkJudgement::Kind::Changed, told, effect.box);
+            break;
+        }
+    }
+    if (!outcome.passed) {
+        return Judged(WalkJudgement::Kind::Refused, told, outcome.failedBox);
+    }
+    // The unit a pick stores carries the tag and identification as the check copied them.
+    if (std::string unstorable = UnstorableTextMessage(outcome.unit); !unstorable.empty()) {
+        return {WalkJudgement::Kind::Refused, std::move(unstorable), std::nullopt};
+    }
+    if (setting.storedTags.contains(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit)))) {
+        return {WalkJudgement::Kind::Refused, kDuplicateTagMessage, kTagColumn};
+    }
+    return judgement;
+}
+
+} // namespace selvane::selection

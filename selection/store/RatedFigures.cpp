@@ -1,0 +1,26 @@
+#include "selection/store/RatedFigures.h"
+
+#include "engine/records/RecordCodec.h"
+#include "selection/options/Series.h"
+#include "selection/store/ShowUnitPanel.h"
+
+namespace selvane::selection {
+
+bool IsRatedAtEverySpeed(const engine::UnitRecord& unit) {
+    switch (SeriesFromCode(engine::TextAsShown(unit.series))) {
+    case Series::QBRA:
+    case Series::QDRU:
+    case Series::KRVE:
+        return true;
+    case Series::ZOLT:
+    case Series::Other:
+        break;
+    }
+    return false;
+}
+
+bool IsRatedBlock(const engine::UnitRecord& unit, const engine::SpeedPerformance& block) {
+    return IsRatedAtEverySpeed(unit) || &block == SpeedBlock(unit, false);
+}
+
+} // namespace selvane::selection

@@ -1,0 +1,126 @@
+#pragma once
+// A program folder of a test's own on the demo data for writing every report of a project "Tower": a copy
+// of the product database (the order form rebuilds its work table there), the engineering database, the
+// pictures and templates of the built program folder linked, and an empty projects folder. Units are
+// picked as the single-unit window stores them: lists filled for the region, items ticked by text, flags
+// read from the ticks, priced and designated.
+
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
+#include "selection/options/FlagReading.h"
+#include "selection/options/ModelCode.h"
+#include "selection/options/OptionLists.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/pricing/UnitPricing.h"
+#include "tests/fixtures/ProgramFolderFixture.h"
+#include "tests/fixtures/UnitCaptionSets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace selvane::reports::testing {
+
+inline constexpr char kProject[] = "Tower";
+
+class DemoReportFolder : public selvane::testing::ProgramFolderFixture {
+protected:
+    void SetUp() override {
+        ProgramFolderFixture::SetUp();
+        const std::filesystem::path demo(SELVANE_PROGRAM_DIR);
+        std::filesystem::copy_file(demo / "FCU.dat", Folder() / "FCU.dat");
+        for (const char* file : {"FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp",
+                                 "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
+            std::filesystem::create_symlink(demo / file, Folder() / file);
+        }
+        std::filesystem::create_directories(Folder() / "projects");
+    }
+
+    engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", kProject); }
+
+    // The project's defaults name its series, so that the reports choose its layouts.
+    void WriteDefaults(const std::string& series) const {
+        engine::DefaultsRecord defaults;
+        defaults.series = series;
+        defaults.unit = selvane::testing::InternationalCaptions();
+        engine::WriteDefaultsRecord(Project(), defaults);
+    }
+
+    // A Standard unit of range CB on 220 V 50 Hz at High speed, left hand, with the items of the region's
+    // lists whose texts are given ticked, priced by the single-unit window of `region` and designated.
+    engine::UnitRecord PickedUnit(const std::string& tag, const std::string& series, const std::string& model,
+                                  const std::string& coilType, int rows,
+                                  const std::vector<std::string>& options,
+                                  const std::vector<std::string>& specialRequests,
+                                  const std::string& region = "U") const {
+        engine::UnitRecord unit;
+        unit.unitTag = tag;
+        unit.series = series;
+        unit.model = model;
+        unit.range = "CB";
+        unit.Type = "Std";
+        unit.CoilType = coilType;
+        unit.rows = static_cast<std::int16_t>(rows);
+        unit.ps = "220V/1P/50 Hz.";
+        unit.Hand = "Left";
+        unit.Speed = "High";
+        unit.qty = 2;
+        unit.Selected = true;
+        unit.Units = "International";
+        unit.unit = selvane::testing::InternationalCaptions();
+        unit.AFR = 400;
+        unit.esp = 30;
+        unit.CoolHigh.AFR = 410;
+
+        const selection::OptionListContext context{Folder(), region, "Edit"};
+        selection::CheckList optionList;
+        selection::CheckList requestList;
+        selection::LoadOptionList(optionList, unit.range, 50, series, context);
+        selection::LoadSQList(requestList, unit.range, 50, series, context);
+        Tick(optionList, options);
+        Tick(requestList, specialRequests);
+        selection::OptionFlags flags = selection::FlagsOf(unit);
+        selection::ReadFlagsFromLists(optionList, requestList, series, unit.range,
+                                      selection::FlagLayout::UnitRecord, flags);
+        selection::StoreFlags(unit, flags);
+
+        db::Connection connTemp;
+        selection::PriceMessages messages;
+        selection::PriceUnitForRegion(unit, {"ST", "CB", 50, optionList, requestList}, region, connTemp,
+                                      Folder(), messages);
+        EXPECT_TRUE(messages.Notices().empty()) << tag;
+        selection::BuildModelCode(unit, region);
+        return unit;
+    }
+
+    // A price of the product database, single precision as the reports read it; none for a Null price or
+    // a missing row.
+    std::optional<float> TablePrice(const std::string& statement,
+                                    const std::vector<db::Value>& params) const {
+        db::Connection product;
+        product.Open(Folder() / "FCU.dat");
+        db::Recordset rows;
+        rows.Open(product, statement, params);
+        if (rows.IsEOF() || rows.Field(0).IsNull())
+            return std::nullopt;
+        return static_cast<float>(rows.Field(0).AsDouble());
+    }
+
+private:
+    static void Tick(selection::CheckList& list, const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            bool found = false;
+            for (std::size_t i = 0; i < list.Count(); ++i) {
+                if (list.Text(i) == text) {
+                    list.SetChecked(i, true);
+                    found = true;
+                }
+            }
+            EXPECT_TRUE(found) << "no list item " << text;
+        }
+    }
+};
+
+} // namespace selvane::reports::testing

@@ -1,0 +1,211 @@
+// A unit priced in region E through both unit windows on the demo databases: the candidate grid shows the
+// model price that the pick stores, and the stored option and special-request prices are those of the ticked
+// items in the region's own tables (optEU, sqsEU), read here straight from the product database.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
+#include "selection/pricing/PriceMessages.h"
+#include "selection/unitwindow/ChoiceBox.h"
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class RegionPricingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regionE_data();
+    void regionE();
+    void editedUnitIsPricedAnew();
+};
+
+namespace {
+
+// A ticked item and the row of the region's table that prices it: an option code of optEU, a special
+// request of sqsEU by its text, or a fin coating of sqsEU by its coating ("Rem") and the coil's rows key.
+struct PricedItem {
+    enum Kind { Option, Request, FinCoating };
+    Kind kind;
+    QString text;
+    QString row;
+};
+
+// The price of the item in the column of the unit's size, straight from the demo database.
+double TablePrice(const PricedItem& item, const engine::UnitRecord& unit) {
+    db::Connection product;
+    db::OpenConnection(product, std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat");
+    const std::string size = rt::Trim(unit.model);
+    const std::string series = rt::Trim(unit.series);
+    db::Recordset rows;
+    switch (item.kind) {
+    case PricedItem::Option:
+        db::OpenRecordset(rows, product, "Select \"" + size + "\" From optEU where Opt = ? and series = ?",
+                          {db::Value(item.row.toStdString()), db::Value(series)});
+        break;
+    case PricedItem::Request:
+        db::OpenRecordset(rows, product, "Select \"" + size + "\" From sqsEU where SQ = ? and series = ?",
+                          {db::Value(item.row.toStdString()), db::Value(series)});
+        break;
+    case PricedItem::FinCoating: {
+        const std::string rowsKey = rt::Trim(unit.CoilType) == "HC" ? "A" : std::to_string(unit.rows);
+        db::OpenRecordset(rows, product,
+                          "Select \"" + size + "\" From sqsEU where SQ = ? and Rem = ? and series = ?",
+                          {db::Value(rowsKey), db::Value(item.row.toStdString()), db::Value(series)});
+        break;
+    }
+    }
+    if (rows.IsEOF() || rows.Field(0).IsNull()) {
+        qFatal("no price of %s for size %s", qPrintable(item.text), size.c_str());
+    }
+    return rows.Field(0).AsDouble();
+}
+
+double TableTotal(const QList<PricedItem>& items, PricedItem::Kind kind, const engine::UnitRecord& unit) {
+    double total = 0;
+    for (const PricedItem& item : items) {
+        const bool option = item.kind == PricedItem::Option;
+        if (option == (kind == PricedItem::Option)) {
+            total += TablePrice(item, unit);
+        }
+    }
+    return total;
+}
+
+engine::DefaultsRecord Fixture(const QString& series) {
+    engine::DefaultsRecord d = series == "QDRU" ? QdruImperial() : QbraImperialVc();
+    d.range = "CB";
+    if (series == "KRVE") {
+        d.series = "KRVE";
+        d.range = "HW";
+        d.ps = "220/240 50 Hz.";
+    }
+    return WideBand(d);
+}
+
+void Tick(QWidget* window, const QList<PricedItem>& items) {
+    auto* options = Find<CheckListBox>(window, "lstOption");
+    auto* requests = Find<CheckListBox>(window, "lstSQ");
+    for (const PricedItem& item : items) {
+        CheckListBox* list = item.kind == PricedItem::Option ? options : requests;
+        list->SetChecked(Position(list, item.text), true);
+    }
+}
+
+QString Shown(double price) {
+    return QString::fromStdString(rt::Format(price, "##,##0.00"));
+}
+
+// Execute, a double click on the first candidate and, in the single-unit window, Update: the grid's price
+// of the candidate picked.
+double ExecutePickAndStore(frmFCUSelect& window, RecordingMessages& messages) {
+    messages.answers = {true, true, true, true};
+    window.Execute();
+    auto* grid = Find<QTableWidget>(&window, "fgModel");
+    if (grid->rowCount() <= 2 || GridText(&window, 2, 1).isEmpty()) {
+        qFatal("no candidate: %s", qPrintable(messages.Texts().join(" | ")));
+    }
+    const double listed = GridText(&window, 2, 12).toDouble();
+    grid->setCurrentCell(2, 1);
+    window.Pick();
+    if (window.Variant().hasEditorButtons) {
+        window.Update();
+    }
+    return listed;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PricedItem)
+
+void RegionPricingTest::regionE_data() {
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QList<PricedItem>>("items");
+    const QList<PricedItem> none;
+    // The unit of the issue: a 25 mm aluminium filter, gold fins and a powder-coated casing.
+    const QList<PricedItem> qbra{
+        {PricedItem::Option, "25mm Al Filter media with Rail", "F2"},
+        {PricedItem::FinCoating, "Gold Fin", "Blk"},
+        {PricedItem::Request, "Powder Coating for Casing", "Powder Coating for Casing"}};
+    const QList<PricedItem> qbraPanAndMotor{
+        {PricedItem::Option, "Extended Drain Pan", "E"},
+        {PricedItem::Option, "IP54 50 Hz.", "B5"},
+        {PricedItem::FinCoating, "Blue Fin", "Blue"},
+        {PricedItem::Request, "Stainless Steel Drain Pan", "Extended Stainless Steel Drain Pan"}};
+    const QList<PricedItem> qdru{
+        {PricedItem::Option, "Extended Drain Pan", "E"},
+        {PricedItem::Option, "25mm Al Filter media with Rail", "F2"},
+        {PricedItem::FinCoating, "Blue Fin", "Blue"},
+        {PricedItem::Request, "Powder Coating for Casing", "Powder Coating for Casing"}};
+    QTest::newRow("QbraNothing") << "QBRA" << none;
+    QTest::newRow("QbraFilterGoldFinPowder") << "QBRA" << qbra;
+    QTest::newRow("QbraPanMotorFinDrainPan") << "QBRA" << qbraPanAndMotor;
+    QTest::newRow("QdruNothing") << "QDRU" << none;
+    QTest::newRow("QdruPanFilterFinPowder") << "QDRU" << qdru;
+    QTest::newRow("KrveHighWall") << "KRVE" << none;
+}
+
+void RegionPricingTest::regionE() {
+    QFETCH(QString, series);
+    QFETCH(QList<PricedItem>, items);
+    for (const UnitWindowVariant* variant : {&kSingleUnitWindow, &kMultiUnitWindow}) {
+        const QString window = QString::fromUtf8(variant->formName);
+        UnitWindowTestBed bed;
+        bed.state.RegionCode = "E";
+        bed.WriteProject("Tower", Fixture(series));
+        auto unitWindow = bed.Open("Tower", *variant);
+        QVERIFY(unitWindow != nullptr);
+        unitWindow->AddNew();
+        Find<QLineEdit>(unitWindow.get(), "txtUnitTag")->setText("EU-1");
+        Tick(unitWindow.get(), items);
+        const double listed = ExecutePickAndStore(*unitWindow, bed.messages);
+
+        const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "EU-1");
+        QVERIFY2(stored.has_value(), qPrintable(window + ": " + bed.messages.Texts().join(" | ")));
+        const double options = TableTotal(items, PricedItem::Option, *stored);
+        const double requests = TableTotal(items, PricedItem::Request, *stored);
+        QVERIFY2(listed > 0, qPrintable(window));
+        QCOMPARE(rt::Val(stored->UnitMLP), listed);
+        QCOMPARE(rt::Val(stored->OptMLP), options);
+        QCOMPARE(rt::Val(stored->SQMlp), requests);
+        QCOMPARE(Find<QLabel>(unitWindow.get(), "lblMLPOption")->text(), Shown(options));
+        QCOMPARE(Find<QLabel>(unitWindow.get(), "lblMLPSQ")->text(), Shown(requests));
+        QCOMPARE(Find<QLabel>(unitWindow.get(), "lblMLP")->text(), Shown(listed + options + requests));
+        QVERIFY2(!bed.messages.Texts().contains(QString::fromUtf8(kMissingPriceMessage)), qPrintable(window));
+    }
+}
+
+// A stored unit opened for editing is priced anew from its ticks: an option taken off leaves the option
+// price, it does not keep the stored one.
+void RegionPricingTest::editedUnitIsPricedAnew() {
+    UnitWindowTestBed bed;
+    bed.state.RegionCode = "E";
+    bed.WriteProject("Tower", Fixture("QBRA"));
+    auto window = bed.Open("Tower");
+    window->AddNew();
+    Find<QLineEdit>(window.get(), "txtUnitTag")->setText("EU-1");
+    const PricedItem filter{PricedItem::Option, "25mm Al Filter media with Rail", "F2"};
+    Tick(window.get(), {filter});
+    ExecutePickAndStore(*window, bed.messages);
+    const auto first = engine::FindUnitRecord(bed.Project("Tower"), "EU-1");
+    QVERIFY(first.has_value());
+    QCOMPARE(rt::Val(first->OptMLP), TablePrice(filter, *first));
+
+    window->LoadUnitData("EU-1");
+    window->Edit();
+    auto* options = Find<CheckListBox>(window.get(), "lstOption");
+    QVERIFY(options->IsChecked(Position(options, filter.text)));
+    options->SetChecked(Position(options, filter.text), false);
+    ExecutePickAndStore(*window, bed.messages);
+    const auto edited = engine::FindUnitRecord(bed.Project("Tower"), "EU-1");
+    QVERIFY(edited.has_value());
+    QCOMPARE(QString::fromStdString(rt::Trim(edited->OptMLP)), QString("0"));
+    QCOMPARE(Find<QLabel>(window.get(), "lblMLPOption")->text(), QString("0.00"));
+}
+
+QTEST_MAIN(RegionPricingTest)
+#include "RegionPricingTest.moc"
