@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 #include "engine/settings/UserSettings.h"
+#include "platform/desktop/LockWaitBox.h"
 #include "printing/printer/Printer.h"
 #include "project/frmSplash.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
     state.SettingsFile = selvane::engine::SettingsFilePath(
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    state.ProjectLockWait = std::make_shared<selvane::desktop::LockWaitBox>();
     selvane::selection::BoxMessages unitWindowMessages;
     selvane::InstallProgramWindows(app, state, unitWindowMessages);
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "session/WindowHooks.h"
+#include "engine/records/LockWait.h"
+#include "engine/records/ProjectFiles.h"
 #include "engine/records/UnitRecord.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace selvane {
 
@@ -20,6 +24,9 @@ struct AppState {
 
     // Current project: the base name of all of its files in the projects folder.
     std::string ProjectName;
+    // How the windows' changes of a project wait for another copy of the program that holds the project's
+    // lock (a wait cursor, then a question), set at start-up; none: the plain wait of tools and tests.
+    std::shared_ptr<const engine::LockWait> ProjectLockWait;
     // The unit being added, edited, rated, priced or upgraded.
     engine::UnitRecord CurrentUnit;
     // "Add", "Edit" or empty: shared by the project window and both unit windows.
@@ -58,5 +65,10 @@ struct AppState {
     // The windows of other parts of the program, as the explorer and the project window open them.
     WindowHooks Windows;
 };
+
+// The files of the project `name` in the program's projects folder, locked with the windows' wait.
+inline engine::ProjectFiles ProjectFilesOf(const AppState& state, std::string_view name) {
+    return engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), name, state.ProjectLockWait);
+}
 
 } // namespace selvane

@@ -1,5 +1,6 @@
 #include "engine/records/ProjectFileAccess.h"
 
+#include "engine/records/CutOffRecord.h"
 #include "engine/records/ProjectLock.h"
 
 namespace selvane::engine {
@@ -46,8 +47,8 @@ RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project) {
     return read;
 }
 
-void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record) {
-    const ProjectLock lock(project);
+void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record, ProjectPresence presence) {
+    const ProjectLock lock(project, presence);
     WriteRecord(HeaderFile(project), 1, record);
 }
 
@@ -142,12 +143,8 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
+    RefuseCutOffUnitFile(project, "added");
     const std::size_t number = file.RecordCount() + 1;
-    if (const std::size_t cut = file.TailBytes(); cut > 0) {
-        throw RecordFileError("The file \"" + file.Path().filename().string() +
-                              "\" ends with an incomplete record (" + std::to_string(cut) +
-                              " bytes); the unit was not added, so that nothing of it is overwritten.");
-    }
     file.Append(EncodeRecord(unit), inject);
     return number;
 }

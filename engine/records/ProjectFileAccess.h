@@ -42,12 +42,16 @@ template <typename Record> struct RecordRead {
 // Record 1 of the header file. A missing or empty file gives the empty record (zero bytes). A file shorter
 // than the record is read with the bytes it has and zero bytes after them; `damage` says so, but for the
 // 446-byte header of an older project, which is whole as such (it carries no version).
-// WriteProjectRecord writes record 1 under the project's lock, which it takes.
+// WriteProjectRecord writes record 1 under the project's lock, which it takes: the header of a new project
+// (ProjectPresence::New), or a change of an existing one, refused when its header file is gone (see
+// ProjectLock).
 RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project);
-void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record);
+void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record,
+                        ProjectPresence presence = ProjectPresence::Existing);
 
 // Record 1 of the defaults file, read as the header file is (a short file is always damaged);
-// WriteDefaultsRecord writes it under the project's lock, which it takes.
+// WriteDefaultsRecord writes it under the project's lock, which it takes (refused for a project whose header
+// file is gone).
 RecordRead<DefaultsRecord> ReadDefaultsRecord(const ProjectFiles& project);
 void WriteDefaultsRecord(const ProjectFiles& project, const DefaultsRecord& record);
 
@@ -86,7 +90,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and
 // returns its record number. The record is written at the end of the file in place; a failed append
 // leaves the file's old bytes (see AppendFileContents). A unit file ending in a cut-off record is not
-// written: RecordFileError says so, naming the file. The caller holds the project's lock (ProjectLock).
+// written: CutOffUnitFile says so, naming the file. The caller holds the project's lock (ProjectLock).
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
                              const FailureInjector& inject = {});
 

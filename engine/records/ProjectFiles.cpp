@@ -1,5 +1,7 @@
 #include "engine/records/ProjectFiles.h"
 
+#include "engine/records/LockWait.h"
+
 #include "platform/runtime/Codepage.h"
 #include "platform/runtime/Text.h"
 
@@ -64,8 +66,9 @@ std::optional<std::string> ProjectNameError(std::string_view projectName) {
     return std::nullopt;
 }
 
-ProjectFiles::ProjectFiles(fs::path projectsFolder, std::string_view projectName)
-    : folder_(std::move(projectsFolder)), name_(rt::Trim(projectName)) {
+ProjectFiles::ProjectFiles(fs::path projectsFolder, std::string_view projectName,
+                           std::shared_ptr<const LockWait> lockWait)
+    : folder_(std::move(projectsFolder)), name_(rt::Trim(projectName)), lockWait_(std::move(lockWait)) {
     if (const std::optional<std::string> error = ProjectNameError(name_)) {
         throw InvalidProjectName(*error);
     }
@@ -73,6 +76,11 @@ ProjectFiles::ProjectFiles(fs::path projectsFolder, std::string_view projectName
 
 fs::path ProjectFiles::WithExtension(std::string_view extension) const {
     return folder_ / fs::path(name_ + std::string(extension));
+}
+
+const LockWait& ProjectFiles::LockWaiting() const {
+    static const PlainLockWait plain;
+    return lockWait_ ? *lockWait_ : plain;
 }
 
 fs::path ProjectsFolder(const fs::path& programFolder) {

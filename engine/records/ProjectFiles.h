@@ -1,12 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace selvane::engine {
+
+class LockWait;
+
+// Whether a change of a project's files is made to a project that exists (its header file is there) or makes
+// a new one (see ProjectLock).
+enum class ProjectPresence { Existing, New };
 
 // A project name that cannot be the base name of the project's files.
 class InvalidProjectName : public std::invalid_argument {
@@ -26,8 +33,10 @@ class ProjectFiles {
 public:
     static constexpr std::size_t kMaxNameLength = 30;
 
-    // Throws InvalidProjectName with the text of ProjectNameError.
-    ProjectFiles(std::filesystem::path projectsFolder, std::string_view projectName);
+    // Throws InvalidProjectName with the text of ProjectNameError. `lockWait` is how the project's lock waits
+    // while another copy of the program holds it; none: the plain wait (PlainLockWait).
+    ProjectFiles(std::filesystem::path projectsFolder, std::string_view projectName,
+                 std::shared_ptr<const LockWait> lockWait = nullptr);
 
     const std::string& Name() const { return name_; } // blanks at both ends removed
     const std::filesystem::path& Folder() const { return folder_; }
@@ -40,9 +49,12 @@ public:
     // The path of the project's file with another extension (".ctl", ".val").
     std::filesystem::path WithExtension(std::string_view extension) const;
 
+    const LockWait& LockWaiting() const;
+
 private:
     std::filesystem::path folder_;
     std::string name_;
+    std::shared_ptr<const LockWait> lockWait_;
 };
 
 // The projects folder of a program folder.

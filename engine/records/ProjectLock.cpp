@@ -1,11 +1,13 @@
 #include "engine/records/ProjectLock.h"
 
+#include "engine/records/LockWait.h"
 #include "engine/records/RecordFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -22,31 +24,56 @@ namespace {
 constexpr milliseconds kFirstPause{1};
 constexpr milliseconds kLongestPause{16};
 
-[[noreturn]] void ThrowNotLocked(const ProjectFiles& project, int error) {
-    const std::string lockFile = "\"" + project.LockPath().string() + "\"";
-    throw RecordFileError(error == EWOULDBLOCK
-                              ? "The project \"" + project.Name() +
-                                    "\" is being changed by another copy of the program (it holds " +
-                                    lockFile + "); nothing was changed."
-                              : "The lock file " + lockFile + " of the project \"" + project.Name() +
-                                    "\" cannot be used: " + std::generic_category().message(error) +
-                                    "; nothing was changed.");
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
 }
 
-// Takes the lock `operation` (LOCK_SH or LOCK_EX) on `fd`, trying again until `wait` has passed; 0, or the
-// error that stopped it (EWOULDBLOCK when the lock stayed taken).
-int Acquire(int fd, int operation, milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    milliseconds pause = kFirstPause;
+// Who holds the lock, without the end of the sentence.
+std::string HeldBy(const ProjectFiles& project) {
+    return "The project \"" + project.Name() +
+           "\" is being changed by another copy of the program (it holds " + Quoted(project.LockPath()) + ")";
+}
+
+[[noreturn]] void ThrowNotLocked(const ProjectFiles& project, int error) {
+    throw RecordFileError(
+        error == EWOULDBLOCK
+            ? HeldBy(project) + "; nothing was changed."
+            : "The lock file " + Quoted(project.LockPath()) + " of the project \"" + project.Name() +
+                  "\" cannot be used: " + std::generic_category().message(error) + "; nothing was changed.");
+}
+
+[[noreturn]] void ThrowProjectGone(const ProjectFiles& project) {
+    throw RecordFileError("The project \"" + project.Name() + "\" no longer exists (its header file " +
+                          Quoted(project.HeaderPath()) + " is gone); nothing was changed.");
+}
+
+// False only when the header file is known to be missing: a header that cannot be examined is no sign of a
+// deleted project.
+bool HeaderExists(const ProjectFiles& project) {
+    struct stat status {};
+    return ::stat(project.HeaderPath().c_str(), &status) == 0 || errno != ENOENT;
+}
+
+// Takes the lock `operation` (LOCK_SH or LOCK_EX) on `fd` without waiting: 0, or the error.
+int TryLock(int fd, int operation) {
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0) {
             return 0;
         }
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EWOULDBLOCK) {
+        if (errno != EINTR) {
             return errno;
+        }
+    }
+}
+
+// Tries the lock until `patience` has passed: 0, or the error that stopped it (EWOULDBLOCK when the lock
+// stayed taken).
+int TryFor(int fd, int operation, milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    milliseconds pause = kFirstPause;
+    for (;;) {
+        if (const int error = TryLock(fd, operation); error != EWOULDBLOCK) {
+            return error;
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
@@ -57,32 +84,105 @@ int Acquire(int fd, int operation, milliseconds wait) {
     }
 }
 
+// Takes the lock on `fd`, waiting as the project's LockWait says: 0, or the error that stopped it.
+int Acquire(const ProjectFiles& project, int fd, int operation) {
+    if (const int error = TryLock(fd, operation); error != EWOULDBLOCK) {
+        return error;
+    }
+    const LockWait& wait = project.LockWaiting();
+    wait.Begin();
+    struct Ending {
+        const LockWait& wait;
+        ~Ending() { wait.End(); }
+    } ending{wait};
+    for (;;) {
+        const int error = TryFor(fd, operation, wait.Patience());
+        if (error != EWOULDBLOCK || !wait.TryAgain(HeldBy(project) + ".")) {
+            return error;
+        }
+    }
+}
+
 // Locks the open lock file `fd` or closes it and throws.
-int Locked(const ProjectFiles& project, int fd, int operation, milliseconds wait) {
-    const int error = Acquire(fd, operation, wait);
+void Lock(const ProjectFiles& project, int fd, int operation) {
+    int error = 0;
+    try {
+        error = Acquire(project, fd, operation);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
     if (error != 0) {
         ::close(fd);
         ThrowNotLocked(project, error);
     }
-    return fd;
+}
+
+// Opens the lock file, creating it when missing, unless the project it belongs to is gone. `created` tells
+// whether this call made it.
+int OpenLockFile(const ProjectFiles& project, ProjectPresence presence, bool& created) {
+    const fs::path path = project.LockPath();
+    for (;;) {
+        // flock needs no write access: a lock file made by another user of a shared folder is opened to read.
+        int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) {
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+        if (fd >= 0) {
+            created = false;
+            return fd;
+        }
+        if (errno != ENOENT) {
+            ThrowNotLocked(project, errno);
+        }
+        if (presence == ProjectPresence::Existing && !HeaderExists(project)) {
+            ThrowProjectGone(project);
+        }
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            ThrowNotLocked(project, errno);
+        }
+    }
+}
+
+// True while the lock file's name still leads to the open file `fd`: a deletion of the project removes it
+// (under the lock) and a new project of the name makes another.
+bool IsStillTheLockFile(int fd, const fs::path& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 } // namespace
 
-ProjectLock::ProjectLock(const ProjectFiles& project, milliseconds wait) {
-    const fs::path path = project.LockPath();
-    // flock needs no write access: a lock file made by another user of a shared folder is opened to read.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES) {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) {
+    for (;;) {
+        bool created = false;
+        const int fd = OpenLockFile(project, presence, created);
+        Lock(project, fd, LOCK_EX);
+        if (!IsStillTheLockFile(fd, project.LockPath())) {
+            // The project was deleted while this lock waited: what it is now is seen afresh.
+            ::close(fd);
+            continue;
+        }
+        if (presence == ProjectPresence::Existing && !HeaderExists(project)) {
+            if (created) {
+                ::unlink(project.LockPath().c_str());
+            }
+            ::close(fd);
+            ThrowProjectGone(project);
+        }
+        fd_ = fd;
+        return;
     }
-    if (fd < 0) {
-        ThrowNotLocked(project, errno);
-    }
-    fd_ = Locked(project, fd, LOCK_EX, wait);
 }
 
-std::optional<ProjectLock> ProjectLock::Shared(const ProjectFiles& project, milliseconds wait) {
+std::optional<ProjectLock> ProjectLock::Shared(const ProjectFiles& project) {
     const int fd = ::open(project.LockPath().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
@@ -90,7 +190,8 @@ std::optional<ProjectLock> ProjectLock::Shared(const ProjectFiles& project, mill
         }
         ThrowNotLocked(project, errno);
     }
-    return ProjectLock(Locked(project, fd, LOCK_SH, wait));
+    Lock(project, fd, LOCK_SH);
+    return ProjectLock(fd);
 }
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept : fd_(other.fd_) {

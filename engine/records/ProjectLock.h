@@ -3,7 +3,6 @@
 
 #include "engine/records/ProjectFiles.h"
 
-#include <chrono>
 #include <optional>
 
 namespace selvane::engine {
@@ -14,25 +13,25 @@ namespace selvane::engine {
 // projects folder) waits for it instead of reading a file half written or writing over a change it never
 // saw. The lock belongs to the open lock file: it goes with the object and with the process, however the
 // process ends, so a crash leaves nothing that blocks the next run. The lock file stays behind, empty; it
-// goes with the project's other files when the project is deleted.
+// goes last with the project's other files when the project is deleted, under the lock.
+//
+// A lock not had at once waits as the project's LockWait says (ProjectFiles::LockWaiting).
 //
 // Locks of one project do not nest, not even in one process: a second lock waits for the first. The
 // functions that change a project's files say whether they take the lock or expect their caller to hold it.
 class ProjectLock {
 public:
-    // How long a lock waits for a change in progress before it gives up.
-    static constexpr std::chrono::milliseconds kWait{20000};
-
-    // The exclusive lock, waiting for a change or read in progress; creates the lock file when missing.
-    // Throws RecordFileError, saying that nothing was changed, when the lock file cannot be opened or
-    // created, or the lock is not had within `wait`.
-    explicit ProjectLock(const ProjectFiles& project, std::chrono::milliseconds wait = kWait);
+    // The exclusive lock, waiting for a change or read in progress. A change of an existing project
+    // (ProjectPresence::Existing) is refused when the project's header file is gone (the project was
+    // deleted, also while this lock waited) and then creates no file; a new project's creates the lock
+    // file when missing. Throws RecordFileError, saying that nothing was changed, when the project is gone,
+    // the lock file cannot be opened or created, or the lock is not had (the wait given up).
+    explicit ProjectLock(const ProjectFiles& project, ProjectPresence presence = ProjectPresence::Existing);
 
     // The shared lock, which waits only for a change in progress. None when the project has no lock file:
     // then no change was ever made under the lock and none is under way (reading creates no file). Throws
     // RecordFileError as the exclusive lock does.
-    static std::optional<ProjectLock> Shared(const ProjectFiles& project,
-                                             std::chrono::milliseconds wait = kWait);
+    static std::optional<ProjectLock> Shared(const ProjectFiles& project);
 
     ProjectLock(ProjectLock&& other) noexcept;
     ProjectLock& operator=(ProjectLock&&) = delete;

@@ -160,7 +160,7 @@ void PrintControlsPriceSheet(const AppState& state, const PrintDevices& devices)
     engine::ProjectRecord project;
     std::optional<engine::ProjectFiles> files;
     try {
-        files.emplace(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName);
+        files.emplace(ProjectFilesOf(state, state.ProjectName));
         project = engine::ReadProjectRecord(*files).record;
     } catch (const std::exception& error) {
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());

@@ -248,8 +248,7 @@ void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
 // The units are listed anew from the unit file on every click, so units saved or deleted since the last
 // listing show as they are stored.
 void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
-    const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder),
-                                     TrimmedText(unitsSelection->parent()));
+    const engine::ProjectFiles files = ProjectFilesOf(state_, TrimmedText(unitsSelection->parent()));
     const ListedUnits listed = ListedUnitTags(files);
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);

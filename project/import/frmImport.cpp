@@ -147,7 +147,7 @@ void frmImport::Command3_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const selection::UpgradeOutcome outcome =
         selection::ImportProject(state_.ProgramFolder, state_.RegionCode, project,
-                                 {chkPrice_->isChecked(), chkPerformance_->isChecked()});
+                                 {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {}, state_.ProjectLockWait);
     QApplication::restoreOverrideCursor();
     Message(this, Text(outcome.message.text), BoxIcon(outcome.message.icon));
     if (outcome.imported) {

@@ -57,7 +57,7 @@ QLineEdit* ProjectDefaultsPage::Box(const char* name) const {
 }
 
 engine::ProjectFiles ProjectDefaultsPage::Files() const {
-    return engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), project_());
+    return ProjectFilesOf(state_, project_());
 }
 
 const engine::ConversionTable& ProjectDefaultsPage::Conversion() {

@@ -256,7 +256,8 @@ void frmProject::cmdUpdate_Click() {
     ReadProjectFields(Boxes(), record);
     StampProjectRecord(record, adding, rt::Today(), VersionDigits(CurrentVersion()));
     try {
-        engine::WriteProjectRecord(engine::ProjectFiles(folder, name), record);
+        engine::WriteProjectRecord(ProjectFilesOf(state_, name), record,
+                                   adding ? engine::ProjectPresence::New : engine::ProjectPresence::Existing);
     } catch (const engine::RecordFileError& error) {
         Message(this, QStringLiteral("The project header was not saved. %1").arg(Text(error.what())),
                 QMessageBox::Warning);
@@ -320,8 +321,16 @@ void frmProject::cmdDelete_Click() {
                 QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         return;
     }
-    const ProjectDeletion deletion =
-        DeleteProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), shownProject_);
+    ProjectDeletion deletion;
+    try {
+        deletion = DeleteProjectFiles(ProjectFilesOf(state_, shownProject_));
+    } catch (const engine::RecordFileError& error) {
+        Message(
+            this,
+            QStringLiteral("The project %1 was not deleted. %2").arg(Text(shownProject_), Text(error.what())),
+            QMessageBox::Warning);
+        return;
+    }
     if (!deletion.Complete()) {
         Message(this, Text(DeletionFailureMessage(shownProject_, deletion)), QMessageBox::Warning);
         return;

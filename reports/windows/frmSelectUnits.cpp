@@ -116,7 +116,7 @@ void frmSelectUnits::Load() {
     lblMultiplier->setVisible(orderForm);
     txtMultiplier->setVisible(orderForm);
     if (!rt::Trim(state_.ProjectName).empty()) {
-        const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+        const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
         const SeriesButtons shown = ChooserSeriesButtons(project);
         Option1->setVisible(shown.QBRA);
         Option2->setVisible(shown.QDRU);
@@ -130,7 +130,7 @@ void frmSelectUnits::Loaddata() {
     if (rt::Trim(state_.ProjectName).empty()) {
         return;
     }
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
     ChooserList list = LoadChooserLines(project);
     for (const ChooserLine& line : list.lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstUnit);
@@ -150,8 +150,7 @@ void frmSelectUnits::UpdateData() {
     for (int row = 0; row < lstUnit->count(); ++row) {
         lines_.at(static_cast<std::size_t>(row)).checked = lstUnit->item(row)->checkState() == Qt::Checked;
     }
-    SaveChooserTicks(engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName),
-                     lines_);
+    SaveChooserTicks(ProjectFilesOf(state_, state_.ProjectName), lines_);
 }
 
 void frmSelectUnits::cmdSelectAll_Click() {

@@ -1,5 +1,6 @@
 #include "selection/store/UnitStore.h"
 
+#include "engine/records/CutOffRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/StorableText.h"
@@ -42,16 +43,8 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
     return {};
 }
 
-// A rewrite copies whole records only, so a unit file that ends in a cut-off record is refused before
-// anything is written, as an append is: the engineer is told and the cut-off bytes stay where they are.
-void RefuseCutOffTail(const engine::ProjectFiles& project, const char* notDone) {
-    const engine::RecordFile file = engine::UnitsFile(project);
-    if (const std::size_t cut = file.TailBytes(); cut > 0) {
-        throw engine::RecordFileError("The file \"" + file.Path().filename().string() +
-                                      "\" ends with an incomplete record (" + std::to_string(cut) +
-                                      " bytes); the unit was not " + notDone +
-                                      ", so that nothing of the file is lost.");
-    }
+std::string NotSavedPrefix(const engine::UnitRecord& unit) {
+    return "Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not saved. ";
 }
 
 } // namespace
@@ -72,14 +65,16 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             }
             engine::AppendUnitRecord(project, unit);
         } else {
-            RefuseCutOffTail(project, "saved");
+            // A rewrite copies whole records only: a cut-off record is refused before anything is written.
+            engine::RefuseCutOffUnitFile(project, "saved");
             if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
                 return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
         }
+    } catch (const engine::CutOffUnitFile& cutOff) {
+        throw engine::CutOffUnitFile(NotSavedPrefix(unit) + cutOff.what(), cutOff.CutOffBytes());
     } catch (const engine::RecordFileError& error) {
-        throw engine::RecordFileError("Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not saved. " +
-                                      error.what());
+        throw engine::RecordFileError(NotSavedPrefix(unit) + error.what());
     }
     try {
         StampRevisionDate(project, today);
@@ -109,7 +104,7 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
 
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
     const engine::ProjectLock lock(project);
-    RefuseCutOffTail(project, "deleted");
+    engine::RefuseCutOffUnitFile(project, "deleted");
     engine::CopyUnitsExceptCurrent(project, unit);
     return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);
 }

@@ -30,10 +30,11 @@ struct StoreResult {
 // it (cut to its width, blanks at both ends removed, letter case counting); "Edit" replaces every record of
 // its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header;
 // when that write fails the unit stays stored and the message says so and why the date was not. A failed
-// write of the unit file, and a unit file that ends in a cut-off record, are thrown
-// (engine::RecordFileError, saying the unit was not saved and why) with the files as they were. The whole
-// store runs under the project's lock (engine::ProjectLock), so that another copy of the program changing
-// the project meanwhile loses nothing of it nor this unit; a lock not had is thrown as a failed write.
+// write of the unit file is thrown (engine::RecordFileError, saying the unit was not saved and why) with the
+// files as they were; so is a unit file that ends in a cut-off record (engine::CutOffUnitFile: the store can
+// go on once engine::SetAsideCutOffRecord has moved it aside). The whole store runs under the project's lock
+// (engine::ProjectLock), so that another copy of the program changing the project meanwhile loses nothing of
+// it nor this unit; a lock not had, and a project whose header file is gone, are thrown as a failed write.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today);
 
@@ -46,7 +47,7 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 
 // Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and
 // returns record 1 of the new unit file: the unit to show next, an empty record when none is left. A unit
-// file that ends in a cut-off record is refused (engine::RecordFileError) and left as it was. Runs under the
+// file that ends in a cut-off record is refused (engine::CutOffUnitFile) and left as it was. Runs under the
 // project's lock, as StoreUnit does.
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
 

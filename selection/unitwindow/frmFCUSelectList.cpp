@@ -15,6 +15,7 @@
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
+#include "selection/unitwindow/CutOffRecordOffer.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>
@@ -53,8 +54,7 @@ void frmFCUSelect::RebuildUnitList() {
     QTableWidget* list = ui_->fgSelect;
     std::vector<UnitListRow> rows;
     if (!rt::Trim(state_.ProjectName).empty()) {
-        rows = UnitListRows(
-            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName));
+        rows = UnitListRows(ProjectFilesOf(state_, state_.ProjectName));
     }
     list->setRowCount(static_cast<int>(rows.size()) + 2);
     QStringList tags;
@@ -89,7 +89,7 @@ void frmFCUSelect::RebuildUnitList() {
 // unit, the tag box and row 2 empty and the price at 0.00, so that Edit and Delete find nothing to act on
 // and no price of another unit stays in sight.
 void frmFCUSelect::OpenUnit(const std::string& unitTag) {
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
     if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
         state_.CurrentUnit = *unit;
         ShowUnit();
@@ -189,8 +189,14 @@ void frmFCUSelect::Delete() {
     if (!Ask(tr("Are you sure you want to delete ") + QString::fromStdString(tag), false)) {
         return;
     }
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
-    state_.CurrentUnit = DeleteUnit(project, state_.CurrentUnit);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
+    std::optional<engine::UnitRecord> next = OverCutOffRecord(
+        project, [this](const QString& question) { return Ask(question); },
+        [&] { return DeleteUnit(project, state_.CurrentUnit); });
+    if (!next) {
+        return;
+    }
+    state_.CurrentUnit = std::move(*next);
     if (state_.Windows.UnitsChanged) {
         state_.Windows.UnitsChanged(state_.ProjectName);
     }

@@ -283,10 +283,11 @@ bool CarriesNoVersion(const engine::ProjectFiles& project) {
 }
 
 UpgradeOutcome ImportProject(const fs::path& programFolder, std::string_view regionCode,
-                             std::string_view projectEntry, UpgradeSteps steps, const UpgradeWrites& writes) {
+                             std::string_view projectEntry, UpgradeSteps steps, const UpgradeWrites& writes,
+                             std::shared_ptr<const engine::LockWait> lockWait) {
     const std::string name = rt::Trim(projectEntry);
     try {
-        const engine::ProjectFiles files(engine::ProjectsFolder(programFolder), name);
+        const engine::ProjectFiles files(engine::ProjectsFolder(programFolder), name, std::move(lockWait));
         ProjectImport import(programFolder, regionCode, files, steps);
         import.Prepare();
         import.Write(writes);

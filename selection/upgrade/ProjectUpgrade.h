@@ -8,6 +8,7 @@
 #include "selection/Notice.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,11 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // says why, when the project file or the legacy unit file is missing, either file or the unit file is not
 // a whole number of records, the project carries a version, a converted unit's tag is already stored in the
 // unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.
+// The import runs under the project's lock, waiting for another copy of the program as `lockWait` says
+// (engine::ProjectLock); a wait given up changes nothing.
 UpgradeOutcome ImportProject(const std::filesystem::path& programFolder, std::string_view regionCode,
                              std::string_view projectEntry, UpgradeSteps steps,
-                             const UpgradeWrites& writes = {});
+                             const UpgradeWrites& writes = {},
+                             std::shared_ptr<const engine::LockWait> lockWait = nullptr);
 
 } // namespace selvane::selection

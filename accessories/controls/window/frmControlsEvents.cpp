@@ -46,7 +46,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 } // namespace
 
 engine::ProjectFiles frmControls::Project() const {
-    return engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), project_);
+    return ProjectFilesOf(state_, project_);
 }
 
 void frmControls::Tell(const std::string& text, bool warning) {

@@ -84,7 +84,7 @@ public:
         header.Name = state.ProjectName;
         header.Location = "Dubai";
         header.RevisionDate = rt::DateSerial(2026, 12, 10);
-        engine::WriteProjectRecord(project, header);
+        engine::WriteProjectRecord(project, header, engine::ProjectPresence::New);
         const auto& demo = printing::fixtures::DemoSheetUnits();
         std::string bytes;
         for (int i = 0; i < units; ++i) {

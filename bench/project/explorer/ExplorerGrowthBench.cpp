@@ -34,7 +34,7 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     const engine::ProjectFiles files(engine::ProjectsFolder(app.ProgramFolder), "Tower");
     engine::ProjectRecord header;
     header.Name = "Tower";
-    engine::WriteProjectRecord(files, header);
+    engine::WriteProjectRecord(files, header, engine::ProjectPresence::New);
     std::string bytes;
     for (int i = 0; i < state.range(0); ++i) {
         engine::UnitRecord unit;

@@ -32,7 +32,7 @@ fs::path MakeProgramFolder(const std::string& series) {
     engine::ProjectRecord header;
     header.Name = "Bench";
     header.ContractNo = "B-500";
-    engine::WriteProjectRecord(project, header);
+    engine::WriteProjectRecord(project, header, engine::ProjectPresence::New);
     for (int k = 1; k <= kUnits; ++k) {
         engine::UnitRecord unit;
         unit.unitTag = "U" + std::to_string(k);

@@ -27,16 +27,18 @@ protected:
     void SetUp() override {
         TemporaryFolderFixture::SetUp();
         fs::create_directories(Folder() / "projects");
+        engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
     }
     engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", "Tower A"); }
     std::string Bytes(const char* extension) const {
         return engine::ReadFileContents(Project().WithExtension(extension));
     }
-    // The files of the projects folder but the project's lock file, which a save makes.
+    // The files of the projects folder but the project's header and lock file.
     long FilesBesideTheLock() const {
-        return std::count_if(
-            fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{},
-            [this](const fs::directory_entry& entry) { return entry.path() != Project().LockPath(); });
+        return std::count_if(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{},
+                             [this](const fs::directory_entry& entry) {
+                                 return entry.path() != Project().LockPath() && entry.path() != Project().HeaderPath();
+                             });
     }
 
     // The three units selected, summarised and priced, with thermostat quantities 10, 0, 0, 0, 0, 2 priced
@@ -229,7 +231,7 @@ TEST_F(ControlsFilesTest, MissingFilesReadEmptyAndAreNotCreated) {
     EXPECT_TRUE(loaded.selections.summary.empty());
     EXPECT_TRUE(loaded.selections.valves.empty());
     EXPECT_EQ(loaded.selections.thermostats, EmptyThermostatLines());
-    EXPECT_TRUE(fs::is_empty(Folder() / "projects"));
+    EXPECT_EQ(FilesBesideTheLock(), 0);
 }
 
 // A thermostat block cut short is read as far as it goes and named; the records after it still count.

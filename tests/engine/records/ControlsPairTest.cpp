@@ -53,6 +53,8 @@ int SaveRead(const ControlsAndValveFiles& files) {
 
 class ControlsPairTest : public ::testing::Test {
 protected:
+    ControlsPairTest() { WriteBytes(project.HeaderPath(), ExpectedProjectBytes()); }
+
     void Save(int save, const ControlsFailureInjector& inject = {}) const {
         WriteControlsAndValveFiles(project, ControlsOf(save), ValvesOf(save), inject);
     }

@@ -1,9 +1,11 @@
-// Two copies of the program on one project: the project's lock, what waits for it, and what a reader makes
-// of a unit being appended by the other copy.
+// Two copies of the program on one project: the project's lock, how a change waits for it, what a change
+// to a project deleted meanwhile does, and what a reader makes of a unit being appended by the other copy.
 
 #include "RecordFixtures.h"
 
 #include "engine/records/ControlsFiles.h"
+#include "engine/records/CutOffRecord.h"
+#include "engine/records/LockWait.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 #include "tests/fixtures/ProjectLockHolder.h"
@@ -15,18 +17,65 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <thread>
 
 namespace selvane::engine {
 namespace {
 
 using namespace testing;
+using selvane::testing::ChildProcess;
 using selvane::testing::ProjectLockHolder;
+using selvane::testing::Signal;
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A wait that records what the lock told it and answers each question with `answer` (given the number of
+// the question, from 1).
+class RecordedWait : public LockWait {
+public:
+    explicit RecordedWait(std::function<bool(int)> answer) : answer_(std::move(answer)) {}
+
+    milliseconds Patience() const override { return milliseconds(30); }
+    void Begin() const override { ++begun; }
+    void End() const override { ++ended; }
+    bool TryAgain(const std::string& cause) const override {
+        causes.push_back(cause);
+        return answer_(static_cast<int>(causes.size()));
+    }
+
+    mutable int begun = 0;
+    mutable int ended = 0;
+    mutable std::vector<std::string> causes;
+
+private:
+    std::function<bool(int)> answer_;
+};
+
 class ProjectLockTest : public ::testing::Test {
 protected:
+    ProjectLockTest() { WriteBytes(project.HeaderPath(), ExpectedProjectBytes()); }
+
+    // The project, locked with `wait`.
+    ProjectFiles WaitingAs(std::shared_ptr<const LockWait> wait) const {
+        return ProjectFiles(folder.Path(), project.Name(), std::move(wait));
+    }
+    ProjectFiles Impatient() const { return WaitingAs(std::make_shared<PlainLockWait>(milliseconds(50))); }
+
     TemporaryFolder folder;
     ProjectFiles project{folder.Path(), "Harbour Tower"};
 };
@@ -44,36 +93,96 @@ TEST_F(ProjectLockTest, LockGoesWithTheProgramThatHeldIt) {
 
     ProjectLockHolder other(project);
     try {
-        ProjectLock mine(project, milliseconds(50));
+        ProjectLock mine(Impatient());
         FAIL() << "locked twice";
     } catch (const RecordFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"Harbour Tower\""), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("nothing was changed"), std::string::npos) << error.what();
+        EXPECT_TRUE(Holds(error.what(), "\"Harbour Tower\"")) << error.what();
+        EXPECT_TRUE(Holds(error.what(), "nothing was changed")) << error.what();
     }
-    EXPECT_THROW(ProjectLock::Shared(project, milliseconds(50)), RecordFileError);
+    EXPECT_THROW(ProjectLock::Shared(Impatient()), RecordFileError);
 
     other.Kill();
-    EXPECT_NO_THROW(ProjectLock(project, milliseconds(0)));
-    EXPECT_TRUE(ProjectLock::Shared(project, milliseconds(0)));
+    EXPECT_NO_THROW(ProjectLock{Impatient()});
+    EXPECT_TRUE(ProjectLock::Shared(Impatient()));
 }
 
-struct WaitingChange {
+// While the other program holds the lock, the wait begins once, is asked after each patience whether to go
+// on, naming the project and the lock file the other copy holds, and ends once, whether it is given up or
+// the lock is had; a lock had at once asks nothing.
+TEST_F(ProjectLockTest, WaitIsAskedUntilGivenUpOrTheLockIsHad) {
+    {
+        ProjectLockHolder other(project);
+        const auto givenUp = std::make_shared<RecordedWait>([](int question) { return question < 3; });
+        EXPECT_THROW(ProjectLock{WaitingAs(givenUp)}, RecordFileError);
+        ASSERT_EQ(givenUp->causes.size(), 3u);
+        for (const std::string& cause : givenUp->causes) {
+            EXPECT_TRUE(Holds(cause, "The project \"Harbour Tower\" is being changed by another copy of the "
+                                     "program (it holds \"" +
+                                         project.LockPath().string() + "\")"))
+                << cause;
+        }
+        EXPECT_EQ(givenUp->begun, 1);
+        EXPECT_EQ(givenUp->ended, 1);
+        EXPECT_THROW(ProjectLock::Shared(WaitingAs(givenUp)), RecordFileError);
+        EXPECT_EQ(givenUp->causes.size(), 4u) << "a reader waits as a change does";
+
+        const auto retried = std::make_shared<RecordedWait>([&other](int) {
+            other.Release();
+            return true;
+        });
+        EXPECT_NO_THROW(ProjectLock{WaitingAs(retried)});
+        EXPECT_EQ(retried->causes.size(), 1u);
+        EXPECT_EQ(retried->begun, 1);
+        EXPECT_EQ(retried->ended, 1);
+    }
+    const auto atOnce = std::make_shared<RecordedWait>([](int) { return false; });
+    EXPECT_NO_THROW(ProjectLock{WaitingAs(atOnce)});
+    EXPECT_EQ(atOnce->begun, 0);
+    EXPECT_TRUE(atOnce->causes.empty());
+}
+
+struct ProjectChange {
     const char* name;
     std::function<void(const ProjectFiles&)> change;
-    std::function<fs::path(const ProjectFiles&)> written;
+    bool cutOffUnitFile = false; // what the change needs: a unit file that ends in a cut-off record
 };
 
-void PrintTo(const WaitingChange& c, std::ostream* os) {
+void PrintTo(const ProjectChange& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ChangeWaitsForTheLock : public ProjectLockTest, public ::testing::WithParamInterface<WaitingChange> {};
+const ProjectChange kChanges[] = {
+    {"Header",
+     [](const ProjectFiles& p) {
+         ProjectRecord revised = MakeProjectFixture();
+         revised.RevisionDate += 1;
+         WriteProjectRecord(p, revised);
+     }},
+    {"Defaults", [](const ProjectFiles& p) { WriteDefaultsRecord(p, MakeDefaultsFixture()); }},
+    {"ControlsAndValves",
+     [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {ControlsRecord{}}, {ValveRecord{}}); }},
+    {"UnitAppended",
+     [](const ProjectFiles& p) {
+         const ProjectLock lock(p);
+         AppendUnitRecord(p, MakeUnitFixture("A1"));
+     }},
+    {"CutOffRecordSetAside", [](const ProjectFiles& p) { SetAsideCutOffRecord(p, CutOffRecordPath(p)); },
+     true},
+};
+
+std::string NameOf(const ::testing::TestParamInfo<ProjectChange>& info) {
+    return info.param.name;
+}
+
+class ChangeWaitsForTheLock : public ProjectLockTest, public ::testing::WithParamInterface<ProjectChange> {};
 
 // A change made while another program holds the lock waits for it: nothing is written until the lock is
 // given up, and then the change is made.
 TEST_P(ChangeWaitsForTheLock, WritesNothingUntilTheOtherProgramIsDone) {
-    const WaitingChange& c = GetParam();
+    const ProjectChange& c = GetParam();
+    WriteBytes(project.UnitsPath(), ExpectedUnitBytes("A0") + (c.cutOffUnitFile ? "cut off" : ""));
     ProjectLockHolder other(project);
+    const auto before = FolderBytes(folder.Path());
     std::atomic<bool> done = false;
     std::thread change([&] {
         c.change(project);
@@ -81,25 +190,71 @@ TEST_P(ChangeWaitsForTheLock, WritesNothingUntilTheOtherProgramIsDone) {
     });
     std::this_thread::sleep_for(milliseconds(100));
     EXPECT_FALSE(done);
-    EXPECT_FALSE(fs::exists(c.written(project)));
+    EXPECT_TRUE(FolderBytes(folder.Path()) == before);
     other.Release();
     change.join();
-    EXPECT_TRUE(fs::exists(c.written(project)));
+    EXPECT_FALSE(FolderBytes(folder.Path()) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ChangeWaitsForTheLock,
-    ::testing::Values(
-        WaitingChange{"Header", [](const ProjectFiles& p) { WriteProjectRecord(p, MakeProjectFixture()); },
-                      [](const ProjectFiles& p) { return p.HeaderPath(); }},
-        WaitingChange{"Defaults",
-                      [](const ProjectFiles& p) { WriteDefaultsRecord(p, MakeDefaultsFixture()); },
-                      [](const ProjectFiles& p) { return p.DefaultsPath(); }},
-        WaitingChange{
-            "ControlsAndValves",
-            [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {ControlsRecord{}}, {ValveRecord{}}); },
-            [](const ProjectFiles& p) { return ValveFilePath(p); }}),
-    [](const ::testing::TestParamInfo<WaitingChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeWaitsForTheLock, ::testing::ValuesIn(kChanges), NameOf);
+
+class ChangeToADeletedProject : public ProjectLockTest,
+                                public ::testing::WithParamInterface<ProjectChange> {};
+
+// A change to a project whose header file is gone is refused, saying so, and creates no file: neither the
+// files it would write nor the lock file. So is one that waited for the deletion, which removed the lock
+// file it waited on.
+TEST_P(ChangeToADeletedProject, IsRefusedAndCreatesNoFile) {
+    const ProjectChange& c = GetParam();
+    fs::remove(project.HeaderPath());
+    try {
+        c.change(project);
+        FAIL() << "changed a deleted project";
+    } catch (const RecordFileError& error) {
+        EXPECT_TRUE(Holds(error.what(), "The project \"Harbour Tower\" no longer exists")) << error.what();
+        EXPECT_TRUE(Holds(error.what(), "nothing was changed")) << error.what();
+    }
+    EXPECT_TRUE(FolderBytes(folder.Path()).empty());
+
+    WriteBytes(project.HeaderPath(), ExpectedProjectBytes());
+    Signal locked;
+    Signal deleteNow;
+    ChildProcess deleting([&] {
+        const ProjectLock lock(project);
+        locked.Send();
+        deleteNow.Wait();
+        fs::remove(project.HeaderPath());
+        fs::remove(project.LockPath());
+        return 0;
+    });
+    ASSERT_TRUE(locked.Wait());
+    std::promise<std::string> told;
+    std::thread change([&] {
+        try {
+            c.change(project);
+            told.set_value("changed");
+        } catch (const RecordFileError& error) {
+            told.set_value(error.what());
+        }
+    });
+    std::this_thread::sleep_for(milliseconds(50));
+    deleteNow.Send();
+    const std::string said = told.get_future().get();
+    change.join();
+    EXPECT_EQ(deleting.Wait(), 0);
+    EXPECT_TRUE(Holds(said, "no longer exists")) << said;
+    EXPECT_TRUE(FolderBytes(folder.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeToADeletedProject, ::testing::ValuesIn(kChanges), NameOf);
+
+// The header of a new project is written without one before it, and so is the lock file.
+TEST_F(ProjectLockTest, NewProjectNeedsNoHeaderBeforeIt) {
+    fs::remove(project.HeaderPath());
+    WriteProjectRecord(project, MakeProjectFixture(), ProjectPresence::New);
+    EXPECT_EQ(ReadBytes(project.HeaderPath()), ExpectedProjectBytes());
+    EXPECT_TRUE(fs::exists(project.LockPath()));
+}
 
 // A reader that meets the unit being appended, half written, by another program waits for the append and
 // tells no damage: it reads the units before it. A record cut off while no program is at work is damage.

@@ -39,7 +39,7 @@ TEST_F(RecordFileTest, MissingFileReadsEmptyRecordAndIsNotCreated) {
 }
 
 TEST_F(RecordFileTest, WritesRecordOneAndReadsItBack) {
-    WriteProjectRecord(project, MakeProjectFixture());
+    WriteProjectRecord(project, MakeProjectFixture(), ProjectPresence::New);
     WriteDefaultsRecord(project, MakeDefaultsFixture());
     EXPECT_EQ(ReadBytes(folder.Path() / "Harbour Tower.prj"), ExpectedProjectBytes());
     EXPECT_EQ(ReadBytes(folder.Path() / "Harbour Tower.def"), ExpectedDefaultsBytes());
@@ -57,6 +57,7 @@ TEST_F(RecordFileTest, ReadPastEndGivesZeroRecord) {
 }
 
 TEST_F(RecordFileTest, DefaultsScanUsesOnlyRecordsWithEnteringDryBulb) {
+    WriteProjectRecord(project, MakeProjectFixture(), ProjectPresence::New);
     WriteDefaultsRecord(project, MakeDefaultsFixture());
     const std::vector<DefaultsRecord> used = ReadUsedDefaultsRecords(project).record;
     ASSERT_EQ(used.size(), 1u);

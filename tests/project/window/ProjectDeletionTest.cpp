@@ -28,15 +28,17 @@ protected:
 
 // Only the files named after the project go, whatever their extension, with the controls files of a save
 // cut short (a project made later under the name would get them); names that merely begin with it, differ in
-// case or carry a second dot stay.
+// case or carry a second dot stay. The header goes after the others, the lock file the deletion held last.
 TEST_F(ProjectDeletionTest, RemovesOnlyTheProjectsOwnFiles) {
     Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending",
             "Alpha.val.pending", "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu"});
     fs::create_directory(ProgramFolder() / "Alpha.old");
-    const ProjectDeletion deletion = DeleteProjectFiles(ProgramFolder(), "Alpha");
+    const ProjectDeletion deletion =
+        DeleteProjectFiles(selvane::engine::ProjectFiles(ProgramFolder(), "Alpha"));
     EXPECT_TRUE(deletion.Complete());
-    EXPECT_EQ(deletion.removed.size(), 7u);
-    EXPECT_EQ(deletion.removed.back().filename(), "Alpha.prj");
+    ASSERT_EQ(deletion.removed.size(), 8u);
+    EXPECT_EQ(deletion.removed[6].filename(), "Alpha.prj");
+    EXPECT_EQ(deletion.removed[7].filename(), "Alpha.lock");
     EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.old", "Alpha.v2.prj", "Alpha2.prj", "AlphaTP.fcu",
                                                 "alpha.prj"}));
 }
@@ -52,9 +54,10 @@ TEST_F(ProjectDeletionTest, AFileThatCannotGoKeepsTheProject) {
         }
         fs::remove(file);
     };
-    const ProjectDeletion deletion = DeleteProjectFiles(ProgramFolder(), "Alpha", refuseUnits);
+    const ProjectDeletion deletion =
+        DeleteProjectFiles(selvane::engine::ProjectFiles(ProgramFolder(), "Alpha"), refuseUnits);
     EXPECT_FALSE(deletion.Complete());
-    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.fcu", "Alpha.prj"}));
+    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.fcu", "Alpha.lock", "Alpha.prj"}));
     const std::string message = DeletionFailureMessage("Alpha", deletion);
     EXPECT_NE(message.find("Alpha.fcu"), std::string::npos) << message;
     EXPECT_EQ(message.find("Alpha.def"), std::string::npos) << message;

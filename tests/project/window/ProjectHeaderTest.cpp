@@ -138,7 +138,7 @@ class NewProjectName : public selvane::testing::ProgramFolderFixture,
                        public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NewProjectName, RefusedWithItsMessage) {
-    engine::WriteProjectRecord(engine::ProjectFiles(ProgramFolder(), "Alpha"), SampleHeader());
+    engine::WriteProjectRecord(engine::ProjectFiles(ProgramFolder(), "Alpha"), SampleHeader(), engine::ProjectPresence::New);
     const auto refusal = NewProjectNameRefusal(GetParam().typed, ProgramFolder());
     if (std::string(GetParam().refusal).empty()) {
         EXPECT_FALSE(refusal.has_value());

@@ -40,8 +40,12 @@ protected:
 
     engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder() / "projects", kProject); }
 
-    // The project's defaults name its series, so that the reports choose its layouts.
+    // The project's defaults name its series, so that the reports choose its layouts; the project gets its
+    // header first when it has none.
     void WriteDefaults(const std::string& series) const {
+        if (!std::filesystem::exists(Project().HeaderPath())) {
+            engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
+        }
         engine::DefaultsRecord defaults;
         defaults.series = series;
         defaults.unit = selvane::testing::InternationalCaptions();

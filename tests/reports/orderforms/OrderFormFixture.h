@@ -31,7 +31,7 @@ protected:
         engine::ProjectRecord header;
         header.Name = "Tower";
         header.ContractNo = "C-77";
-        engine::WriteProjectRecord(Project(), header);
+        engine::WriteProjectRecord(Project(), header, engine::ProjectPresence::New);
     }
 
     fs::path Projects() const { return ProgramFolder() / "projects"; }

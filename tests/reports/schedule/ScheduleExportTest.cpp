@@ -25,6 +25,7 @@ protected:
     void WriteCaptions(const engine::UnitCaptions& captions) const {
         engine::DefaultsRecord defaults;
         defaults.unit = captions;
+        WriteProjectHeader(Project().Name());
         engine::WriteDefaultsRecord(Project(), defaults);
     }
 };

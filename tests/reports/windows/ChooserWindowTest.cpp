@@ -3,6 +3,7 @@
 
 #include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
+#include "engine/records/ProjectRecord.h"
 #include "engine/records/RecordCodec.h"
 #include "engine/records/UnitRecord.h"
 #include "reports/windows/frmSelectUnits.h"
@@ -77,7 +78,10 @@ private:
     fs::path UnitFile() const { return Projects() / (std::string(kProject) + ".fcu"); }
     fs::path DefaultsFile() const { return Projects() / (std::string(kProject) + ".def"); }
 
+    // The unit file, and a header never written: ticks are saved to a project that exists.
     void WriteUnitFile(const std::vector<RecordBytes>& records) const {
+        std::ofstream(Projects() / (std::string(kProject) + ".prj"), std::ios::binary)
+            << std::string(selvane::engine::ProjectRecord::kRecordLength, '\0');
         std::ofstream out(UnitFile(), std::ios::binary | std::ios::trunc);
         for (const RecordBytes& record : records) {
             out << record;

@@ -69,6 +69,9 @@ private:
     }
 
     void WriteProject(const std::string& series, bool selected = true) const {
+        if (!fs::exists(Project().HeaderPath())) {
+            selvane::engine::WriteRecord(selvane::engine::HeaderFile(Project()), 1, selvane::engine::ProjectRecord{});
+        }
         fs::remove(Project().UnitsPath());
         selvane::engine::WriteRecord(selvane::engine::UnitsFile(Project()), 1, Unit(series, "A1", selected));
         selvane::engine::WriteRecord(selvane::engine::UnitsFile(Project()), 2, Unit(series, "A2", selected));

@@ -3,6 +3,7 @@
 
 #include "reports/windows/ReportHooks.h"
 #include "session/AppState.h"
+#include "engine/records/ProjectRecord.h"
 #include "engine/records/RecordCodec.h"
 #include "engine/records/UnitRecord.h"
 #include "tests/fixtures/ModalAnswerer.h"
@@ -69,6 +70,9 @@ private slots:
         fs::create_directories(Program() / "projects");
         fs::copy_file(SELVANE_SOURCE_DIR "/data/Pictures/RuviDIR.uro", Program() / "RuviDIR.uro",
                       fs::copy_options::overwrite_existing);
+        // A header never written: the chooser's ticks are saved to a project that exists.
+        std::ofstream(Program() / "projects" / "Tower A.prj", std::ios::binary)
+            << std::string(selvane::engine::ProjectRecord::kRecordLength, '\0');
         std::ofstream out(Program() / "projects" / "Tower A.fcu", std::ios::binary);
         for (const UnitRecord& unit : {Unit("FCU-1", "1000"), Unit("FCU-2", "2000"), Unit("FCU-3", "3000")}) {
             out << selvane::engine::EncodeRecord(unit);

@@ -353,17 +353,18 @@ void SheetWalkTest::scenarios() {
     }
 }
 
-// A unit file that cannot take another record (it ends in a cut-off record): each pick tells why, no row is
-// marked, and the walk goes on to its end.
+// A unit file that cannot take another record (it is read-only): each pick tells why, no row is marked, and
+// the walk goes on to its end.
 void SheetWalkTest::failedStoreLeavesTheRowUnmarked() {
     const engine::DefaultsRecord defaults = QbraImperialVc();
     Walk walk(defaults, {ConditionsRow(defaults, "F-1", 1, 1), ConditionsRow(defaults, "F-2", 1, 1)});
     const std::filesystem::path units = walk.bed.Project(AutomatedTestBed::kProject).UnitsPath();
     {
-        QFile damaged(QString::fromStdString(units.string()));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray(100, 'x'));
+        QFile readOnly(QString::fromStdString(units.string()));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly));
+        readOnly.write(QByteArray(100, 'x'));
     }
+    std::filesystem::permissions(units, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     walk.Start();
     walk.PickHighlighted();
     QCOMPARE(walk.walk->SheetRow(), std::uint32_t(8));

@@ -72,8 +72,13 @@ protected:
         std::filesystem::create_directories(Folder() / "projects");
     }
 
+    // The project's defaults, and its header when it has none yet.
     void WriteDefaults(const engine::DefaultsRecord& defaults) const {
-        engine::WriteDefaultsRecord(engine::ProjectFiles(Folder() / "projects", kProject), defaults);
+        const engine::ProjectFiles project(Folder() / "projects", kProject);
+        if (!std::filesystem::exists(project.HeaderPath())) {
+            engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+        }
+        engine::WriteDefaultsRecord(project, defaults);
     }
 
     static constexpr const char* kProject = "Tower A";

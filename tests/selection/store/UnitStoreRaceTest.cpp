@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(UnitStoreRaceTest, TwoProgramsLoseNothingAcknowledged) {
-    engine::WriteProjectRecord(Project(), engine::ProjectRecord{});
+    engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
     ChildProcess first([this] { return Work(1); });
     ChildProcess second([this] { return Work(2); });
     int lists = 0;

@@ -51,7 +51,7 @@ class UnitStoreAddTest : public selvane::testing::TemporaryFolderFixture, public
 TEST_P(UnitStoreAddTest, AddsOnlyTagsTheFileTellsApart) {
     const AddCase& c = GetParam();
     const engine::ProjectFiles project(Folder(), "Tower");
-    engine::WriteProjectRecord(project, engine::ProjectRecord{});
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
     engine::AppendUnitRecord(project, Unit(c.stored));
     const std::string before = engine::ReadFileContents(project.UnitsPath());
     const engine::UnitRecord unit = Unit(c.tag, c.location);
@@ -108,7 +108,7 @@ TEST_P(UnitStoreWriteFailureTest, SaysWhatWasStoredAndWhatWasNot) {
     const engine::ProjectFiles project(Folder(), "Tower");
     engine::ProjectRecord header;
     header.RevisionDate = 45000;
-    engine::WriteProjectRecord(project, header);
+    engine::WriteProjectRecord(project, header, engine::ProjectPresence::New);
     engine::AppendUnitRecord(project, Unit("FCU-1"));
     const fs::path file = project.HeaderPath().replace_extension(c.readOnly);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -180,7 +180,7 @@ TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
         const std::string said = selvane::testing::OnFullDisk(
             Folder(),
             [&] {
-                engine::WriteProjectRecord(project, engine::ProjectRecord{});
+                engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
                 engine::AppendUnitRecord(project, Unit("FCU-1"));
             },
             [&] {
@@ -210,7 +210,7 @@ TEST_F(UnitStoreFullDiskTest, NamesTheFileNotSavedAndWhy) {
 // each time.
 TEST_F(UnitStoreHeaderTest, HeaderIsWrittenOnlyWhenItsDateChanges) {
     const engine::ProjectFiles project(Folder(), "Tower");
-    engine::WriteProjectRecord(project, engine::ProjectRecord{});
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
     ASSERT_EQ(StoreUnit(project, Unit("FCU-1"), "Add", 46000).outcome, StoreOutcome::Stored);
     const ino_t header = Inode(project.HeaderPath());
     const ino_t units = Inode(project.UnitsPath());
@@ -237,7 +237,7 @@ TEST_F(UnitStoreHeaderTest, HeaderIsWrittenOnlyWhenItsDateChanges) {
 // replaces the record, which then holds the tag padded with blanks.
 TEST_F(UnitStoreHeaderTest, TagFollowedByZeroBytesIsTheTagShown) {
     const engine::ProjectFiles project(Folder(), "Tower");
-    engine::WriteProjectRecord(project, engine::ProjectRecord{});
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
     engine::AppendUnitRecord(project, Unit(std::string("FCU-01\0\0\0\0\0\0", 12)));
     const std::string before = engine::ReadFileContents(project.UnitsPath());
 

@@ -1,7 +1,7 @@
 // The store's mended cases: the search follows the series shown, the filter of an earlier Execute never
 // enters the next search, a unit whose rating failed is not printed or saved, an Edit whose record is gone
-// and a failed write are told and change nothing, and so is a rewrite of a unit file whose last record is
-// cut off.
+// and a failed write are told and change nothing, and a unit file whose last record is cut off is set right
+// when the engineer agrees.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
@@ -28,8 +28,8 @@ private slots:
     void failedWriteKeepsModeAndFiles();
     void failedStampTellsWhatWasStored();
     void unstorableIdentificationIsRefusedAtItsBox();
-    void cutOffTailIsToldBeforeAnythingIsWritten_data();
-    void cutOffTailIsToldBeforeAnythingIsWritten();
+    void cutOffRecordIsSetAsideWhenTheEngineerAgrees_data();
+    void cutOffRecordIsSetAsideWhenTheEngineerAgrees();
 };
 
 namespace {
@@ -211,38 +211,79 @@ void UnitStoreMendsTest::unstorableIdentificationIsRefusedAtItsBox() {
     QCOMPARE(window->focusWidget(), Find<QLineEdit>(window.get(), "txtUnitLoc"));
 }
 
-void UnitStoreMendsTest::cutOffTailIsToldBeforeAnythingIsWritten_data() {
-    QTest::addColumn<bool>("deleting");
-    QTest::newRow("update in Edit mode") << false;
-    QTest::newRow("delete") << true;
+void UnitStoreMendsTest::cutOffRecordIsSetAsideWhenTheEngineerAgrees_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("agreed");
+    for (const char* change : {"add", "edit", "delete"}) {
+        QTest::addRow("%s, No", change) << QString::fromLatin1(change) << false;
+        QTest::addRow("%s, Yes", change) << QString::fromLatin1(change) << true;
+    }
 }
 
-void UnitStoreMendsTest::cutOffTailIsToldBeforeAnythingIsWritten() {
-    QFETCH(bool, deleting);
+// A unit file that ends in a cut-off record (a power cut during an add) meets the engineer's add, edit or
+// delete: the window says so and offers to move the incomplete bytes into a file beside the project, naming
+// it. No leaves every file as it was; Yes moves them there, keeps the complete records byte for byte, and
+// the change is made.
+void UnitStoreMendsTest::cutOffRecordIsSetAsideWhenTheEngineerAgrees() {
+    QFETCH(QString, change);
+    QFETCH(bool, agreed);
     UnitWindowTestBed bed;
     auto window = RepickedInEdit(bed);
+    if (change == "add") {
+        window->Cancel();
+        window->AddNew();
+        Find<QLineEdit>(window.get(), "txtUnitTag")->setText(QStringLiteral("FCU-2"));
+        window->Execute();
+        Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+        bed.messages.answers = {true};
+        window->Pick();
+    }
     const engine::ProjectFiles project = bed.Project("Tower");
+    const std::string whole = FileBytes(project.UnitsPath());
+    const std::string cutOff(300, 'x'); // the first 300 bytes of a record that was being written
     {
         std::ofstream file(project.UnitsPath(), std::ios::binary | std::ios::app);
-        file << std::string(300, 'x'); // the first 300 bytes of a record that was being written
+        file << cutOff;
     }
-    const std::string before = FileBytes(project.UnitsPath());
-    const double revision = engine::ReadProjectRecord(project).record.RevisionDate;
+    const std::filesystem::path setAside = project.WithExtension(".incomplete-record");
     bed.messages.shown.clear();
-    if (deleting) {
+    if (change == "delete") {
         window->Cancel();
-        bed.messages.answers = {true};
+        bed.messages.answers = {true, agreed};
         Find<QAbstractButton>(window.get(), "cmdDelete")->click();
     } else {
+        bed.messages.answers = {agreed};
         Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
     }
     const QString said = bed.messages.Texts().join("|");
-    QVERIFY2(said.contains("ends with an incomplete record (300 bytes)") &&
-                 said.contains(deleting ? "was not deleted" : "was not saved"),
-             qPrintable(said));
-    QVERIFY(!said.contains("is saved"));
-    QVERIFY(FileBytes(project.UnitsPath()) == before);
-    QCOMPARE(engine::ReadProjectRecord(project).record.RevisionDate, revision);
+    const WindowMessage& offer = bed.messages.shown.at(change == "delete" ? 1 : 0);
+    QCOMPARE(offer.buttons, WindowMessage::Buttons::YesNo);
+    QVERIFY2(
+        offer.text.contains("\"Tower.fcu\" ends with an incomplete record (300 bytes)") &&
+            offer.text.contains(change == "delete" ? "was not deleted" : "was not saved") &&
+            offer.text.contains(QStringLiteral("Move the incomplete record (300 bytes) into the file \"%1\"")
+                                    .arg(QString::fromStdString(setAside.string()))),
+        qPrintable(offer.text));
+    if (!agreed) {
+        QCOMPARE(bed.messages.shown.size(), change == "delete" ? 2u : 1u);
+        QVERIFY(FileBytes(project.UnitsPath()) == whole + cutOff);
+        QVERIFY(!std::filesystem::exists(setAside));
+        return;
+    }
+    QVERIFY(FileBytes(setAside) == cutOff);
+    const std::string after = FileBytes(project.UnitsPath());
+    const std::vector<engine::UnitRecord> units = engine::ReadUnitFile(project).records;
+    if (change == "add") {
+        QVERIFY(after.substr(0, whole.size()) == whole);
+        QCOMPARE(units.size(), 2u);
+        QCOMPARE(QString::fromStdString(units.back().unitTag), QStringLiteral("FCU-2"));
+    } else if (change == "edit") {
+        QCOMPARE(after.size(), whole.size());
+        QCOMPARE(units.size(), 1u);
+    } else {
+        QVERIFY(units.empty());
+    }
+    QVERIFY(change == "delete" || said.contains("is saved"));
 }
 
 QTEST_MAIN(UnitStoreMendsTest)

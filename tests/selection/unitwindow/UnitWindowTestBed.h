@@ -138,7 +138,13 @@ public:
         return engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), name);
     }
 
+    // The project's header, when it has none yet, and its defaults.
     void WriteProject(const std::string& name, const engine::DefaultsRecord& defaults) {
+        if (!std::filesystem::exists(Project(name).HeaderPath())) {
+            engine::ProjectRecord header;
+            header.Name = name;
+            engine::WriteProjectRecord(Project(name), header, engine::ProjectPresence::New);
+        }
         engine::WriteDefaultsRecord(Project(name), defaults);
     }
 

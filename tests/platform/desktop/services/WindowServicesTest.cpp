@@ -246,6 +246,9 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
     ButtonsTakeFocusOnClick(*qApp);
     ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
 
+    // Declared before the window: closing the window at the end moves the focus once more, which the
+    // handler below notes.
+    QStringList order;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
     auto* box = new QLineEdit(&window);
@@ -263,7 +266,6 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
         }
     }
     layout->addWidget(button);
-    QStringList order;
     connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
         if (old == box) {
             order << QStringLiteral("box left");
