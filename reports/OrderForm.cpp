@@ -35,13 +35,12 @@ std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noma
 struct PriceTables {
     std::string options;
     std::string requests;
-    selection::SqBook book;
+    selection::PriceBook book;
 };
-PriceTables PriceTablesOf(std::string_view regionCode, OrderSeries series) {
-    if (rt::Trim(regionCode) == "E")
-        return {"optEU", "sqsEU", selection::SqBook::RegionE};
-    return {"opt", "sqs",
-            series == OrderSeries::QDRU ? selection::SqBook::QdruUR : selection::SqBook::QbraUR};
+PriceTables PriceTablesOf(std::string_view regionCode) {
+    if (selection::PriceBookOf(regionCode) == selection::PriceBook::RegionE)
+        return {"optEU", "sqsEU", selection::PriceBook::RegionE};
+    return {"opt", "sqs", selection::PriceBook::RegionsUR};
 }
 
 // The price look-ups of one form, each recordset opened once and searched from its first row.
@@ -49,8 +48,7 @@ class FormPrices {
 public:
     FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
                selection::PriceMessages& messages)
-        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode, series)),
-          messages_(messages) {
+        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode)), messages_(messages) {
         const std::string code(SeriesCode(series));
         options_.Open(productDb, "Select * From " + tables_.options + " where series = ?", {code});
         if (series != OrderSeries::KRVE) {
@@ -115,6 +113,9 @@ public:
         return selection::SQPrice(rows, rt::Trim(line.model), LineSeries(line), messages_);
     }
 
+    // The rules the region priced the form's units by.
+    selection::PriceBook Book() const { return tables_.book; }
+
     bool KrveOptionExists(std::string_view code) {
         const auto [known, added] = krveOptions_.try_emplace(std::string(code), false);
         if (added) {
@@ -166,8 +167,8 @@ public:
         const SqPrices sqPrices{
             [&](std::string_view text) { return prices_.Request(line, text); },
             [&](std::string_view rows, std::string_view coating) { return prices_.FinCoating(line, rows, coating); }};
-        WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1, serial,
-                               SpecialRequestCells(series_, line, sqPrices));
+        WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1,
+                               serial, SpecialRequestCells(series_, line, sqPrices, prices_.Book()));
     }
 
     // Right after the twentieth line of a sheet.

@@ -2,8 +2,10 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/SpecialRequestPrices.h"
 
+#include <algorithm>
 #include <array>
 
 namespace selvane::reports {
@@ -70,18 +72,18 @@ Choice FirstOf(const ConsolidatedLine& line, std::initializer_list<std::tuple<in
     return {};
 }
 
-void FinCoating(std::vector<SqCell>& cells, OrderSeries series, const ConsolidatedLine& line,
-                const SqPrices& prices) {
+void FinCoating(std::vector<SqCell>& cells, const ConsolidatedLine& line, const SqPrices& prices) {
     // Both coatings are priced from the rows the unit's own price was taken from: a coil with heating,
     // of 3 or 4 rows, from the rows "A".
-    const std::string rows = selection::FinCoatingRowsKey(PricedUnitOf(line));
+    const selection::PricedUnit unit = PricedUnitOf(line);
+    const std::string rows = selection::FinCoatingRowsKey(unit);
     if (line.Sq(1)) {
         cells.push_back({"B", SqCell::Kind::Text, "Blue"});
         cells.push_back({"C", SqCell::Kind::Price, "", prices.finCoating(rows, "Blue")});
     } else if (line.Sq(2)) {
         cells.push_back({"B", SqCell::Kind::Text, "Gold"});
-        cells.push_back({"C", SqCell::Kind::Price, "",
-                         prices.finCoating(rows, series == OrderSeries::QBRA ? "Blk" : "Black")});
+        cells.push_back(
+            {"C", SqCell::Kind::Price, "", prices.finCoating(rows, selection::GoldFinCoating(unit))});
     } else {
         cells.push_back({"B", SqCell::Kind::Text, "None"});
         cells.push_back({"C", SqCell::Kind::Zero, "", 0.0F});
@@ -95,13 +97,12 @@ void CopperFin(std::vector<SqCell>& cells, const ConsolidatedLine& line, const c
     }
 }
 
-// The protection class of the 127 V motor, whose price row it names.
-std::string LowVoltageClass(const ConsolidatedLine& line) {
-    if (line.Opt(6)) return "IP20";
-    if (line.Opt(8)) return "IP54";
-    if (line.Sq(7)) return "IP23";
-    if (line.Sq(9)) return "IP42";
-    return "IP20";
+// The protection class of the 127 V motor, whose price row it names, as the region priced the line's units.
+std::string LowVoltageClass(const ConsolidatedLine& line, selection::PriceBook book) {
+    selection::OptionFlags flags;
+    std::copy(line.opt.begin(), line.opt.end(), flags.opt.begin());
+    std::copy(line.sq.begin(), line.sq.end(), flags.sq.begin());
+    return selection::LowVoltageEnclosure(book, PricedUnitOf(line), flags);
 }
 
 std::string DrainPanRow(const ConsolidatedLine& line) {
@@ -122,7 +123,8 @@ selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
             line.Opt(2)};
 }
 
-std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line, const SqPrices& prices) {
+std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line,
+                                        const SqPrices& prices, selection::PriceBook book) {
     std::vector<SqCell> cells;
     if (series == OrderSeries::QBRA) {
         Pair(cells, "D", YesIf(line.Sq(4)), "6mm PE Return Plenum Insulation", prices);
@@ -132,21 +134,21 @@ std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLi
                                             {8, "IP42", "IP42 50 Hz"},
                                             {9, "IP42", "IP42 60 Hz"}});
         Pair(cells, "H", motor.choice, motor.priceText, prices, "None");
-        Pair(cells, "J", YesIf(line.Sq(10)), "127v(" + LowVoltageClass(line) + ")", prices);
+        Pair(cells, "J", YesIf(line.Sq(10)), "127v(" + LowVoltageClass(line, book) + ")", prices);
         const Choice heater =
             FirstOf(line, {{11, "220v/50Hz.", "Heater"}, {12, "220v/60Hz.", "Heater"}, {13, "127v/60Hz.", "Heater"}});
         Pair(cells, "L", heater.choice, heater.priceText, prices, "None");
         Pair(cells, "N", YesIf(line.Sq(14)), "Extra Terminal Box (for Heater)", prices);
         Pair(cells, "P", YesIf(line.Sq(15)), "Powder Coating for Casing", prices);
         Pair(cells, "R", YesIf(line.Sq(16)), DrainPanRow(line), prices);
-        FinCoating(cells, series, line, prices);
+        FinCoating(cells, line, prices);
         CopperFin(cells, line, "T");
     } else {
         const Choice heater = FirstOf(line, {{4, "220v/50Hz.", "Heater"}, {5, "220v/60Hz.", "Heater"}});
         Pair(cells, "D", heater.choice, heater.priceText, prices, "None");
         Pair(cells, "F", YesIf(line.Sq(6)), "Powder Coating for Casing", prices);
         Pair(cells, "H", YesIf(line.Sq(7)), DrainPanRow(line), prices);
-        FinCoating(cells, series, line, prices);
+        FinCoating(cells, line, prices);
         CopperFin(cells, line, "J");
     }
     return cells;

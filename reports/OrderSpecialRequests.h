@@ -31,7 +31,7 @@ struct SqCell {
 };
 
 // List prices of one unit for the line's size: the sqs row whose SQ is `priceText`, and the fin-coating
-// row of a rows code ("3", "4", "A") and coating ("Blue", "Blk", "Black").
+// row of a rows code ("3", "4", "A") and coating ("Blue", "Blk", "Black": GoldFinCoating).
 struct SqPrices {
     std::function<float(std::string_view priceText)> request;
     std::function<float(std::string_view rowsCode, std::string_view coating)> finCoating;
@@ -41,8 +41,11 @@ struct SqPrices {
 // characters), size, coil type, range, rows, Opt1 and Opt2.
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
 
-// The cells of the line's special-request row, from column B on, in the order they are priced.
-std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line, const SqPrices& prices);
+// The cells of the line's special-request row, from column B on, in the order they are priced. The rows
+// that depend on the region's rules (the 127 V supply's enclosure) are those `book` priced the line's
+// units by.
+std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line,
+                                        const SqPrices& prices, selection::PriceBook book);
 
 // The legend (rows 28 and 29) with the block's alignment, wrapping and font size.
 void WriteSpecialRequestLegend(workbook::Sheet& sheet, OrderSeries series);

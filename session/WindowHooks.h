@@ -14,7 +14,8 @@ enum class ProjectReport {
     PriceBreakUpQDRUME,
     PriceBreakUpKRVEME,
     PriceBreakUpEU,
-    PriceBreakUpKRVEEU
+    PriceBreakUpKRVEEU,
+    PriceBreakUpQDRUEU
 };
 
 // Windows and report procedures of other parts of the program that the project explorer, the project

@@ -6,8 +6,10 @@ namespace selvane::project {
 
 ProjectReport PriceBreakUpProcedure(std::string_view regionCode, std::string_view seriesText) {
     if (rt::Trim(regionCode) == "E") {
-        // A KRVE unit is priced with its options there too, which only the KRVE layout shows.
-        return seriesText == "KRVE" ? ProjectReport::PriceBreakUpKRVEEU : ProjectReport::PriceBreakUpEU;
+        // KRVE and QDRU units are priced with their items there too, which only their own layouts show.
+        return seriesText == "KRVE"   ? ProjectReport::PriceBreakUpKRVEEU
+               : seriesText == "QDRU" ? ProjectReport::PriceBreakUpQDRUEU
+                                      : ProjectReport::PriceBreakUpEU;
     }
     if (seriesText == "KRVE") {
         return ProjectReport::PriceBreakUpKRVEME;

@@ -1,7 +1,11 @@
 #include "reports/breakup/BreakUpLines.h"
 
 #include "platform/runtime/Text.h"
+#include "selection/options/RecordFlags.h"
 #include "selection/options/Series.h"
+#include "selection/pricing/MotorEnclosure.h"
+#include "selection/pricing/SpecialRequestPrices.h"
+#include "selection/pricing/UnitPricing.h"
 
 namespace selvane::reports {
 
@@ -35,7 +39,8 @@ BreakUpCell FinCoating(const engine::UnitRecord& unit, BreakUpPriceBook& prices)
         return PriceOrDash(prices.FinCoatingPrice("Blue", unit));
     }
     if (Sq(unit, 2)) {
-        return PriceOrDash(prices.FinCoatingPrice("Blk", unit));
+        return PriceOrDash(
+            prices.FinCoatingPrice(selection::GoldFinCoating(selection::PricedUnitOf(unit)), unit));
     }
     return Dash();
 }
@@ -44,23 +49,6 @@ BreakUpCell FinCoating(const engine::UnitRecord& unit, BreakUpPriceBook& prices)
 BreakUpCell StainlessDrainPan(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
     return PriceOrDash(prices.SpecialRequestPrice(
         Opt(unit, 1) ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan", unit));
-}
-
-// The enclosure that names the row of the 127 V supply.
-std::string_view Enclosure127V(const engine::UnitRecord& unit) {
-    if (Opt(unit, 6)) {
-        return "IP20";
-    }
-    if (Opt(unit, 8)) {
-        return "IP54";
-    }
-    if (Sq(unit, 7)) {
-        return "IP23";
-    }
-    if (Sq(unit, 9)) {
-        return "IP42";
-    }
-    return "IP20";
 }
 
 BreakUpCell QbraMotorOption(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
@@ -114,7 +102,11 @@ BreakUpLine QbraBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& pr
         return line;
     }
     const bool cb = rt::Trim(unit.range) == "CB";
-    const std::string row127V = "127v(" + std::string(Enclosure127V(unit)) + ")";
+    // The 127 V supply's row is named by the enclosure the region priced it by.
+    const std::string row127V = "127v(" +
+                                selection::LowVoltageEnclosure(prices.Rules(), selection::PricedUnitOf(unit),
+                                                               selection::FlagsOf(unit)) +
+                                ")";
     return {
         {5, OptionCell(Opt(unit, 1), "E", unit, prices)},
         {6, OptionCell(cb && Opt(unit, 2), "F1", unit, prices)},

@@ -3,6 +3,7 @@
 // each column shows, by the layout of the project's series, without touching a workbook or a database.
 
 #include "engine/records/UnitRecord.h"
+#include "selection/pricing/PricingTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,12 +40,14 @@ public:
     // The special-request row of `text` (column SQ), read in the column named by the unit's size.
     virtual std::optional<float> SpecialRequestPrice(std::string_view text,
                                                      const engine::UnitRecord& unit) = 0;
-    // The fin-coating row of `coating` ("Blue", "Blk") among the rows the unit was priced from: its coil
-    // rows, "A" with heating.
+    // The fin-coating row of `coating` ("Blue", "Blk", "Black") among the rows the unit was priced from: its
+    // coil rows, "A" with heating.
     virtual std::optional<float> FinCoatingPrice(std::string_view coating,
                                                  const engine::UnitRecord& unit) = 0;
     // The KRVE option row of `code` ("V2", "V3", "CF") for the unit's range, read in the size's column.
     virtual std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord& unit) = 0;
+    // The rules the region priced the units by, which name some of the rows (the 127 V supply's).
+    virtual selection::PriceBook Rules() const = 0;
 };
 
 // Columns E to S of the QBRA layout (J, T and up are the sheet's). A unit of another series keeps the item

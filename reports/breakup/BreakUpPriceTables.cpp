@@ -61,11 +61,8 @@ std::optional<float> BreakUpPriceTables::RequestPriceOfRow(const db::Recordset& 
 std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view text,
                                                              const engine::UnitRecord& unit) {
     // The flange is asked for by its item's text, which is its row's.
-    if (tables_.requestBook) {
-        if (const auto fixed =
-                selection::FixedRequestPrice(*tables_.requestBook, text, selection::PricedUnitOf(unit))) {
-            return fixed;
-        }
+    if (const auto fixed = selection::FixedRequestPrice(tables_.book, text, selection::PricedUnitOf(unit))) {
+        return fixed;
     }
     FindFromFirst(requests_, "SQ", text);
     return RequestPriceOfRow(requests_, unit);

@@ -14,12 +14,12 @@
 namespace selvane::reports {
 
 // The price tables a break-up reads, the series whose rows it prices from, and the rules the region prices
-// that series' special requests by (none for a layout without them).
+// by.
 struct BreakUpTables {
     std::string optionTable;  // "opt" or "optEU"
     std::string requestTable; // "sqs" or "sqsEU"
     std::string series;       // "QBRA", "QDRU", "KRVE"
-    std::optional<selection::SqBook> requestBook;
+    selection::PriceBook book;
 };
 
 class BreakUpPriceTables : public BreakUpPriceBook {
@@ -33,6 +33,7 @@ public:
     std::optional<float> SpecialRequestPrice(std::string_view text, const engine::UnitRecord& unit) override;
     std::optional<float> FinCoatingPrice(std::string_view coating, const engine::UnitRecord& unit) override;
     std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord& unit) override;
+    selection::PriceBook Rules() const override { return tables_.book; }
 
 private:
     // The special-request price in the current row of `rows`, or none when it stands on no row.

@@ -175,30 +175,39 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
 } // namespace
 
 BreakUpReport PriceBreakUpME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"opt", "sqs", "QBRA", selection::SqBook::QbraUR},
+    return WriteBreakUp(project, QbraLayout(), {"opt", "sqs", "QBRA", selection::PriceBook::RegionsUR},
                         Listed::Selected);
 }
 
 // Region E prices from its own tables, on the rows of the QBRA series like the other regions, and lists
 // every unit; records never written take no line.
 BreakUpReport PriceBreakUpEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"optEU", "sqsEU", "QBRA", selection::SqBook::RegionE},
+    return WriteBreakUp(project, QbraLayout(), {"optEU", "sqsEU", "QBRA", selection::PriceBook::RegionE},
                         Listed::Every);
 }
 
 BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QdruLayout(), {"opt", "sqs", "QDRU", selection::SqBook::QdruUR},
+    return WriteBreakUp(project, QdruLayout(), {"opt", "sqs", "QDRU", selection::PriceBook::RegionsUR},
+                        Listed::Every);
+}
+
+// A QDRU unit of region E is priced with its options and special requests from optEU and sqsEU: the QDRU
+// layout shows them from there.
+BreakUpReport PriceBreakUpQDRUEU(const BreakUpProject& project) {
+    return WriteBreakUp(project, QdruLayout(), {"optEU", "sqsEU", "QDRU", selection::PriceBook::RegionE},
                         Listed::Every);
 }
 
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project) {
-    return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE", std::nullopt}, Listed::Selected);
+    return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE", selection::PriceBook::RegionsUR},
+                        Listed::Selected);
 }
 
 // A KRVE unit of region E is priced with its options from optEU, by range and size: the KRVE layout shows
 // them from there, and lists every unit as region E's break-up does.
 BreakUpReport PriceBreakUpKRVEEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, KrveLayout(), {"optEU", "sqsEU", "KRVE", std::nullopt}, Listed::Every);
+    return WriteBreakUp(project, KrveLayout(), {"optEU", "sqsEU", "KRVE", selection::PriceBook::RegionE},
+                        Listed::Every);
 }
 
 std::filesystem::path SaveBreakUp(BreakUpReport& report, const BreakUpProject& project) {

@@ -45,6 +45,8 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
             procedure = PriceBreakUpEU;
         } else if (report == ProjectReport::PriceBreakUpQDRUME) {
             procedure = PriceBreakUpQDRUME;
+        } else if (report == ProjectReport::PriceBreakUpQDRUEU) {
+            procedure = PriceBreakUpQDRUEU;
         } else if (report == ProjectReport::PriceBreakUpKRVEME) {
             procedure = PriceBreakUpKRVEME;
         } else if (report == ProjectReport::PriceBreakUpKRVEEU) {

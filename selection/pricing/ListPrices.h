@@ -24,7 +24,9 @@ ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choic
 
 // Region E's prices of the ticked options (optEU; a KRVE unit's by its range and size, as regions U and R
 // price them from opt) and special requests (sqsEU), read on `connection` into `prices`, whose UnitMLP holds
-// the model's price: OptMLP, SQMlp and the running totals. A ticked copper fin makes UnitMLP and SQMlp "SQ"
+// the model's price: OptMLP, SQMlp and the running totals. A QDRU unit's items are priced by the QDRU rules
+// of regions U and R (its CE mark, its heaters with terminal box), every other series' by the region's one
+// table. A ticked copper fin makes UnitMLP and SQMlp "SQ"
 // and ends the walk. Prices not found are named in `missing` when given.
 void PriceItemsEU(db::Connection& connection, const PricedUnit& unit, const CheckList& options,
                   const CheckList& specialRequests, PriceMessages& messages, ListPrices& prices,

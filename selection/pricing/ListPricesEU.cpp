@@ -4,6 +4,7 @@
 #include "selection/pricing/KrveOptionPrices.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
+#include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/OptionPrices.h"
 #include "selection/pricing/PriceText.h"
 #include "selection/pricing/SpecialRequestPrices.h"
@@ -32,17 +33,16 @@ void PriceItemsEU(db::Connection& connection, const PricedUnit& unit, const Chec
     db::Recordset rows;
     db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
                       {db::Value(rt::Trim(unit.series))});
-    std::string enclosure = "IP23";
-    const float optionSum =
-        SeriesFromCode(rt::Trim(unit.series)) == Series::KRVE
-            ? PriceKrveOptions(connection, "optEU", unit, options, &totals, missing)
-            : PriceOptions(rows, options, unit, OptionBook::RegionE, enclosure, &totals, missing);
+    const float optionSum = SeriesFromCode(rt::Trim(unit.series)) == Series::KRVE
+                                ? PriceKrveOptions(connection, "optEU", unit, options, &totals, missing)
+                                : PriceOptions(rows, options, unit, PriceBook::RegionE, &totals, missing);
     prices.optMLP = PriceText(optionSum);
 
     db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?",
                       {db::Value(rt::Trim(unit.series))});
-    const SqPricing sqs = PriceSpecialRequests(rows, specialRequests, unit, SqBook::RegionE, enclosure,
-                                               messages, &totals, missing);
+    const SqPricing sqs = PriceSpecialRequests(
+        rows, specialRequests, unit, PriceBook::RegionE,
+        LowVoltageEnclosure(PriceBook::RegionE, unit, options, specialRequests), messages, &totals, missing);
     if (sqs.onRequest) {
         prices.unitMLP = kPriceOnRequest;
         prices.sqMLP = kPriceOnRequest;

@@ -4,6 +4,7 @@
 #include "selection/pricing/KrveOptionPrices.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
+#include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/OptionPrices.h"
 #include "selection/pricing/PriceText.h"
 #include "selection/pricing/SpecialRequestPrices.h"
@@ -28,7 +29,6 @@ ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choic
     db::Recordset rows;
     db::OpenRecordset(rows, connection, "Select * From opt where series = ?",
                       {db::Value(rt::Trim(unit.series))});
-    std::string enclosure = "IP20";
     float optionSum = 0.0F;
     if (series == Series::KRVE) {
         // KRVE options are read through the window's own connection.
@@ -36,16 +36,17 @@ ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choic
         optionSum = PriceKrveOptions(connTemp, "opt", unit, choices.options, &totals);
         connTemp.Close();
     } else if (series != Series::Other) {
-        optionSum = PriceOptions(rows, choices.options, unit, OptionBook::RegionsUR, enclosure, &totals);
+        optionSum = PriceOptions(rows, choices.options, unit, PriceBook::RegionsUR, &totals);
     }
     prices.optMLP = PriceText(optionSum);
 
     db::OpenRecordset(rows, connection, "Select * From sqs where series = ?", {db::Value(unit.series)});
     SqPricing sqs;
     if (series == Series::QBRA || series == Series::QDRU) {
-        sqs = PriceSpecialRequests(rows, choices.specialRequests, unit,
-                                   series == Series::QBRA ? SqBook::QbraUR : SqBook::QdruUR, enclosure,
-                                   messages, &totals);
+        sqs = PriceSpecialRequests(
+            rows, choices.specialRequests, unit, PriceBook::RegionsUR,
+            LowVoltageEnclosure(PriceBook::RegionsUR, unit, choices.options, choices.specialRequests),
+            messages, &totals);
     }
     prices.sqMLP = sqs.onRequest ? kPriceOnRequest : PriceText(sqs.sum);
     if (sqs.onRequest) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
+#include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/RunningTotal.h"
 
@@ -54,8 +55,8 @@ std::optional<std::string> CodeIn(const std::array<CodeRow, N>& rows, std::strin
     return std::nullopt;
 }
 
-// The motor enclosures of QBRA in regions U and R, and of every series in region E.
-OptionRule MotorRule(OptionBook book, std::string_view text) {
+// The motor enclosures of QBRA in regions U and R, and of every series but QDRU in region E.
+OptionRule MotorRule(PriceBook book, std::string_view text) {
     if (text == "IP54 50 Hz.") {
         return {"B5", std::nullopt};
     }
@@ -63,7 +64,7 @@ OptionRule MotorRule(OptionBook book, std::string_view text) {
         return {"B6", "IP54"};
     }
     if (text == "IP20 60 Hz.") {
-        return {std::nullopt, book == OptionBook::RegionE ? "IP23" : "IP20"};
+        return {std::nullopt, StandardEnclosure(book)};
     }
     return {};
 }
@@ -81,18 +82,18 @@ OptionRule ZoltRule(const CheckList& options, std::size_t index, std::string_vie
 
 } // namespace
 
-OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options,
+OptionRule OptionRuleOf(PriceBook book, std::string_view series, const CheckList& options,
                         std::size_t index) {
     const std::string text = rt::Trim(options.Text(index));
     const Series code = SeriesFromCode(rt::Trim(series));
-    if (book == OptionBook::RegionE || code == Series::QBRA) {
+    if (code == Series::QDRU) {
+        return {CodeIn(kQdruCodes, text), std::nullopt};
+    }
+    if (book == PriceBook::RegionE || code == Series::QBRA) {
         if (auto filterOrPan = CodeIn(kFilterAndPanCodes, text)) {
             return {std::move(filterOrPan), std::nullopt};
         }
         return MotorRule(book, text);
-    }
-    if (code == Series::QDRU) {
-        return {CodeIn(kQdruCodes, text), std::nullopt};
     }
     if (code == Series::ZOLT) {
         return ZoltRule(options, index, text);
@@ -112,17 +113,14 @@ float CountOptionPrice(std::optional<float> found, std::string_view code, Runnin
     return price;
 }
 
-float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, OptionBook book,
-                   std::string& enclosure, RunningTotals* totals, MissingPrices* missing) {
+float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, PriceBook book,
+                   RunningTotals* totals, MissingPrices* missing) {
     float sum = 0.0F;
     for (std::size_t i = 0; i < options.Count(); ++i) {
         if (!options.IsChecked(i)) {
             continue;
         }
         const OptionRule rule = OptionRuleOf(book, unit.series, options, i);
-        if (rule.enclosure) {
-            enclosure = *rule.enclosure;
-        }
         if (!rule.code) {
             continue;
         }

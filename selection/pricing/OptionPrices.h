@@ -12,8 +12,6 @@
 
 namespace selvane::selection {
 
-enum class OptionBook { RegionsUR, RegionE };
-
 // What one ticked item does: the code of its price row, and the enclosure it sets (which names the price
 // row of the QBRA 127 V special request).
 struct OptionRule {
@@ -21,11 +19,11 @@ struct OptionRule {
     std::optional<std::string_view> enclosure;
 };
 
-// The rule of item `index` of the options list. Regions U and R: by the unit's series (QBRA, QDRU, ZOLT; the
-// ZOLT drain pans look at the ticks of their neighbours, an item beyond either end of the list counting as
-// not ticked). Region E: one table for every series.
-OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options,
-                        std::size_t index);
+// The rule of item `index` of the options list, by the unit's series: QBRA, QDRU and ZOLT each by its own
+// table (the ZOLT drain pans look at the ticks of their neighbours, an item beyond either end of the list
+// counting as not ticked); in region E every series but QDRU by the QBRA table. The standard enclosure that
+// "IP20 60 Hz." stands for is the book's.
+OptionRule OptionRuleOf(PriceBook book, std::string_view series, const CheckList& options, std::size_t index);
 
 // The price of option `code` as a walk counts it: `found`, or 0 when there is none, named in `missing` when
 // given; added to `totals` when given.
@@ -34,8 +32,8 @@ float CountOptionPrice(std::optional<float> found, std::string_view code, Runnin
 
 // The sum of the prices of the ticked options, each found by its code in `rows` and read by OptionPrice;
 // a code the table lacks prices 0 (and is named in `missing` when given). Each price is also added to
-// `totals` when given. `enclosure` is updated as the items say.
-float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, OptionBook book,
-                   std::string& enclosure, RunningTotals* totals, MissingPrices* missing = nullptr);
+// `totals` when given.
+float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, PriceBook book,
+                   RunningTotals* totals, MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

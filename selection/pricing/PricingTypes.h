@@ -1,12 +1,25 @@
 #pragma once
 // What the list-price procedures read and what they produce.
 
+#include "platform/runtime/Text.h"
 #include "selection/options/CheckList.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvane::selection {
+
+// The rules a region prices the items of a unit by. Regions U and R: the tables of items of its series
+// (QBRA, QDRU, ZOLT; KRVE options by range), prices from opt and sqs. Region E: prices from optEU and sqsEU,
+// a QDRU unit by the QDRU tables, a KRVE unit's options by range, every other series by one table; its
+// standard motor enclosure and its copper fin are its own.
+enum class PriceBook { RegionsUR, RegionE };
+
+// The book of a region code: "E" (blanks around it ignored) region E, any other code that of regions U and R.
+inline PriceBook PriceBookOf(std::string_view regionCode) {
+    return rt::Trim(regionCode) == "E" ? PriceBook::RegionE : PriceBook::RegionsUR;
+}
 
 // The members of the unit record the pricing reads.
 struct PricedUnit {

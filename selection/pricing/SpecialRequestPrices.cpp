@@ -56,10 +56,14 @@ std::string MissingRequestName(const SqRule& rule, const PricedUnit& unit) {
     return "special request \"" + rule.row + "\"";
 }
 
+bool IsQdru(const PricedUnit& unit) {
+    return SeriesFromCode(rt::Trim(unit.series)) == Series::QDRU;
+}
+
 } // namespace
 
-std::optional<float> FixedRequestPrice(SqBook book, std::string_view text, const PricedUnit& unit) {
-    if (book == SqBook::QbraUR && SeriesFromCode(rt::Trim(unit.series)) == Series::QBRA &&
+std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, const PricedUnit& unit) {
+    if (book == PriceBook::RegionsUR && SeriesFromCode(rt::Trim(unit.series)) == Series::QBRA &&
         text == "Inlet Duct Flange" && !unit.opt2) {
         return kInletDuctFlangePrice;
     }
@@ -70,16 +74,17 @@ std::string FinCoatingRowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
 }
 
-SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std::string& enclosure) {
-    const bool qdru = book == SqBook::QdruUR;
-    if (text == "IP23 60 Hz" || text == "IP42 60 Hz") {
-        enclosure = text.substr(0, 4);
-    }
+std::string_view GoldFinCoating(const PricedUnit& unit) {
+    return IsQdru(unit) ? "Black" : "Blk";
+}
+
+SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, std::string_view enclosure) {
+    const bool qdru = IsQdru(unit);
     if (text == "Blue Fin") {
         return {Kind::FinCoating, {}, "Blue", 0.0F};
     }
     if (text == "Gold Fin") {
-        return {Kind::FinCoating, {}, qdru ? "Black" : "Blk", 0.0F};
+        return {Kind::FinCoating, {}, GoldFinCoating(unit), 0.0F};
     }
     if (text == "Copper Fin") {
         return {Kind::CopperFin, {}, {}, 0.0F};
@@ -106,7 +111,7 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
 }
 
 SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequests, const PricedUnit& unit,
-                               SqBook book, std::string& enclosure, PriceMessages& messages,
+                               PriceBook book, std::string_view enclosure, PriceMessages& messages,
                                RunningTotals* totals, MissingPrices* missing) {
     SqPricing pricing;
     for (std::size_t i = specialRequests.Count(); i-- > 0;) {
@@ -119,12 +124,12 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
         case Kind::None:
             continue;
         case Kind::CopperFin:
-            if (book == SqBook::QdruUR) {
+            if (book == PriceBook::RegionsUR && IsQdru(unit)) {
                 messages.Add({std::string(kCopperFinMessage), NoticeIcon::None});
                 continue;
             }
             pricing.onRequest = true;
-            if (book == SqBook::RegionE) {
+            if (book == PriceBook::RegionE) {
                 return pricing;
             }
             continue;

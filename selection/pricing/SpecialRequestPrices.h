@@ -1,7 +1,6 @@
 #pragma once
 // Pricing the ticked special requests of a unit from a special-request price table (sqs or sqsEU), walked
-// from the last item to the first: the enclosure items further down the list name the price row of the QBRA
-// 127 V supply above them.
+// from the last item to the first.
 
 #include "platform/db/Database.h"
 #include "selection/options/CheckList.h"
@@ -13,10 +12,6 @@
 #include <string_view>
 
 namespace selvane::selection {
-
-// The price rules of a region and series: regions U and R have one table for QBRA and one for QDRU; region E
-// has one table for every series.
-enum class SqBook { QbraUR, QdruUR, RegionE };
 
 struct SqRule {
     enum class Kind {
@@ -39,11 +34,15 @@ inline constexpr float kInletDuctFlangePrice = 86.0F;
 // the nylon filter option (Opt2) in regions U and R; none for every other item, which is priced from its
 // row. The reports that show the price of a request ask here first, so that a line shows what its unit was
 // priced at.
-std::optional<float> FixedRequestPrice(SqBook book, std::string_view text, const PricedUnit& unit);
+std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, const PricedUnit& unit);
 
-// The rule of a special-request item text. `enclosure` is updated by the 60 Hz enclosure items before their
-// own look-up, and names the row of the 127 V supply.
-SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std::string& enclosure);
+// The coating ("Rem") of the gold fin's price rows: "Black" for QDRU, "Blk" for every other series.
+std::string_view GoldFinCoating(const PricedUnit& unit);
+
+// The rule of a special-request item text: a QDRU unit's by the QDRU table, any other unit's by the QBRA
+// table (in regions U and R only QBRA and QDRU units have special requests priced). `enclosure` names the
+// row of the 127 V supply (LowVoltageEnclosure).
+SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, std::string_view enclosure);
 
 // The rows key of a unit's fin-coating price rows: "A" for every coil with heating, else its rows ("3", "4").
 // The reports that show a fin-coating price read it from the same rows.
@@ -55,10 +54,10 @@ struct SqPricing {
 };
 
 // Walks the ticked special requests from the last to the first and sums their prices, adding each to
-// `totals` when given and naming in `missing`, when given, each one without a price. A QDRU copper fin
-// brings up its message at each walk; in region E a copper fin ends the walk at once.
+// `totals` when given and naming in `missing`, when given, each one without a price. In regions U and R a
+// QDRU copper fin brings up its message at each walk; in region E a copper fin ends the walk at once.
 SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequests, const PricedUnit& unit,
-                               SqBook book, std::string& enclosure, PriceMessages& messages,
+                               PriceBook book, std::string_view enclosure, PriceMessages& messages,
                                RunningTotals* totals, MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

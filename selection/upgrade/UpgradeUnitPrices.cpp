@@ -2,11 +2,12 @@
 
 #include "engine/prices/SizePrice.h"
 #include "platform/runtime/Text.h"
-#include "selection/options/FlagTable.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
+#include "selection/pricing/FlaggedItems.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
+#include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/PriceText.h"
 #include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/UnitPricing.h"
@@ -23,7 +24,7 @@ using Criterion = std::vector<std::pair<std::string, db::Value>>;
 
 // The codes in `opt` of the options Opt1 to Opt8; Opt5 and Opt6 are not priced.
 constexpr std::array<const char*, 8> kOptionCodes{"E", "F1", "G2", "F2", nullptr, nullptr, "B5", "B6"};
-constexpr std::size_t kOpt1 = 0, kOpt6 = 5, kOpt8 = 7;
+constexpr std::size_t kOpt1 = 0;
 
 // Special requests by index into sq.
 enum SpecialRequest : std::size_t {
@@ -95,29 +96,21 @@ void PriceModel(db::Connection& product, std::string_view table, engine::UnitRec
     unit.UnitMLP = PriceText(price.value_or(0.0F));
 }
 
-// Options: their total, and the enclosure they name for the 127 V supply.
-std::string PriceOptions(db::Connection& product, engine::UnitRecord& unit,
-                         std::vector<std::string>& missing) {
+void PriceOptions(db::Connection& product, engine::UnitRecord& unit, std::vector<std::string>& missing) {
     db::Recordset rows;
     db::OpenRecordset(rows, product, "Select * From opt");
     PriceWalk walk(rows, unit.model, missing);
-    std::string enclosure = "IP20";
     for (std::size_t index = 0; index < kOptionCodes.size(); ++index) {
         if (!unit.Opt[index])
             continue;
-        if (index == kOpt6)
-            enclosure = "IP20";
-        if (index == kOpt8)
-            enclosure = "IP54";
         if (const char* code = kOptionCodes[index])
             walk.Add({{"Opt", code}}, std::string("option ") + code, true);
     }
     unit.OptMLP = PriceText(walk.Total());
-    return enclosure;
 }
 
 // Special requests; false when a Copper Fin made the unit's price one on request.
-bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std::string enclosure,
+bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit,
                           std::vector<std::string>& missing) {
     db::Recordset rows;
     db::OpenRecordset(rows, product, "Select * From sqs where series = ?", {rt::Trim(unit.series)});
@@ -146,7 +139,8 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
             break;
         case kDuctFlange:
             // Priced as the unit windows price it, without the nylon filter at its fixed price.
-            if (const auto fixed = FixedRequestPrice(SqBook::QbraUR, "Inlet Duct Flange", PricedUnitOf(unit)))
+            if (const auto fixed =
+                    FixedRequestPrice(PriceBook::RegionsUR, "Inlet Duct Flange", PricedUnitOf(unit)))
                 walk.AddFixed(*fixed);
             else
                 row("Inlet Duct Flange");
@@ -155,18 +149,17 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
             row("IP23 50 Hz");
             break;
         case kIp23At60:
-            enclosure = "IP23";
             row("IP23 60 Hz");
             break;
         case kIp42At50:
             row("IP42 50 Hz");
             break;
         case kIp42At60:
-            enclosure = "IP42";
             row("IP42 60 Hz");
             break;
         case kLowVoltage:
-            row("127v(" + rt::Trim(enclosure) + ")");
+            // By the enclosure the unit windows and the reports name it by.
+            row("127v(" + LowVoltageEnclosure(PriceBook::RegionsUR, PricedUnitOf(unit), FlagsOf(unit)) + ")");
             break;
         case kHeaterTerminalBox:
             row("Extra Terminal Box (for Heater)");
@@ -190,24 +183,13 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
     return true;
 }
 
-// The items the unit's flags stand for in its series' lists of region E, each ticked as its flag is, in the
-// order of the flags.
-CheckList FlaggedItems(const engine::UnitRecord& unit, FlagKind kind) {
-    OptionFlags flags = FlagsOf(unit);
-    CheckList items;
-    for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(rt::Trim(unit.series)), unit.range,
-                                               FlagLayout::UnitRecord, kind, "E")) {
-        items.AddItem(std::string(row.text));
-        items.SetChecked(items.Count() - 1, static_cast<bool>(flags.Flag(kind, row.slot)));
-    }
-    return items;
-}
-
 // Region E: the options and special requests its flags stand for, priced by the walks of the unit windows.
 void PriceItemsOfRegionE(db::Connection& product, engine::UnitRecord& unit,
                          std::vector<std::string>& missing) {
-    const CheckList options = FlaggedItems(unit, FlagKind::Option);
-    const CheckList specialRequests = FlaggedItems(unit, FlagKind::SpecialRequest);
+    const OptionFlags flags = FlagsOf(unit);
+    const CheckList options = FlaggedItems(flags, unit.series, unit.range, FlagKind::Option, "E");
+    const CheckList specialRequests =
+        FlaggedItems(flags, unit.series, unit.range, FlagKind::SpecialRequest, "E");
     PriceMessages messages; // what has no price is named in `missing`
     ListPrices prices{unit.UnitMLP, {}, {}, {}};
     PriceItemsEU(product, PricedUnitOf(unit), options, specialRequests, messages, prices, &missing);
@@ -224,8 +206,8 @@ std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::Unit
     std::vector<std::string> missing;
     if (region == "U" || region == "R") {
         PriceModel(product, kModelTable, unit, missing);
-        const std::string enclosure = PriceOptions(product, unit, missing);
-        if (!PriceSpecialRequests(product, unit, enclosure, missing))
+        PriceOptions(product, unit, missing);
+        if (!PriceSpecialRequests(product, unit, missing))
             return missing;
     } else if (region == "E") {
         PriceModel(product, kModelTableEU, unit, missing);

@@ -456,9 +456,13 @@ void ProjectWindowTest::exportListCallsItsReport_data() {
                                    << "Price Break-Up"
                                    << "report 1";
     QTest::newRow("break-up Europe") << "E"
-                                     << "QDRU"
+                                     << "QBRA"
                                      << "Price Break-Up"
                                      << "report 4";
+    QTest::newRow("break-up Europe QDRU") << "E"
+                                          << "QDRU"
+                                          << "Price Break-Up"
+                                          << "report 6";
     QTest::newRow("break-up Europe KRVE") << "E"
                                           << "KRVE"
                                           << "Price Break-Up"

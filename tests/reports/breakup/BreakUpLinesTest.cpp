@@ -16,7 +16,9 @@ namespace {
 // "fin:Blue", "krve:V2"); an item it lacks has no row.
 class LabelledPrices : public BreakUpPriceBook {
 public:
-    explicit LabelledPrices(std::vector<std::string> missing = {}) : missing_(std::move(missing)) {}
+    explicit LabelledPrices(std::vector<std::string> missing = {},
+                            selection::PriceBook book = selection::PriceBook::RegionsUR)
+        : missing_(std::move(missing)), book_(book) {}
 
     std::optional<float> OptionPrice(std::string_view code, const engine::UnitRecord&) override {
         return Price("opt:" + std::string(code));
@@ -30,6 +32,7 @@ public:
     std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord&) override {
         return Price("krve:" + std::string(code));
     }
+    selection::PriceBook Rules() const override { return book_; }
 
     // The label of a price given out.
     std::string LabelOf(float price) const { return labels_.at(price); }
@@ -47,6 +50,7 @@ private:
     }
 
     std::vector<std::string> missing_;
+    selection::PriceBook book_;
     std::map<float, std::string> labels_;
 };
 
@@ -61,6 +65,7 @@ struct LineCase {
     // Cells that differ from "-": a price label, "SQ", or "" for a cell left unwritten.
     std::map<std::string, std::string> expected;
     std::vector<std::string> missing = {};
+    selection::PriceBook book = selection::PriceBook::RegionsUR; // the rules the unit was priced by
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
@@ -106,7 +111,7 @@ class BreakUpLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(BreakUpLineTest, EachColumnPricesTheItemItsFlagsName) {
     const LineCase& c = GetParam();
-    LabelledPrices prices(c.missing);
+    LabelledPrices prices(c.missing, c.book);
     const engine::UnitRecord unit = UnitOf(c);
     const BreakUpLine line = c.layout == Layout::Qbra   ? QbraBreakUpLine(unit, prices)
                              : c.layout == Layout::Qdru ? QdruBreakUpLine(unit, prices)
@@ -138,9 +143,19 @@ INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
     LineCase{"BlueBeforeBlack", Layout::Qbra, "QBRA", "CB", {"sq1", "sq2"}, {{"K", "fin:Blue"}}},
     LineCase{"BlackFin", Layout::Qbra, "QBRA", "CB", {"sq2"}, {{"K", "fin:Blk"}}},
     LineCase{"FirstEnclosureTicked", Layout::Qbra, "QBRA", "CB", {"sq8", "sq6"}, {{"N", "sq:IP23 50 Hz"}}},
-    LineCase{"127VOfIP20Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6", "Opt8"},
-             {{"O", "sq:127v(IP20)"}}},
+    // The 127 V supply is shown at the row its unit was priced by (the region's rule).
+    LineCase{"127VOfIP20Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6"}, {{"O", "sq:127v(IP20)"}}},
+    LineCase{"127VOfTheLaterMotorOption", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6", "Opt8"},
+             {{"O", "sq:127v(IP54)"}}},
     LineCase{"127VWithNoEnclosure", Layout::Qbra, "QBRA", "CB", {"sq10"}, {{"O", "sq:127v(IP20)"}}},
+    LineCase{"127VWithNoEnclosureInRegionE", Layout::Qbra, "QBRA", "CB", {"sq10"}, {{"O", "sq:127v(IP23)"}}, {},
+             selection::PriceBook::RegionE},
+    LineCase{"127VOfStandardMotorInRegionE", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6"},
+             {{"O", "sq:127v(IP23)"}}, {}, selection::PriceBook::RegionE},
+    LineCase{"127VOfIP54MotorInRegionE", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt8"},
+             {{"O", "sq:127v(IP54)"}, {"I", "opt:B6"}}, {}, selection::PriceBook::RegionE},
+    LineCase{"127VOfIP42RequestOverMotorOption", Layout::Qbra, "QBRA", "CB", {"sq10", "sq9", "Opt6"},
+             {{"O", "sq:127v(IP42)"}, {"N", "sq:IP42 60 Hz"}}},
     LineCase{"127VOfIP54Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt8"},
              {{"O", "sq:127v(IP54)"}, {"I", "opt:B6"}}},
     LineCase{"127VOfIP23At60Hz", Layout::Qbra, "QBRA", "CB", {"sq10", "sq7"},
@@ -158,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
     LineCase{"MissingRowShowsNoPrice", Layout::Qbra, "QBRA", "CB", {"sq14", "Opt1"}, {{"E", "opt:E"}},
              {"sq:Extra Terminal Box (for Heater)"}},
     LineCase{"OtherSeriesShowNoItemPrice", Layout::Qbra, "ZOLT", "CB", {"Opt1", "Opt2", "sq1", "sq16"}, {}},
-    LineCase{"QdruUnitInRegionE", Layout::Qbra, "QDRU", "CB", {"Opt1", "sq3"}, {}}),
+    LineCase{"QdruUnitShowsNoItemPrice", Layout::Qbra, "QDRU", "CB", {"Opt1", "sq3"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
@@ -172,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
     LineCase{"IP54At60Hz", Layout::Qdru, "QDRU", "CB", {"Opt4"}, {{"G", "opt:B6"}}},
     LineCase{"HeaterAt60Hz", Layout::Qdru, "QDRU", "CB", {"sq5"}, {{"K", "sq:Heater"}}},
     LineCase{"CopperFin", Layout::Qdru, "QDRU", "CB", {"sq2", "sq3"}, {{"J", "SQ"}}},
+    LineCase{"GoldFinOfItsOwnRows", Layout::Qdru, "QDRU", "CB", {"sq2"}, {{"J", "fin:Black"}}},
+    LineCase{"HeaterAt50HzInRegionE", Layout::Qdru, "QDRU", "CB", {"sq4", "Opt5"},
+             {{"K", "sq:Heater"}, {"H", "opt:CE"}}, {}, selection::PriceBook::RegionE},
     LineCase{"PowderCoating", Layout::Qdru, "QDRU", "CB", {"sq6"}, {{"L", "sq:Powder Coating for Casing"}}},
     LineCase{"StainlessPanExtended", Layout::Qdru, "QDRU", "CB", {"sq7", "Opt1"},
              {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}}),

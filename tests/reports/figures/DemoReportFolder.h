@@ -3,7 +3,8 @@
 // of the product database (the order form rebuilds its work table there), the engineering database, the
 // pictures and templates of the built program folder linked, and an empty projects folder. Units are
 // picked as the single-unit window stores them: lists filled for the region, items ticked by text, flags
-// read from the ticks, priced and designated.
+// read from the ticks, priced and designated; or imported from an older project with their flags set, priced
+// by the import.
 
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"
@@ -12,6 +13,7 @@
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/pricing/UnitPricing.h"
+#include "selection/upgrade/UpgradeUnitPrices.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 
@@ -95,6 +97,27 @@ protected:
         selection::PriceUnitForRegion(unit, {"ST", range, 50, optionList, requestList}, region, connTemp,
                                       Folder(), messages);
         EXPECT_TRUE(messages.Notices().empty()) << tag;
+        selection::BuildModelCode(unit, region);
+        return unit;
+    }
+
+    // A Standard unit as PickedUnit makes it, carrying the option and special-request flags given (Opt and sq
+    // numbers, as an older project's unit may hold them, whether the region's lists offer their items or
+    // not), priced anew by the import of `region` and designated.
+    engine::UnitRecord ImportedUnit(const std::string& tag, const std::string& series,
+                                    const std::string& model, const std::string& coilType, int rows,
+                                    const std::vector<int>& options, const std::vector<int>& specialRequests,
+                                    const std::string& region) const {
+        engine::UnitRecord unit = PickedUnit(tag, series, model, coilType, rows, {}, {}, region);
+        unit.Opt = {};
+        unit.sq = {};
+        for (const int option : options)
+            unit.Opt.at(static_cast<std::size_t>(option - 1)) = true;
+        for (const int request : specialRequests)
+            unit.sq.at(static_cast<std::size_t>(request - 1)) = true;
+        db::Connection product;
+        product.Open(Folder() / "FCU.dat");
+        EXPECT_TRUE(selection::UpgradeUnitPrices(product, unit, region).empty()) << tag;
         selection::BuildModelCode(unit, region);
         return unit;
     }

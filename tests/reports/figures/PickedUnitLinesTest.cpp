@@ -2,8 +2,10 @@
 // written into the reports of their series and read back from the files: every line shows the prices its
 // unit was stored with, its totals are the sums of its cells, and each item's price is that of the region's
 // own table. The QBRA inlet duct flange is priced by the pick's rule (a fixed price without the nylon
-// filter in regions U and R), the KRVE options of region E from optEU; and the schedule gives a KRVE unit
-// the weight its performance data sheet prints.
+// filter in regions U and R), the KRVE options of region E from optEU, the QDRU items of both regions by the
+// QDRU rules (the CE mark and the heaters with terminal box too) on the QDRU break-up, the QBRA 127 V supply
+// at the row of the enclosure the region priced it by; and the schedule gives a KRVE unit the weight its
+// performance data sheet prints.
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
@@ -23,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace selvane::reports {
 namespace {
@@ -75,11 +79,30 @@ OrderLine FindOrderLine(const PackageWorkbook& book, const std::string& series,
     return found;
 }
 
-// The price break-up of the region, read back: its first sheet.
-PackageSheet BreakUpSheet(const BreakUpProject& project, BreakUpReport (*procedure)(const BreakUpProject&)) {
-    BreakUpReport report = procedure(project);
-    return ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
-}
+// The demo folder whose project's stored units are written into its reports and read back.
+class ProjectReports : public testing::DemoReportFolder {
+protected:
+    // The project's defaults name `series`; its order work table is filled and the order form of `region`
+    // written.
+    PackageWorkbook OrderForm(const std::string& series, const std::string& region) {
+        WriteDefaults(series);
+        db::Connection product;
+        product.Open(Folder() / "FCU.dat");
+        ConsolidateUnits(product, Folder() / "projects", kProject);
+        return ReadPackage(
+            WriteProjectOrderForm(Folder(), kProject, region, *OrderSeriesOf(series), 0.85F, warned_).file);
+    }
+
+    // The price break-up written by `procedure`: its first sheet.
+    PackageSheet BreakUp(BreakUpReport (*procedure)(const BreakUpProject&)) {
+        const BreakUpProject project{Folder(), Project(), kProject, &warned_};
+        BreakUpReport report = procedure(project);
+        return ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
+    }
+
+private:
+    bool warned_ = true; // the missing-price message is not under test
+};
 
 // --- The QBRA inlet duct flange ---------------------------------------------------------------------------
 
@@ -94,7 +117,7 @@ void PrintTo(const FlangeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FlangeLines : public testing::DemoReportFolder, public ::testing::WithParamInterface<FlangeCase> {};
+class FlangeLines : public ProjectReports, public ::testing::WithParamInterface<FlangeCase> {};
 
 TEST_P(FlangeLines, ShowTheFlangeAsItsUnitWasPriced) {
     const FlangeCase& c = GetParam();
@@ -106,17 +129,8 @@ TEST_P(FlangeLines, ShowTheFlangeAsItsUnitWasPriced) {
         engine::AppendUnitRecord(Project(), unit);
         units.push_back(unit);
     }
-    WriteDefaults("QBRA");
-    {
-        db::Connection product;
-        product.Open(Folder() / "FCU.dat");
-        ConsolidateUnits(product, Folder() / "projects", kProject);
-    }
-    bool warned = true; // the missing-price message is not under test
-    const PackageWorkbook order = ReadPackage(
-        WriteProjectOrderForm(Folder(), kProject, c.region, OrderSeries::QBRA, 0.85F, warned).file);
-    const BreakUpProject project{Folder(), Project(), kProject, &warned};
-    const PackageSheet breakUp = BreakUpSheet(project, regionE ? PriceBreakUpEU : PriceBreakUpME);
+    const PackageWorkbook order = OrderForm("QBRA", c.region);
+    const PackageSheet breakUp = BreakUp(regionE ? PriceBreakUpEU : PriceBreakUpME);
 
     for (std::size_t n = 0; n < units.size(); ++n) {
         const engine::UnitRecord& unit = units[n];
@@ -182,7 +196,7 @@ std::string KrveCode(const std::string& item) {
     return item == "Carbon Filter" ? "CF" : item == "2 Way Valve" ? "V2" : "V3";
 }
 
-class KrveLines : public testing::DemoReportFolder, public ::testing::WithParamInterface<KrveCase> {
+class KrveLines : public ProjectReports, public ::testing::WithParamInterface<KrveCase> {
 protected:
     float OptionPrice(const engine::UnitRecord& unit, const std::string& code) const {
         return TablePrice("select \"" + unit.model + "\" from " + GetParam().optionTable +
@@ -210,17 +224,9 @@ TEST_P(KrveLines, CarryTheOptionsTheirUnitWasPricedWith) {
             }
         }
     }
-    WriteDefaults("KRVE");
-    {
-        db::Connection product;
-        product.Open(Folder() / "FCU.dat");
-        ConsolidateUnits(product, Folder() / "projects", kProject);
-    }
-    bool warned = true;
-    const PackageWorkbook order = ReadPackage(
-        WriteProjectOrderForm(Folder(), kProject, c.region, OrderSeries::KRVE, 0.85F, warned).file);
+    const PackageWorkbook order = OrderForm("KRVE", c.region);
     const PackageSheet summary = ReadPackage(PriceForm(Folder(), kProject).file).Sheet("Summary");
-    const PackageSheet breakUp = BreakUpSheet({Folder(), Project(), kProject, &warned}, c.breakUp);
+    const PackageSheet breakUp = BreakUp(c.breakUp);
 
     int priced = 0;
     for (std::size_t n = 0; n < picked.size(); ++n) {
@@ -287,6 +293,288 @@ TEST_F(KrveTables, PriceTheSameOptionsOtherwise) {
             << range;
     }
 }
+
+// --- QDRU items -------------------------------------------------------------------------------------------
+
+// An item of a QDRU unit and the row of the region's table that prices it: an option code, a special request
+// by its SQ text, or a fin coating ("Rem") of the coil's rows key.
+struct QdruItem {
+    enum Kind { Option, Request, FinCoating };
+    Kind kind;
+    const char* text; // the list item
+    const char* row;
+};
+
+// One set of items over every QDRU size: picked from the region's lists, or (flags of items no list of the
+// region offers) imported into the region's project and priced by its import.
+struct QdruItems {
+    const char* name;
+    std::vector<QdruItem> items;
+    const char* coilType = "CC";
+    int rows = 3;
+    std::vector<int> importedOptions = {};  // Opt flags of an imported unit; empty: picked
+    std::vector<int> importedRequests = {}; // sq flags of an imported unit
+};
+
+struct QdruCase {
+    const char* region;
+    QdruItems set;
+};
+
+void PrintTo(const QdruCase& c, std::ostream* os) {
+    *os << c.region << c.set.name;
+}
+
+class QdruLines : public ProjectReports, public ::testing::WithParamInterface<QdruCase> {
+protected:
+    bool RegionE() const { return std::string(GetParam().region) == "E"; }
+
+    float ItemPrice(const QdruItem& item, const engine::UnitRecord& unit) const {
+        const std::string size = "select \"" + unit.model + "\" from ";
+        const std::string options = RegionE() ? "optEU" : "opt";
+        const std::string requests = RegionE() ? "sqsEU" : "sqs";
+        const std::string rowsKey = unit.CoilType == "HC" ? "A" : std::to_string(unit.rows);
+        switch (item.kind) {
+        case QdruItem::Option:
+            return TablePrice(size + options + " where series = 'QDRU' and Opt = ?", {item.row}).value();
+        case QdruItem::Request:
+            return TablePrice(size + requests + " where series = 'QDRU' and SQ = ?", {item.row}).value();
+        case QdruItem::FinCoating:
+            return TablePrice(size + requests + " where series = 'QDRU' and SQ = ? and Rem = ?",
+                              {rowsKey, item.row})
+                .value();
+        }
+        return 0.0F;
+    }
+
+    // The unit of size `size` with the set's items: picked, or imported and priced anew.
+    engine::UnitRecord Unit(const std::string& tag, const std::string& size) const {
+        const QdruItems& set = GetParam().set;
+        if (!set.importedOptions.empty() || !set.importedRequests.empty()) {
+            return ImportedUnit(tag, "QDRU", size, set.coilType, set.rows, set.importedOptions,
+                                set.importedRequests, GetParam().region);
+        }
+        std::vector<std::string> options;
+        std::vector<std::string> requests;
+        for (const QdruItem& item : set.items)
+            (item.kind == QdruItem::Option ? options : requests).push_back(item.text);
+        return PickedUnit(tag, "QDRU", size, set.coilType, set.rows, options, requests, GetParam().region);
+    }
+};
+
+// Every QDRU size with the set's items, stored as the region priced it, on the order form, the price summary
+// and the region's QDRU break-up: each line shows the prices its unit was stored with, each item the price
+// of the region's own row, and the lines' totals are the sums of their cells.
+TEST_P(QdruLines, CarryTheItemsTheirUnitWasPricedWith) {
+    const QdruCase& c = GetParam();
+    const bool imported = !c.set.importedOptions.empty() || !c.set.importedRequests.empty();
+    std::vector<engine::UnitRecord> units;
+    for (const std::string& size : selection::CoilSeriesSizes("QDRU")) {
+        if (imported && size > "14")
+            continue; // the import has model prices of the sizes up to 14 only, and says so for the others
+        engine::UnitRecord unit = Unit("Q" + size, size);
+        engine::AppendUnitRecord(Project(), unit);
+        units.push_back(unit);
+    }
+    const PackageWorkbook order = OrderForm("QDRU", c.region);
+    const PackageSheet summary = ReadPackage(PriceForm(Folder(), kProject).file).Sheet("Summary");
+    const PackageSheet breakUp = BreakUp(RegionE() ? PriceBreakUpQDRUEU : PriceBreakUpQDRUME);
+
+    // The break-up's column of each item: options E to H, requests J to M.
+    const std::map<std::string, std::string> columns = {{"E", "E"},
+                                                        {"F2", "F"},
+                                                        {"B5", "G"},
+                                                        {"B6", "G"},
+                                                        {"CE", "H"},
+                                                        {"Blue", "J"},
+                                                        {"Black", "J"},
+                                                        {"Heater", "K"},
+                                                        {"Powder Coating for Casing", "L"},
+                                                        {"Stainless Steel Drain Pan", "M"},
+                                                        {"Extended Stainless Steel Drain Pan", "M"}};
+    for (std::size_t n = 0; n < units.size(); ++n) {
+        const engine::UnitRecord& unit = units[n];
+        SCOPED_TRACE(unit.noman);
+        float options = 0.0F;
+        float requests = 0.0F;
+        std::map<std::string, float> byColumn;
+        for (const QdruItem& item : c.set.items) {
+            const float price = ItemPrice(item, unit);
+            (item.kind == QdruItem::Option ? options : requests) += price;
+            byColumn[columns.at(item.row)] = price;
+        }
+        EXPECT_GT(Stored(unit.UnitMLP), 0.0);
+        EXPECT_EQ(unit.OptMLP, selection::PriceText(options)) << "the stored options";
+        EXPECT_EQ(unit.SQMlp, selection::PriceText(requests)) << "the stored special requests";
+
+        const OrderLine line =
+            FindOrderLine(order, "QDRU", [&](const OrderLine& l) { return l.Text("C") == unit.model; });
+        ASSERT_NE(line.sheet, nullptr);
+        EXPECT_DOUBLE_EQ(line.Number("M"), Stored(unit.UnitMLP));
+        EXPECT_DOUBLE_EQ(line.Number("N"), Stored(unit.OptMLP));
+        EXPECT_DOUBLE_EQ(line.Number("O"), Stored(unit.SQMlp));
+        EXPECT_DOUBLE_EQ(line.Number("P"), StoredTotal(unit));
+        // "   E [65]+B5 [130]+F2 [57]+CE MARK [51]": the priced entries add up to the stored options.
+        float broken = 0.0F;
+        std::istringstream entries(line.Text("T").substr(3));
+        for (std::string entry; std::getline(entries, entry, '+');) {
+            const std::string price = entry.substr(entry.find(" [") + 2, entry.size() - entry.find(" [") - 3);
+            if (price != "Std")
+                broken += static_cast<float>(rt::Val(price));
+        }
+        EXPECT_FLOAT_EQ(broken, options) << line.Text("T");
+        // The special-request row: each request at its row's price, the line's total the stored one.
+        for (const auto& [column, priceColumn] : std::vector<std::pair<std::string, const char*>>{
+                 {"J", "C"}, {"K", "E"}, {"L", "G"}, {"M", "I"}}) {
+            const float expected = byColumn.contains(column) ? byColumn.at(column) : 0.0F;
+            EXPECT_FLOAT_EQ(static_cast<float>(line.Number(priceColumn, 24)), expected) << priceColumn;
+        }
+        EXPECT_FLOAT_EQ(static_cast<float>(line.Number("L", 24)), static_cast<float>(Stored(unit.SQMlp)));
+
+        const std::string summaryRow = std::to_string(kFirstUnitRow + n);
+        EXPECT_DOUBLE_EQ(summary.Cell("J" + summaryRow).number, Stored(unit.OptMLP));
+        EXPECT_DOUBLE_EQ(summary.Cell("L" + summaryRow).number, StoredTotal(unit));
+
+        const std::string row = std::to_string(6 + n);
+        EXPECT_DOUBLE_EQ(breakUp.Cell("D" + row).number, Stored(unit.UnitMLP));
+        for (const char* column : {"E", "F", "G", "H", "J", "K", "L", "M"}) {
+            const PackageCell& cell = breakUp.Cell(column + row);
+            if (byColumn.contains(column)) {
+                EXPECT_FLOAT_EQ(static_cast<float>(cell.number), byColumn.at(column)) << column;
+            } else {
+                EXPECT_TRUE(cell.text == "-" || !cell.hasValue) << column << " " << cell.text;
+            }
+        }
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("I" + row).number),
+                        static_cast<float>(Stored(unit.OptMLP)));
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("P" + row).number),
+                        static_cast<float>(Stored(unit.SQMlp)));
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("Q" + row).number),
+                        static_cast<float>(StoredTotal(unit)));
+    }
+}
+
+const QdruItems kQdruItemSets[] = {
+    {"Nothing", {}},
+    {"CeMarkAndHeater",
+     {{QdruItem::Option, "CE MARK", "CE"},
+      {QdruItem::Request, "Heater Element 220v/50 Hz with Terminal Box", "Heater"}}},
+    {"EveryItemHeatingCoil",
+     {{QdruItem::Option, "Extended Drain Pan", "E"},
+      {QdruItem::Option, "25mm Al Filter media with Rail", "F2"},
+      {QdruItem::Option, "IP54 50 Hz.", "B5"},
+      {QdruItem::Option, "CE MARK", "CE"},
+      {QdruItem::FinCoating, "Gold Fin", "Black"},
+      {QdruItem::Request, "Heater Element 220v/50 Hz with Terminal Box", "Heater"},
+      {QdruItem::Request, "Powder Coating for Casing", "Powder Coating for Casing"},
+      {QdruItem::Request, "Stainless Steel Drain Pan", "Extended Stainless Steel Drain Pan"}},
+     "HC",
+     4},
+    {"FilterBlueFinPowderPan",
+     {{QdruItem::Option, "25mm Al Filter media with Rail", "F2"},
+      {QdruItem::FinCoating, "Blue Fin", "Blue"},
+      {QdruItem::Request, "Powder Coating for Casing", "Powder Coating for Casing"},
+      {QdruItem::Request, "Stainless Steel Drain Pan", "Stainless Steel Drain Pan"}},
+     "CC",
+     4},
+};
+
+// An imported unit with the 60 Hz motor and heater, which no list of region E offers, priced by its import.
+const QdruItems kQdruImported{"Imported60HzMotorAndHeater",
+                              {{QdruItem::Option, "IP54 60 Hz.", "B6"},
+                               {QdruItem::Option, "CE MARK", "CE"},
+                               {QdruItem::Request, "Heater Element 220v/60 Hz with Terminal Box", "Heater"},
+                               {QdruItem::FinCoating, "Gold Fin", "Black"}},
+                              "CC",
+                              3,
+                              {4, 5},
+                              {2, 5}};
+
+std::vector<QdruCase> QdruCases() {
+    std::vector<QdruCase> cases;
+    for (const char* region : {"E", "U"}) {
+        for (const QdruItems& set : kQdruItemSets)
+            cases.push_back({region, set});
+    }
+    cases.push_back({"E", kQdruImported});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionsAndItems, QdruLines, ::testing::ValuesIn(QdruCases()), [](const auto& info) {
+    return std::string(info.param.region) + info.param.set.name;
+});
+
+// --- The QBRA 127 V supply -------------------------------------------------------------------------------
+
+// Imported QBRA units with the 127 V supply (sq10) beside the enclosure flags of each kind: the order form
+// and the break-up show the row the region's import priced it from, and their lines total what was stored.
+struct LowVoltageCase {
+    const char* name;
+    std::vector<int> options;
+    std::vector<int> requests;
+    const char* regionU; // the enclosure of the 127 V row in region U
+    const char* regionE; // in region E
+};
+
+class LowVoltageLines : public ProjectReports, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LowVoltageLines, ShowTheRowTheirUnitWasPricedBy) {
+    const std::string region = GetParam();
+    const bool regionE = region == "E";
+    const LowVoltageCase cases[] = {
+        {"Alone", {}, {10}, "IP20", "IP23"},        {"StandardMotor", {6}, {10}, "IP20", "IP23"},
+        {"IP54Motor", {8}, {10}, "IP54", "IP54"},   {"IP23Motor", {}, {7, 10}, "IP23", "IP23"},
+        {"IP42Motor", {}, {9, 10}, "IP42", "IP42"},
+    };
+    const std::vector<std::string> sizes = selection::CoilSeriesSizes("QBRA");
+    std::vector<engine::UnitRecord> units;
+    for (const LowVoltageCase& c : cases) {
+        const std::string size = sizes.at(units.size());
+        engine::UnitRecord unit =
+            ImportedUnit(std::string("V") + c.name, "QBRA", size, "CC", 3, c.options, c.requests, region);
+        engine::AppendUnitRecord(Project(), unit);
+        units.push_back(unit);
+    }
+    const PackageWorkbook order = OrderForm("QBRA", region);
+    const PackageSheet breakUp = BreakUp(regionE ? PriceBreakUpEU : PriceBreakUpME);
+
+    const std::string requests = regionE ? "sqsEU" : "sqs";
+    for (std::size_t n = 0; n < units.size(); ++n) {
+        const engine::UnitRecord& unit = units[n];
+        const LowVoltageCase& c = cases[n];
+        SCOPED_TRACE(c.name);
+        const auto price = [&](const std::string& row) {
+            return TablePrice("select \"" + unit.model + "\" from " + requests +
+                                  " where series = 'QBRA' and SQ = ?",
+                              {row})
+                .value();
+        };
+        const float lowVoltage = price("127v(" + std::string(regionE ? c.regionE : c.regionU) + ")");
+        float enclosure = 0.0F;
+        if (std::find(c.requests.begin(), c.requests.end(), 7) != c.requests.end())
+            enclosure = price("IP23 60 Hz");
+        if (std::find(c.requests.begin(), c.requests.end(), 9) != c.requests.end())
+            enclosure = price("IP42 60 Hz");
+        EXPECT_EQ(unit.SQMlp, selection::PriceText(lowVoltage + enclosure)) << "the import";
+
+        const OrderLine line =
+            FindOrderLine(order, "QBRA", [&](const OrderLine& l) { return l.Text("C") == unit.model; });
+        ASSERT_NE(line.sheet, nullptr);
+        EXPECT_FLOAT_EQ(static_cast<float>(line.Number("K", 24)), lowVoltage) << "the 127 V supply";
+        EXPECT_DOUBLE_EQ(line.Number("O"), Stored(unit.SQMlp));
+        EXPECT_FLOAT_EQ(static_cast<float>(line.Number("V", 24)), static_cast<float>(Stored(unit.SQMlp)));
+
+        const std::string row = std::to_string(6 + n);
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("O" + row).number), lowVoltage);
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("U" + row).number),
+                        static_cast<float>(Stored(unit.SQMlp)));
+        EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("V" + row).number),
+                        static_cast<float>(StoredTotal(unit)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, LowVoltageLines, ::testing::Values("E", "U"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // --- KRVE weights in the schedule -------------------------------------------------------------------------
 

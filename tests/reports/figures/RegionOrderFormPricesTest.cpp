@@ -29,25 +29,28 @@ struct FlagSet {
     std::map<std::string, std::string> requestRows; // price column -> SQ of the row ("" for the fin coating)
 };
 
-const std::vector<FlagSet>& FlagSets(const std::string& series) {
-    static const std::vector<FlagSet> qbra = {
+// The 127 V supply is shown at the row its unit was priced by: the region's standard enclosure (IP20, in
+// region E IP23) unless a 60 Hz enclosure request or the IP54 60 Hz motor names another, the request first.
+std::vector<FlagSet> FlagSets(const std::string& series, const std::string& region) {
+    const std::string standard = region == "E" ? "127v(IP23)" : "127v(IP20)";
+    const std::vector<FlagSet> qbra = {
         {{1, 7, 2},
          {1, 4, 5, 6, 10, 11, 14, 15, 16},
          {{"C", ""},
           {"E", "6mm PE Return Plenum Insulation"},
           {"G", "Inlet Duct Flange"},
           {"I", "IP23 50 Hz"},
-          {"K", "127v(IP20)"},
+          {"K", standard},
           {"M", "Heater"},
           {"O", "Extra Terminal Box (for Heater)"},
           {"Q", "Powder Coating for Casing"},
           {"S", "Extended Stainless Steel Drain Pan"}}},
         {{8, 3},
          {2, 9, 10, 16},
-         {{"C", ""}, {"I", "IP42 60 Hz"}, {"K", "127v(IP54)"}, {"S", "Stainless Steel Drain Pan"}}},
+         {{"C", ""}, {"I", "IP42 60 Hz"}, {"K", "127v(IP42)"}, {"S", "Stainless Steel Drain Pan"}}},
         {{4}, {}, {}},
     };
-    static const std::vector<FlagSet> qdru = {
+    const std::vector<FlagSet> qdru = {
         {{1, 2, 3, 5},
          {1, 4, 6, 7},
          {{"C", ""},
@@ -93,6 +96,7 @@ protected:
 TEST_P(RegionOrderFormPrices, AreTheRegionsOwn) {
     const RegionCase& c = GetParam();
     const std::string series = c.series;
+    const std::vector<FlagSet> flagSets = FlagSets(series, c.region);
     db::Connection product;
     product.Open(Folder() / "FCU.dat");
     db::Recordset sizes;
@@ -101,7 +105,7 @@ TEST_P(RegionOrderFormPrices, AreTheRegionsOwn) {
                             : "select distinct Size from DimensionQDRU order by Size");
     std::vector<engine::UnitRecord> units;
     for (; !sizes.IsEOF(); sizes.MoveNext()) {
-        for (const FlagSet& flags : FlagSets(series)) {
+        for (const FlagSet& flags : flagSets) {
             const int k = static_cast<int>(units.size()) + 1;
             engine::UnitRecord unit;
             unit.unitTag = "U" + std::to_string(k);
@@ -138,7 +142,7 @@ TEST_P(RegionOrderFormPrices, AreTheRegionsOwn) {
     int priced = 0;
     for (std::size_t n = 1; n <= units.size(); ++n) {
         const engine::UnitRecord& unit = units[n - 1];
-        const FlagSet& flags = FlagSets(series)[(n - 1) % FlagSets(series).size()];
+        const FlagSet& flags = flagSets[(n - 1) % flagSets.size()];
         const PackageSheet& sheet = book.Sheet(series + std::to_string(2 + (n - 1) / 20));
         const std::string row = std::to_string(6 + (n - 1) % 20);
         const std::string requestRow = std::to_string(30 + (n - 1) % 20);

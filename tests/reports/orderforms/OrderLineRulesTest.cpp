@@ -30,6 +30,12 @@ ConsolidatedLine Line(std::string range, std::initializer_list<int> options, std
     return line;
 }
 
+// The line of a QDRU unit: its designation names its series.
+ConsolidatedLine Qdru(ConsolidatedLine line) {
+    line.noman = "QDRU";
+    return line;
+}
+
 // Every option code is priced at a value of its own, so the break-up shows which price it took.
 float FakeOptionPrice(std::string_view code) {
     if (code == "E") return 25;
@@ -105,6 +111,7 @@ struct SqCase {
     ConsolidatedLine line;
     std::vector<SqCell> contains; // cells the row must hold, among the others
     std::vector<std::string> asked;
+    selection::PriceBook book = selection::PriceBook::RegionsUR; // the rules the units were priced by
 };
 
 class SqRow : public ::testing::TestWithParam<SqCase> {};
@@ -115,7 +122,8 @@ SqCell Price(const char* column, float price) { return {column, SqCell::Kind::Pr
 
 TEST_P(SqRow, BreaksTheRequestsDown) {
     std::vector<std::string> asked;
-    const std::vector<SqCell> cells = SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrices(asked));
+    const std::vector<SqCell> cells =
+        SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrices(asked), GetParam().book);
     for (const SqCell& cell : GetParam().contains) {
         EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell.column << " " << cell.text;
     }
@@ -135,10 +143,22 @@ INSTANTIATE_TEST_SUITE_P(
                {"IP42 60 Hz"}},
         SqCase{"Qbra127VoltClassDefaultsToIp20", OrderSeries::QBRA, Line("CB", {}, {10, 6, 8}),
                {Text("J", "Yes"), Price("K", 10)}, {"IP23 50 Hz", "127v(IP20)"}},
-        SqCase{"Qbra127VoltOpt6WinsOverSq9", OrderSeries::QBRA, Line("CB", {6}, {10, 9}), {Text("J", "Yes")},
-               {"IP42 60 Hz", "127v(IP20)"}},
+        // The 127 V supply is priced by the enclosure its unit was priced by: a 60 Hz enclosure request names
+        // it before the motor options, the later motor option before the earlier, region E's standard is IP23.
+        SqCase{"Qbra127VoltIp42RequestOverStandardMotor", OrderSeries::QBRA, Line("CB", {6}, {10, 9}),
+               {Text("J", "Yes")}, {"IP42 60 Hz", "127v(IP42)"}},
         SqCase{"Qbra127VoltIp54Motor", OrderSeries::QBRA, Line("CB", {8}, {10}), {}, {"127v(IP54)"}},
+        SqCase{"Qbra127VoltIp54MotorAfterStandardMotor", OrderSeries::QBRA, Line("CB", {6, 8}, {10}), {},
+               {"127v(IP54)"}},
         SqCase{"Qbra127VoltIp23Request", OrderSeries::QBRA, Line("CB", {}, {10, 7}), {}, {"IP23 60 Hz", "127v(IP23)"}},
+        SqCase{"Qbra127VoltIp23RequestBeforeIp42", OrderSeries::QBRA, Line("CB", {8}, {10, 7, 9}), {},
+               {"IP23 60 Hz", "127v(IP23)"}},
+        SqCase{"Qbra127VoltRegionEStandard", OrderSeries::QBRA, Line("CB", {}, {10}), {}, {"127v(IP23)"},
+               selection::PriceBook::RegionE},
+        SqCase{"Qbra127VoltRegionEStandardMotorOption", OrderSeries::QBRA, Line("CB", {6}, {10}), {},
+               {"127v(IP23)"}, selection::PriceBook::RegionE},
+        SqCase{"Qbra127VoltRegionEIp42Request", OrderSeries::QBRA, Line("CB", {}, {10, 9}), {},
+               {"IP42 60 Hz", "127v(IP42)"}, selection::PriceBook::RegionE},
         SqCase{"QbraFirstHeaterOfTwo", OrderSeries::QBRA, Line("CB", {}, {12, 13}),
                {Text("L", "220v/60Hz."), Price("M", 6)}, {"Heater"}},
         SqCase{"QbraStainlessPanWithExtendedPan", OrderSeries::QBRA, Line("CB", {1}, {16}),
@@ -150,18 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
         SqCase{"QbraGoldFinOfHeatingCoilPricedAsRowsA", OrderSeries::QBRA, Line("CB", {}, {2}, "A"),
                {Text("B", "Gold"), Price("C", 1092)}, {"A/Blk"}},
-        SqCase{"QdruBlueFinOfFourRowHeatingCoilPricedAsRowsA", OrderSeries::QDRU, Line("CB", {}, {1}, "B"),
+        SqCase{"QdruBlueFinOfFourRowHeatingCoilPricedAsRowsA", OrderSeries::QDRU, Qdru(Line("CB", {}, {1}, "B")),
                {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
-        SqCase{"QdruBlueFinOfFourRowCoolingCoil", OrderSeries::QDRU, Line("CB", {}, {1}, "4"),
+        SqCase{"QdruBlueFinOfFourRowCoolingCoil", OrderSeries::QDRU, Qdru(Line("CB", {}, {1}, "4")),
                {Text("B", "Blue"), Price("C", 1041)}, {"4/Blue"}},
         SqCase{"QbraCopperFin", OrderSeries::QBRA, Line("CB", {}, {3, 4, 5, 14, 15}, "4"),
                {Text("T", "Cu Fin"), Text("U", "SQ"), Text("B", "None"), Text("N", "Yes")},
                {"6mm PE Return Plenum Insulation", "Inlet Duct Flange", "Extra Terminal Box (for Heater)",
                 "Powder Coating for Casing"}},
-        SqCase{"QdruHeaterPowderPanAndGoldFin", OrderSeries::QDRU, Line("CB", {}, {5, 6, 7, 2}, "4"),
+        SqCase{"QdruHeaterPowderPanAndGoldFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {5, 6, 7, 2}, "4")),
                {Text("D", "220v/60Hz."), Text("F", "Yes"), Text("H", "Yes"), Text("B", "Gold"), Price("C", 1043)},
                {"Heater", "Powder Coating for Casing", "Stainless Steel Drain Pan", "4/Black"}},
-        SqCase{"QdruCopperFin", OrderSeries::QDRU, Line("CB", {}, {3}),
+        SqCase{"QdruCopperFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {3})),
                {Text("J", "Cu Fin"), Text("K", "SQ"), Text("D", "None"), Zero("E")}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -133,14 +133,12 @@ TEST(DemoDataPricing, RegionEPricesEveryOfferedItemOfEveryModel) {
                           {db::Value(model.unit.series)});
         const bool krve = model.unit.series == "KRVE";
         for (std::size_t i = 0; i < options.Count(); ++i) {
-            if (!krve && !OptionRuleOf(OptionBook::RegionE, model.unit.series, ticked, i).code)
+            if (!krve && !OptionRuleOf(PriceBook::RegionE, model.unit.series, ticked, i).code)
                 continue; // the region's table has no price for this item
             CheckList one = options;
             one.SetChecked(i, true);
-            std::string enclosure = "IP23";
-            const float price =
-                krve ? PriceKrveOptions(connection, "optEU", model.unit, one, nullptr)
-                     : PriceOptions(rows, one, model.unit, OptionBook::RegionE, enclosure, nullptr);
+            const float price = krve ? PriceKrveOptions(connection, "optEU", model.unit, one, nullptr)
+                                     : PriceOptions(rows, one, model.unit, PriceBook::RegionE, nullptr);
             EXPECT_GT(price, 0.0F) << what << ": " << options.Text(i);
             ++optionsPriced;
         }

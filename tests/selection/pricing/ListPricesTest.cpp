@@ -123,8 +123,10 @@ const PriceCase kCases[] = {
      "1000", "95", "42", Totals(95, 42), {}},
     {"Qbra127VoltIp42After", UR, Qbra("CC", 3), "ST", "CB", 50, {{"IP54 60 Hz.", true}},
      {{"127v/1 Ph/60 Hz", true}, {"IP42 60 Hz", true}}, "1000", "95", "76", Totals(95, 76), {}},
+    // An enclosure request names the 127 V row wherever it stands in the list (lists made from a unit's
+    // flags hold the request before the supply).
     {"Qbra127VoltIp23Before", UR, Qbra("CC", 3), "ST", "CB", 50, {},
-     {{"IP23 60 Hz", true}, {"127v/1 Ph/60 Hz", true}}, "1000", "0", "71", Totals(0, 71), {}},
+     {{"IP23 60 Hz", true}, {"127v/1 Ph/60 Hz", true}}, "1000", "0", "73", Totals(0, 73), {}},
     {"QbraInletFlangeFixed", UR, Qbra("CC", 3, false, false), "ST", "CB", 50, {}, {{"Inlet Duct Flange", true}}, "1000",
      "0", "86", Totals(0, 86), {}},
     {"QbraInletFlangeWithNylonFilter", UR, Qbra("CC", 3, false, true), "ST", "CB", 50, {},
@@ -171,9 +173,13 @@ const PriceCase kCases[] = {
     {"EuCopperFinEndsTheWalk", EU, Qbra("CC", 3), "ST", "CB", 50, {{"Extended Drain Pan", true}},
      {{"6mm PE Return Plenum Insulation", true}, {"Copper Fin", true}, {"Inlet Duct Flange", true}}, "SQ", "55",
      "SQ", Totals(55, 22), {}},
+    // A QDRU unit by the QDRU rules: its CE mark, its heaters with terminal box and its gold fin ("Black").
     {"EuQdruOptions", EU, Qdru("CC", 3), "ST", "CB", 50,
      {{"Extended Drain Pan", true}, {"25mm Al Filter media with Rail", true}, {"CE MARK", true}},
-     {{"Heater Element 220v/50 Hz with Terminal Box", true}}, "1900", "320", "0", Totals(320, 0), {}},
+     {{"Heater Element 220v/50 Hz with Terminal Box", true}}, "1900", "353", "180", Totals(353, 180), {}},
+    {"EuQdruHeaterAt60HzAndGoldFin", EU, Qdru("HC", 4), "ST", "CB", 50, {},
+     {{"Gold Fin", true}, {"Heater Element 220v/60 Hz with Terminal Box", true}}, "1920", "0", "295",
+     Totals(0, 295), {}},
     // KRVE options by range and size from optEU, as regions U and R price them from opt; a code without a
     // row for the range adds nothing.
     {"EuKrveHighWallOptions", EU, {"KRVE ", "03", "CC", "HW", 3, false, false}, "ST", "HW", 50,

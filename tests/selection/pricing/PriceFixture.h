@@ -53,6 +53,7 @@ protected:
             INSERT INTO optEU (Opt, series, "08") VALUES ('E', 'QBRA', 55);
             INSERT INTO optEU (Opt, series, "08") VALUES ('B6', 'QBRA', 97);
             INSERT INTO optEU (Opt, series, "12") VALUES ('F2', 'QDRU', 165);
+            INSERT INTO optEU (Opt, series, "12") VALUES ('CE', 'QDRU', 33);
             INSERT INTO optEU (Opt, series, range, "03") VALUES ('V2', 'KRVE', 'HW', 380);
             INSERT INTO optEU (Opt, series, range, "03") VALUES ('CF', 'KRVE', 'HW', 390);
             INSERT INTO optEU (Opt, series, range, "09") VALUES ('V3', 'KRVE', 'CC', 425);
@@ -76,7 +77,8 @@ protected:
             INSERT INTO sqs (SQ, series, "12") VALUES ('Inlet Duct Flange', 'QDRU', 120);
             INSERT INTO sqs (SQ, series, "12") VALUES ('Powder Coating for Casing', 'QDRU', 0);
 
-            INSERT INTO sqsEU (SQ, series, "08") VALUES ('Heater', 'QDRU', 8);
+            INSERT INTO sqsEU (SQ, series, "08", "12") VALUES ('Heater', 'QDRU', 8, 180);
+            INSERT INTO sqsEU (SQ, Rem, series, "12") VALUES ('A', 'Black', 'QDRU', 115);
             INSERT INTO sqsEU (SQ, series, "08") VALUES ('Heater', 'QBRA', 51);
             INSERT INTO sqsEU (SQ, series, "08") VALUES ('127v(IP23)', 'QBRA', 46);
             INSERT INTO sqsEU (SQ, series, "08") VALUES ('127v(IP54)', 'QBRA', 47);

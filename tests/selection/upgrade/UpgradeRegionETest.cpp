@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     true},
         RegionECase{"QdruNothing", "QDRU", "CB", "12", "CC", 3, {}, {}, {}, {}},
-        // The CE mark and the heaters with their terminal box have no price in region E.
+        // A QDRU unit by the QDRU rules: its CE mark and its heater with terminal box too.
         RegionECase{"QdruHeatingCoilEveryItem",
                     "QDRU",
                     "CB",
@@ -214,10 +214,94 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Extended Drain Pan", "25mm Al Filter media with Rail", "IP54 50 Hz.", "CE MARK"},
                     {"Gold Fin", "Heater Element 220v/50 Hz with Terminal Box", "Powder Coating for Casing",
                      "Stainless Steel Drain Pan"},
-                    {{"optEU", "E"}, {"optEU", "F2"}, {"optEU", "B5"}},
-                    {{"sqsEU", "A", "Blk"},
+                    {{"optEU", "E"}, {"optEU", "F2"}, {"optEU", "B5"}, {"optEU", "CE"}},
+                    {{"sqsEU", "A", "Black"},
+                     {"sqsEU", "Heater"},
                      {"sqsEU", "Powder Coating for Casing"},
-                     {"sqsEU", "Extended Stainless Steel Drain Pan"}}}),
+                     {"sqsEU", "Extended Stainless Steel Drain Pan"}}},
+        RegionECase{"QdruCeMarkBlueFin",
+                    "QDRU",
+                    "CB",
+                    "14",
+                    "CC",
+                    3,
+                    {"CE MARK"},
+                    {"Blue Fin"},
+                    {{"optEU", "CE"}},
+                    {{"sqsEU", "3", "Blue"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An imported unit may carry flags that no list of region E offers (a 60 Hz heater, a 127 V supply): each is
+// priced by the rule of its item all the same, from the region's own rows; the 127 V supply by the
+// enclosure the unit's options and requests name, the region's standard IP23 without one.
+struct FlaggedCase {
+    const char* name;
+    const char* series;
+    std::vector<int> options;  // Opt flags set
+    std::vector<int> requests; // sq flags set
+    std::vector<TableRow> optionRows;
+    std::vector<TableRow> requestRows;
+};
+
+void PrintTo(const FlaggedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UpgradeRegionEFlags : public ::testing::TestWithParam<FlaggedCase> {};
+
+TEST_P(UpgradeRegionEFlags, PricesEachFlagByItsItemsRule) {
+    const FlaggedCase& c = GetParam();
+    engine::UnitRecord unit;
+    unit.series = c.series;
+    unit.range = "CB";
+    unit.model = std::string(c.series) == "QDRU" ? "12" : "08";
+    unit.Type = "Std";
+    unit.ps = "220V/1P/50 Hz.";
+    unit.CoilType = "CC";
+    unit.rows = 3;
+    for (int option : c.options)
+        unit.Opt.at(static_cast<std::size_t>(option - 1)) = true;
+    for (int request : c.requests)
+        unit.sq.at(static_cast<std::size_t>(request - 1)) = true;
+    EXPECT_TRUE(UpgradeUnitPrices(Product(), unit, "E").empty());
+
+    const RegionECase table{c.name, c.series, "CB", unit.model.c_str(), "CC", 3, {}, {}, {}, {}};
+    EXPECT_EQ(unit.OptMLP, PriceText(TableTotal(c.optionRows, table)));
+    EXPECT_EQ(unit.SQMlp, PriceText(TableTotal(c.requestRows, table)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, UpgradeRegionEFlags,
+    ::testing::Values(
+        FlaggedCase{"QdruHeaterAt60Hz", "QDRU", {5}, {5}, {{"optEU", "CE"}}, {{"sqsEU", "Heater"}}},
+        FlaggedCase{"QdruHeaterAt50HzAndIP54At60Hz",
+                    "QDRU",
+                    {4},
+                    {4, 6},
+                    {{"optEU", "B6"}},
+                    {{"sqsEU", "Heater"}, {"sqsEU", "Powder Coating for Casing"}}},
+        FlaggedCase{"Qbra127VoltStandard", "QBRA", {}, {10}, {}, {{"sqsEU", "127v(IP23)"}}},
+        FlaggedCase{"Qbra127VoltStandardMotor", "QBRA", {6}, {10}, {}, {{"sqsEU", "127v(IP23)"}}},
+        FlaggedCase{"Qbra127VoltIP54Motor", "QBRA", {8}, {10}, {{"optEU", "B6"}}, {{"sqsEU", "127v(IP54)"}}},
+        FlaggedCase{"Qbra127VoltIP42Request",
+                    "QBRA",
+                    {},
+                    {9, 10},
+                    {},
+                    {{"sqsEU", "IP42 60 Hz"}, {"sqsEU", "127v(IP42)"}}},
+        FlaggedCase{"Qbra127VoltIP23Request",
+                    "QBRA",
+                    {},
+                    {7, 10},
+                    {},
+                    {{"sqsEU", "IP23 60 Hz"}, {"sqsEU", "127v(IP23)"}}},
+        FlaggedCase{
+            "QbraHeatersAt60Hz",
+            "QBRA",
+            {},
+            {12, 13, 14},
+            {},
+            {{"sqsEU", "Heater"}, {"sqsEU", "Heater"}, {"sqsEU", "Extra Terminal Box (for Heater)"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
