@@ -107,6 +107,21 @@ private slots:
         QVERIFY(answerer.Texts().isEmpty());
     }
 
+    // Region E's QDRU break-up: the QDRU layout, its CE mark and heater priced from optEU and sqsEU, and no
+    // word that only QBRA items are shown.
+    void regionEQdruBreakUpPricesFromTheRegionsTables() {
+        ModalAnswerer answerer;
+        selvane::engine::UnitRecord unit = Unit("FCU-1", "QDRU", "12");
+        unit.Opt[4] = true; // the CE mark
+        Add(unit);
+        state_.Windows.WriteProjectReport(caller_, ProjectReport::PriceBreakUpQDRUEU);
+        const auto book = selvane::workbook::ReadXlsx(Reports() / "Tower A Price Break-Up.xlsx");
+        // The demo's size 12: CE mark 55 in optEU (59 in opt), heater 223 in sqsEU (240 in sqs).
+        QCOMPARE(book.ActiveSheet().ValueAt("H6").Number().value_or(0), 55.0);
+        QCOMPARE(book.ActiveSheet().ValueAt("K6").Number().value_or(0), 223.0);
+        QVERIFY(answerer.Texts().isEmpty());
+    }
+
     void missingTemplateIsToldAndNoFileWritten() {
         ModalAnswerer answerer;
         fs::remove(state_.ProgramFolder / "PriceBreakUpKRVE.xlsx");
