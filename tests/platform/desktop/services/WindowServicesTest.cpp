@@ -246,6 +246,9 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
     ButtonsTakeFocusOnClick(*qApp);
     ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
 
+    // The focus changes while the window is torn down still reach the lambdas below, so what they write to
+    // lives longer than the window.
+    QStringList order;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
     auto* box = new QLineEdit(&window);
@@ -263,13 +266,12 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
         }
     }
     layout->addWidget(button);
-    QStringList order;
-    connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+    connect(qApp, &QApplication::focusChanged, &window, [&order, box](QWidget* old, QWidget*) {
         if (old == box) {
             order << QStringLiteral("box left");
         }
     });
-    connect(button, &QAbstractButton::clicked, &window, [&] {
+    connect(button, &QAbstractButton::clicked, &window, [&order, box, button, takesFocus] {
         order << QStringLiteral("clicked");
         QVERIFY(QApplication::focusWidget() == (takesFocus ? button : static_cast<QWidget*>(box)));
     });
