@@ -516,10 +516,13 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("told");
         QTest::newRow("another copy holds the lock, Cancel")
-            << "cancel" << "is being changed by another copy of the program";
+            << "cancel"
+            << "is being changed by another copy of the program";
         QTest::newRow("another copy holds the lock, the wait runs out")
-            << "run out" << "is being changed by another copy of the program";
-        QTest::newRow("the valve file cannot be read") << "unreadable" << "Cannot read the file";
+            << "run out"
+            << "is being changed by another copy of the program";
+        QTest::newRow("the valve file cannot be read") << "unreadable"
+                                                       << "Cannot read the file";
     }
     void unreadableSavedLinesKeepTheWindowShut() {
         QFETCH(QString, cause);
@@ -549,10 +552,11 @@ private slots:
             const frmControls* shown = folder.OpenFromProjectWindow("Beta");
             const QString said = folder.Answers().Texts().join(QLatin1Char('|'));
             QVERIFY2(!alpha.isNull() && shown == alpha, qPrintable(said));
-            QVERIFY2(said.contains(QStringLiteral("The saved controls of project Beta could not be read, so the "
-                                                  "controls window was not opened")) &&
-                         said.contains(told),
-                     qPrintable(said));
+            QVERIFY2(
+                said.contains(QStringLiteral("The saved controls of project Beta could not be read, so the "
+                                             "controls window was not opened")) &&
+                    said.contains(told),
+                qPrintable(said));
             if (cause == QLatin1String("cancel")) {
                 folder.Answers().Reply(QMessageBox::Cancel);
             }
