@@ -14,6 +14,7 @@
 #include "platform/runtime/Text.h"
 #include "session/AppState.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +51,9 @@ engine::ProjectFiles frmControls::Project() const {
 }
 
 void frmControls::Tell(const std::string& text, bool warning) {
-    desktop::ShowMessageBox(this, warning ? QMessageBox::Warning : QMessageBox::Information, Text(text));
+    // While the window loads it is not shown yet: its messages stand over the window it was opened from.
+    QWidget* over = isVisible() ? this : QApplication::activeWindow();
+    desktop::ShowMessageBox(over, warning ? QMessageBox::Warning : QMessageBox::Information, Text(text));
 }
 
 bool frmControls::Load() {
