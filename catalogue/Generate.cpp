@@ -5,12 +5,14 @@
 #include "catalogue/KrvePage.h"
 #include "catalogue/QbraPage.h"
 #include "catalogue/QdruZoltPages.h"
+#include "platform/db/Database.h"
 #include "selection/limits/SeriesLimits.h"
 
 namespace selvane::catalogue {
 
 GenerateOutcome Generate(const CatalogueConditions& conditions, bool checkLimits, CatalogueData& data,
                          const std::filesystem::path& programFolder, engine::Notifier& notifier) {
+    const db::CommandScope command; // one look at the database files for the whole page
     GenerateOutcome outcome;
     const auto read = ReadConditionNumbers(conditions);
     if (const auto* message = std::get_if<CatalogueMessage>(&read)) {

@@ -2,6 +2,7 @@
 
 #include "engine/prices/PriceCell.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 #include "reports/ConsolidateUnits.h"
@@ -260,6 +261,7 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
 OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder,
                                       std::string_view projectName, std::string_view regionCode,
                                       OrderSeries series, float multiplier, bool& sqPriceWarned) {
+    const db::CommandScope command; // one look at the database files for the whole report
     const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);
     OrderFormInput input{series,
                          multiplier,
@@ -280,6 +282,7 @@ OrderFormResult WriteProjectOrderForm(const std::filesystem::path& programFolder
 OrderFormResult ExportProjectOrderForm(const std::filesystem::path& programFolder,
                                        std::string_view projectName, std::string_view regionCode,
                                        const SeriesButtons& shown, float multiplier, bool& sqPriceWarned) {
+    const db::CommandScope command; // one look at the database files for the whole report
     std::string cutOff;
     {
         db::Connection productDb;

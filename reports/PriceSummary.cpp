@@ -1,6 +1,7 @@
 #include "reports/PriceSummary.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
@@ -185,6 +186,7 @@ ReportWorkbook PriceSummaryWorkbook(const std::vector<UnitRecord>& units, std::s
 }
 
 WrittenReport PriceForm(const fs::path& programFolder, std::string_view projectName) {
+    const db::CommandScope command; // one look at the database files for the whole report
     engine::UnitFileContents contents;
     try {
         const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -61,6 +62,11 @@ std::shared_ptr<SharedDatabase> SharedHandle(const fs::path& file) {
     return cached;
 }
 
+// The command this thread runs (CommandScope), numbered over the process from 1; 0 outside commands.
+std::atomic<std::uint64_t> commandsBegun{0};
+thread_local std::uint64_t currentCommand = 0;
+thread_local int commandDepth = 0;
+
 // Statement texts cached per database file at most; texts beyond are prepared for each run.
 constexpr std::size_t kMaxCachedTexts = 512;
 // Query results kept at most; when full they are dropped and kept afresh.
@@ -114,11 +120,12 @@ void SharedDatabase::Reopen(const FileVersion& now) {
 }
 
 void SharedDatabase::FollowWhenIdle() {
-    if (!Idle())
+    if (!Idle() || (currentCommand != 0 && lookedInCommand_ == currentCommand))
         return;
     // No file at the path: the one open is still read.
     if (const std::optional<FileVersion> now = VersionAt(file_); now && !(*now == version_))
         Reopen(*now);
+    lookedInCommand_ = currentCommand;
 }
 
 bool SharedDatabase::Reads(const FileVersion& now) {
@@ -387,6 +394,16 @@ void Connection::Execute(std::string_view statement, const std::vector<Value>& p
     Statement run(Require(), TranslateStatement(statement), params);
     while (run.Step()) {
     }
+}
+
+CommandScope::CommandScope() {
+    if (commandDepth++ == 0)
+        currentCommand = ++commandsBegun;
+}
+
+CommandScope::~CommandScope() {
+    if (--commandDepth == 0)
+        currentCommand = 0;
 }
 
 ReadTransaction::ReadTransaction(Connection& connection) : database_(connection.Require().database) {

@@ -50,7 +50,8 @@ std::optional<FileVersion> VersionAt(const std::filesystem::path& file);
 // One open database file, shared by every connection to it in the process. The handle follows the file at
 // its path: when the file there is another one, or was written by another process, the next read scope or
 // the next statement outside read scopes reopens the handle on it (unless a statement or a transaction still
-// uses the handle) and drops what was kept of the file before. Prepared statements are kept
+// uses the handle) and drops what was kept of the file before; inside a command (CommandScope) only the
+// first of the command looks at the path. Prepared statements are kept
 // per statement text and reused: a statement is reset before it goes back to the cache, so its next run
 // reads the file as it is then. While read transactions are held (ReadTransaction), look-ups run inside
 // one SQLite read transaction; a statement that writes ends it first, so the write commits at once.
@@ -109,7 +110,8 @@ private:
     // Reopens the handle on the file at the path, found as `now`; drops the statements and results of
     // the file read before. Throws DbError, the handle unchanged, when SQLite cannot open it.
     void Reopen(const FileVersion& now);
-    // Reopens the handle when the file at the path is no longer the version read.
+    // Reopens the handle when the file at the path is no longer the version read; in a command, only when
+    // the path was not looked at yet in that command.
     void FollowWhenIdle();
     // Runs a statement without values to its end (BEGIN, COMMIT, a first read), prepared once.
     bool Run(const std::string& sql);
@@ -122,8 +124,9 @@ private:
     FileVersion version_; // the file the handle reads, as last read or written here
     sqlite3* handle_ = nullptr;
     std::uint64_t generation_ = 0;
-    int statementsInUse_ = 0;         // acquired and not yet released
-    bool ownWritesUncounted_ = false; // written here since version_ was taken
+    std::uint64_t lookedInCommand_ = 0; // the command in which the path was last looked at
+    int statementsInUse_ = 0;           // acquired and not yet released
+    bool ownWritesUncounted_ = false;   // written here since version_ was taken
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
     std::unordered_map<std::string, std::shared_ptr<const QueryResult>> results_;

@@ -53,7 +53,8 @@ private:
 // An open database file. One SQLite handle per file is shared inside the process, with the statements
 // prepared on it: a statement text run again is not parsed again. A connection kept open reads the file at
 // its path as a connection opened now would: when another file takes the path (renamed or copied over it,
-// or made anew), its next read scope or statement outside read scopes reads the new one.
+// or made anew), its next read scope or statement outside read scopes reads the new one (in a command, the
+// next command does: CommandScope).
 class Connection {
 public:
     Connection();
@@ -98,6 +99,20 @@ public:
 
 private:
     std::shared_ptr<SharedDatabase> database_;
+};
+
+// One command of the program on this thread: a search, a pick, a report, a page. A connection kept open
+// follows a file that took its path (see Connection) once per command: the first read scope or statement
+// outside read scopes of the command that uses a database file looks whether the file at its path is still
+// the one read; the later ones of the command read that file without looking again, so that the look-ups of
+// a command all read one file and pay for the look once. Outside commands every outermost read scope and
+// every statement outside read scopes looks. Commands nest: the outermost one counts.
+class CommandScope {
+public:
+    CommandScope();
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
 };
 
 // A statement's whole result held on the client. Positioning, filtering and finding work on the

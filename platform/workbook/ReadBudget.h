@@ -3,9 +3,10 @@
 // cells (every cell of a merged area included), the characters of formulas (those a shared formula gives
 // its cells included), the shared texts, the formats, fonts, fills and borders of the styles, and the
 // records read to find them all: the BIFF records of an .xls stream, or the elements, attributes and texts
-// of the .xlsx parts, counted before a part is parsed. So a small file can make neither millions of cells
-// nor gigabytes of formulas, and a file of empty records or empty texts costs no more time and memory than
-// a file of real ones.
+// of the .xlsx parts, counted before a part is parsed. The cells of an .xlsx workbook are counted so too,
+// those of all its sheets before one is parsed. So a small file can make neither millions of cells nor
+// gigabytes of formulas, and a file of empty records or empty texts costs no more time and memory than a
+// file of real ones.
 
 #include <array>
 #include <cstddef>

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace selvane::workbook {
 
@@ -43,24 +46,15 @@ public:
         const auto rels = package_.Has(relsPart)
                               ? xml::Relationships(package_.Read(relsPart), folder, file_, relsPart, budget_)
                               : std::map<std::string, std::string>{};
+        std::vector<SheetPart> sheets = CountedSheetParts(Child(root, "sheets"), rels);
         sharedStrings_ =
             ReadSharedStrings(PartOfType(relsPart, "sharedStrings", folder + "sharedStrings.xml"));
         styles_.emplace(package_, PartOfType(relsPart, "styles", folder + "styles.xml"),
                         PartOfType(relsPart, "theme", folder + "theme/theme1.xml"), file_, budget_);
 
-        for (pugi::xml_node sheet = Child(root, "sheets").first_child(); sheet;
-             sheet = sheet.next_sibling()) {
-            if (LocalName(sheet.name()) != "sheet") {
-                continue;
-            }
-            const auto target = rels.find(Attribute(sheet, "id").value());
-            if (target == rels.end()) {
-                throw WorkbookError(Describe() + " is damaged: the sheet \"" +
-                                    sheet.attribute("name").value() + "\" has no part.");
-            }
-            budget_.TakeSheet();
-            Sheet& added = workbook_.AddSheet(sheet.attribute("name").value());
-            ReadSheet(added, target->second);
+        for (SheetPart& sheet : sheets) {
+            ReadSheet(workbook_.AddSheet(sheet.name), sheet.part, sheet.data);
+            sheet.data = std::string(); // what the sheet was read from
         }
         if (workbook_.SheetCount() == 0) {
             throw WorkbookError(Describe() + " holds no sheet.");
@@ -73,7 +67,39 @@ public:
     }
 
 private:
+    // A sheet as the workbook part lists it, with the bytes of its part.
+    struct SheetPart {
+        std::string name;
+        std::string part;
+        std::string data;
+    };
+
     std::string Describe() const { return "The workbook \"" + file_ + "\""; }
+
+    // The sheets' parts, unpacked, their cells (<c> elements) and records taken from the budget before any of
+    // them is parsed: a workbook of too many cells over all its sheets is refused at the cost of unpacking
+    // and counting them, without building one of its sheets.
+    std::vector<SheetPart> CountedSheetParts(pugi::xml_node sheets,
+                                             const std::map<std::string, std::string>& rels) {
+        std::vector<SheetPart> parts;
+        for (pugi::xml_node sheet = sheets.first_child(); sheet; sheet = sheet.next_sibling()) {
+            if (LocalName(sheet.name()) != "sheet") {
+                continue;
+            }
+            const auto target = rels.find(Attribute(sheet, "id").value());
+            if (target == rels.end()) {
+                throw WorkbookError(Describe() + " is damaged: the sheet \"" +
+                                    sheet.attribute("name").value() + "\" has no part.");
+            }
+            budget_.TakeSheet();
+            SheetPart& counted = parts.emplace_back(
+                SheetPart{sheet.attribute("name").value(), target->second, package_.Read(target->second)});
+            const xml::NodeCounts counts = xml::CountNodes(counted.data, "c");
+            budget_.TakeCells(counts.named);
+            budget_.TakeRecords(counts.nodes);
+        }
+        return parts;
+    }
 
     // The workbook part named by the package relationships (normally "xl/workbook.xml").
     std::string OfficeDocumentPart() {
@@ -187,10 +213,10 @@ private:
                              (hour * 3600 + minute * 60 + second) / 86400.0);
     }
 
-    void ReadSheet(Sheet& sheet, const std::string& part) {
-        std::string data = package_.Read(part);
+    // Reads a sheet from the bytes of its part, counted before (CountedSheetParts).
+    void ReadSheet(Sheet& sheet, const std::string& part, std::string& data) {
         pugi::xml_document document;
-        xml::Parse(document, data, file_, part, budget_);
+        xml::ParseCounted(document, data, file_, part);
         const pugi::xml_node root = Child(document, "worksheet");
 
         sheet.SetShowGridlines(
@@ -284,7 +310,6 @@ private:
                     }
                 }
                 column = address.column;
-                budget_.TakeCells(1);
                 Cell& cell = sheet.At(address);
                 cell.format = styles_->Format(c.attribute("s").as_uint(0));
                 cell.value = CellValueOf(c, sheet, address, part);

@@ -65,8 +65,9 @@ std::size_t After(std::string_view data, std::size_t from, std::string_view end)
 
 } // namespace
 
-std::uint64_t NodeCount(std::string_view data) {
+NodeCounts CountNodes(std::string_view data, std::string_view localName) {
     std::uint64_t nodes = 0;
+    std::uint64_t named = 0;
     bool afterOpeningTag = false; // the last tag opened an element that may hold a text
     std::size_t at = 0;
     while (at < data.size()) {
@@ -97,6 +98,14 @@ std::uint64_t NodeCount(std::string_view data) {
             // An element and its attributes, up to the end of its tag; a quoted value may hold '>' and '='.
             ++nodes;
             std::size_t i = tag + 1;
+            if (!localName.empty()) {
+                const std::size_t nameEnd = std::min(data.find_first_of(" \t\r\n/>", i), data.size());
+                const std::string_view name = data.substr(i, nameEnd - i);
+                const std::size_t colon = name.rfind(':');
+                if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) == localName) {
+                    ++named;
+                }
+            }
             while (i < data.size() && data[i] != '>') {
                 if (data[i] == '"' || data[i] == '\'') {
                     i = std::min(data.find(data[i], i + 1), data.size());
@@ -109,12 +118,17 @@ std::uint64_t NodeCount(std::string_view data) {
             at = std::min(i + 1, data.size());
         }
     }
-    return nodes;
+    return {nodes, named};
 }
 
 void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part,
            ReadBudget& budget) {
     budget.TakeRecords(NodeCount(data));
+    ParseCounted(document, data, file, part);
+}
+
+void ParseCounted(pugi::xml_document& document, std::string& data, std::string_view file,
+                  std::string_view part) {
     const pugi::xml_parse_result result = document.load_buffer_inplace(
         data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {

@@ -27,14 +27,24 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view localName);
 // "1" and "true" are true; a missing attribute is `missing`.
 bool Flag(pugi::xml_node node, std::string_view localName, bool missing);
 
-// The nodes that parsing a well-formed part makes (elements, attributes and texts), counted without parsing
-// it.
-std::uint64_t NodeCount(std::string_view data);
+// What parsing a well-formed part makes, counted without parsing it: its nodes (elements, attributes and
+// texts), and of its elements those of one local name (none when `localName` is empty).
+struct NodeCounts {
+    std::uint64_t nodes = 0;
+    std::uint64_t named = 0;
+};
+NodeCounts CountNodes(std::string_view data, std::string_view localName);
+inline std::uint64_t NodeCount(std::string_view data) {
+    return CountNodes(data, {}).nodes;
+}
 
 // Parses a part, its nodes first taken from `budget`; throws WorkbookError naming the file and the part
 // when it is no well-formed XML, or when the workbook would hold more than its budget.
 void Parse(pugi::xml_document& document, std::string& data, std::string_view file, std::string_view part,
            ReadBudget& budget);
+// Parses a part whose nodes were taken from the budget already (CountNodes); throws WorkbookError as Parse.
+void ParseCounted(pugi::xml_document& document, std::string& data, std::string_view file,
+                  std::string_view part);
 
 // The relationships of a part ("xl/_rels/workbook.xml.rels"): id → full part name of the target,
 // resolved against the folder of the part they belong to.

@@ -1,5 +1,6 @@
 #include "printing/sheet/PrintPerformance.h"
 
+#include "platform/db/Database.h"
 #include "platform/workbook/Reports.h"
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/SheetContext.h"
@@ -11,6 +12,7 @@
 namespace selvane::printing {
 
 void PrintPerformance(const AppState& state, const PrintDevices& devices) {
+    const db::CommandScope command; // one look at the database files for the whole page
     engine::ProjectRecord SheetProject;
     try {
         SheetProject =

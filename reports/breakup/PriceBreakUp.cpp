@@ -133,6 +133,7 @@ enum class Listed { Selected, Every };
 
 BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, const BreakUpTables& tables,
                            Listed listed) {
+    const db::CommandScope command; // one look at the database files for the whole report
     BreakUpReport report{workbook::OpenTemplate(project.programFolder, layout.templateName), {}};
     workbook::Sheet& sheet = report.book.ActiveSheet();
     sheet.SetText(layout.projectNameCell, StoredText(project.projectName, 30));

@@ -1,6 +1,7 @@
 #include "reports/schedule/ScheduleExport.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/db/Database.h"
 #include "reports/schedule/ScheduleMeasures.h"
 #include "reports/schedule/ScheduleSheet.h"
 
@@ -30,6 +31,7 @@ ReportWorkbook ScheduleWorkbook(const std::filesystem::path& programFolder, std:
 
 WrittenSchedule ExportScheduleSheet(const std::filesystem::path& programFolder, std::string_view projectName,
                                     const ScheduleChoice& choice) {
+    const db::CommandScope command; // one look at the database files for the whole report
     WrittenSchedule written;
     const ReportWorkbook report = ScheduleWorkbook(programFolder, projectName, choice, written.notices);
     written.file = report.Save(projectName);

@@ -3,6 +3,7 @@
 
 #include "engine/messages/CommandMessages.h"
 #include "engine/records/ProjectFiles.h"
+#include "platform/db/Database.h"
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/runtime/Codepage.h"
 #include "platform/runtime/Dates.h"
@@ -79,6 +80,7 @@ void frmFCUSelect::ShowGridRow(int row, const GridRow& cells) {
 // Execute after the input check: the filter of the coil calculations, the search of the series shown, the
 // candidates in the grid.
 void frmFCUSelect::RunSearch() {
+    const db::CommandScope command; // one look at the database files for the whole search
     const FilterSetup filter = SetUpFilter(ui_->cboSeries->Value().toStdString(), ui_->chkFilter->isChecked(),
                                            ui_->lstOption->Content());
     aluminumFilterTicked_ = filter.aluminumTicked;
@@ -127,6 +129,7 @@ void frmFCUSelect::HighlightNearestCandidate() {
 
 // Rates and prices the unit of a picked row; false when the rating named failures.
 bool frmFCUSelect::RateAndPrice(const GridRow& row) {
+    const db::CommandScope command; // one look at the database files for the whole pick
     engine::UnitRecord& unit = state_.CurrentUnit;
     ClearRatedBlocks(unit);
     const RatingConditions conditions = PickConditions(lastSearch_, lastCoilState_, unit);

@@ -475,6 +475,41 @@ INSTANTIATE_TEST_SUITE_P(
                         }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A command looks at the path once, at its first read: its later reads, in read scopes or outside them and
+// in commands inside it, read the file it found there, also when another file takes the path meanwhile; the
+// next command reads the new file.
+TEST_F(DatabaseTest, ACommandReadsTheFileItFoundFirst) {
+    const fs::path file = folder_ / "FCU.dat";
+    fs::copy_file(file, folder_ / "FCU.new");
+    Build(folder_ / "FCU.new", "UPDATE opt SET P02 = 12.25 WHERE Opt = 'E'");
+    Connection kept = Open();
+    const auto priceInScope = [&] {
+        ReadTransaction reads(kept);
+        Recordset rs;
+        OpenRecordset(rs, kept, "Select * From opt Where Opt = ? And series = ?", {"E", "QBRA"});
+        return rs.Field("P02").AsDouble();
+    };
+    const auto priceOutsideScopes = [&] {
+        Recordset rs;
+        OpenRecordset(rs, kept, "Select P02 From opt Where Opt = ?", {"E"});
+        return rs.Field("P02").AsDouble();
+    };
+    {
+        const CommandScope command;
+        EXPECT_EQ(priceInScope(), 10.5);
+        fs::rename(folder_ / "FCU.new", file);
+        EXPECT_EQ(priceInScope(), 10.5) << "a later read scope of the command";
+        EXPECT_EQ(priceOutsideScopes(), 10.5) << "a statement of the command outside read scopes";
+        const CommandScope inner;
+        EXPECT_EQ(priceInScope(), 10.5) << "a command inside the command";
+    }
+    {
+        const CommandScope next;
+        EXPECT_EQ(priceOutsideScopes(), 12.25) << "the next command";
+        EXPECT_EQ(priceInScope(), 12.25);
+    }
+}
+
 // A read scope sees the file it began with to its end; connections opened meanwhile see the new one; the
 // rows read from the old file are not changed by their rowids in the new one.
 TEST_F(DatabaseTest, FileReplacedDuringAReadScopeIsReadAfterIt) {

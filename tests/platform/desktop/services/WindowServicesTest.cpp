@@ -246,8 +246,8 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
     ButtonsTakeFocusOnClick(*qApp);
     ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
 
-    // The focus changes while the window is torn down still reach the lambdas below, so what they write to
-    // lives longer than the window.
+    // Declared before the window: closing the window at the end moves the focus once more, which the
+    // handler below notes (it takes the controls' addresses by value, since they are declared after it).
     QStringList order;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);

@@ -9,6 +9,15 @@
 #include <fstream>
 #include <unistd.h>
 
+// libgsf loses some hundred bytes of the directory of a damaged compound file inside gsf_infile_msole_new,
+// although the reader frees every object it is given. libgsf and glib are the system's libraries, not
+// instrumented: the sanitizer's unwinding stops in glib's allocator, so that such a leak shows no more of
+// its stack than glib. Leaks of what glib allocates are not reported therefore; those of what our own code
+// allocates are.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("selvane_fuzz_" + std::to_string(::getpid()) + ".xls");

@@ -34,6 +34,11 @@ std::string Chain(const std::string& last) {
     return rows + R"(<row r="10000"><c r="A10000">)" + last + "</c></row></sheetData>";
 }
 
+// A sheet of `rows` rows of `perRow` cells each, every one `cell`, without addresses.
+std::string CellRows(const std::string& cell, int rows, int perRow) {
+    return "<sheetData>" + Repeated("<row>" + Repeated(cell, perRow) + "</row>", rows) + "</sheetData>";
+}
+
 std::string Merges(int count, const std::string& elements) {
     return "<mergeCells count=\"" + std::to_string(count) + "\">" + elements + "</mergeCells>";
 }
@@ -237,6 +242,21 @@ const std::vector<HostileCase>& Cases() {
                                    40, "<sheetData/>" + Merges(1, R"(<mergeCell ref="A1:J10000"/>)")));
          }},
         {"CellFormats", ".xlsx", WriteManyCellFormats},
+        {"InlineTexts", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {CellRows(R"(<c t="inlineStr"><is><t>Unit 08</t></is></c>)", 45'000, 16)});
+         }},
+        {"EmptyValues", ".xlsx",
+         [](const fs::path& file) { WriteSheets(file, {CellRows("<c><v/></c>", 1'900, 1'000)}); }},
+        {"ShortTexts", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, {CellRows(R"(<c t="inlineStr"><is><t/></is></c>)", 55'000, 16)});
+         }},
+        {"SheetsOfCells", ".xlsx",
+         [](const fs::path& file) {
+             WriteSheets(file, std::vector<std::string>(
+                                   3, CellRows(R"(<c t="inlineStr"><is><t>FCU</t></is></c>)", 30'000, 16)));
+         }},
         {"SharedStrings", ".xlsx", [](const fs::path& file) { WriteEmptySharedStrings(file, 6'500'000); }},
         {"SharedTexts", ".xlsx", [](const fs::path& file) { WriteEmptySharedStrings(file, 500'001); }},
         {"XlsSheetEntries", ".xls", WriteRepeatedSheetEntries},

@@ -35,6 +35,10 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
 //  "SharedFormula"   an 8,000-character formula shared by 100,000 cells (too large to read);
 //  "ManySheets"      1,001 sheets (too large to read);
 //  "CellFormats"     300,000 cell formats in the styles (too large to read);
+//  "InlineTexts"     720,000 cells of an inline text each (too large to read: the cells);
+//  "EmptyValues"     1,900,000 cells of an empty value each, <c><v/></c> (too large to read: the cells);
+//  "ShortTexts"      880,000 cells of an empty inline text each (too large to read: the cells);
+//  "SheetsOfCells"   three sheets of 480,000 inline-text cells each (too large to read: the cells);
 //  "SharedStrings"   6,500,000 empty shared strings (too large to read: their records);
 //  "SharedTexts"     500,001 empty shared strings (too large to read: the texts);
 //  "XlsSheetEntries" an .xls whose 999 sheet entries name one sheet of 8,000,000 empty records (too large
