@@ -247,7 +247,7 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
     ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
 
     // Declared before the window: closing the window at the end moves the focus once more, which the
-    // handler below notes (it takes the controls' addresses by value, since they are declared after it).
+    // handler below notes. The handlers copy the controls' addresses, whose variables end before the window.
     QStringList order;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
