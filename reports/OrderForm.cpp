@@ -14,6 +14,7 @@
 #include "reports/OrderSpecialRequests.h"
 #include "reports/ReportError.h"
 #include "selection/pricing/PriceLookup.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 
 #include <map>
 #include <set>
@@ -29,15 +30,18 @@ constexpr std::string_view kHandPicture = "hand.jpg";
 // The series code a line prices under: the first four characters of its designation.
 std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noman, 4); }
 
-// The price tables of the installation's region: region E prices from its own, as its units are priced.
+// The price tables of the installation's region, and the rules its units' special requests are priced by:
+// region E prices from its own, as its units are priced.
 struct PriceTables {
     std::string options;
     std::string requests;
+    selection::SqBook book;
 };
-PriceTables PriceTablesOf(std::string_view regionCode) {
+PriceTables PriceTablesOf(std::string_view regionCode, OrderSeries series) {
     if (rt::Trim(regionCode) == "E")
-        return {"optEU", "sqsEU"};
-    return {"opt", "sqs"};
+        return {"optEU", "sqsEU", selection::SqBook::RegionE};
+    return {"opt", "sqs",
+            series == OrderSeries::QDRU ? selection::SqBook::QdruUR : selection::SqBook::QbraUR};
 }
 
 // The price look-ups of one form, each recordset opened once and searched from its first row.
@@ -45,7 +49,8 @@ class FormPrices {
 public:
     FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
                selection::PriceMessages& messages)
-        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode)), messages_(messages) {
+        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode, series)),
+          messages_(messages) {
         const std::string code(SeriesCode(series));
         options_.Open(productDb, "Select * From " + tables_.options + " where series = ?", {code});
         if (series != OrderSeries::KRVE) {
@@ -92,6 +97,11 @@ public:
     }
 
     float Request(const ConsolidatedLine& line, std::string_view priceText) {
+        // A request its unit was priced at without a look-up (the flange, asked for by its item's text,
+        // which is its row's) keeps that price here.
+        if (const auto fixed = selection::FixedRequestPrice(tables_.book, priceText, PricedUnitOf(line))) {
+            return *fixed;
+        }
         requests_.MoveFirst();
         requests_.Find("SQ", db::Value(priceText));
         return selection::SQPrice(requests_, rt::Trim(line.model), LineSeries(line), messages_);

@@ -74,10 +74,7 @@ void FinCoating(std::vector<SqCell>& cells, OrderSeries series, const Consolidat
                 const SqPrices& prices) {
     // Both coatings are priced from the rows the unit's own price was taken from: a coil with heating,
     // of 3 or 4 rows, from the rows "A".
-    selection::PricedUnit unit;
-    unit.coilType = line.CoilType;
-    unit.rows = static_cast<int>(rt::Val(line.rows));
-    const std::string rows = selection::FinCoatingRowsKey(unit);
+    const std::string rows = selection::FinCoatingRowsKey(PricedUnitOf(line));
     if (line.Sq(1)) {
         cells.push_back({"B", SqCell::Kind::Text, "Blue"});
         cells.push_back({"C", SqCell::Kind::Price, "", prices.finCoating(rows, "Blue")});
@@ -114,6 +111,16 @@ std::string DrainPanRow(const ConsolidatedLine& line) {
 std::string YesIf(bool set) { return set ? "Yes" : ""; }
 
 } // namespace
+
+selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
+    return {rt::Left(line.noman, 4),
+            line.model,
+            line.CoilType,
+            line.range,
+            static_cast<int>(rt::Val(line.rows)),
+            line.Opt(1),
+            line.Opt(2)};
+}
 
 std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line, const SqPrices& prices) {
     std::vector<SqCell> cells;

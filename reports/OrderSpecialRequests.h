@@ -6,6 +6,7 @@
 #include "platform/workbook/Sheet.h"
 #include "reports/ConsolidatedLine.h"
 #include "reports/OrderLineRules.h"
+#include "selection/pricing/PricingTypes.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +36,10 @@ struct SqPrices {
     std::function<float(std::string_view priceText)> request;
     std::function<float(std::string_view rowsCode, std::string_view coating)> finCoating;
 };
+
+// The members of the line's unit that its pricing reads: series (the designation's first four
+// characters), size, coil type, range, rows, Opt1 and Opt2.
+selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
 
 // The cells of the line's special-request row, from column B on, in the order they are priced.
 std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line, const SqPrices& prices);

@@ -13,7 +13,8 @@ enum class ProjectReport {
     PriceBreakUpME,
     PriceBreakUpQDRUME,
     PriceBreakUpKRVEME,
-    PriceBreakUpEU
+    PriceBreakUpEU,
+    PriceBreakUpKRVEEU
 };
 
 // Windows and report procedures of other parts of the program that the project explorer, the project

@@ -6,7 +6,8 @@ namespace selvane::project {
 
 ProjectReport PriceBreakUpProcedure(std::string_view regionCode, std::string_view seriesText) {
     if (rt::Trim(regionCode) == "E") {
-        return ProjectReport::PriceBreakUpEU;
+        // A KRVE unit is priced with its options there too, which only the KRVE layout shows.
+        return seriesText == "KRVE" ? ProjectReport::PriceBreakUpKRVEEU : ProjectReport::PriceBreakUpEU;
     }
     if (seriesText == "KRVE") {
         return ProjectReport::PriceBreakUpKRVEME;

@@ -11,8 +11,9 @@ namespace selvane::project {
 inline constexpr std::string_view kExportItems[] = {"Schedule Sheet", "Price Summary", "Price Break-Up",
                                                     "Order Form", "Exit"};
 
-// The price break-up of a project: the European one in region "E" whatever the series, else by the
-// series box's text: "KRVE" its own, "QDRU" its own, any other text the general one.
+// The price break-up of a project: in region "E" the European one, of the KRVE layout for "KRVE" and of the
+// general one for any other series box text; elsewhere by the series box's text: "KRVE" its own, "QDRU" its
+// own, any other text the general one.
 ProjectReport PriceBreakUpProcedure(std::string_view regionCode, std::string_view seriesText);
 
 // Container and Controls open their window for a QBRA project only (the series box's text).

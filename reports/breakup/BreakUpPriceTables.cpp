@@ -3,6 +3,7 @@
 #include "engine/prices/PriceCell.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
+#include "selection/pricing/KrveOptionPrices.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/UnitPricing.h"
@@ -35,8 +36,7 @@ std::optional<float> BreakUpPriceTables::OptionPrice(std::string_view code, cons
     if (!FindFromFirst(options_, "Opt", code)) {
         return std::nullopt;
     }
-    const auto position = engine::OptionPricePosition(unit.series, unit.model);
-    return position ? engine::PriceAtPosition(options_, *position) : std::nullopt;
+    return selection::OptionPriceFound(options_, unit.model, unit.series);
 }
 
 std::optional<float> BreakUpPriceTables::RequestPriceOfRow(const db::Recordset& rows,
@@ -60,6 +60,13 @@ std::optional<float> BreakUpPriceTables::RequestPriceOfRow(const db::Recordset& 
 
 std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view text,
                                                              const engine::UnitRecord& unit) {
+    // The flange is asked for by its item's text, which is its row's.
+    if (tables_.requestBook) {
+        if (const auto fixed =
+                selection::FixedRequestPrice(*tables_.requestBook, text, selection::PricedUnitOf(unit))) {
+            return fixed;
+        }
+    }
     FindFromFirst(requests_, "SQ", text);
     return RequestPriceOfRow(requests_, unit);
 }
@@ -75,14 +82,7 @@ std::optional<float> BreakUpPriceTables::FinCoatingPrice(std::string_view coatin
 
 std::optional<float> BreakUpPriceTables::KrveOptionPrice(std::string_view code,
                                                          const engine::UnitRecord& unit) {
-    db::OpenRecordset(krveOptions_, productDb_,
-                      "select * from opt where series = 'KRVE' and opt = ? and range = ?",
-                      {db::Value(code), db::Value(rt::Trim(rt::Left(unit.range, 2)))});
-    if (krveOptions_.RecordCount() == 0) {
-        return std::nullopt;
-    }
-    krveOptions_.MoveFirst();
-    return engine::PriceInColumn(krveOptions_, unit.model);
+    return selection::KrveOptionPrice(productDb_, tables_.optionTable, code, unit.range, unit.model);
 }
 
 } // namespace selvane::reports

@@ -1,20 +1,25 @@
 #pragma once
 // The price look-ups of the price break-ups on the product database: the option and special-request price
-// tables of a series (opt and sqs, or optEU and sqsEU in region E), held for a whole report.
+// tables of a series (opt and sqs, or optEU and sqsEU in region E), held for a whole report. A special
+// request that the region's pricing prices without a look-up shows that price, as its unit was priced.
 
 #include "platform/db/Database.h"
 #include "reports/breakup/BreakUpLines.h"
 #include "selection/pricing/PriceMessages.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 
+#include <optional>
 #include <string>
 
 namespace selvane::reports {
 
-// The price tables a break-up reads, and the series whose rows it prices from.
+// The price tables a break-up reads, the series whose rows it prices from, and the rules the region prices
+// that series' special requests by (none for a layout without them).
 struct BreakUpTables {
     std::string optionTable;  // "opt" or "optEU"
     std::string requestTable; // "sqs" or "sqsEU"
-    std::string series;       // "QBRA", "QDRU"
+    std::string series;       // "QBRA", "QDRU", "KRVE"
+    std::optional<selection::SqBook> requestBook;
 };
 
 class BreakUpPriceTables : public BreakUpPriceBook {
@@ -39,7 +44,6 @@ private:
     db::Recordset options_;
     db::Recordset requests_;
     db::Recordset finCoatings_;
-    db::Recordset krveOptions_;
 };
 
 } // namespace selvane::reports

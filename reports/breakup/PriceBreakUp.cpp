@@ -175,21 +175,30 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
 } // namespace
 
 BreakUpReport PriceBreakUpME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"opt", "sqs", "QBRA"}, Listed::Selected);
+    return WriteBreakUp(project, QbraLayout(), {"opt", "sqs", "QBRA", selection::SqBook::QbraUR},
+                        Listed::Selected);
 }
 
 // Region E prices from its own tables, on the rows of the QBRA series like the other regions, and lists
 // every unit; records never written take no line.
 BreakUpReport PriceBreakUpEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"optEU", "sqsEU", "QBRA"}, Listed::Every);
+    return WriteBreakUp(project, QbraLayout(), {"optEU", "sqsEU", "QBRA", selection::SqBook::RegionE},
+                        Listed::Every);
 }
 
 BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QdruLayout(), {"opt", "sqs", "QDRU"}, Listed::Every);
+    return WriteBreakUp(project, QdruLayout(), {"opt", "sqs", "QDRU", selection::SqBook::QdruUR},
+                        Listed::Every);
 }
 
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project) {
-    return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE"}, Listed::Selected);
+    return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE", std::nullopt}, Listed::Selected);
+}
+
+// A KRVE unit of region E is priced with its options from optEU, by range and size: the KRVE layout shows
+// them from there, and lists every unit as region E's break-up does.
+BreakUpReport PriceBreakUpKRVEEU(const BreakUpProject& project) {
+    return WriteBreakUp(project, KrveLayout(), {"optEU", "sqsEU", "KRVE", std::nullopt}, Listed::Every);
 }
 
 std::filesystem::path SaveBreakUp(BreakUpReport& report, const BreakUpProject& project) {

@@ -1,9 +1,10 @@
 #pragma once
 // The price break-up workbooks of a project, made from their templates: a line per unit with its model
 // list price, the price of each option and special request in a column of its own, and the totals of each
-// line as formulas. Four procedures by region and series: PriceBreakUpME (the QBRA layout, selected units),
-// PriceBreakUpEU (the QBRA layout on the region E tables, every unit), PriceBreakUpQDRUME (every unit) and
-// PriceBreakUpKRVEME (selected units).
+// line as formulas. Five procedures by region and series: PriceBreakUpME (the QBRA layout, selected units),
+// PriceBreakUpEU (the QBRA layout on the region E tables, every unit), PriceBreakUpQDRUME (every unit),
+// PriceBreakUpKRVEME (selected units) and PriceBreakUpKRVEEU (the KRVE layout on the region E tables, every
+// unit).
 
 #include "engine/records/ProjectFiles.h"
 #include "platform/workbook/Workbook.h"
@@ -42,6 +43,7 @@ BreakUpReport PriceBreakUpME(const BreakUpProject& project);
 BreakUpReport PriceBreakUpEU(const BreakUpProject& project);
 BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project);
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project);
+BreakUpReport PriceBreakUpKRVEEU(const BreakUpProject& project);
 
 // Saves the workbook as "<project> Price Break-Up.xlsx" in the Reports folder, never over an existing file,
 // and returns the path written. Throws ReportError when it cannot be written; no file is left then.

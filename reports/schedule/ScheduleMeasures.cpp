@@ -4,6 +4,7 @@
 #include "engine/dimensions/UnitDimensions.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
+#include "printing/dimensions/DimensionBlock.h"
 #include "reports/CoilRowsCode.h"
 #include "reports/LabelLookups.h"
 
@@ -39,6 +40,13 @@ MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
             measures.weight = QdruNetWeight(
                 engine::FindQdruDimensionRow(product, unit.Type, unit.model, engine::QdruOptionRow(flags)),
                 CoilRowsCode(unit));
+        } else if (series == "KRVE") {
+            // The unit weight its performance data sheet prints, from the sheet's own dimension block.
+            db::Connection product;
+            db::OpenConnection(product, programFolder / "FCU.dat");
+            if (const auto block = printing::UnitDimensionBlock(product, programFolder, unit, "")) {
+                measures.weight = block->weights.UnitWeight;
+            }
         }
         return measures;
     };

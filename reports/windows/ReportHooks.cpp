@@ -47,6 +47,8 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
             procedure = PriceBreakUpQDRUME;
         } else if (report == ProjectReport::PriceBreakUpKRVEME) {
             procedure = PriceBreakUpKRVEME;
+        } else if (report == ProjectReport::PriceBreakUpKRVEEU) {
+            procedure = PriceBreakUpKRVEEU;
         }
         const BreakUpProject project{
             state.ProgramFolder,

@@ -17,9 +17,17 @@ ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choic
                                const std::filesystem::path& programFolder, PriceMessages& messages);
 
 // Region E, from ModelsEU, optEU and sqsEU: the model price of the unit's series, type, range, coil rows and
-// frequency, then the ticked options and special requests. A ticked copper fin makes UnitMLP and SQMlp "SQ"
-// and ends the walk. Returns the running totals of what was priced.
+// frequency, then the ticked options and special requests (PriceItemsEU). Returns the running totals of what
+// was priced.
 ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
                                const std::filesystem::path& programFolder, PriceMessages& messages);
+
+// Region E's prices of the ticked options (optEU; a KRVE unit's by its range and size, as regions U and R
+// price them from opt) and special requests (sqsEU), read on `connection` into `prices`, whose UnitMLP holds
+// the model's price: OptMLP, SQMlp and the running totals. A ticked copper fin makes UnitMLP and SQMlp "SQ"
+// and ends the walk. Prices not found are named in `missing` when given.
+void PriceItemsEU(db::Connection& connection, const PricedUnit& unit, const CheckList& options,
+                  const CheckList& specialRequests, PriceMessages& messages, ListPrices& prices,
+                  MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

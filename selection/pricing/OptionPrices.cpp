@@ -100,8 +100,20 @@ OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckLis
     return {};
 }
 
+float CountOptionPrice(std::optional<float> found, std::string_view code, RunningTotals* totals,
+                       MissingPrices* missing) {
+    if (!found && missing != nullptr) {
+        missing->push_back("option " + std::string(code));
+    }
+    const float price = found.value_or(0.0F);
+    if (totals != nullptr) {
+        AddToCurrencyTotal(totals->optionPriceTotal, price);
+    }
+    return price;
+}
+
 float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, OptionBook book,
-                   std::string& enclosure, RunningTotals* totals) {
+                   std::string& enclosure, RunningTotals* totals, MissingPrices* missing) {
     float sum = 0.0F;
     for (std::size_t i = 0; i < options.Count(); ++i) {
         if (!options.IsChecked(i)) {
@@ -116,11 +128,7 @@ float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUn
         }
         rows.ClearFilter();
         db::FindRecord(rows, "Opt", *rule.code);
-        const float price = OptionPrice(rows, unit.model, unit.series);
-        sum += price;
-        if (totals != nullptr) {
-            AddToCurrencyTotal(totals->optionPriceTotal, price);
-        }
+        sum += CountOptionPrice(OptionPriceFound(rows, unit.model, unit.series), *rule.code, totals, missing);
     }
     return sum;
 }

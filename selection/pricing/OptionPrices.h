@@ -27,10 +27,15 @@ struct OptionRule {
 OptionRule OptionRuleOf(OptionBook book, std::string_view series, const CheckList& options,
                         std::size_t index);
 
+// The price of option `code` as a walk counts it: `found`, or 0 when there is none, named in `missing` when
+// given; added to `totals` when given.
+float CountOptionPrice(std::optional<float> found, std::string_view code, RunningTotals* totals,
+                       MissingPrices* missing);
+
 // The sum of the prices of the ticked options, each found by its code in `rows` and read by OptionPrice;
-// a code the table lacks prices 0. Each price is also added to `totals` when given. `enclosure` is updated
-// as the items say.
+// a code the table lacks prices 0 (and is named in `missing` when given). Each price is also added to
+// `totals` when given. `enclosure` is updated as the items say.
 float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, OptionBook book,
-                   std::string& enclosure, RunningTotals* totals);
+                   std::string& enclosure, RunningTotals* totals, MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

@@ -6,9 +6,14 @@
 
 namespace selvane::selection {
 
-float OptionPrice(const db::Recordset& rows, std::string_view model, std::string_view series) {
+std::optional<float> OptionPriceFound(const db::Recordset& rows, std::string_view model,
+                                      std::string_view series) {
     const auto position = engine::OptionPricePosition(series, model);
-    return position ? engine::PriceAtPosition(rows, *position).value_or(0.0F) : 0.0F;
+    return position ? engine::PriceAtPosition(rows, *position) : std::nullopt;
+}
+
+float OptionPrice(const db::Recordset& rows, std::string_view model, std::string_view series) {
+    return OptionPriceFound(rows, model, series).value_or(0.0F);
 }
 
 float SeriesPrice(std::optional<float> price, std::string_view series, PriceMessages& messages) {

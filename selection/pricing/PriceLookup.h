@@ -14,6 +14,10 @@ namespace selvane::selection {
 // the price is not there.
 float OptionPrice(const db::Recordset& rows, std::string_view model, std::string_view series);
 
+// The same read, with no value where OptionPrice gives 0 for want of a row, a position or a price.
+std::optional<float> OptionPriceFound(const db::Recordset& rows, std::string_view model,
+                                      std::string_view series);
+
 // The price in the column named by the size code in the current row of Models, ModelsEU, sqs or sqsEU, for
 // the series QBRA, KRVE, QDRU and ZOLT; 0 for any other series. A price that is not there (no row, no such
 // column, Null) is 0 and brings up the missing-price message; for QDRU and ZOLT so does a price of 0.

@@ -4,6 +4,7 @@
 #include "selection/options/CheckList.h"
 
 #include <string>
+#include <vector>
 
 namespace selvane::selection {
 
@@ -35,6 +36,10 @@ struct RunningTotals {
 
     bool operator==(const RunningTotals&) const = default;
 };
+
+// What a pricing found no price for (no row, no price for the size, a Null price), each counted as 0 and
+// named for the engineer: "option F1", "special request "Heater"".
+using MissingPrices = std::vector<std::string>;
 
 // The price texts for UnitMLP, OptMLP and SQMlp, and the running totals of the items priced.
 struct ListPrices {

@@ -1,6 +1,8 @@
 #include "selection/pricing/SpecialRequestPrices.h"
 
+#include "engine/prices/PriceCell.h"
 #include "platform/runtime/Text.h"
+#include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/RunningTotal.h"
 
@@ -46,7 +48,23 @@ SqRule RowRule(std::string_view row) {
     return {Kind::Row, std::string(row), {}, 0.0F};
 }
 
+// A request without a price, named by its row, or by the rows key and coating of a fin coating.
+std::string MissingRequestName(const SqRule& rule, const PricedUnit& unit) {
+    if (rule.kind == Kind::FinCoating) {
+        return "special request \"" + FinCoatingRowsKey(unit) + "\" " + std::string(rule.coating);
+    }
+    return "special request \"" + rule.row + "\"";
+}
+
 } // namespace
+
+std::optional<float> FixedRequestPrice(SqBook book, std::string_view text, const PricedUnit& unit) {
+    if (book == SqBook::QbraUR && SeriesFromCode(rt::Trim(unit.series)) == Series::QBRA &&
+        text == "Inlet Duct Flange" && !unit.opt2) {
+        return kInletDuctFlangePrice;
+    }
+    return std::nullopt;
+}
 
 std::string FinCoatingRowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
@@ -75,8 +93,8 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
         }
         return Contains(kQdruHeaters, text) ? RowRule("Heater") : SqRule{};
     }
-    if (book == SqBook::QbraUR && text == "Inlet Duct Flange" && !unit.opt2) {
-        return {Kind::Fixed, {}, {}, kInletDuctFlangePrice};
+    if (const auto fixed = FixedRequestPrice(book, text, unit)) {
+        return {Kind::Fixed, {}, {}, *fixed};
     }
     if (Contains(kQbraOwnRows, text)) {
         return RowRule(text);
@@ -89,14 +107,14 @@ SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std:
 
 SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequests, const PricedUnit& unit,
                                SqBook book, std::string& enclosure, PriceMessages& messages,
-                               RunningTotals* totals) {
+                               RunningTotals* totals, MissingPrices* missing) {
     SqPricing pricing;
     for (std::size_t i = specialRequests.Count(); i-- > 0;) {
         if (!specialRequests.IsChecked(i)) {
             continue;
         }
         const SqRule rule = SqRuleOf(book, rt::Trim(specialRequests.Text(i)), unit, enclosure);
-        float price = 0.0F;
+        std::optional<float> found;
         switch (rule.kind) {
         case Kind::None:
             continue;
@@ -111,18 +129,22 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
             }
             continue;
         case Kind::Fixed:
-            price = rule.fixedPrice;
+            found = rule.fixedPrice;
             break;
         case Kind::Row:
             rows.ClearFilter();
             db::FindRecord(rows, "SQ", rule.row);
-            price = SQPrice(rows, unit.model, unit.series, messages);
+            found = engine::PriceInColumn(rows, unit.model);
             break;
         case Kind::FinCoating:
             db::FilterFindRecord(rows, "Rem", "SQ", rule.coating, FinCoatingRowsKey(unit));
-            price = SQPrice(rows, unit.model, unit.series, messages);
+            found = engine::PriceInColumn(rows, unit.model);
             break;
         }
+        if (!found && missing != nullptr) {
+            missing->push_back(MissingRequestName(rule, unit));
+        }
+        const float price = rule.kind == Kind::Fixed ? *found : SeriesPrice(found, unit.series, messages);
         pricing.sum += price;
         if (totals != nullptr) {
             AddToCurrencyTotal(totals->sqPriceTotal, price);

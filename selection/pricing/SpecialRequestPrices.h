@@ -8,6 +8,7 @@
 #include "selection/pricing/PriceMessages.h"
 #include "selection/pricing/PricingTypes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,12 @@ struct SqRule {
 // The QBRA inlet duct flange without the nylon filter option has a fixed price.
 inline constexpr float kInletDuctFlangePrice = 86.0F;
 
+// The price `book` gives a special request without a look-up: the QBRA "Inlet Duct Flange" of a unit without
+// the nylon filter option (Opt2) in regions U and R; none for every other item, which is priced from its
+// row. The reports that show the price of a request ask here first, so that a line shows what its unit was
+// priced at.
+std::optional<float> FixedRequestPrice(SqBook book, std::string_view text, const PricedUnit& unit);
+
 // The rule of a special-request item text. `enclosure` is updated by the 60 Hz enclosure items before their
 // own look-up, and names the row of the 127 V supply.
 SqRule SqRuleOf(SqBook book, std::string_view text, const PricedUnit& unit, std::string& enclosure);
@@ -48,10 +55,10 @@ struct SqPricing {
 };
 
 // Walks the ticked special requests from the last to the first and sums their prices, adding each to
-// `totals` when given. A QDRU copper fin brings up its message at each walk; in region E a copper fin ends
-// the walk at once.
+// `totals` when given and naming in `missing`, when given, each one without a price. A QDRU copper fin
+// brings up its message at each walk; in region E a copper fin ends the walk at once.
 SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequests, const PricedUnit& unit,
                                SqBook book, std::string& enclosure, PriceMessages& messages,
-                               RunningTotals* totals);
+                               RunningTotals* totals, MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

@@ -2,7 +2,10 @@
 
 #include "engine/prices/SizePrice.h"
 #include "platform/runtime/Text.h"
+#include "selection/options/FlagTable.h"
 #include "selection/options/PowerSupply.h"
+#include "selection/options/RecordFlags.h"
+#include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/PriceText.h"
 #include "selection/pricing/SpecialRequestPrices.h"
@@ -59,6 +62,9 @@ public:
             missing_.push_back(what);
         total_ += price.value_or(0.0F);
     }
+
+    // A price the rules fix without a look-up.
+    void AddFixed(float price) { total_ += price; }
 
     float Total() const { return total_; }
 
@@ -139,7 +145,11 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
             row("6mm PE Return Plenum Insulation");
             break;
         case kDuctFlange:
-            row("Inlet Duct Flange");
+            // Priced as the unit windows price it, without the nylon filter at its fixed price.
+            if (const auto fixed = FixedRequestPrice(SqBook::QbraUR, "Inlet Duct Flange", PricedUnitOf(unit)))
+                walk.AddFixed(*fixed);
+            else
+                row("Inlet Duct Flange");
             break;
         case kIp23At50:
             row("IP23 50 Hz");
@@ -180,6 +190,32 @@ bool PriceSpecialRequests(db::Connection& product, engine::UnitRecord& unit, std
     return true;
 }
 
+// The items the unit's flags stand for in its series' lists of region E, each ticked as its flag is, in the
+// order of the flags.
+CheckList FlaggedItems(const engine::UnitRecord& unit, FlagKind kind) {
+    OptionFlags flags = FlagsOf(unit);
+    CheckList items;
+    for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(rt::Trim(unit.series)), unit.range,
+                                               FlagLayout::UnitRecord, kind, "E")) {
+        items.AddItem(std::string(row.text));
+        items.SetChecked(items.Count() - 1, static_cast<bool>(flags.Flag(kind, row.slot)));
+    }
+    return items;
+}
+
+// Region E: the options and special requests its flags stand for, priced by the walks of the unit windows.
+void PriceItemsOfRegionE(db::Connection& product, engine::UnitRecord& unit,
+                         std::vector<std::string>& missing) {
+    const CheckList options = FlaggedItems(unit, FlagKind::Option);
+    const CheckList specialRequests = FlaggedItems(unit, FlagKind::SpecialRequest);
+    PriceMessages messages; // what has no price is named in `missing`
+    ListPrices prices{unit.UnitMLP, {}, {}, {}};
+    PriceItemsEU(product, PricedUnitOf(unit), options, specialRequests, messages, prices, &missing);
+    unit.UnitMLP = prices.unitMLP;
+    unit.OptMLP = prices.optMLP;
+    unit.SQMlp = prices.sqMLP;
+}
+
 } // namespace
 
 std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::UnitRecord& unit,
@@ -187,12 +223,15 @@ std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::Unit
     const std::string region = rt::Trim(regionCode);
     std::vector<std::string> missing;
     if (region == "U" || region == "R") {
-        PriceModel(product, "Models", unit, missing);
+        PriceModel(product, kModelTable, unit, missing);
         const std::string enclosure = PriceOptions(product, unit, missing);
         if (!PriceSpecialRequests(product, unit, enclosure, missing))
             return missing;
+    } else if (region == "E") {
+        PriceModel(product, kModelTableEU, unit, missing);
+        PriceItemsOfRegionE(product, unit, missing);
     } else {
-        PriceModel(product, region == "E" ? "ModelsEU" : "Models", unit, missing);
+        PriceModel(product, kModelTable, unit, missing);
     }
     return missing;
 }

@@ -19,7 +19,7 @@ TEST_P(PriceBreakUp, ChosenByRegionThenSeries) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, PriceBreakUp,
                          ::testing::Values(BreakUpCase{"E", "QBRA", ProjectReport::PriceBreakUpEU},
-                                           BreakUpCase{"E ", "KRVE", ProjectReport::PriceBreakUpEU},
+                                           BreakUpCase{"E ", "KRVE", ProjectReport::PriceBreakUpKRVEEU},
                                            BreakUpCase{"E", "QDRU", ProjectReport::PriceBreakUpEU},
                                            BreakUpCase{"U", "KRVE", ProjectReport::PriceBreakUpKRVEME},
                                            BreakUpCase{"R", "QDRU", ProjectReport::PriceBreakUpQDRUME},

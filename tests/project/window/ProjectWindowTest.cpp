@@ -456,9 +456,13 @@ void ProjectWindowTest::exportListCallsItsReport_data() {
                                    << "Price Break-Up"
                                    << "report 1";
     QTest::newRow("break-up Europe") << "E"
-                                     << "KRVE"
+                                     << "QDRU"
                                      << "Price Break-Up"
                                      << "report 4";
+    QTest::newRow("break-up Europe KRVE") << "E"
+                                          << "KRVE"
+                                          << "Price Break-Up"
+                                          << "report 5";
     QTest::newRow("order form") << "U"
                                 << "QBRA"
                                 << "Order Form"

@@ -52,18 +52,18 @@ protected:
         engine::WriteDefaultsRecord(Project(), defaults);
     }
 
-    // A Standard unit of range CB on 220 V 50 Hz at High speed, left hand, with the items of the region's
+    // A Standard unit of `range` on 220 V 50 Hz at High speed, left hand, with the items of the region's
     // lists whose texts are given ticked, priced by the single-unit window of `region` and designated.
     engine::UnitRecord PickedUnit(const std::string& tag, const std::string& series, const std::string& model,
                                   const std::string& coilType, int rows,
                                   const std::vector<std::string>& options,
                                   const std::vector<std::string>& specialRequests,
-                                  const std::string& region = "U") const {
+                                  const std::string& region = "U", const std::string& range = "CB") const {
         engine::UnitRecord unit;
         unit.unitTag = tag;
         unit.series = series;
         unit.model = model;
-        unit.range = "CB";
+        unit.range = range;
         unit.Type = "Std";
         unit.CoilType = coilType;
         unit.rows = static_cast<std::int16_t>(rows);
@@ -92,7 +92,7 @@ protected:
 
         db::Connection connTemp;
         selection::PriceMessages messages;
-        selection::PriceUnitForRegion(unit, {"ST", "CB", 50, optionList, requestList}, region, connTemp,
+        selection::PriceUnitForRegion(unit, {"ST", range, 50, optionList, requestList}, region, connTemp,
                                       Folder(), messages);
         EXPECT_TRUE(messages.Notices().empty()) << tag;
         selection::BuildModelCode(unit, region);

@@ -91,6 +91,22 @@ private slots:
         QVERIFY(fs::exists(Reports() / "Tower A Price Break-Up.xlsx"));
     }
 
+    // Region E's KRVE break-up: the KRVE layout, its valve priced from optEU.
+    void regionEKrveBreakUpPricesFromTheRegionsTable() {
+        ModalAnswerer answerer;
+        selvane::engine::UnitRecord unit = Unit("FCU-1", "KRVE", "04");
+        unit.range = "HW";
+        unit.sq = {};
+        unit.Opt[1] = true; // the high wall's 2 Way Valve
+        Add(unit);
+        state_.Windows.WriteProjectReport(caller_, ProjectReport::PriceBreakUpKRVEEU);
+        const auto book = selvane::workbook::ReadXlsx(Reports() / "Tower A Price Break-Up.xlsx");
+        // The demo's V2 of the high wall's size 04: 95 in optEU, 102 in opt.
+        QCOMPARE(book.ActiveSheet().ValueAt("E6").Number().value_or(0), 95.0);
+        QCOMPARE(QString::fromStdString(book.ActiveSheet().ValueAt("F6").Text()), QString("-"));
+        QVERIFY(answerer.Texts().isEmpty());
+    }
+
     void missingTemplateIsToldAndNoFileWritten() {
         ModalAnswerer answerer;
         fs::remove(state_.ProgramFolder / "PriceBreakUpKRVE.xlsx");

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "selection/options/FlagTable.h"
 #include "selection/options/OptionLists.h"
+#include "selection/pricing/KrveOptionPrices.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/OptionPrices.h"
 #include "selection/rating/CoilPasses.h"
@@ -89,7 +90,8 @@ TEST(DemoDataPricing, EveryOfferedItemOfEveryModelHasItsPrice) {
 
 // Every model of the demo prices of region E, with every option and special request its region E lists
 // offer ticked, finds all its prices, in the multi-unit window that prices them all: no missing price is
-// collected, and every option that the region's table prices has a price of its own. ("Copper Fin" stays
+// collected, and every option that the region's table prices (every KRVE option, by its range) has a price
+// of its own. ("Copper Fin" stays
 // unticked: it prices the unit "SQ" and ends the walk before the items above it.)
 TEST(DemoDataPricing, RegionEPricesEveryOfferedItemOfEveryModel) {
     const std::vector<ModelRow> models = ModelRows("ModelsEU");
@@ -129,14 +131,17 @@ TEST(DemoDataPricing, RegionEPricesEveryOfferedItemOfEveryModel) {
         db::Recordset rows;
         db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
                           {db::Value(model.unit.series)});
+        const bool krve = model.unit.series == "KRVE";
         for (std::size_t i = 0; i < options.Count(); ++i) {
-            if (!OptionRuleOf(OptionBook::RegionE, model.unit.series, ticked, i).code)
+            if (!krve && !OptionRuleOf(OptionBook::RegionE, model.unit.series, ticked, i).code)
                 continue; // the region's table has no price for this item
             CheckList one = options;
             one.SetChecked(i, true);
             std::string enclosure = "IP23";
-            EXPECT_GT(PriceOptions(rows, one, model.unit, OptionBook::RegionE, enclosure, nullptr), 0.0F)
-                << what << ": " << options.Text(i);
+            const float price =
+                krve ? PriceKrveOptions(connection, "optEU", model.unit, one, nullptr)
+                     : PriceOptions(rows, one, model.unit, OptionBook::RegionE, enclosure, nullptr);
+            EXPECT_GT(price, 0.0F) << what << ": " << options.Text(i);
             ++optionsPriced;
         }
     }

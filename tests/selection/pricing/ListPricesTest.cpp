@@ -174,6 +174,13 @@ const PriceCase kCases[] = {
     {"EuQdruOptions", EU, Qdru("CC", 3), "ST", "CB", 50,
      {{"Extended Drain Pan", true}, {"25mm Al Filter media with Rail", true}, {"CE MARK", true}},
      {{"Heater Element 220v/50 Hz with Terminal Box", true}}, "1900", "320", "0", Totals(320, 0), {}},
+    // KRVE options by range and size from optEU, as regions U and R price them from opt; a code without a
+    // row for the range adds nothing.
+    {"EuKrveHighWallOptions", EU, {"KRVE ", "03", "CC", "HW", 3, false, false}, "ST", "HW", 50,
+     {{"2 Way Valve", true}, {"Carbon Filter", true}, {"3 Way Valve", true}, {"Remote Control", true}}, {},
+     "3720", "770", "0", Totals(770, 0), {}},
+    {"EuKrveCassetteOptions", EU, {"KRVE ", "09", "CC", "CC", 3, false, false}, "ST", "CC", 50,
+     {{"2 Way Valve", false}, {"3 Way Valve", true}}, {}, "0", "425", "0", Totals(425, 0), {kMissing}},
 };
 // clang-format on
 

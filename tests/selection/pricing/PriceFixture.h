@@ -29,6 +29,7 @@ protected:
             INSERT INTO ModelsEU (series, type, range, row, Hz, "08") VALUES ('QBRA', 'ST', 'CB', 'A', 50, 950);
             INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'A', 50, 1910);
             INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'B', 50, 1920);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "03") VALUES ('KRVE', 'ST', 'HW', NULL, 50, 3720);
 
             INSERT INTO opt (Opt, series, "08") VALUES ('E', 'QBRA', 50);
             INSERT INTO opt (Opt, series, "08") VALUES ('F1', 'QBRA', 60);
@@ -52,6 +53,9 @@ protected:
             INSERT INTO optEU (Opt, series, "08") VALUES ('E', 'QBRA', 55);
             INSERT INTO optEU (Opt, series, "08") VALUES ('B6', 'QBRA', 97);
             INSERT INTO optEU (Opt, series, "12") VALUES ('F2', 'QDRU', 165);
+            INSERT INTO optEU (Opt, series, range, "03") VALUES ('V2', 'KRVE', 'HW', 380);
+            INSERT INTO optEU (Opt, series, range, "03") VALUES ('CF', 'KRVE', 'HW', 390);
+            INSERT INTO optEU (Opt, series, range, "09") VALUES ('V3', 'KRVE', 'CC', 425);
 
             INSERT INTO sqs (SQ, Rem, series, "08") VALUES ('3', 'Blue', 'QBRA', 11);
             INSERT INTO sqs (SQ, Rem, series, "08") VALUES ('3', 'Blk', 'QBRA', 12);

@@ -26,10 +26,11 @@ private slots:
 
 namespace {
 
-// A ticked item and the row of the region's table that prices it: an option code of optEU, a special
-// request of sqsEU by its text, or a fin coating of sqsEU by its coating ("Rem") and the coil's rows key.
+// A ticked item and the row of the region's table that prices it: an option code of optEU (a KRVE one of the
+// unit's range), a special request of sqsEU by its text, or a fin coating of sqsEU by its coating ("Rem")
+// and the coil's rows key.
 struct PricedItem {
-    enum Kind { Option, Request, FinCoating };
+    enum Kind { Option, KrveOption, Request, FinCoating };
     Kind kind;
     QString text;
     QString row;
@@ -46,6 +47,11 @@ double TablePrice(const PricedItem& item, const engine::UnitRecord& unit) {
     case PricedItem::Option:
         db::OpenRecordset(rows, product, "Select \"" + size + "\" From optEU where Opt = ? and series = ?",
                           {db::Value(item.row.toStdString()), db::Value(series)});
+        break;
+    case PricedItem::KrveOption:
+        db::OpenRecordset(
+            rows, product, "Select \"" + size + "\" From optEU where Opt = ? and series = ? and range = ?",
+            {db::Value(item.row.toStdString()), db::Value(series), db::Value(rt::Trim(unit.range))});
         break;
     case PricedItem::Request:
         db::OpenRecordset(rows, product, "Select \"" + size + "\" From sqsEU where SQ = ? and series = ?",
@@ -68,7 +74,7 @@ double TablePrice(const PricedItem& item, const engine::UnitRecord& unit) {
 double TableTotal(const QList<PricedItem>& items, PricedItem::Kind kind, const engine::UnitRecord& unit) {
     double total = 0;
     for (const PricedItem& item : items) {
-        const bool option = item.kind == PricedItem::Option;
+        const bool option = item.kind == PricedItem::Option || item.kind == PricedItem::KrveOption;
         if (option == (kind == PricedItem::Option)) {
             total += TablePrice(item, unit);
         }
@@ -76,14 +82,12 @@ double TableTotal(const QList<PricedItem>& items, PricedItem::Kind kind, const e
     return total;
 }
 
+// The defaults of a project of the series; a KRVE row names its range ("KRVE HW").
 engine::DefaultsRecord Fixture(const QString& series) {
-    engine::DefaultsRecord d = series == "QDRU" ? QdruImperial() : QbraImperialVc();
-    d.range = "CB";
-    if (series == "KRVE") {
-        d.series = "KRVE";
-        d.range = "HW";
-        d.ps = "220/240 50 Hz.";
-    }
+    engine::DefaultsRecord d = series == "QDRU"            ? QdruImperial()
+                               : series.startsWith("KRVE") ? KrveInternationalCc()
+                                                           : QbraImperialVc();
+    d.range = series.startsWith("KRVE") ? series.mid(5).toStdString() : "CB";
     return WideBand(d);
 }
 
@@ -91,7 +95,8 @@ void Tick(QWidget* window, const QList<PricedItem>& items) {
     auto* options = Find<CheckListBox>(window, "lstOption");
     auto* requests = Find<CheckListBox>(window, "lstSQ");
     for (const PricedItem& item : items) {
-        CheckListBox* list = item.kind == PricedItem::Option ? options : requests;
+        const bool option = item.kind == PricedItem::Option || item.kind == PricedItem::KrveOption;
+        CheckListBox* list = option ? options : requests;
         list->SetChecked(Position(list, item.text), true);
     }
 }
@@ -146,7 +151,13 @@ void RegionPricingTest::regionE_data() {
     QTest::newRow("QbraPanMotorFinDrainPan") << "QBRA" << qbraPanAndMotor;
     QTest::newRow("QdruNothing") << "QDRU" << none;
     QTest::newRow("QdruPanFilterFinPowder") << "QDRU" << qdru;
-    QTest::newRow("KrveHighWall") << "KRVE" << none;
+    // KRVE options by the unit's range and size, from optEU.
+    const QList<PricedItem> krveHighWall{{PricedItem::KrveOption, "Carbon Filter", "CF"},
+                                         {PricedItem::KrveOption, "2 Way Valve", "V2"}};
+    const QList<PricedItem> krveCassette{{PricedItem::KrveOption, "3 Way Valve", "V3"}};
+    QTest::newRow("KrveHighWall") << "KRVE HW" << none;
+    QTest::newRow("KrveHighWallFilterValve") << "KRVE HW" << krveHighWall;
+    QTest::newRow("KrveCassetteValve") << "KRVE CC" << krveCassette;
 }
 
 void RegionPricingTest::regionE() {

@@ -145,8 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtrasCase{"LowVoltageAfterIp42", {8}, {9, 10}, {"B6"}, {"IP42 60 Hz", "127v(IP42)"}},
         ExtrasCase{"LowVoltageAfterIp23", {6}, {7, 10}, {}, {"IP23 60 Hz", "127v(IP23)"}},
         ExtrasCase{"LowVoltageAlone", {}, {10}, {}, {"127v(IP20)"}},
-        ExtrasCase{
-            "PlenumAndFlange", {}, {4, 5}, {}, {"6mm PE Return Plenum Insulation", "Inlet Duct Flange"}},
+        ExtrasCase{"PlenumAndFlangeWithNylonFilter",
+                   {2},
+                   {4, 5},
+                   {"F1"},
+                   {"6mm PE Return Plenum Insulation", "Inlet Duct Flange"}},
         ExtrasCase{"DrainPanExtendedWithOpt1", {1}, {16}, {"E"}, {"Extended Stainless Steel Drain Pan"}},
         ExtrasCase{"DrainPanPlain",
                    {},
@@ -155,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"IP23 50 Hz", "IP42 50 Hz", "Extra Terminal Box (for Heater)",
                     "Powder Coating for Casing", "Stainless Steel Drain Pan"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without the nylon filter the flange has the fixed price the unit windows give it, not its row's.
+TEST_F(UpgradePrices, FlangeWithoutNylonFilterAtTheWindowsPrice) {
+    engine::UnitRecord unit = Unit({4}, {4, 5});
+    EXPECT_TRUE(UpgradeUnitPrices(Product(), unit, "U").empty());
+    ASSERT_NE(Request("Inlet Duct Flange"), 86.0F);
+    EXPECT_EQ(unit.SQMlp, PriceText(Request("6mm PE Return Plenum Insulation") + 86.0F));
+}
 
 TEST_F(UpgradePrices, FinCoatingRowsOfTheCoilRows) {
     engine::UnitRecord unit = Unit({}, {1, 2});
@@ -192,19 +203,31 @@ TEST_F(UpgradePrices, MissingPricesAreZeroAndNamed) {
     EXPECT_EQ(largeSize.UnitMLP, "0");
     EXPECT_EQ(largeSize.OptMLP, "0");
     EXPECT_EQ(largeSize.SQMlp, "0");
+
+    // Region E names them alike: the size has no price in the plenum's row of sqsEU.
+    engine::UnitRecord europe = Unit({2}, {4});
+    europe.model = "16";
+    EXPECT_EQ(UpgradeUnitPrices(Product(), europe, "E"),
+              (std::vector<std::string>{"the model", "option F1",
+                                        "special request \"6mm PE Return Plenum Insulation\""}));
+    EXPECT_EQ(europe.OptMLP, "0");
+    EXPECT_EQ(europe.SQMlp, "0");
 }
 
-// Region E: the model from ModelsEU, options and requests as imported. G, S and an empty region: the model
+// Region E: the model from ModelsEU, the options and requests from optEU and sqsEU (the region's own
+// pricing is held against the unit windows' in UpgradeRegionETest). G, S and an empty region: the model
 // from Models, options and requests as imported. A unit with a heating coil keeps its rows in every region.
 TEST_F(UpgradePrices, ByRegion) {
     engine::UnitRecord europe = Unit({2}, {11});
-    UpgradeUnitPrices(Product(), europe, "E");
+    EXPECT_TRUE(UpgradeUnitPrices(Product(), europe, "E").empty());
     EXPECT_EQ(europe.UnitMLP,
               PriceText(Price("select * from ModelsEU where series = 'QBRA' and type = 'ST' and "
                               "range = 'CE' and row = '3' and Hz = 50",
                               {})));
-    EXPECT_EQ(europe.OptMLP, "55");
-    EXPECT_EQ(europe.SQMlp, "15");
+    EXPECT_EQ(europe.OptMLP,
+              PriceText(Price("select * from optEU where series = 'QBRA' and Opt = 'F1'", {})));
+    EXPECT_EQ(europe.SQMlp,
+              PriceText(Price("select * from sqsEU where series = 'QBRA' and SQ = 'Heater'", {})));
 
     for (const char* region : {"G", "S", ""}) {
         engine::UnitRecord unit = Unit({2}, {11});
