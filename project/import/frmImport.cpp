@@ -167,7 +167,7 @@ void frmImport::Command3_Click() {
     if (!imported)
         return;
     const selection::UpgradeOutcome& outcome = *imported;
-    Message(this, Text(outcome.message.text), BoxIcon(outcome.message.icon));
+    Message(this, Text(outcome.message.text), selection::NoticeBoxIcon(outcome.message.icon));
     if (outcome.imported) {
         ListProjects();
         if (state_.Windows.UnitsChanged)
