@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes of the project windows: the texts, icons, titles and buttons their Parts give.
 
-#include "selection/Notice.h"
+#include "selection/NoticeBoxIcon.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -14,9 +14,6 @@ namespace selvane::project {
 QMessageBox::StandardButton Message(QWidget* parent, const QString& text,
                                     QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& title = {},
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-
-// The message box icon of a notice of the core.
-QMessageBox::Icon BoxIcon(selection::NoticeIcon icon);
 
 inline QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

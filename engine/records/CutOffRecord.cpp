@@ -52,9 +52,8 @@ void RefuseCutOffUnitFile(const ProjectFiles& project, std::string_view notDone)
     const RecordFile file = UnitsFile(project);
     if (const std::size_t cut = file.TailBytes(); cut > 0) {
         throw CutOffUnitFile("The file \"" + file.Path().filename().string() +
-                                 "\" ends with an incomplete record (" + std::to_string(cut) +
-                                 " bytes); the unit was not " + std::string(notDone) +
-                                 ", so that nothing of the file is lost.",
+                                 "\" ends with an incomplete record (" + std::to_string(cut) + " bytes); " +
+                                 std::string(notDone) + ", so that nothing of the file is lost.",
                              cut);
     }
 }

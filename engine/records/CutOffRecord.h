@@ -25,8 +25,9 @@ private:
 };
 
 // Throws CutOffUnitFile when the unit file ends in a cut-off record ("The file "<project>.fcu" ends with an
-// incomplete record (N bytes); the unit was not <notDone>, so that nothing of the file is lost."). The caller
-// holds the project's lock, so that no append of another copy of the program is under way.
+// incomplete record (N bytes); <notDone>, so that nothing of the file is lost.", `notDone` saying what was
+// not done: "the unit was not added"). The caller holds the project's lock, so that no append of another copy
+// of the program is under way.
 void RefuseCutOffUnitFile(const ProjectFiles& project, std::string_view notDone);
 
 // The file that takes a cut-off record set aside: "<project>.incomplete-record" beside the project's files,

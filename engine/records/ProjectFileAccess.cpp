@@ -143,7 +143,7 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
 
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
-    RefuseCutOffUnitFile(project, "added");
+    RefuseCutOffUnitFile(project, "the unit was not added");
     const std::size_t number = file.RecordCount() + 1;
     file.Append(EncodeRecord(unit), inject);
     return number;

@@ -1,12 +1,14 @@
 #include "project/import/frmImport.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
+#include "platform/runtime/Text.h"
 #include "project/Messages.h"
 #include "project/explorer/ProjectList.h"
 #include "project/import/ProjectsToUpgrade.h"
+#include "selection/unitwindow/CutOffRecordOffer.h"
 #include "selection/upgrade/ProjectUpgrade.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace selvane::project {
 
@@ -138,18 +142,32 @@ void frmImport::ListProjects() {
         lstProject_->addItem(Text(name));
 }
 
-// Import: the chosen project, with the steps ticked. Without a project chosen it does nothing.
+// Import: the chosen project, with the steps ticked. Without a project chosen it does nothing. A unit file
+// that ends in a cut-off record is offered to be set aside first, as the unit windows offer it.
 void frmImport::Command3_Click() {
     const QListWidgetItem* chosen = lstProject_->currentItem();
     if (chosen == nullptr || !chosen->isSelected())
         return;
     const std::string project = chosen->text().toStdString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const selection::UpgradeOutcome outcome =
-        selection::ImportProject(state_.ProgramFolder, state_.RegionCode, project,
-                                 {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {}, state_.ProjectLockWait);
-    QApplication::restoreOverrideCursor();
-    Message(this, Text(outcome.message.text), BoxIcon(outcome.message.icon));
+    const auto import = [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        return selection::ImportProject(state_.ProgramFolder, state_.RegionCode, project,
+                                        {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {},
+                                        state_.ProjectLockWait);
+    };
+    const auto ask = [this](const QString& question) {
+        return Message(this, question, QMessageBox::Information, {}, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    const std::optional<selection::UpgradeOutcome> imported =
+        selection::OverCutOffRecord(ProjectFilesOf(state_, rt::Trim(project)), ask, import);
+    if (!imported)
+        return;
+    const selection::UpgradeOutcome& outcome = *imported;
+    Message(this, Text(outcome.message.text), selection::NoticeBoxIcon(outcome.message.icon));
     if (outcome.imported) {
         ListProjects();
         if (state_.Windows.UnitsChanged)

@@ -14,7 +14,8 @@ namespace selvane::project {
 // The project upgrade window "Import Project", shown modally from the main window: it lists the projects
 // whose header carries no version (lstProject), and Import (Command3) upgrades the chosen one with the
 // steps ticked ("Implement New Prices" chkPrice, "Upgrade Performance [CE/VC/VE]" chkPerformance), shows
-// what came of it and lists the projects again. Close (cmdClose) unloads it.
+// what came of it and lists the projects again; a unit file that ends in a cut-off record is offered to be
+// set aside first, as the unit windows offer it. Close (cmdClose) unloads it.
 class frmImport : public QDialog {
     Q_OBJECT
 

@@ -70,7 +70,7 @@ const engine::ConversionTable& ProjectDefaultsPage::Conversion() {
 
 void ProjectDefaultsPage::Show(const std::string& text, selection::NoticeIcon icon,
                                const std::string& title) const {
-    Message(&window_, Q(text), BoxIcon(icon), Q(title));
+    Message(&window_, Q(text), selection::NoticeBoxIcon(icon), Q(title));
 }
 
 std::string ProjectDefaultsPage::SeriesText() const {

@@ -5,7 +5,7 @@
 #include "platform/desktop/OpenDocument.h"
 #include "reports/PriceSummary.h"
 #include "reports/breakup/PriceBreakUp.h"
-#include "reports/windows/NoticeBoxIcon.h"
+#include "selection/NoticeBoxIcon.h"
 #include "reports/windows/frmExport.h"
 #include "reports/windows/frmSelectUnits.h"
 #include "session/AppState.h"
@@ -60,7 +60,7 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
         BreakUpReport written = procedure(project);
         const std::filesystem::path file = SaveBreakUp(written, project);
         for (const selection::Notice& notice : written.notices) {
-            desktop::ShowMessageBox(&caller, NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
+            desktop::ShowMessageBox(&caller, selection::NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
         }
         if (!desktop::OpenDocument(file)) {
             desktop::ShowMessageBox(&caller, QMessageBox::Information,

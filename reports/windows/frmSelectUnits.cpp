@@ -9,7 +9,7 @@
 #include "reports/OrderForm.h"
 #include "reports/OrderFormMultiplier.h"
 #include "reports/ReportError.h"
-#include "reports/windows/NoticeBoxIcon.h"
+#include "selection/NoticeBoxIcon.h"
 #include "session/AppState.h"
 
 #include <QFontDatabase>
@@ -189,7 +189,7 @@ bool frmSelectUnits::ExportOrderForm() {
         return false;
     }
     for (const selection::Notice& notice : result.notices) {
-        desktop::ShowMessageBox(this, NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
+        desktop::ShowMessageBox(this, selection::NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
     }
     if (!result.file.empty() && !desktop::OpenDocument(result.file)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,

@@ -66,7 +66,7 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             engine::AppendUnitRecord(project, unit);
         } else {
             // A rewrite copies whole records only: a cut-off record is refused before anything is written.
-            engine::RefuseCutOffUnitFile(project, "saved");
+            engine::RefuseCutOffUnitFile(project, "the unit was not saved");
             if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
                 return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
@@ -104,7 +104,7 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
 
 engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
     const engine::ProjectLock lock(project);
-    engine::RefuseCutOffUnitFile(project, "deleted");
+    engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
     engine::CopyUnitsExceptCurrent(project, unit);
     return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);
 }

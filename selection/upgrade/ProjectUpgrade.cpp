@@ -1,5 +1,6 @@
 #include "selection/upgrade/ProjectUpgrade.h"
 
+#include "engine/records/CutOffRecord.h"
 #include "engine/records/LegacyUnitRecord.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/ProjectRecord.h"
@@ -81,7 +82,7 @@ public:
         const fs::path unitsPath = files_.UnitsPath();
         unitsExisted_ = fs::exists(unitsPath, error);
         units_ = engine::ReadFileContents(unitsPath);
-        RefuseCutOffRecord(unitsPath, units_.size(), kUnitLength);
+        engine::RefuseCutOffUnitFile(files_, "the project was not imported");
 
         for (std::size_t n = 1; n * engine::LegacyUnitRecord::kRecordLength <= legacy.size(); ++n) {
             std::string bytes = legacy.substr((n - 1) * engine::LegacyUnitRecord::kRecordLength,
@@ -298,6 +299,8 @@ UpgradeOutcome ImportProject(const fs::path& programFolder, std::string_view reg
                 text += "\n" + note;
         }
         return {true, {text, NoticeIcon::Information}};
+    } catch (const engine::CutOffUnitFile&) {
+        throw; // the caller may set the cut-off record aside and import again
     } catch (const std::exception& error) {
         return {false, Refusal(error.what(), name)};
     }

@@ -50,11 +50,13 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // writes is finished by the next one: a unit file that ends with the converted units, each in its place,
 // is taken for the work of that import, and its last records are written anew (the closing message says
 // so). Nothing is changed, and the outcome
-// says why, when the project file or the legacy unit file is missing, either file or the unit file is not
-// a whole number of records, the project carries a version, a converted unit's tag is already stored in the
+// says why, when the project file or the legacy unit file is missing, the legacy unit file is not a whole
+// number of records, the project carries a version, a converted unit's tag is already stored in the
 // unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.
 // The import runs under the project's lock, waiting for another copy of the program as `lockWait` says
-// (engine::ProjectLock); a wait given up changes nothing.
+// (engine::ProjectLock); a wait given up changes nothing. A unit file that ends in a cut-off record (a power
+// cut during an add) is refused by throwing engine::CutOffUnitFile, nothing changed: once the record is set
+// aside (engine::SetAsideCutOffRecord) the import can go on.
 UpgradeOutcome ImportProject(const std::filesystem::path& programFolder, std::string_view regionCode,
                              std::string_view projectEntry, UpgradeSteps steps,
                              const UpgradeWrites& writes = {},

@@ -31,12 +31,17 @@ void InstallControlsWindowHooks(AppState& state) {
                 BringForward(shown);
                 return;
             }
-            selection::FrameOf(shown)->close();
         }
-        auto* window = new frmControls(state);
+        auto loaded = std::make_unique<frmControls>(state);
+        if (!loaded->Load()) {
+            return; // the window that gave way stays
+        }
+        if (!open->isNull()) {
+            selection::FrameOf(**open)->close();
+        }
+        frmControls* window = loaded.release();
         window->setAttribute(Qt::WA_DeleteOnClose);
         *open = window;
-        window->Load();
         // The frame's caption, by which the Window menu lists it.
         window->setWindowTitle(QStringLiteral("Controls - ") +
                                QString::fromStdString(window->LoadedProject()));

@@ -34,9 +34,11 @@ public:
     explicit frmControls(AppState& state, QWidget* parent = nullptr);
 
     // Loads the window on the current project (ProjectName): places it, fills its lists and grids and reads
-    // the project's saved lines back, then prices the thermostat lines. What cannot be read is said; the
-    // window opens all the same.
-    void Load();
+    // the project's saved lines back, then prices the thermostat lines. What a damaged file lacks is said.
+    // False, once said, when the saved lines cannot be read at all (the project's lock not had, a file that
+    // cannot be read): the window is then not to be shown, since its Update would write over the saved lines
+    // it never read.
+    bool Load();
 
     // Sizes the window so that its frame in the main window's area measures the form's 12165 x 9930
     // twips, or more where the texts need more room; called once the window shows in its frame.

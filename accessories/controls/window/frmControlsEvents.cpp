@@ -14,6 +14,7 @@
 #include "platform/runtime/Text.h"
 #include "session/AppState.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,10 +51,12 @@ engine::ProjectFiles frmControls::Project() const {
 }
 
 void frmControls::Tell(const std::string& text, bool warning) {
-    desktop::ShowMessageBox(this, warning ? QMessageBox::Warning : QMessageBox::Information, Text(text));
+    // While the window loads it is not shown yet: its messages stand over the window it was opened from.
+    QWidget* over = isVisible() ? this : QApplication::activeWindow();
+    desktop::ShowMessageBox(over, warning ? QMessageBox::Warning : QMessageBox::Information, Text(text));
 }
 
-void frmControls::Load() {
+bool frmControls::Load() {
     project_ = rt::Trim(state_.ProjectName);
     lblProject->setText(Text(project_));
     move(kPlace);
@@ -88,12 +91,16 @@ void frmControls::Load() {
             Tell(Joined(loaded.notes));
         }
     } catch (const std::exception& error) {
-        Tell(std::string("The saved controls could not be read: ") + error.what());
+        Tell("The saved controls of project " + project_ +
+             " could not be read, so the controls window was not opened; they stay as they are.\n\n" +
+             error.what());
+        return false;
     }
     FillPartsCombo();
     ShowControlPrices();
     saved_ = Selections();
     setFixedSize(OpeningSize());
+    return true;
 }
 
 bool frmControls::HasUnsavedChanges() const {

@@ -3,12 +3,15 @@
 #include "ValveUnits.h"
 
 #include "tests/fixtures/GridFit.h"
+#include "tests/fixtures/ProjectLockHolder.h"
 #include "tests/project/ProjectWindowsFixture.h"
 
 #include "accessories/controls/ValveSelection.h"
 #include "accessories/controls/window/ControlsWindowHooks.h"
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ControlsFiles.h"
+#include "engine/records/LockWait.h"
+#include "platform/desktop/LockWaitBox.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "printing/controls/PrintControlsPriceSheet.h"
 #include "project/window/frmProject.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,7 +32,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 
 using namespace selvane;
 using selvane::accessories::frmControls;
@@ -499,6 +505,77 @@ private slots:
         }
         QCOMPARE(std::filesystem::exists(folder.ProjectFile("Alpha", ".ctl")), alphaSaved);
         QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
+    }
+
+    // Beta's saved lines cannot be read when its controls are asked for: another copy of the program holds
+    // Beta's lock (the wait cancelled, or run out), or its valve file cannot be read. No window opens on
+    // Beta, since its Update would write over the lines it never read; a message names the project and the
+    // cause, and the window open on Alpha stays. Once the lines can be read, the window opens with them, and
+    // Beta's files have kept every byte.
+    void unreadableSavedLinesKeepTheWindowShut_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another copy holds the lock, Cancel")
+            << "cancel"
+            << "is being changed by another copy of the program";
+        QTest::newRow("another copy holds the lock, the wait runs out")
+            << "run out"
+            << "is being changed by another copy of the program";
+        QTest::newRow("the valve file cannot be read") << "unreadable"
+                                                       << "Cannot read the file";
+    }
+    void unreadableSavedLinesKeepTheWindowShut() {
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        TwoProjects folder;
+        const QPointer<frmControls> alpha = folder.alpha;
+        QVERIFY(alpha != nullptr);
+        const QByteArray betaValves = folder.Bytes(folder.ProjectFile("Beta", ".val"));
+        std::unique_ptr<testing::ProjectLockHolder> other;
+        if (cause == QLatin1String("unreadable")) {
+            std::filesystem::remove(folder.ProjectFile("Beta", ".val"));
+            std::filesystem::create_directory(folder.ProjectFile("Beta", ".val"));
+        } else {
+            other = std::make_unique<testing::ProjectLockHolder>(folder.Files("Beta"));
+            if (cause == QLatin1String("cancel")) {
+                folder.State().ProjectLockWait =
+                    std::make_shared<desktop::LockWaitBox>(std::chrono::milliseconds(50));
+                folder.Answers().Reply(QMessageBox::Cancel);
+            } else {
+                folder.State().ProjectLockWait =
+                    std::make_shared<engine::PlainLockWait>(std::chrono::milliseconds(50));
+            }
+        }
+        // Asked for twice: each time the same.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            folder.Answers().Clear();
+            const frmControls* shown = folder.OpenFromProjectWindow("Beta");
+            const QString said = folder.Answers().Texts().join(QLatin1Char('|'));
+            QVERIFY2(!alpha.isNull() && shown == alpha, qPrintable(said));
+            QVERIFY2(
+                said.contains(QStringLiteral("The saved controls of project Beta could not be read, so the "
+                                             "controls window was not opened")) &&
+                    said.contains(told),
+                qPrintable(said));
+            if (cause == QLatin1String("cancel")) {
+                folder.Answers().Reply(QMessageBox::Cancel);
+            }
+        }
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
+
+        if (other) {
+            other->Release();
+        } else {
+            std::filesystem::remove(folder.ProjectFile("Beta", ".val"));
+            folder.WriteBytes(folder.ProjectFile("Beta", ".val"), betaValves);
+        }
+        folder.Answers().Clear();
+        frmControls* beta = folder.OpenFromProjectWindow("Beta");
+        QVERIFY2(beta != nullptr, qPrintable(folder.Answers().Texts().join(QLatin1Char('|'))));
+        QCOMPARE(Shown(*beta, "lblProject"), QStringLiteral("Beta"));
+        QCOMPARE(Line(*beta, "txtqty", 0), QStringLiteral("7"));
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".ctl")), folder.betaControls);
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".val")), betaValves);
     }
 
     // The window opens at its full size with every control inside it and every text whole: the captions,

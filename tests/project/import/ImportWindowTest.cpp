@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <map>
+
 using namespace selvane;
 using namespace selvane::selection::fixtures;
 
@@ -36,6 +38,8 @@ class ImportWindowTest : public QObject {
 private slots:
     void ctrlIOpensTheWindowOfTheHiddenItem();
     void importListsAgainAndTheExplorerShowsTheUnits();
+    void cutOffUnitFileIsOfferedToBeSetAside_data();
+    void cutOffUnitFileIsOfferedToBeSetAside();
 };
 
 // The item stays hidden, and Ctrl+I still shows the window, modally, with nothing ticked and every text
@@ -117,6 +121,89 @@ void ImportWindowTest::importListsAgainAndTheExplorerShowsTheUnits() {
     QCOMPARE(units->childCount(), 2);
     QCOMPARE(units->child(0)->text(0), QStringLiteral("FCU-1"));
     QCOMPARE(units->child(1)->text(0), QStringLiteral("FCU-3"));
+}
+
+void ImportWindowTest::cutOffUnitFileIsOfferedToBeSetAside_data() {
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("No leaves everything as it is") << false;
+    QTest::newRow("Yes sets the record aside and imports") << true;
+}
+
+// The older project's unit file holds a stored unit and a record cut off behind it (a power cut during an
+// add). Import asks, naming the file, the bytes and where they would go, whether to set them aside: No
+// leaves every file as it was and the project listed; Yes moves the cut-off bytes into
+// "Legacy.incomplete-record", keeps the stored unit's bytes, imports the legacy units after it and the
+// explorer lists all three.
+void ImportWindowTest::cutOffUnitFileIsOfferedToBeSetAside() {
+    QFETCH(bool, setAside);
+    ProjectWindowsFixture fixture;
+    WriteProjects(fixture);
+    engine::UnitRecord stored;
+    stored.unitTag = "OLD-1";
+    stored.series = "QBRA";
+    stored.qty = 1;
+    stored.Selected = true;
+    engine::WriteRecord(engine::UnitsFile(fixture.Files("Legacy")), 1, stored);
+    const std::filesystem::path units = fixture.ProjectFile("Legacy", ".fcu");
+    const QByteArray whole = fixture.Bytes(units);
+    const QByteArray cutOff = whole.left(100);
+    fixture.WriteBytes(units, whole + cutOff);
+    std::map<std::string, QByteArray> before;
+    for (const std::string& name : fixture.FilesOfFolder())
+        before[name] = fixture.Bytes(fixture.ProjectsFolder() / name);
+
+    QMessageBox::StandardButtons offered;
+    fixture.Answers().ReplyWith([&] {
+        offered = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->standardButtons();
+        if (offered != (QMessageBox::Yes | QMessageBox::No))
+            return QMessageBox::Ok; // a refusal, not the question
+        return setAside ? QMessageBox::Yes : QMessageBox::No;
+    });
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        auto* list = shown->findChild<QListWidget*>(QStringLiteral("lstProject"));
+        list->setCurrentRow(0);
+        shown->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
+        listed = Entries(list);
+        shown->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    fixture.Main().ShowImportWindow();
+
+    const QList<ModalAnswerer::Seen> seen = fixture.Answers().seen;
+    QVERIFY2(!seen.isEmpty(), "no question");
+    const QString setAsidePath =
+        QString::fromStdString(fixture.ProjectFile("Legacy", ".incomplete-record").string());
+    QVERIFY2(seen[0].text.startsWith(QStringLiteral("The file \"Legacy.fcu\" ends with an incomplete record "
+                                                    "(100 bytes); the project was not imported")) &&
+                 seen[0].text.contains(QStringLiteral("\"%1\"").arg(setAsidePath)),
+             qPrintable(seen[0].text));
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No);
+    if (!setAside) {
+        QCOMPARE(seen.size(), 1);
+        // Every file as it was; the import's lock leaves its empty lock file.
+        std::map<std::string, QByteArray> after;
+        for (const std::string& name : fixture.FilesOfFolder())
+            after[name] = fixture.Bytes(fixture.ProjectsFolder() / name);
+        before["Legacy.lock"] = QByteArray();
+        QVERIFY(after == before);
+        QCOMPARE(listed, (QStringList{"Legacy", "NoUnits"}));
+        return;
+    }
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[1].text, QStringLiteral("Project : Legacy is successfully imported"));
+    QCOMPARE(fixture.Bytes(fixture.ProjectFile("Legacy", ".incomplete-record")), cutOff);
+    const QByteArray imported = fixture.Bytes(units);
+    QCOMPARE(imported.size(), 3 * whole.size());
+    QCOMPARE(imported.left(whole.size()), whole);
+    QCOMPARE(listed, QStringList{"NoUnits"});
+    QTreeWidgetItem* node = fixture.Node({"Legacy", "Units Selection"});
+    QVERIFY(node != nullptr);
+    QStringList tags;
+    for (int i = 0; i < node->childCount(); ++i)
+        tags << node->child(i)->text(0);
+    QVERIFY2(tags == (QStringList{"OLD-1", "FCU-1", "FCU-3"}), qPrintable(tags.join('|')));
 }
 
 QTEST_MAIN(ImportWindowTest)

@@ -2,6 +2,8 @@
 // byte by byte against hand-written legacy files, and every way it can refuse without changing anything.
 
 #include "selection/upgrade/ProjectUpgrade.h"
+
+#include "engine/records/CutOffRecord.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
 #include <gtest/gtest.h>
@@ -168,9 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "LegacyFileWithDamagedTail", "\"Legacy.sel\" ends with an incomplete record (10 bytes)",
             [](const fs::path& p) { WriteFile(In(p, ".sel"), ReadFile(In(p, ".sel")) + "0123456789"); }},
-        RefusalCase{
-            "UnitFileWithDamagedTail", "\"Legacy.fcu\" ends with an incomplete record (100 bytes)",
-            [](const fs::path& p) { WriteFile(In(p, ".fcu"), std::string(current::kLength + 100, 'x')); }},
         RefusalCase{"TagAlreadyStored", "\"FCU-3\" of the legacy unit file is already stored",
                     [](const fs::path& p) { StoredUnitTagged(p, " FCU-3"); }},
         RefusalCase{"NoProjectFile", "\"Legacy.prj\" was not found",
@@ -184,6 +183,36 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { StoredUnitTagged(p, "OLD-1"); },
                     {{}, FailAt}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A unit file that ends in a cut-off record is refused as a unit window's change is refused, naming the file
+// and the bytes, with nothing changed; once the record is set aside the import goes on after the complete
+// records, which keep their bytes.
+TEST_F(ProjectImport, CutOffUnitFileIsRefusedUntilItsRecordIsSetAside) {
+    WriteLegacyProject();
+    const std::string whole = std::string(current::kLength, 'x');
+    WriteFile(File(".fcu"), whole + std::string(100, 'y'));
+    const auto before = ProjectFiles();
+    try {
+        Import();
+        FAIL() << "imported over a cut-off record";
+    } catch (const engine::CutOffUnitFile& refusal) {
+        EXPECT_EQ(refusal.CutOffBytes(), 100u);
+        EXPECT_EQ(std::string(refusal.what()),
+                  "The file \"Legacy.fcu\" ends with an incomplete record (100 bytes); the project was not "
+                  "imported, so that nothing of the file is lost.");
+    }
+    EXPECT_EQ(ProjectFiles(), before);
+
+    const engine::ProjectFiles project(Projects(), "Legacy");
+    ASSERT_EQ(engine::SetAsideCutOffRecord(project, engine::CutOffRecordPath(project)), 100u);
+    const UpgradeOutcome outcome = Import();
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    const std::string units = ReadFile(File(".fcu"));
+    ASSERT_EQ(units.size(), 4 * current::kLength);
+    EXPECT_EQ(units.substr(0, whole.size()), whole);
+    EXPECT_EQ(Slice(units, current::kLength + legacy::kUnitTag, 12), "FCU-1       ");
+    EXPECT_EQ(ReadFile(File(".incomplete-record")), std::string(100, 'y'));
+}
 
 // A stop of the program between the two writes of an import, as a kill leaves it: nothing after the point.
 struct Killed {};

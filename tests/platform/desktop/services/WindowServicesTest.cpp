@@ -247,7 +247,7 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
     ButtonsTakeFocusOnClick(*qApp); // once is enough; again changes nothing
 
     // Declared before the window: closing the window at the end moves the focus once more, which the
-    // handler below notes.
+    // handler below notes. The handlers copy the controls' addresses, whose variables end before the window.
     QStringList order;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
@@ -266,12 +266,12 @@ void WindowServicesTest::clickedButtonTakesTheFocusFirst() {
         }
     }
     layout->addWidget(button);
-    connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+    connect(qApp, &QApplication::focusChanged, &window, [&order, box](QWidget* old, QWidget*) {
         if (old == box) {
             order << QStringLiteral("box left");
         }
     });
-    connect(button, &QAbstractButton::clicked, &window, [&] {
+    connect(button, &QAbstractButton::clicked, &window, [&order, box, button, takesFocus] {
         order << QStringLiteral("clicked");
         QVERIFY(QApplication::focusWidget() == (takesFocus ? button : static_cast<QWidget*>(box)));
     });
