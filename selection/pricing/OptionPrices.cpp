@@ -55,7 +55,7 @@ std::optional<std::string> CodeIn(const std::array<CodeRow, N>& rows, std::strin
     return std::nullopt;
 }
 
-// The motor enclosures of QBRA in regions U and R, and of every series but QDRU in region E.
+// The motor enclosures of QBRA in regions U and R, and of every series but QDRU and ZOLT in region E.
 OptionRule MotorRule(PriceBook book, std::string_view text) {
     if (text == "IP54 50 Hz.") {
         return {"B5", std::nullopt};
@@ -86,17 +86,18 @@ OptionRule OptionRuleOf(PriceBook book, std::string_view series, const CheckList
                         std::size_t index) {
     const std::string text = rt::Trim(options.Text(index));
     const Series code = SeriesFromCode(rt::Trim(series));
+    // A series' items keep their codes in every region; only the price table follows the region.
     if (code == Series::QDRU) {
         return {CodeIn(kQdruCodes, text), std::nullopt};
+    }
+    if (code == Series::ZOLT) {
+        return ZoltRule(options, index, text);
     }
     if (book == PriceBook::RegionE || code == Series::QBRA) {
         if (auto filterOrPan = CodeIn(kFilterAndPanCodes, text)) {
             return {std::move(filterOrPan), std::nullopt};
         }
         return MotorRule(book, text);
-    }
-    if (code == Series::ZOLT) {
-        return ZoltRule(options, index, text);
     }
     return {};
 }

@@ -180,6 +180,11 @@ const PriceCase kCases[] = {
     {"EuQdruHeaterAt60HzAndGoldFin", EU, Qdru("HC", 4), "ST", "CB", 50, {},
      {{"Gold Fin", true}, {"Heater Element 220v/60 Hz with Terminal Box", true}}, "1920", "0", "295",
      Totals(0, 295), {}},
+    // A ZOLT unit by the ZOLT rules: its drain pan pair and its own items, from optEU.
+    {"EuZoltOptions", EU, Zolt("CC", 3), "ST", "CB", 50,
+     {{"Extended Drain Pan", true}, {"Stainless Steel Drain Pan", true}, {"Hydrophillic Fin", true},
+      {"Electric Heater", true}},
+     {}, "2900", "755", "0", Totals(755, 0), {}},
     // KRVE options by range and size from optEU, as regions U and R price them from opt; a code without a
     // row for the range adds nothing.
     {"EuKrveHighWallOptions", EU, {"KRVE ", "03", "CC", "HW", 3, false, false}, "ST", "HW", 50,

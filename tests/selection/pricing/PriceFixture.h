@@ -30,6 +30,7 @@ protected:
             INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'A', 50, 1910);
             INSERT INTO ModelsEU (series, type, range, row, Hz, "12") VALUES ('QDRU', 'ST', 'CB', 'B', 50, 1920);
             INSERT INTO ModelsEU (series, type, range, row, Hz, "03") VALUES ('KRVE', 'ST', 'HW', NULL, 50, 3720);
+            INSERT INTO ModelsEU (series, type, range, row, Hz, "10") VALUES ('ZOLT', 'ST', 'CB', '3', 50, 2900);
 
             INSERT INTO opt (Opt, series, "08") VALUES ('E', 'QBRA', 50);
             INSERT INTO opt (Opt, series, "08") VALUES ('F1', 'QBRA', 60);
@@ -54,6 +55,10 @@ protected:
             INSERT INTO optEU (Opt, series, "08") VALUES ('B6', 'QBRA', 97);
             INSERT INTO optEU (Opt, series, "12") VALUES ('F2', 'QDRU', 165);
             INSERT INTO optEU (Opt, series, "12") VALUES ('CE', 'QDRU', 33);
+            INSERT INTO optEU (Opt, series, "10") VALUES ('E', 'ZOLT', 240);
+            INSERT INTO optEU (Opt, series, "10") VALUES ('ES', 'ZOLT', 265);
+            INSERT INTO optEU (Opt, series, "10") VALUES ('Bl', 'ZOLT', 205);
+            INSERT INTO optEU (Opt, series, "10") VALUES ('EH', 'ZOLT', 285);
             INSERT INTO optEU (Opt, series, range, "03") VALUES ('V2', 'KRVE', 'HW', 380);
             INSERT INTO optEU (Opt, series, range, "03") VALUES ('CF', 'KRVE', 'HW', 390);
             INSERT INTO optEU (Opt, series, range, "09") VALUES ('V3', 'KRVE', 'CC', 425);
