@@ -38,7 +38,8 @@ struct SqPrices {
 };
 
 // The members of the line's unit that its pricing reads: series (the designation's first four
-// characters), size, coil type, range, rows, Opt1 and Opt2.
+// characters), size, coil type, range, rows, Opt1 and Opt2. The rows are those of a cooling-only coil; a
+// line with heating ("A", "B") has 0, as what is priced for it goes by its coil type.
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
 
 // The cells of the line's special-request row, from column B on, in the order they are priced. The rows

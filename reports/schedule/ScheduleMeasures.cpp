@@ -10,12 +10,23 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace selvane::reports {
 
 MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
     auto conversions = std::make_shared<std::optional<engine::ConversionTable>>();
-    return [programFolder, conversions](const engine::UnitRecord& unit) {
+    // The product database, opened by the first unit that reads it and kept for the others.
+    auto product = std::make_shared<std::optional<db::Connection>>();
+    const auto productDb = [programFolder, product]() -> db::Connection& {
+        if (!*product) {
+            db::Connection opened;
+            db::OpenConnection(opened, programFolder / "FCU.dat");
+            *product = std::move(opened);
+        }
+        return **product;
+    };
+    return [programFolder, conversions, productDb](const engine::UnitRecord& unit) {
         const std::string series = rt::Trim(unit.series);
         UnitMeasures measures;
         if (series == "QBRA") {
@@ -35,16 +46,12 @@ MeasureUnit ProductMeasures(const std::filesystem::path& programFolder) {
             measures.dimensions = engine::UnitDimensionsQDRU(programFolder, unit.model, "International",
                                                              unit.Type, flags, **conversions);
             // The net weight of the row the dimensions come from, as the performance data sheet prints it.
-            db::Connection product;
-            db::OpenConnection(product, programFolder / "FCU.dat");
-            measures.weight = QdruNetWeight(
-                engine::FindQdruDimensionRow(product, unit.Type, unit.model, engine::QdruOptionRow(flags)),
-                CoilRowsCode(unit));
+            measures.weight = QdruNetWeight(engine::FindQdruDimensionRow(productDb(), unit.Type, unit.model,
+                                                                         engine::QdruOptionRow(flags)),
+                                            CoilRowsCode(unit));
         } else if (series == "KRVE") {
             // The unit weight its performance data sheet prints, from the sheet's own dimension block.
-            db::Connection product;
-            db::OpenConnection(product, programFolder / "FCU.dat");
-            if (const auto block = printing::UnitDimensionBlock(product, programFolder, unit, "")) {
+            if (const auto block = printing::UnitDimensionBlock(productDb(), programFolder, unit, "")) {
                 measures.weight = block->weights.UnitWeight;
             }
         }

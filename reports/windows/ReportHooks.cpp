@@ -60,7 +60,8 @@ void WritePriceBreakUp(AppState& state, QWidget& caller, ProjectReport report) {
         BreakUpReport written = procedure(project);
         const std::filesystem::path file = SaveBreakUp(written, project);
         for (const selection::Notice& notice : written.notices) {
-            desktop::ShowMessageBox(&caller, selection::NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
+            desktop::ShowMessageBox(&caller, selection::NoticeBoxIcon(notice.icon),
+                                    QString::fromStdString(notice.text));
         }
         if (!desktop::OpenDocument(file)) {
             desktop::ShowMessageBox(&caller, QMessageBox::Information,

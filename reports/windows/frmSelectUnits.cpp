@@ -189,7 +189,8 @@ bool frmSelectUnits::ExportOrderForm() {
         return false;
     }
     for (const selection::Notice& notice : result.notices) {
-        desktop::ShowMessageBox(this, selection::NoticeBoxIcon(notice.icon), QString::fromStdString(notice.text));
+        desktop::ShowMessageBox(this, selection::NoticeBoxIcon(notice.icon),
+                                QString::fromStdString(notice.text));
     }
     if (!result.file.empty() && !desktop::OpenDocument(result.file)) {
         desktop::ShowMessageBox(this, QMessageBox::Information,
