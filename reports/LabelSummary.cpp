@@ -43,9 +43,8 @@ LabelValues QdruValues(const ConsolidatedLine& line, db::Connection& productDb) 
     // The rows code names both the weight column and the water-content row: "3" and "4" the cooling-only
     // coils, "A" and "B" the 3-row and 4-row coils with their heating row.
     const std::string rows = rt::Trim(line.rows);
-    const db::Recordset dimensions =
-        engine::FindQdruDimensionRow(productDb, rt::Trim(line.Type) == "Std" ? "ST" : "DC", line.model,
-                                     LabelOptionRow(OrderSeries::QDRU, line));
+    const db::Recordset dimensions = engine::FindQdruDimensionRow(productDb, line.Type, line.model,
+                                                                  LabelOptionRow(OrderSeries::QDRU, line));
     return {FanPowerInput(productDb, line.model, "QDRU"), QdruNetWeight(dimensions, rows),
             Rounded(WaterContent(productDb, line.model, rows, "QDRU"))};
 }
@@ -102,11 +101,11 @@ void SetOptional(workbook::Sheet& sheet, workbook::CellAddress cell, std::option
 } // namespace
 
 std::string LabelOptionRow(OrderSeries series, const ConsolidatedLine& line) {
-    const bool extended = line.Opt(1);
-    const bool terminal = series == OrderSeries::QBRA ? line.Sq(17) : line.Sq(13);
-    std::string key = extended && terminal ? "ET" : terminal ? "T" : extended ? "E" : "";
-    if (key.empty() && series == OrderSeries::QDRU) key = "S";
-    return key;
+    const auto opt = [&line](int number) { return line.Opt(number); };
+    const auto sq = [&line](int number) { return line.Sq(number); };
+    return std::string(series == OrderSeries::QDRU
+                           ? engine::QdruOptionRow(engine::QdruDimensionFlagsOf(opt, sq))
+                           : engine::QbraOptionRow(engine::QbraDimensionFlagsOf(opt, sq)));
 }
 
 std::string LabelPowerSupply(OrderSeries series, std::string_view ps) {

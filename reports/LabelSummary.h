@@ -26,8 +26,8 @@ struct LabelValues {
     bool operator==(const LabelValues&) const = default;
 };
 
-// The option row of a QBRA or QDRU label line: "E" for the extended drain pan, "T" for the series' flag
-// (QBRA sq17, QDRU sq13), "ET" for both; without either QDRU reads "S" and QBRA leaves it empty.
+// The option row ("S", "E", "T", "ET") of a QBRA or QDRU label line: the row its unit's dimension block, data
+// sheet and schedule weigh it at, chosen from the line's flags by the same rule.
 std::string LabelOptionRow(OrderSeries series, const ConsolidatedLine& line);
 
 // The power supply text of the label: QDRU names its two single-phase supplies as the label shows them;

@@ -34,22 +34,40 @@ db::Recordset FindDimensionRow(db::Connection& connection, std::string_view tabl
     return rows;
 }
 
+// The position of flag `number` in its array (Opt1 and sq1 first).
+std::size_t Index(int number) {
+    return static_cast<std::size_t>(number - 1);
+}
+
+FlagByNumber OptionFlag(const UnitRecord& unit) {
+    return [&unit](int number) { return static_cast<bool>(unit.Opt.at(Index(number))); };
+}
+
+FlagByNumber RequestFlag(const UnitRecord& unit) {
+    return [&unit](int number) { return static_cast<bool>(unit.sq.at(Index(number))); };
+}
+
 } // namespace
 
+QbraDimensionFlags QbraDimensionFlagsOf(const FlagByNumber& opt, const FlagByNumber& sq) {
+    return {.extendedDrainPan = opt(1),
+            .filterRail = opt(3),
+            .aluminiumFilter = opt(4),
+            .inletDuctFlange = sq(5),
+            .extraTerminalBox = sq(14),
+            .extendedStainlessDrainPan = sq(17)};
+}
+
+QdruDimensionFlags QdruDimensionFlagsOf(const FlagByNumber& opt, const FlagByNumber& sq) {
+    return {.extendedDrainPan = opt(1), .heater50Hz = sq(4), .heater60Hz = sq(5), .stainlessDrainPan = sq(7)};
+}
+
 QbraDimensionFlags QbraDimensionFlagsOf(const UnitRecord& unit) {
-    return {.extendedDrainPan = static_cast<bool>(unit.Opt[0]),
-            .filterRail = static_cast<bool>(unit.Opt[2]),
-            .aluminiumFilter = static_cast<bool>(unit.Opt[3]),
-            .inletDuctFlange = static_cast<bool>(unit.sq[4]),
-            .extraTerminalBox = static_cast<bool>(unit.sq[13]),
-            .extendedStainlessDrainPan = static_cast<bool>(unit.sq[16])};
+    return QbraDimensionFlagsOf(OptionFlag(unit), RequestFlag(unit));
 }
 
 QdruDimensionFlags QdruDimensionFlagsOf(const UnitRecord& unit) {
-    return {.extendedDrainPan = static_cast<bool>(unit.Opt[0]),
-            .heater50Hz = static_cast<bool>(unit.sq[3]),
-            .heater60Hz = static_cast<bool>(unit.sq[4]),
-            .stainlessDrainPan = static_cast<bool>(unit.sq[6])};
+    return QdruDimensionFlagsOf(OptionFlag(unit), RequestFlag(unit));
 }
 
 std::string_view QbraOptionRow(const QbraDimensionFlags& flags) {

@@ -7,6 +7,7 @@
 #include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ struct QdruDimensionFlags {
     bool heater60Hz = false;        // sq5, heater element 220 V 60 Hz with terminal box
     bool stainlessDrainPan = false; // sq7
 };
+
+// Whether the flag of a number is set: Opt1 is opt(1), sq14 is sq(14).
+using FlagByNumber = std::function<bool(int number)>;
+
+// The flags read by their numbers, for a holder of a unit's flags other than its record (an order line).
+QbraDimensionFlags QbraDimensionFlagsOf(const FlagByNumber& opt, const FlagByNumber& sq);
+QdruDimensionFlags QdruDimensionFlagsOf(const FlagByNumber& opt, const FlagByNumber& sq);
 
 QbraDimensionFlags QbraDimensionFlagsOf(const UnitRecord& unit);
 QdruDimensionFlags QdruDimensionFlagsOf(const UnitRecord& unit);

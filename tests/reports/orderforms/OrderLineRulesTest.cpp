@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,14 +213,53 @@ INSTANTIATE_TEST_SUITE_P(
                       KrveCase{"NoOptions", Line("FM", {}, {}), {}, {"", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LabelRules, OptionRowAndPowerSupplyPerSeries) {
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QBRA, Line("CB", {}, {})), "");
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QDRU, Line("CB", {}, {})), "S");
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QBRA, Line("CB", {1}, {17})), "ET");
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QBRA, Line("CB", {}, {13})), "");
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QDRU, Line("CB", {}, {13})), "T");
-    EXPECT_EQ(LabelOptionRow(OrderSeries::QDRU, Line("CB", {1}, {17})), "E");
+struct OptionRowCase {
+    const char* name;
+    OrderSeries series;
+    std::vector<int> options;
+    std::vector<int> requests;
+    const char* row;
+};
 
+void PrintTo(const OptionRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LabelOptionRows : public ::testing::TestWithParam<OptionRowCase> {};
+
+// The label weighs a line at the dimension row of its unit: QBRA "E" for the extended drain pan, plain
+// (Opt1) or stainless (sq17), "T" for the extra terminal box (sq14); QDRU "E" for the extended (Opt1) or
+// stainless (sq7) drain pan, "T" for a heater with its terminal box (sq4 at 50 Hz, sq5 at 60 Hz).
+TEST_P(LabelOptionRows, AreTheRowsOfTheUnitsDimensions) {
+    const OptionRowCase& c = GetParam();
+    ConsolidatedLine line = Line("CB", {}, {});
+    for (int option : c.options) line.opt[static_cast<std::size_t>(option - 1)] = true;
+    for (int request : c.requests) line.sq[static_cast<std::size_t>(request - 1)] = true;
+    EXPECT_EQ(LabelOptionRow(c.series, line), c.row);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LabelOptionRows, ::testing::Values(
+    OptionRowCase{"QbraStandard", OrderSeries::QBRA, {}, {}, "S"},
+    OptionRowCase{"QbraExtendedPan", OrderSeries::QBRA, {1}, {}, "E"},
+    OptionRowCase{"QbraExtendedStainlessPan", OrderSeries::QBRA, {}, {17}, "E"},
+    OptionRowCase{"QbraBothPans", OrderSeries::QBRA, {1}, {17}, "E"},
+    OptionRowCase{"QbraTerminalBox", OrderSeries::QBRA, {}, {11, 14}, "T"},
+    OptionRowCase{"QbraExtendedPanAndTerminalBox", OrderSeries::QBRA, {1}, {12, 14}, "ET"},
+    OptionRowCase{"QbraStainlessPanAndTerminalBox", OrderSeries::QBRA, {}, {10, 13, 14, 17}, "ET"},
+    OptionRowCase{"QbraHeaterWithoutTerminalBox", OrderSeries::QBRA, {}, {10, 13}, "S"},
+    OptionRowCase{"QdruStandard", OrderSeries::QDRU, {}, {}, "S"},
+    OptionRowCase{"QdruExtendedPan", OrderSeries::QDRU, {1}, {}, "E"},
+    OptionRowCase{"QdruStainlessPan", OrderSeries::QDRU, {}, {7}, "E"},
+    OptionRowCase{"QdruHeaterAt50Hz", OrderSeries::QDRU, {}, {4}, "T"},
+    OptionRowCase{"QdruHeaterAt60Hz", OrderSeries::QDRU, {}, {5}, "T"},
+    OptionRowCase{"QdruExtendedPanAndHeater", OrderSeries::QDRU, {1}, {4}, "ET"},
+    OptionRowCase{"QdruStainlessPanAndHeaterAt60Hz", OrderSeries::QDRU, {}, {5, 7}, "ET"},
+    OptionRowCase{"QdruFlagsOfOtherItems", OrderSeries::QDRU, {}, {13, 17}, "S"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(LabelRules, PowerSupplyPerSeries) {
     EXPECT_EQ(LabelPowerSupply(OrderSeries::QDRU, "220V/1P/50 Hz. "), "220-240V~50Hz.");
     EXPECT_EQ(LabelPowerSupply(OrderSeries::QDRU, "220V/1P/60 Hz. "), "220-240V~60Hz.");
     EXPECT_EQ(LabelPowerSupply(OrderSeries::QDRU, "220V/1P/50 Hz."), "220V/1P/50 Hz.");
