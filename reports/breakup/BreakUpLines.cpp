@@ -7,6 +7,9 @@
 #include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/UnitPricing.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace selvane::reports {
 
 namespace {
@@ -19,7 +22,7 @@ bool Sq(const engine::UnitRecord& unit, int n) {
     return static_cast<bool>(unit.sq[static_cast<std::size_t>(n - 1)]);
 }
 
-template <typename Number> BreakUpCell PriceOrDash(const std::optional<Number>& price) {
+BreakUpCell PriceOrDash(const std::optional<float>& price) {
     if (!price) {
         return kNoPrice;
     }
@@ -30,61 +33,56 @@ BreakUpCell Dash() {
     return kNoPrice;
 }
 
-// The fin coating of columns K (QBRA) and J (QDRU): blue before black; a copper fin makes it "SQ".
+// An item a cell stands for: whether the unit has it, and the row its price is found by.
+struct CellItem {
+    bool ticked;
+    std::string_view row;
+};
+
+using PriceOfRow = std::function<std::optional<float>(std::string_view row)>;
+
+// The sum of the prices of the items the unit has, as its pricing added each of them up; "-" when it has
+// none of them or none has a price (the pricing counted such an item 0).
+BreakUpCell ItemsCell(std::initializer_list<CellItem> items, const PriceOfRow& priceOf) {
+    std::optional<float> sum;
+    for (const CellItem& item : items) {
+        if (!item.ticked) {
+            continue;
+        }
+        if (const auto price = priceOf(item.row)) {
+            sum = sum.value_or(0.0F) + *price;
+        }
+    }
+    return PriceOrDash(sum);
+}
+
+// Options, by their codes in the option table.
+BreakUpCell OptionsCell(std::initializer_list<CellItem> items, const engine::UnitRecord& unit,
+                        BreakUpPriceBook& prices) {
+    return ItemsCell(items, [&](std::string_view code) { return prices.OptionPrice(code, unit); });
+}
+
+// Special requests, by their rows in the special-request table.
+BreakUpCell RequestsCell(std::initializer_list<CellItem> items, const engine::UnitRecord& unit,
+                         BreakUpPriceBook& prices) {
+    return ItemsCell(items, [&](std::string_view text) { return prices.SpecialRequestPrice(text, unit); });
+}
+
+// The fin coating of columns K (QBRA) and J (QDRU): a copper fin makes it "SQ".
 BreakUpCell FinCoating(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
     if (Sq(unit, 3)) {
         return kOnRequest;
     }
-    if (Sq(unit, 1)) {
-        return PriceOrDash(prices.FinCoatingPrice("Blue", unit));
-    }
-    if (Sq(unit, 2)) {
-        return PriceOrDash(
-            prices.FinCoatingPrice(selection::GoldFinCoating(selection::PricedUnitOf(unit)), unit));
-    }
-    return Dash();
+    const std::string_view gold = selection::GoldFinCoating(selection::PricedUnitOf(unit));
+    return ItemsCell({{Sq(unit, 1), "Blue"}, {Sq(unit, 2), gold}},
+                     [&](std::string_view coating) { return prices.FinCoatingPrice(coating, unit); });
 }
 
 // The stainless steel drain pan, extended when the unit has the extended drain pan option.
-BreakUpCell StainlessDrainPan(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    return PriceOrDash(prices.SpecialRequestPrice(
-        Opt(unit, 1) ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan", unit));
-}
-
-BreakUpCell QbraMotorOption(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    if (Opt(unit, 5) || Opt(unit, 6)) {
-        return Dash();
-    }
-    if (Opt(unit, 7)) {
-        return PriceOrDash(prices.OptionPrice("B5", unit));
-    }
-    if (Opt(unit, 8)) {
-        return PriceOrDash(prices.OptionPrice("B6", unit));
-    }
-    return Dash();
-}
-
-BreakUpCell QbraMotorEnclosure(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    static constexpr std::pair<int, std::string_view> kEnclosures[] = {
-        {6, "IP23 50 Hz"}, {7, "IP23 60 Hz"}, {8, "IP42 50 Hz"}, {9, "IP42 60 Hz"}};
-    for (const auto& [flag, text] : kEnclosures) {
-        if (Sq(unit, flag)) {
-            return PriceOrDash(prices.SpecialRequestPrice(text, unit));
-        }
-    }
-    return Dash();
-}
-
-// The option price of `code` when the item is ticked, else "-".
-BreakUpCell OptionCell(bool ticked, std::string_view code, const engine::UnitRecord& unit,
-                       BreakUpPriceBook& prices) {
-    return ticked ? PriceOrDash(prices.OptionPrice(code, unit)) : Dash();
-}
-
-// The special-request price of `text` when the item is ticked, else "-".
-BreakUpCell RequestCell(bool ticked, std::string_view text, const engine::UnitRecord& unit,
-                        BreakUpPriceBook& prices) {
-    return ticked ? PriceOrDash(prices.SpecialRequestPrice(text, unit)) : Dash();
+BreakUpCell StainlessDrainPan(bool ticked, const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
+    return RequestsCell(
+        {{ticked, Opt(unit, 1) ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan"}}, unit,
+        prices);
 }
 
 } // namespace
@@ -101,49 +99,46 @@ BreakUpLine QbraBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& pr
         }
         return line;
     }
-    const bool cb = rt::Trim(unit.range) == "CB";
     // The 127 V supply's row is named by the enclosure the region priced it by.
     const std::string row127V = "127v(" +
                                 selection::LowVoltageEnclosure(prices.Rules(), selection::PricedUnitOf(unit),
                                                                selection::FlagsOf(unit)) +
                                 ")";
     return {
-        {5, OptionCell(Opt(unit, 1), "E", unit, prices)},
-        {6, OptionCell(cb && Opt(unit, 2), "F1", unit, prices)},
-        {7, OptionCell(cb && !Opt(unit, 2) && Opt(unit, 3), "G2", unit, prices)},
-        {8, OptionCell(cb && !Opt(unit, 2) && !Opt(unit, 3) && Opt(unit, 4), "F2", unit, prices)},
-        {9, QbraMotorOption(unit, prices)},
+        {5, OptionsCell({{Opt(unit, 1), "E"}}, unit, prices)},
+        {6, OptionsCell({{Opt(unit, 2), "F1"}}, unit, prices)},
+        {7, OptionsCell({{Opt(unit, 3), "G2"}}, unit, prices)},
+        {8, OptionsCell({{Opt(unit, 4), "F2"}}, unit, prices)},
+        {9, OptionsCell({{Opt(unit, 7), "B5"}, {Opt(unit, 8), "B6"}}, unit, prices)},
         {11, FinCoating(unit, prices)},
-        {12, RequestCell(Sq(unit, 4), "6mm PE Return Plenum Insulation", unit, prices)},
-        {13, RequestCell(Sq(unit, 5), "Inlet Duct Flange", unit, prices)},
-        {14, QbraMotorEnclosure(unit, prices)},
-        {15, RequestCell(Sq(unit, 10), row127V, unit, prices)},
-        {16, RequestCell(Sq(unit, 11) || Sq(unit, 12) || Sq(unit, 13), "Heater", unit, prices)},
-        {17, RequestCell(Sq(unit, 14), "Extra Terminal Box (for Heater)", unit, prices)},
-        {18, RequestCell(Sq(unit, 15), "Powder Coating for Casing", unit, prices)},
-        {19, Sq(unit, 16) ? StainlessDrainPan(unit, prices) : Dash()},
+        {12, RequestsCell({{Sq(unit, 4), "6mm PE Return Plenum Insulation"}}, unit, prices)},
+        {13, RequestsCell({{Sq(unit, 5), "Inlet Duct Flange"}}, unit, prices)},
+        {14, RequestsCell({{Sq(unit, 6), "IP23 50 Hz"},
+                           {Sq(unit, 7), "IP23 60 Hz"},
+                           {Sq(unit, 8), "IP42 50 Hz"},
+                           {Sq(unit, 9), "IP42 60 Hz"}},
+                          unit, prices)},
+        {15, RequestsCell({{Sq(unit, 10), row127V}}, unit, prices)},
+        {16, RequestsCell({{Sq(unit, 11), "Heater"}, {Sq(unit, 12), "Heater"}, {Sq(unit, 13), "Heater"}},
+                          unit, prices)},
+        {17, RequestsCell({{Sq(unit, 14), "Extra Terminal Box (for Heater)"}}, unit, prices)},
+        {18, RequestsCell({{Sq(unit, 15), "Powder Coating for Casing"}}, unit, prices)},
+        {19, StainlessDrainPan(Sq(unit, 16), unit, prices)},
     };
 }
 
 BreakUpLine QdruBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    const bool cb = rt::Trim(unit.range) == "CB";
     BreakUpLine line;
-    line.push_back({5, OptionCell(Opt(unit, 1), "E", unit, prices)});
-    line.push_back({6, OptionCell(cb && Opt(unit, 2), "F2", unit, prices)});
-    if (Opt(unit, 3)) {
-        line.push_back({7, PriceOrDash(prices.OptionPrice("B5", unit))});
-    } else if (Opt(unit, 4)) {
-        line.push_back({7, PriceOrDash(prices.OptionPrice("B6", unit))});
-    } else {
-        line.push_back({7, Dash()});
-    }
+    line.push_back({5, OptionsCell({{Opt(unit, 1), "E"}}, unit, prices)});
+    line.push_back({6, OptionsCell({{Opt(unit, 2), "F2"}}, unit, prices)});
+    line.push_back({7, OptionsCell({{Opt(unit, 3), "B5"}, {Opt(unit, 4), "B6"}}, unit, prices)});
     if (Opt(unit, 5)) {
-        line.push_back({8, PriceOrDash(prices.OptionPrice("CE", unit))});
+        line.push_back({8, OptionsCell({{true, "CE"}}, unit, prices)});
     }
     line.push_back({10, FinCoating(unit, prices)});
-    line.push_back({11, RequestCell(Sq(unit, 4) || Sq(unit, 5), "Heater", unit, prices)});
-    line.push_back({12, RequestCell(Sq(unit, 6), "Powder Coating for Casing", unit, prices)});
-    line.push_back({13, Sq(unit, 7) ? StainlessDrainPan(unit, prices) : Dash()});
+    line.push_back({11, RequestsCell({{Sq(unit, 4), "Heater"}, {Sq(unit, 5), "Heater"}}, unit, prices)});
+    line.push_back({12, RequestsCell({{Sq(unit, 6), "Powder Coating for Casing"}}, unit, prices)});
+    line.push_back({13, StainlessDrainPan(Sq(unit, 7), unit, prices)});
     return line;
 }
 

@@ -50,11 +50,15 @@ public:
     virtual selection::PriceBook Rules() const = 0;
 };
 
-// Columns E to S of the QBRA layout (J, T and up are the sheet's). A unit of another series keeps the item
-// prices of this layout's flag meanings out: its columns hold "-".
+// Columns E to S of the QBRA layout (J, T and up are the sheet's). Each column shows the prices of the items
+// it stands for that the unit has, whatever its range, added up as the unit's pricing added them (the two
+// motor options, the four motor enclosures, the three heaters), so that a line's option and special-request
+// cells add up to the unit's stored option and special-request prices; "-" where it has none. A unit of
+// another series keeps the item prices of this layout's flag meanings out: its columns hold "-".
 BreakUpLine QbraBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices);
 
-// Columns E to H and J to M of the QDRU layout; H is written only for the CE mark.
+// Columns E to H and J to M of the QDRU layout, by the same rule (the two motor options, the two heaters);
+// H is written only for the CE mark.
 BreakUpLine QdruBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices);
 
 // Columns E to G of the KRVE layout: the valves and, for the range HW, the carbon filter. A price the table

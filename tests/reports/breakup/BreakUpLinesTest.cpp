@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -12,8 +13,8 @@
 namespace selvane::reports {
 namespace {
 
-// A price book whose every price is distinct, so a cell tells which row was priced ("opt:F1", "sq:Heater",
-// "fin:Blue", "krve:V2"); an item it lacks has no row.
+// A price book whose every price is a power of two of its own, so a cell tells which rows were priced and
+// added up ("opt:F1", "sq:Heater+sq:Heater", "fin:Blue", "krve:V2"); an item it lacks has no row.
 class LabelledPrices : public BreakUpPriceBook {
 public:
     explicit LabelledPrices(std::vector<std::string> missing = {},
@@ -34,8 +35,18 @@ public:
     }
     selection::PriceBook Rules() const override { return book_; }
 
-    // The label of a price given out.
-    std::string LabelOf(float price) const { return labels_.at(price); }
+    // The labels of the prices a cell adds up, in the order they were given out, joined by "+".
+    std::string LabelOf(float price) const {
+        const auto bits = static_cast<std::uint32_t>(price);
+        EXPECT_EQ(static_cast<float>(bits), price) << "not a sum of prices given out";
+        std::string label;
+        for (std::size_t n = 0; n < labels_.size(); ++n) {
+            if ((bits >> n) & 1U) {
+                label += (label.empty() ? "" : "+") + labels_[n];
+            }
+        }
+        return label;
+    }
 
 private:
     std::optional<float> Price(const std::string& label) {
@@ -44,14 +55,13 @@ private:
                 return std::nullopt;
             }
         }
-        const float price = 10.5F + static_cast<float>(labels_.size());
-        labels_.emplace(price, label);
-        return price;
+        labels_.push_back(label);
+        return static_cast<float>(1U << (labels_.size() - 1));
     }
 
     std::vector<std::string> missing_;
     selection::PriceBook book_;
-    std::map<float, std::string> labels_;
+    std::vector<std::string> labels_;
 };
 
 enum class Layout { Qbra, Qdru, Krve };
@@ -132,21 +142,31 @@ TEST_P(BreakUpLineTest, EachColumnPricesTheItemItsFlagsName) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
     LineCase{"NothingTicked", Layout::Qbra, "QBRA", "CB", {}, {}},
-    LineCase{"CeRangeHasNoFilters", Layout::Qbra, "QBRA", "CE", {"Opt2", "Opt3", "Opt4"}, {}},
-    LineCase{"CbNylonBeforeRail", Layout::Qbra, "QBRA", "CB", {"Opt2", "Opt3"}, {{"F", "opt:F1"}}},
-    LineCase{"CbRailBeforeAluminium", Layout::Qbra, "QBRA", "CB", {"Opt3", "Opt4"}, {{"G", "opt:G2"}}},
+    // The filters are priced on every range, each one ticked as the pricing adds each up.
+    LineCase{"CeRangeFilters", Layout::Qbra, "QBRA", "CE", {"Opt2", "Opt3", "Opt4"},
+             {{"F", "opt:F1"}, {"G", "opt:G2"}, {"H", "opt:F2"}}},
+    LineCase{"VcNylonFilter", Layout::Qbra, "QBRA", "VC", {"Opt2"}, {{"F", "opt:F1"}}},
+    LineCase{"VeRail", Layout::Qbra, "QBRA", "VE", {"Opt3"}, {{"G", "opt:G2"}}},
+    LineCase{"CbNylonAndRail", Layout::Qbra, "QBRA", "CB", {"Opt2", "Opt3"}, {{"F", "opt:F1"}, {"G", "opt:G2"}}},
+    LineCase{"CbRailAndAluminium", Layout::Qbra, "QBRA", "CB", {"Opt3", "Opt4"}, {{"G", "opt:G2"}, {"H", "opt:F2"}}},
     LineCase{"CbAluminiumAlone", Layout::Qbra, "QBRA", "CB", {"Opt4"}, {{"H", "opt:F2"}}},
-    LineCase{"StandardMotorEnclosureHidesTheIP54", Layout::Qbra, "QBRA", "CB", {"Opt5", "Opt7"}, {}},
+    LineCase{"StandardMotorEnclosureAddsNothingToTheIP54", Layout::Qbra, "QBRA", "CB", {"Opt5", "Opt7"},
+             {{"I", "opt:B5"}}},
+    LineCase{"BothIP54Motors", Layout::Qbra, "QBRA", "CB", {"Opt6", "Opt7", "Opt8"},
+             {{"I", "opt:B5+opt:B6"}}},
+    LineCase{"IP54MotorWithoutItsRow", Layout::Qbra, "QBRA", "CB", {"Opt7", "Opt8"}, {{"I", "opt:B6"}},
+             {"opt:B5"}},
     LineCase{"IP54At50Hz", Layout::Qbra, "QBRA", "CE", {"Opt7"}, {{"I", "opt:B5"}}},
     LineCase{"IP54At60Hz", Layout::Qbra, "QBRA", "CE", {"Opt8"}, {{"I", "opt:B6"}}},
     LineCase{"CopperFinIsOnRequest", Layout::Qbra, "QBRA", "CB", {"sq1", "sq3"}, {{"K", "SQ"}}},
-    LineCase{"BlueBeforeBlack", Layout::Qbra, "QBRA", "CB", {"sq1", "sq2"}, {{"K", "fin:Blue"}}},
+    LineCase{"BlueAndBlack", Layout::Qbra, "QBRA", "CB", {"sq1", "sq2"}, {{"K", "fin:Blue+fin:Blk"}}},
     LineCase{"BlackFin", Layout::Qbra, "QBRA", "CB", {"sq2"}, {{"K", "fin:Blk"}}},
-    LineCase{"FirstEnclosureTicked", Layout::Qbra, "QBRA", "CB", {"sq8", "sq6"}, {{"N", "sq:IP23 50 Hz"}}},
+    LineCase{"EveryEnclosureTicked", Layout::Qbra, "QBRA", "CB", {"sq8", "sq6"},
+             {{"N", "sq:IP23 50 Hz+sq:IP42 50 Hz"}}},
     // The 127 V supply is shown at the row its unit was priced by (the region's rule).
     LineCase{"127VOfIP20Motor", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6"}, {{"O", "sq:127v(IP20)"}}},
     LineCase{"127VOfTheLaterMotorOption", Layout::Qbra, "QBRA", "CB", {"sq10", "Opt6", "Opt8"},
-             {{"O", "sq:127v(IP54)"}}},
+             {{"O", "sq:127v(IP54)"}, {"I", "opt:B6"}}},
     LineCase{"127VWithNoEnclosure", Layout::Qbra, "QBRA", "CB", {"sq10"}, {{"O", "sq:127v(IP20)"}}},
     LineCase{"127VWithNoEnclosureInRegionE", Layout::Qbra, "QBRA", "CB", {"sq10"}, {{"O", "sq:127v(IP23)"}}, {},
              selection::PriceBook::RegionE},
@@ -163,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
     LineCase{"127VOfIP42At60Hz", Layout::Qbra, "QBRA", "CB", {"sq10", "sq9"},
              {{"O", "sq:127v(IP42)"}, {"N", "sq:IP42 60 Hz"}}},
     LineCase{"AnyHeater", Layout::Qbra, "QBRA", "CB", {"sq13"}, {{"P", "sq:Heater"}}},
+    LineCase{"OneHeaterPriceForEachHeater", Layout::Qbra, "QBRA", "CB", {"sq11", "sq13"},
+             {{"P", "sq:Heater+sq:Heater"}}},
     LineCase{"OneItemEach", Layout::Qbra, "QBRA", "CB", {"sq4", "sq5", "sq14", "sq15"},
              {{"L", "sq:6mm PE Return Plenum Insulation"}, {"M", "sq:Inlet Duct Flange"},
               {"Q", "sq:Extra Terminal Box (for Heater)"}, {"R", "sq:Powder Coating for Casing"}}},
@@ -182,10 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
     LineCase{"CeMarkWithoutRow", Layout::Qdru, "QDRU", "CB", {"Opt5"}, {{"H", "-"}}, {"opt:CE"}},
     LineCase{"DrainPanAndFilter", Layout::Qdru, "QDRU", "CB", {"Opt1", "Opt2"},
              {{"E", "opt:E"}, {"F", "opt:F2"}}},
-    LineCase{"FilterOnlyOnCb", Layout::Qdru, "QDRU", "CE", {"Opt2"}, {}},
-    LineCase{"IP54At50HzFirst", Layout::Qdru, "QDRU", "CB", {"Opt3", "Opt4"}, {{"G", "opt:B5"}}},
+    LineCase{"FilterOnAnyRange", Layout::Qdru, "QDRU", "CE", {"Opt2"}, {{"F", "opt:F2"}}},
+    LineCase{"BothIP54Motors", Layout::Qdru, "QDRU", "CB", {"Opt3", "Opt4"}, {{"G", "opt:B5+opt:B6"}}},
     LineCase{"IP54At60Hz", Layout::Qdru, "QDRU", "CB", {"Opt4"}, {{"G", "opt:B6"}}},
     LineCase{"HeaterAt60Hz", Layout::Qdru, "QDRU", "CB", {"sq5"}, {{"K", "sq:Heater"}}},
+    LineCase{"BothHeaters", Layout::Qdru, "QDRU", "CB", {"sq4", "sq5"}, {{"K", "sq:Heater+sq:Heater"}}},
     LineCase{"CopperFin", Layout::Qdru, "QDRU", "CB", {"sq2", "sq3"}, {{"J", "SQ"}}},
     LineCase{"GoldFinOfItsOwnRows", Layout::Qdru, "QDRU", "CB", {"sq2"}, {{"J", "fin:Black"}}},
     LineCase{"HeaterAt50HzInRegionE", Layout::Qdru, "QDRU", "CB", {"sq4", "Opt5"},

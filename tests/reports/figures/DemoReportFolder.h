@@ -54,13 +54,15 @@ protected:
         engine::WriteDefaultsRecord(Project(), defaults);
     }
 
-    // A Standard unit of `range` on 220 V 50 Hz at High speed, left hand, with the items of the region's
-    // lists whose texts are given ticked, priced by the single-unit window of `region` and designated.
+    // A Standard unit of `range` on 220 V at `hz` (50 or 60) at High speed, left hand, with the items of the
+    // region's lists whose texts are given ticked, priced by the single-unit window of `region` and
+    // designated.
     engine::UnitRecord PickedUnit(const std::string& tag, const std::string& series, const std::string& model,
                                   const std::string& coilType, int rows,
                                   const std::vector<std::string>& options,
                                   const std::vector<std::string>& specialRequests,
-                                  const std::string& region = "U", const std::string& range = "CB") const {
+                                  const std::string& region = "U", const std::string& range = "CB",
+                                  int hz = 50) const {
         engine::UnitRecord unit;
         unit.unitTag = tag;
         unit.series = series;
@@ -69,7 +71,7 @@ protected:
         unit.Type = "Std";
         unit.CoilType = coilType;
         unit.rows = static_cast<std::int16_t>(rows);
-        unit.ps = "220V/1P/50 Hz.";
+        unit.ps = "220V/1P/" + std::to_string(hz) + " Hz.";
         unit.Hand = "Left";
         unit.Speed = "High";
         unit.qty = 2;
@@ -83,8 +85,8 @@ protected:
         const selection::OptionListContext context{Folder(), region, "Edit"};
         selection::CheckList optionList;
         selection::CheckList requestList;
-        selection::LoadOptionList(optionList, unit.range, 50, series, context);
-        selection::LoadSQList(requestList, unit.range, 50, series, context);
+        selection::LoadOptionList(optionList, unit.range, hz, series, context);
+        selection::LoadSQList(requestList, unit.range, hz, series, context);
         Tick(optionList, options);
         Tick(requestList, specialRequests);
         selection::OptionFlags flags = selection::FlagsOf(unit);
@@ -94,7 +96,7 @@ protected:
 
         db::Connection connTemp;
         selection::PriceMessages messages;
-        selection::PriceUnitForRegion(unit, {"ST", range, 50, optionList, requestList}, region, connTemp,
+        selection::PriceUnitForRegion(unit, {"ST", range, hz, optionList, requestList}, region, connTemp,
                                       Folder(), messages);
         EXPECT_TRUE(messages.Notices().empty()) << tag;
         selection::BuildModelCode(unit, region);
