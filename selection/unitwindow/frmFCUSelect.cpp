@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
+#include "platform/desktop/DefaultButton.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/GridCell.h"
 #include "platform/desktop/NumericKeyDown.h"
@@ -312,6 +313,9 @@ void frmFCUSelect::ConnectButtons() {
         }
     });
     events_->OnClick(ui_->cmdUpdate, [this] { Update(); });
+    // Update is the unit editor's default button: Enter in an input box acts as its click while it shows
+    // (while a unit is being added or edited).
+    desktop::MakeDefaultButton(*this, *ui_->cmdUpdate);
     events_->OnClick(ui_->cmdEdit, [this] { Edit(); });
     events_->OnClick(ui_->cmdDelete, [this] { Delete(); });
     events_->OnTabClick(ui_->sstFCU, [this](int previous) { OnMainTabClick(previous); });
