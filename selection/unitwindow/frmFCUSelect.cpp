@@ -325,13 +325,13 @@ void frmFCUSelect::ConnectButtons() {
         const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
         chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
     });
-    // A double click opens the chosen unit and brings the editor forward, which opens it once more.
+    // A double click opens the chosen unit and brings the editor forward, which opens it once more; a unit
+    // no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
         events_->Run([this] {
-            if (rt::Trim(chosenTag_).empty()) {
+            if (rt::Trim(chosenTag_).empty() || !OpenChosenUnit()) {
                 return;
             }
-            OpenUnit(chosenTag_);
             ui_->sstFCU->setCurrentIndex(1);
         });
     });
