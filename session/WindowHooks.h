@@ -38,8 +38,9 @@ struct WindowHooks {
     std::function<void(QWidget& caller, bool noUnitsListed)> ShowUnitWindow;
     // A unit node: loads the window when it is not loaded, then LoadUnitData(unitTag) on ProjectName.
     std::function<void(QWidget& caller, const std::string& unitTag)> LoadUnitData;
-    // After a unit of a project was stored or deleted (in either unit window): the project explorer lists
-    // that project's units anew from its unit file. Set by the main window.
+    // After units of a project were stored or deleted (in either unit window, by the project upgrade), or
+    // found gone from its unit file: the project explorer lists that project's units anew from its unit
+    // file, and shows the project first when it did not yet. Set by the main window.
     std::function<void(const std::string& projectName)> UnitsChanged;
     // Its missing-price flag (SQPrice tells a missing price once until Add New or Edit clears it), for the
     // reports that price through it; nullptr when the window is not loaded.

@@ -9,6 +9,7 @@
 #include "project/explorer/UnitNodes.h"
 #include "project/frmMain.h"
 #include "project/window/frmProject.h"
+#include "selection/store/UnitStore.h"
 #include "session/AppState.h"
 
 #include <QApplication>
@@ -179,15 +180,19 @@ void frmMenu::AddProjectBranch(const std::string& projectName) {
     root->setExpanded(true);
 }
 
-void frmMenu::RemoveItem(const std::string& projectName) {
+QTreeWidgetItem* frmMenu::ProjectNode(const std::string& projectName) const {
     QTreeWidgetItem* root = tvExplorer_->topLevelItem(0);
     const QString name = Text(rt::Trim(projectName));
-    for (int i = 0; i < root->childCount(); ++i) {
+    for (int i = 0; root != nullptr && i < root->childCount(); ++i) {
         if (root->child(i)->text(0) == name) {
-            delete root->takeChild(i);
-            return;
+            return root->child(i);
         }
     }
+    return nullptr;
+}
+
+void frmMenu::RemoveItem(const std::string& projectName) {
+    delete ProjectNode(projectName);
 }
 
 void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
@@ -264,17 +269,20 @@ void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
 }
 
 void frmMenu::RelistUnits(const std::string& projectName) {
-    QTreeWidgetItem* root = tvExplorer_->topLevelItem(0);
-    const QString name = Text(rt::Trim(projectName));
-    for (int i = 0; root != nullptr && i < root->childCount(); ++i) {
-        QTreeWidgetItem* project = root->child(i);
-        if (project->text(0) != name) {
-            continue;
+    QTreeWidgetItem* project = ProjectNode(projectName);
+    if (project == nullptr) {
+        // A project whose files came after the explorer read the folder (the project upgrade imports one
+        // copied into it) gets its branch now, as a project saved for the first time does.
+        RefreshFileList();
+        if (std::find(filProject_.begin(), filProject_.end(), rt::Trim(projectName)) == filProject_.end()) {
+            return;
         }
-        for (int j = 0; j < project->childCount(); ++j) {
-            if (KindOfKey(KeyOf(project->child(j))) == NodeKind::UnitsSelection) {
-                ListUnits(project->child(j));
-            }
+        AddProjectBranch(projectName);
+        project = ProjectNode(projectName);
+    }
+    for (int j = 0; project != nullptr && j < project->childCount(); ++j) {
+        if (KindOfKey(KeyOf(project->child(j))) == NodeKind::UnitsSelection) {
+            ListUnits(project->child(j));
         }
     }
 }
@@ -287,11 +295,7 @@ void frmMenu::OpenUnit(QTreeWidgetItem* node) {
     const std::string unitTag = node->data(0, StoredTagRole).toByteArray().toStdString();
     if (!engine::FindUnitRecord(
             engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), unitTag)) {
-        Message(
-            this,
-            QStringLiteral("The unit \"%1\" is no longer in the project \"%2\"; it is taken off the list.")
-                .arg(Text(rt::Trim(engine::TextUpToZeroByte(unitTag))), Text(projectName)),
-            QMessageBox::Information);
+        Message(this, Text(selection::TakenOffListMessage(unitTag, projectName)), QMessageBox::Information);
         // After the click has returned: the clicked node goes with the listing.
         QMetaObject::invokeMethod(
             this, [this, projectName] { desktop::GuardEvent(this, [&] { RelistUnits(projectName); }); },

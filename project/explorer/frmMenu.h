@@ -41,7 +41,8 @@ public:
     // Removes the branch of a deleted project (its project node and everything below it).
     void RemoveItem(const std::string& projectName);
     // Lists the units of the project anew under its "Units Selection", as its unit file holds them now
-    // (after a unit was stored or deleted); the branch stays expanded or collapsed as it was.
+    // (after a unit was stored or deleted, a project imported); the branch stays expanded or collapsed as it
+    // was. A project of the projects folder that the tree does not show yet gets its branch first.
     void RelistUnits(const std::string& projectName);
 
 private:
@@ -49,6 +50,8 @@ private:
     void OpenProjectDetails(const std::string& projectName);
     void OpenUnitsSelection(QTreeWidgetItem* node);
     void OpenUnit(QTreeWidgetItem* node);
+    // The node of the project of that name (blanks at both ends removed), or nullptr.
+    QTreeWidgetItem* ProjectNode(const std::string& projectName) const;
     // ProjectName names the project and the project window is closed, as Units Selection leaves them.
     void SwitchToProject(const std::string& projectName);
     // The units of the node's project, read from its unit file, as the node's children.

@@ -7,6 +7,7 @@
 #include "engine/records/UnitFileOperations.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/pricing/UnitPricing.h"
 
@@ -89,6 +90,11 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
            " is no longer in the project (it was deleted meanwhile); the unit was not saved.";
+}
+
+std::string TakenOffListMessage(std::string_view unitTag, std::string_view projectName) {
+    return "The unit \"" + engine::TextAsShown(unitTag) + "\" is no longer in the project \"" +
+           rt::Trim(projectName) + "\"; it is taken off the list.";
 }
 
 std::string UnstorableTextMessage(const engine::UnitRecord& unit) {

@@ -42,6 +42,10 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
 inline constexpr const char* kDuplicateTagMessage =
     "Unit Tag already exists. Please provide a unique Unit Tag within the project";
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
+// What a list of units (the explorer's, a unit window's) says when the unit chosen in it is no longer in the
+// unit file (another copy of the program deleted it): "The unit "<tag>" is no longer in the project
+// "<project>"; it is taken off the list.", the tag and the project as shown.
+std::string TakenOffListMessage(std::string_view unitTag, std::string_view projectName);
 // Why the unit's tag or identification cannot be stored (naming the characters), or "" when both can.
 std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 

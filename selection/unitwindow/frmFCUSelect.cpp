@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
+#include "platform/desktop/DefaultButton.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/GridCell.h"
 #include "platform/desktop/NumericKeyDown.h"
@@ -312,6 +313,9 @@ void frmFCUSelect::ConnectButtons() {
         }
     });
     events_->OnClick(ui_->cmdUpdate, [this] { Update(); });
+    // Update is the unit editor's default button: Enter in an input box acts as its click while it shows
+    // (while a unit is being added or edited).
+    desktop::MakeDefaultButton(*this, *ui_->cmdUpdate);
     events_->OnClick(ui_->cmdEdit, [this] { Edit(); });
     events_->OnClick(ui_->cmdDelete, [this] { Delete(); });
     events_->OnTabClick(ui_->sstFCU, [this](int previous) { OnMainTabClick(previous); });
@@ -321,13 +325,13 @@ void frmFCUSelect::ConnectButtons() {
         const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
         chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
     });
-    // A double click opens the chosen unit and brings the editor forward, which opens it once more.
+    // A double click opens the chosen unit and brings the editor forward, which opens it once more; a unit
+    // no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
         events_->Run([this] {
-            if (rt::Trim(chosenTag_).empty()) {
+            if (rt::Trim(chosenTag_).empty() || !OpenChosenUnit()) {
                 return;
             }
-            OpenUnit(chosenTag_);
             ui_->sstFCU->setCurrentIndex(1);
         });
     });

@@ -176,7 +176,8 @@ private:
     bool PickedUnitRated() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
-    void OpenUnit(const std::string& unitTag);
+    bool OpenUnit(const std::string& unitTag);
+    bool OpenChosenUnit();
     void ShowGridRow(int row, const GridRow& cells);
 
     // Defaults and messages.

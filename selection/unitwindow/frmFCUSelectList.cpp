@@ -40,8 +40,8 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
         RebuildUnitList();
         return;
     }
-    if (!openingByTag_ && !rt::Trim(chosenTag_).empty()) {
-        OpenUnit(chosenTag_);
+    if (!openingByTag_ && !rt::Trim(chosenTag_).empty() && !OpenChosenUnit()) {
+        ui_->sstFCU->setCurrentIndex(kUnitListTab);
     }
 }
 
@@ -85,15 +85,15 @@ void frmFCUSelect::RebuildUnitList() {
     list->setPalette(back);
 }
 
-// Reads the unit of that tag into CurrentUnit and shows it. A tag the file no longer holds leaves an empty
-// unit, the tag box and row 2 empty and the price at 0.00, so that Edit and Delete find nothing to act on
-// and no price of another unit stays in sight.
-void frmFCUSelect::OpenUnit(const std::string& unitTag) {
+// Reads the unit of that tag into CurrentUnit and shows it; false when the file no longer holds the tag.
+// That leaves an empty unit, the tag box and row 2 empty and the price at 0.00, so that Edit and Delete find
+// nothing to act on and no price of another unit stays in sight.
+bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
     const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
     if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
         state_.CurrentUnit = *unit;
         ShowUnit();
-        return;
+        return true;
     }
     state_.CurrentUnit = engine::UnitRecord{};
     ui_->txtUnitTag->clear();
@@ -101,6 +101,22 @@ void frmFCUSelect::OpenUnit(const std::string& unitTag) {
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
     }
+    return false;
+}
+
+// Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
+// deleted it) is said to be gone, as the explorer says it, and the list and the explorer drop it; false then.
+bool frmFCUSelect::OpenChosenUnit() {
+    if (OpenUnit(chosenTag_)) {
+        return true;
+    }
+    Inform(QString::fromStdString(TakenOffListMessage(chosenTag_, state_.ProjectName)));
+    chosenTag_.clear();
+    RebuildUnitList();
+    if (state_.Windows.UnitsChanged) {
+        state_.Windows.UnitsChanged(state_.ProjectName);
+    }
+    return false;
 }
 
 void frmFCUSelect::LoadUnitData(const std::string& unitTag) {

@@ -38,6 +38,7 @@ class ImportWindowTest : public QObject {
 private slots:
     void ctrlIOpensTheWindowOfTheHiddenItem();
     void importListsAgainAndTheExplorerShowsTheUnits();
+    void projectCopiedInWhileRunningShowsInTheExplorerOnceImported();
     void cutOffUnitFileIsOfferedToBeSetAside_data();
     void cutOffUnitFileIsOfferedToBeSetAside();
 };
@@ -121,6 +122,50 @@ void ImportWindowTest::importListsAgainAndTheExplorerShowsTheUnits() {
     QCOMPARE(units->childCount(), 2);
     QCOMPARE(units->child(0)->text(0), QStringLiteral("FCU-1"));
     QCOMPARE(units->child(1)->text(0), QStringLiteral("FCU-3"));
+}
+
+// The older project's files are copied into the projects folder while the program runs, after the explorer
+// listed the folder. Importing it shows its branch in the explorer at once, with its units under "Units
+// Selection", and the branch opens as any other.
+void ImportWindowTest::projectCopiedInWhileRunningShowsInTheExplorerOnceImported() {
+    ProjectWindowsFixture fixture;
+    WriteFile(fixture.ProjectFile("Current", ".prj"), HeaderBytes("Current", "300  "));
+    fixture.Main();
+    QVERIFY(fixture.Node({"Current"}) != nullptr);
+    WriteFile(fixture.ProjectFile("Legacy", ".prj"), HeaderBytes("Legacy"));
+    WriteFile(fixture.ProjectFile("Legacy", ".sel"),
+              LegacyUnitBytes({.tag = "FCU-1", .range = "CB"}) + LegacyUnitBytes({.tag = "FCU-3"}));
+    QVERIFY(fixture.Node({"Legacy"}) == nullptr);
+
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        auto* list = shown->findChild<QListWidget*>(QStringLiteral("lstProject"));
+        QCOMPARE(Entries(list), QStringList{"Legacy"});
+        list->setCurrentRow(0);
+        shown->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
+        shown->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    fixture.Main().ShowImportWindow();
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Project : Legacy is successfully imported"});
+
+    QTreeWidgetItem* root = fixture.Tree()->topLevelItem(0);
+    QStringList projects;
+    for (int i = 0; i < root->childCount(); ++i)
+        projects << root->child(i)->text(0);
+    QCOMPARE(projects, (QStringList{"Current", "Legacy"}));
+    QTreeWidgetItem* legacy = fixture.Node({"Legacy"});
+    QCOMPARE(legacy->childCount(), 2);
+    QCOMPARE(legacy->child(0)->text(0), QStringLiteral("Project Details"));
+    QTreeWidgetItem* units = fixture.Node({"Legacy", "Units Selection"});
+    QVERIFY(units != nullptr);
+    QCOMPARE(units->childCount(), 2);
+    QCOMPARE(units->child(0)->text(0), QStringLiteral("FCU-1"));
+    QCOMPARE(units->child(1)->text(0), QStringLiteral("FCU-3"));
+
+    fixture.Click({"Legacy", "Units Selection"});
+    QCOMPARE(fixture.State().ProjectName, std::string("Legacy"));
+    QCOMPARE(fixture.Node({"Legacy", "Units Selection"})->childCount(), 2);
 }
 
 void ImportWindowTest::cutOffUnitFileIsOfferedToBeSetAside_data() {

@@ -1,11 +1,14 @@
 // The unit list, opening a stored unit, Edit and Delete, on unit files written for the test.
+#include "tests/fixtures/ChildProcess.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
+#include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <QRadioButton>
+#include <QTabBar>
 
 #include <fstream>
 #include <sstream>
@@ -23,6 +26,8 @@ private slots:
     void explorerNodeOpensItsOwnUnit();
     void quickSelection();
     void tagNoLongerStoredShowsNothing();
+    void unitDeletedByAnotherCopyIsTakenOffTheList_data();
+    void unitDeletedByAnotherCopyIsTakenOffTheList();
     void editKeepsTheTagAndAsksForANewPick();
     void deleteRemovesEveryRecordOfTheTag();
     void deletingTheLastUnitShowsTheDefaults();
@@ -227,6 +232,72 @@ void UnitStoreListTest::tagNoLongerStoredShowsNothing() {
     list.window->Delete();
     QVERIFY(list.bed.state.EditMode.empty());
     QVERIFY(list.bed.messages.shown.empty());
+}
+
+void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"DoubleClick", "EditorTab", "QuickSelection"}) {
+        QTest::newRow(way) << QString::fromLatin1(way);
+    }
+}
+
+// Another copy of the program deletes U2 while the list shows it. Opening U2 from the list, by any of its
+// ways, says that it is gone in the explorer's words, drops its row (and its Quick Selection item), leaves
+// the list in front with nothing of U2 in the editor, and has the explorer list the project again. The other
+// units open as before.
+void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
+    QFETCH(QString, way);
+    ListBed list;
+    QStringList relisted;
+    list.bed.state.Windows.UnitsChanged = [&](const std::string& project) {
+        relisted << QString::fromStdString(project);
+    };
+    QCOMPARE(list.Cell(2, 1), QString("U2          "));
+    const engine::ProjectFiles project = list.bed.Project("Tower");
+    selvane::testing::ChildProcess otherCopy([&] {
+        engine::UnitRecord gone;
+        gone.unitTag = "U2";
+        DeleteUnit(project, gone);
+        return 0;
+    });
+    QCOMPARE(otherCopy.Wait(), 0);
+
+    auto* grid = Find<QTableWidget>(list.window.get(), "fgSelect");
+    if (way == "QuickSelection") {
+        Find<ChoiceBox>(list.window.get(), "cboUnitTag")->SetEntry(1);
+        Find<QAbstractButton>(list.window.get(), "Command3")->click();
+    } else {
+        list.ClickRow(2);
+        if (way == "DoubleClick") {
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualItemRect(grid->item(2, 1)).center());
+        } else {
+            QTabBar* bar = list.tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        }
+    }
+
+    QCOMPARE(list.bed.messages.Texts(),
+             QStringList{"The unit \"U2\" is no longer in the project \"Tower\"; it is taken off the list."});
+    QCOMPARE(list.bed.messages.shown[0].icon, WindowMessage::Icon::Information);
+    QCOMPARE(list.tabs->currentIndex(), 0);
+    QCOMPARE(grid->rowCount(), 4); // heading, U1, U3, blank
+    QCOMPARE(list.Cell(1, 1), QString("U1          "));
+    QCOMPARE(list.Cell(2, 1), QString("U3          "));
+    QCOMPARE(list.Cell(3, 1), QString());
+    QCOMPARE(Find<ChoiceBox>(list.window.get(), "cboUnitTag")->Items(),
+             (QStringList{"U1          ", "U3          "}));
+    QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
+    QCOMPARE(relisted, QStringList{"Tower"});
+
+    // The row in U2's place now opens U3.
+    list.bed.messages.shown.clear();
+    list.ClickRow(2);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
+    QVERIFY(list.bed.messages.shown.empty());
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString("U3          "));
 }
 
 void UnitStoreListTest::editKeepsTheTagAndAsksForANewPick() {
