@@ -570,8 +570,11 @@ private slots:
             << QStringList{QStringLiteral("V2D15K160"), QStringLiteral("AT230-OF-100N"),
                            QStringLiteral("UH-HC240")};
 
-        QTest::newRow("a record cut off at the end")
-            << ControlsBytes(SavedLines({3, 0, 0, 7, 0, 0})) + QByteArray(30, '\x7F') << QStringList{};
+        // An edited file: the thermostat lines before the valve lines, and a record cut off at its end.
+        std::vector<engine::ControlsRecord> reordered = SavedLines({3, 0, 0, 7, 0, 0});
+        std::rotate(reordered.begin(), reordered.begin() + 3, reordered.end());
+        QTest::newRow("thermostat lines first, a record cut off at the end")
+            << ControlsBytes(reordered) + QByteArray(30, '\x7F') << QStringList{};
     }
     void priceSheetPrintsTheLinesTheWindowShows() {
         QFETCH(QByteArray, controls);
