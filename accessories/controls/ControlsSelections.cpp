@@ -2,7 +2,9 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Rounding.h"
+#include "platform/runtime/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -26,14 +28,23 @@ float CellSingle(const std::string& text) {
     return rt::CSng(CellNumber(text));
 }
 
+// A quantity the files can keep as the window shows it: blanks around it aside, the text is empty (0) or
+// digits alone up to 32767 ("007" is 7). A sign, a separator, a point or a letter refuses it, since the
+// number saved would be another than the one typed ("1,000" would go as 1, "12a" as 12).
 bool IsStorableQuantity(const std::string& text) {
-    const double q = rt::Val(text);
-    return q >= 0.0 && q <= std::numeric_limits<std::int16_t>::max() && q == std::floor(q);
+    const std::string digits = rt::Trim(text);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string significant = digits.substr(first);
+    return significant.size() < 5 ||
+           (significant.size() == 5 && std::stoi(significant) <= std::numeric_limits<std::int16_t>::max());
 }
 
 std::string Refusal(const std::string& line, const std::string& quantity) {
     return "The quantity \"" + quantity + "\" of " + line +
-           " is no whole number from 0 to 32767. Nothing was saved.";
+           " is not a whole number from 0 to 32767 written in digits alone. Nothing was saved.";
 }
 
 engine::ControlsRecord PartRecord(const PartLine& line, std::string_view kind) {
@@ -95,7 +106,7 @@ std::string QuantityRefusal(const ControlsSelections& selections) {
     }
     for (const ThermostatLine& line : selections.thermostats) {
         if (!IsStorableQuantity(line.quantity)) {
-            return Refusal("the thermostat " + line.model, line.quantity);
+            return Refusal("the thermostat " + line.model + " (" + line.description + ")", line.quantity);
         }
     }
     return {};
@@ -137,12 +148,15 @@ void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSe
                                        inject);
 }
 
-LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
+namespace {
+
+// The lines of the controls file as the controls window shows them once read, with the notes on what a
+// damaged file lacks (`file` names it): the summary's valve lines, its first actuator line, the spare lines
+// and the first six thermostat lines with their saved quantities and prices.
+LoadedSelections ControlsLinesOf(const engine::RecordRead<std::vector<engine::ControlsRecord>>& controls,
+                                 const std::filesystem::path& file) {
     LoadedSelections loaded;
     ControlsSelections& selections = loaded.selections;
-
-    const engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(project);
-    const auto& controls = files.controls;
     std::size_t unreadable = 0;
     std::size_t thermostats = 0;
     std::size_t extraThermostats = 0;
@@ -172,8 +186,7 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
         loaded.notes.push_back(controls.damage);
     }
     if (unreadable > 0) {
-        loaded.notes.push_back(UnreadableNote(engine::ControlsFilePath(project), unreadable));
-        unreadable = 0;
+        loaded.notes.push_back(UnreadableNote(file, unreadable));
     }
     if (thermostats > 0 && thermostats < kThermostatLines) {
         loaded.notes.push_back("The controls file holds " + std::to_string(thermostats) +
@@ -187,6 +200,24 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
         loaded.notes.push_back("The controls file holds " + std::to_string(extraActuators + 1) +
                                " actuator lines; only the first was read.");
     }
+    return loaded;
+}
+
+} // namespace
+
+ControlsSelections ShownControlsLines(const engine::ProjectFiles& project,
+                                      const std::filesystem::path& programFolder) {
+    ControlsSelections shown =
+        ControlsLinesOf(engine::ReadControlsFile(project), engine::ControlsFilePath(project)).selections;
+    PriceThermostatLinesFrom(shown.thermostats, programFolder);
+    return shown;
+}
+
+LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
+    const engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(project);
+    LoadedSelections loaded = ControlsLinesOf(files.controls, engine::ControlsFilePath(project));
+    ControlsSelections& selections = loaded.selections;
+    std::size_t unreadable = 0;
 
     const auto& valves = files.valves;
     for (std::size_t r = 1; r < valves.record.size(); ++r) {

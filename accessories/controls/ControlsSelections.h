@@ -5,6 +5,7 @@
 
 #include "engine/records/ControlsFiles.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ struct ControlsSelections {
 };
 
 // Why the quantities cannot be saved ("" when they can): every quantity of the summary (the actuator line
-// included), spare and thermostat lines must have a leading number that is a whole number from 0 to 32767.
+// included), spare and thermostat lines must be empty (0) or a whole number from 0 to 32767 written in
+// digits alone, blanks around it allowed, so that the number saved is the one shown. The text names the
+// first line refused and its quantity.
 std::string QuantityRefusal(const ControlsSelections& selections);
 
 // The records of the controls file: a "Valve" line per summary line, the "Actua" line when there is an
@@ -53,5 +56,13 @@ struct LoadedSelections {
 // than six lines, a second actuator line, or a file ending in a cut-off record, is read as far as it is
 // whole and named in a note. Throws engine::RecordFileError when a file cannot be read.
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);
+
+// The lines of the project's controls file as a controls window opened now shows them: the lines that
+// LoadControlSelections reads (valve, actuator, spare and the six thermostat lines, values that are no
+// numbers empty), the thermostat lines then priced from the product database of `programFolder` as the
+// window prices them (PriceThermostatLinesFrom; lines it cannot price keep their saved prices). The valve
+// rows are not read. Throws engine::RecordFileError when the file cannot be read.
+ControlsSelections ShownControlsLines(const engine::ProjectFiles& project,
+                                      const std::filesystem::path& programFolder);
 
 } // namespace selvane::accessories

@@ -87,6 +87,18 @@ std::string PriceThermostatLines(ThermostatLines& lines, const std::vector<BandP
            " could not be priced and keep their prices.";
 }
 
+std::string PriceThermostatLinesFrom(ThermostatLines& lines, const std::filesystem::path& programFolder) {
+    std::vector<BandPrices> rows;
+    try {
+        db::Connection products;
+        db::OpenConnection(products, programFolder / "FCU.dat");
+        rows = ReadControlsPrices(products);
+    } catch (const db::DbError& error) {
+        return std::string("The thermostat prices could not be read: ") + error.what();
+    }
+    return PriceThermostatLines(lines, rows);
+}
+
 double ThermostatTotal(const ThermostatLines& lines) {
     double total = 0.0;
     for (const ThermostatLine& line : lines) {

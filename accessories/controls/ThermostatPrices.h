@@ -46,6 +46,10 @@ std::vector<BandPrices> ReadControlsPrices(db::Connection& products);
 // is too; the text returned names those lines ("" when every line has its row).
 std::string PriceThermostatLines(ThermostatLines& lines, const std::vector<BandPrices>& rows);
 
+// PriceThermostatLines with the rows of the controls table of the product database FCU.dat in
+// `programFolder`. A database that cannot be read leaves every line as it is, and the text says so.
+std::string PriceThermostatLinesFrom(ThermostatLines& lines, const std::filesystem::path& programFolder);
+
 // Sets a line's unit MLP; when its quantity's leading number is above 0 the total becomes unit MLP (group
 // separators allowed) x that number, "#####0.00".
 void SetUnitMLP(ThermostatLine& line, std::string unitMLP);

@@ -138,8 +138,9 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         } catch (const rt::RuntimeError& error) {
             duty.problem = std::string("its water side cannot be computed: ") + error.what();
         }
+        // The grid heads the column in kPa whatever the unit's own caption.
         if (duty.pressureDropKnown) {
-            row[kPressureDrop] = rt::CStr(duty.pressureDrop);
+            row[kPressureDrop] = rt::CStr(duty.pressureDropKpa);
         }
         if (!duty.problem.empty()) {
             selection.notes.push_back(UnitName(number, unit) + ": no valve, " + duty.problem + ".");

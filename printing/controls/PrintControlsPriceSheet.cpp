@@ -6,7 +6,7 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/clsPrintPreview.h"
 
-#include "engine/records/ControlsFiles.h"
+#include "accessories/controls/ControlsSelections.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "session/AppState.h"
 
@@ -168,7 +168,8 @@ void PrintControlsPriceSheet(const AppState& state, const PrintDevices& devices)
     const DocumentName name{state.ProjectName, "Controls Price Sheet", "",
                             workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
-        const ControlsPriceTable table = ControlsPriceLines(engine::ReadControlsFile(*files).record);
+        const ControlsPriceTable table =
+            ControlsPriceLines(accessories::ShownControlsLines(*files, state.ProgramFolder));
         DrawControlsPriceSheet({PrintJob, state, project}, table);
     });
 }

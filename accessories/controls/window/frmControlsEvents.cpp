@@ -147,14 +147,7 @@ void frmControls::ShowThermostats(const ThermostatLines& lines) {
 
 void frmControls::ShowControlPrices() {
     ThermostatLines lines = ShownThermostats();
-    std::string unpriced;
-    try {
-        db::Connection products;
-        db::OpenConnection(products, state_.ProgramFolder / "FCU.dat");
-        unpriced = PriceThermostatLines(lines, ReadControlsPrices(products));
-    } catch (const db::DbError& error) {
-        unpriced = std::string("The thermostat prices could not be read: ") + error.what();
-    }
+    const std::string unpriced = PriceThermostatLinesFrom(lines, state_.ProgramFolder);
     ShowThermostats(lines);
     lblGrandTotal->setText(Text(GrandTotalText(lines)));
     if (!unpriced.empty()) {
@@ -225,19 +218,20 @@ void frmControls::Command2_Click() {
     }
 }
 
-// Update: the thermostat prices again, then both files of the project; a quantity that cannot be stored
-// refuses the save, and a failed write keeps the old files.
+// Update: the thermostat prices again, then both files of the project. A quantity that cannot be saved as
+// shown refuses the whole Update before anything is priced, so no line shows the price of another number
+// than its own; a failed write keeps the old files.
 void frmControls::cmdUpdate_Click() {
     SaveSelections();
 }
 
 bool frmControls::SaveSelections() {
-    ShowControlPrices();
-    const ControlsSelections selections = Selections();
-    if (const std::string refusal = QuantityRefusal(selections); !refusal.empty()) {
+    if (const std::string refusal = QuantityRefusal(Selections()); !refusal.empty()) {
         Tell(refusal);
         return false;
     }
+    ShowControlPrices();
+    const ControlsSelections selections = Selections();
     // A project deleted while its window stayed open keeps no files.
     if (!std::filesystem::exists(Project().HeaderPath())) {
         Tell("The project " + project_ + " no longer exists; the valve selections were not saved.");

@@ -37,7 +37,8 @@ protected:
     long FilesBesideTheLock() const {
         return std::count_if(fs::directory_iterator(Folder() / "projects"), fs::directory_iterator{},
                              [this](const fs::directory_entry& entry) {
-                                 return entry.path() != Project().LockPath() && entry.path() != Project().HeaderPath();
+                                 return entry.path() != Project().LockPath() &&
+                                        entry.path() != Project().HeaderPath();
                              });
     }
 
@@ -250,25 +251,56 @@ TEST_F(ControlsFilesTest, ShortThermostatBlockIsNamed) {
     EXPECT_NE(loaded.notes[0].find("2 of the six"), std::string::npos) << loaded.notes[0];
 }
 
-TEST_F(ControlsFilesTest, QuantitiesThatCannotBeStoredRefuseTheSave) {
-    for (const char* quantity : {"99.5", "-3", "0.5", "32768", "1e9"}) {
-        ControlsSelections selections;
-        selections.thermostats[4].quantity = quantity;
-        const std::string refusal = QuantityRefusal(selections);
-        EXPECT_NE(refusal.find(std::string("\"") + quantity + "\""), std::string::npos) << refusal;
-        EXPECT_NE(refusal.find(selections.thermostats[4].model), std::string::npos) << refusal;
+// A typed quantity is saved as the number it shows or refused, naming its line and the text: only digits
+// (blanks around them aside) from 0 to 32767 are saved, an empty box as 0.
+struct TypedQuantity {
+    const char* name;
+    const char* typed;
+    int saved; // -1: refused
+};
+
+class TypedQuantityTest : public ::testing::TestWithParam<TypedQuantity> {};
+
+TEST_P(TypedQuantityTest, IsSavedAsShownOrRefused) {
+    const TypedQuantity& c = GetParam();
+    ControlsSelections selections;
+    selections.thermostats[4].quantity = c.typed;
+    const std::string refusal = QuantityRefusal(selections);
+    if (c.saved < 0) {
+        EXPECT_NE(refusal.find(std::string("\"") + c.typed + "\""), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("thermostat " + selections.thermostats[4].model), std::string::npos)
+            << refusal;
+        return;
     }
-    for (const char* quantity : {"", "0", "12a", "32767"}) {
-        ControlsSelections selections;
-        selections.thermostats[0].quantity = quantity;
-        EXPECT_EQ(QuantityRefusal(selections), "") << quantity;
-    }
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(ControlsRecords(selections)[4].Qty, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thermostat, TypedQuantityTest,
+    ::testing::Values(
+        TypedQuantity{"Empty", "", 0}, TypedQuantity{"Zero", "0", 0}, TypedQuantity{"Digits", "12", 12},
+        TypedQuantity{"BlanksAround", "  12 ", 12}, TypedQuantity{"LeadingZeros", "00012", 12},
+        TypedQuantity{"Largest", "32767", 32767}, TypedQuantity{"GroupSeparator", "1,000", -1},
+        TypedQuantity{"TrailingLetter", "12a", -1}, TypedQuantity{"BlankBetweenDigits", "1 2", -1},
+        TypedQuantity{"PlusSign", "+5", -1}, TypedQuantity{"MinusSign", "-3", -1},
+        TypedQuantity{"Fraction", "99.5", -1}, TypedQuantity{"PointZero", "5.0", -1},
+        TypedQuantity{"Half", "0.5", -1}, TypedQuantity{"Exponent", "1e3", -1},
+        TypedQuantity{"ExponentBeyondInteger", "1e9", -1}, TypedQuantity{"BeyondInteger", "32768", -1},
+        TypedQuantity{"FarBeyondInteger", "000999999999999999999", -1}, TypedQuantity{"LetterOnly", "x", -1}),
+    [](const ::testing::TestParamInfo<TypedQuantity>& info) { return std::string(info.param.name); });
+
+// Quantities of the summary, its actuator line and the spare lines are held to the same rule.
+TEST(QuantityRefusal, NamesTheValveActuatorAndSpareLines) {
     ControlsSelections summed;
     summed.summary.push_back({"V2D15K400", "40000", "73.00", ""});
     EXPECT_NE(QuantityRefusal(summed).find("V2D15K400"), std::string::npos);
     ControlsSelections actuators;
     actuators.actuator = PartLine{"AT230-OF-100N", "40000", "", ""};
     EXPECT_NE(QuantityRefusal(actuators).find("AT230-OF-100N"), std::string::npos);
+    ControlsSelections spares;
+    spares.spares.push_back({"TR-24", "2,5", "18", ""});
+    EXPECT_NE(QuantityRefusal(spares).find("TR-24"), std::string::npos);
 }
 
 // A write that fails at any step, in either file, leaves both old files (or their absence) as they were.

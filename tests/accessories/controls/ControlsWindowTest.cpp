@@ -11,6 +11,7 @@
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/LockWait.h"
+#include "engine/records/RecordCodec.h"
 #include "platform/desktop/LockWaitBox.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "printing/controls/PrintControlsPriceSheet.h"
@@ -32,9 +33,12 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 using namespace selvane;
 using selvane::accessories::frmControls;
@@ -153,6 +157,98 @@ Printed PrintFrom(ControlsFolder& folder, QWidget& window) {
     Press(window, "cmdPrint");
     state.Windows.ShowPrinterSetUp = nullptr;
     return {printer.Recorded()};
+}
+
+// A line of the window or of the price sheet: part designation, quantity, unit price and total as shown.
+struct PriceLine {
+    QString part;
+    QString quantity;
+    QString unitPrice;
+    QString total;
+};
+
+// The lines of the window with a quantity above zero: the summary's lines (its actuator line among them),
+// the spare lines and the thermostat lines.
+std::vector<PriceLine> WindowLines(QWidget& window) {
+    std::vector<PriceLine> lines;
+    const auto gridLines = [&](const char* grid, int lastRow) {
+        for (int row = 1; row <= lastRow; ++row) {
+            if (Cell(window, grid, row, 1).toDouble() > 0.0) {
+                lines.push_back({Cell(window, grid, row, 0).trimmed(), Cell(window, grid, row, 1),
+                                 Cell(window, grid, row, 2), Cell(window, grid, row, 3)});
+            }
+        }
+    };
+    gridLines("fgSummary", Rows(window, "fgSummary") - 1);
+    gridLines("fgSpare", Rows(window, "fgSpare") - 2);
+    for (int i = 0; i < 6; ++i) {
+        if (Line(window, "txtqty", i).toDouble() > 0.0) {
+            lines.push_back({Line(window, "lblModel", i), Line(window, "txtqty", i),
+                             Line(window, "lblUnitMLP", i), Line(window, "lblTotal", i)});
+        }
+    }
+    return lines;
+}
+
+// The lines the price sheet printed, in order: the part designation at 0.5, the quantity at 4.6, the unit
+// price that ends at 6.1 and the total that ends at 7.0.
+std::vector<PriceLine> SheetLines(const testing::Recording& recording) {
+    std::vector<testing::RecordedText> parts;
+    for (const testing::RecordedText& text : recording.texts) {
+        if (std::abs(text.x - 0.5) < 1e-3 && text.pointSize == 8.0 && !text.bold) {
+            parts.push_back(text);
+        }
+    }
+    std::vector<PriceLine> lines;
+    for (const testing::RecordedText& part : parts) {
+        PriceLine line{part.text.trimmed(), {}, {}, {}};
+        for (const testing::RecordedText& text : recording.texts) {
+            if (text.page != part.page || std::abs(text.top - part.top) > 1e-3) {
+                continue;
+            }
+            if (std::abs(text.x - 4.6) < 1e-3) {
+                line.quantity = text.text;
+            } else if (text.x > 4.7 && text.x < 6.1) {
+                line.unitPrice = text.text;
+            } else if (text.x >= 6.1) {
+                line.total = text.text;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A money text as a number ("1,234.50" is 1234.5); an empty text is none.
+std::optional<double> Money(QString text) {
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QByteArray ControlsBytes(const std::vector<engine::ControlsRecord>& records) {
+    std::string bytes;
+    for (const engine::ControlsRecord& record : records) {
+        bytes += engine::EncodeRecord(record);
+    }
+    return QByteArray::fromStdString(bytes);
+}
+
+// A controls file as Update writes it: two valve lines, the actuator line and the six thermostat lines
+// with the quantities given, at the demo table's prices.
+std::vector<engine::ControlsRecord> SavedLines(const std::array<int, 6>& quantities) {
+    const std::string noDescription(engine::ControlsRecord::kDescriptionWidth, '\0');
+    std::vector<engine::ControlsRecord> records{{"V2D15K400", noDescription, "Valve", 5, 73.0F},
+                                                {"V2D15K160", noDescription, "Valve", 1, 69.0F},
+                                                {"AT230-OF-100N", noDescription, "Actua", 6, 0.0F}};
+    const accessories::ThermostatLines lines = accessories::EmptyThermostatLines();
+    const float prices[] = {38.0F, 96.0F, 62.0F, 44.0F, 71.0F, 148.0F};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        records.push_back({lines[i].model, lines[i].description, "Therm",
+                           static_cast<std::int16_t>(quantities[i]), prices[i]});
+    }
+    return records;
 }
 
 } // namespace
@@ -352,6 +448,167 @@ private slots:
         QVERIFY2(folder.Answers().seen[0].text.contains(QStringLiteral("Alpha.val")),
                  qPrintable(folder.Answers().seen[0].text));
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
+    }
+
+    // A typed quantity is saved as the number the window shows, or Update refuses it with a message naming
+    // the line, saves nothing and prices nothing for another number than the one shown.
+    void typedQuantityIsSavedAsShownOrRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("saved"); // -1: refused
+        QTest::addColumn<QString>("unitPrice");
+        QTest::newRow("group separator") << "1,000" << -1 << "";
+        QTest::newRow("trailing letter") << "12a" << -1 << "";
+        QTest::newRow("blank between digits") << "1 2" << -1 << "";
+        QTest::newRow("plus sign") << "+5" << -1 << "";
+        QTest::newRow("minus sign") << "-3" << -1 << "";
+        QTest::newRow("decimal point") << "5.0" << -1 << "";
+        QTest::newRow("beyond the Integer range") << "40000" << -1 << "";
+        QTest::newRow("blanks around the digits") << " 12 " << 12 << "62.00";
+        QTest::newRow("thousand") << "1000" << 1000 << "52.70";
+        QTest::newRow("empty") << "" << 0 << "";
+    }
+    void typedQuantityIsSavedAsShownOrRefused() {
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        QFETCH(QString, unitPrice);
+        ControlsFolder folder;
+        frmControls& window = folder.Open();
+        Type(window, 2, typed);
+        Press(window, "cmdUpdate");
+        QCOMPARE(Line(window, "txtqty", 2), typed);
+        QCOMPARE(Line(window, "lblUnitMLP", 2), unitPrice);
+        if (saved < 0) {
+            QCOMPARE(folder.Answers().seen.size(), 1);
+            const QString message = folder.Answers().seen[0].text;
+            QVERIFY2(message.contains(QStringLiteral("TH-RC300")) &&
+                         message.contains(QStringLiteral("\"") + typed + QStringLiteral("\"")),
+                     qPrintable(message));
+            QCOMPARE(Line(window, "lblTotal", 2), QString());
+            QCOMPARE(folder.FilesOfFolder(), (std::vector<std::string>{"Alpha.prj"}));
+            return;
+        }
+        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
+        const auto records = engine::ReadControlsFile(folder.Files("Alpha")).record;
+        QCOMPARE(records[2].Qty, static_cast<std::int16_t>(saved));
+        const QString total = saved > 0 ? QString::number(saved * unitPrice.toDouble(), 'f', 2) : QString();
+        QCOMPARE(Line(window, "lblTotal", 2), total);
+        QCOMPARE(Line(folder.Open(), "txtqty", 2), QString::number(saved));
+    }
+
+    // The details grid heads the coil's pressure drop in kPa and shows it in kPa whatever the unit's
+    // captions; the submittal sheet and the saved rows carry the same figure.
+    void detailsShowThePressureDropInKilopascals_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("International project") << "kPa" << 20.5 << "20.5";
+        QTest::newRow("Imperial project") << "ft.wg" << 5.32 << "15.9";
+    }
+    void detailsShowThePressureDropInKilopascals() {
+        QFETCH(QString, caption);
+        QFETCH(double, stored);
+        QFETCH(QString, shown);
+        ControlsFolder folder;
+        const bool imperial = caption == QLatin1String("ft.wg");
+        folder.WriteUnits({testing::ValveUnit({.speed = "HIGH",
+                                               .flow = imperial ? 3.0 : 0.19,
+                                               .flowCaption = imperial ? "USgpm" : "L/s",
+                                               .pressureDrop = stored,
+                                               .pressureDropCaption = caption.toStdString()})});
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        QCOMPARE(Cell(window, "fgDetails", 0, 5), QStringLiteral("Pressure Drop"));
+        QCOMPARE(Cell(window, "fgDetails", 1, 5), QStringLiteral("   kPa"));
+        QCOMPARE(Cell(window, "fgDetails", 2, 5), shown);
+
+        Press(window, "cmdExport");
+        const workbook::Workbook book = workbook::ReadWorkbook(folder.State().ProgramFolder / "Reports" /
+                                                               "Alpha Valve Submittal Sheet.xlsx");
+        const workbook::Cell* figure = book.RequireSheet("Summary").Find(workbook::MakeAddress(5, 6));
+        QVERIFY(figure != nullptr && figure->value.IsNumber());
+        QCOMPARE(*figure->value.Number(), shown.toDouble());
+
+        Press(window, "cmdUpdate");
+        QCOMPARE(Cell(folder.Open(), "fgDetails", 2, 5), shown);
+    }
+
+    // The price sheet prints the lines and totals that the window shows of a damaged controls file, and
+    // nothing else: lines past the six thermostat lines, lines of a kind the window does not know and
+    // quantities not above zero stay out; a price that is no number, or a thermostat price the window looks
+    // up again, prints as the window shows it; the thermostat lines carry the window's designations.
+    void priceSheetPrintsTheLinesTheWindowShows_data() {
+        QTest::addColumn<QByteArray>("controls");
+        QTest::addColumn<QStringList>("absent");
+        std::vector<engine::ControlsRecord> pastSix = SavedLines({4, 0, 0, 0, 0, 1});
+        pastSix.push_back(pastSix[4]);
+        pastSix.back().Qty = 137;
+        pastSix.push_back(pastSix[5]);
+        pastSix.back().Qty = 228;
+        QTest::newRow("two thermostat lines past the six")
+            << ControlsBytes(pastSix) << QStringList{QStringLiteral("137"), QStringLiteral("228")};
+
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        std::vector<engine::ControlsRecord> unreadable = SavedLines({-32768, 5, 0, 0, 0, 2});
+        unreadable[0].UnitPrice = nan;
+        unreadable[1].Qty = -32768;
+        unreadable[4].UnitPrice = nan;
+        unreadable.insert(unreadable.begin() + 3, {"TR-24", std::string(40, '\0'), "Spare", -32768, 18.0F});
+        QTest::newRow("quantities of -32768 and prices that are no numbers")
+            << ControlsBytes(unreadable)
+            << QStringList{QStringLiteral("V2D15K160"), QStringLiteral("TR-24"), QStringLiteral("TH-CL100"),
+                           QStringLiteral("-32768")};
+
+        QByteArray flipped = ControlsBytes(SavedLines({10, 0, 0, 0, 0, 2}));
+        constexpr int kRecord = 71;
+        flipped[kRecord + 60] = static_cast<char>(flipped[kRecord + 60] ^ 0x20);         // "valve"
+        flipped[2 * kRecord + 66] = static_cast<char>(flipped[2 * kRecord + 66] ^ 0x80); // actuators below 0
+        flipped[3 * kRecord + 70] = static_cast<char>(flipped[3 * kRecord + 70] ^ 0x08); // thermostat price
+        flipped[8 * kRecord] = static_cast<char>(flipped[8 * kRecord] ^ 0x01);           // "UH-HC240"
+        flipped[8 * kRecord + 30] = 'X';                                                 // its description
+        QTest::newRow("flipped bytes")
+            << flipped
+            << QStringList{QStringLiteral("V2D15K160"), QStringLiteral("AT230-OF-100N"),
+                           QStringLiteral("UH-HC240")};
+
+        // An edited file: the thermostat lines before the valve lines, and a record cut off at its end.
+        std::vector<engine::ControlsRecord> reordered = SavedLines({3, 0, 0, 7, 0, 0});
+        std::rotate(reordered.begin(), reordered.begin() + 3, reordered.end());
+        QTest::newRow("thermostat lines first, a record cut off at the end")
+            << ControlsBytes(reordered) + QByteArray(30, '\x7F') << QStringList{};
+    }
+    void priceSheetPrintsTheLinesTheWindowShows() {
+        QFETCH(QByteArray, controls);
+        QFETCH(QStringList, absent);
+        ControlsFolder folder;
+        folder.WriteBytes(folder.ProjectFile("Alpha", ".ctl"), controls);
+        frmControls& window = folder.Open();
+        const std::vector<PriceLine> shown = WindowLines(window);
+        QVERIFY(!shown.empty());
+        const Printed sheet = PrintFrom(folder, window);
+        const std::vector<PriceLine> printed = SheetLines(sheet.recording);
+        QCOMPARE(printed.size(), shown.size());
+        double sum = 0.0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const PriceLine& want = shown[i];
+            const PriceLine& got = printed[i];
+            QCOMPARE(got.part, want.part);
+            QCOMPARE(got.quantity, want.quantity);
+            QCOMPARE(Money(got.unitPrice).has_value(), Money(want.unitPrice).has_value());
+            QCOMPARE(Money(got.unitPrice).value_or(0.0), Money(want.unitPrice).value_or(0.0));
+            QCOMPARE(Money(got.total).has_value(), Money(want.total).has_value());
+            QVERIFY2(std::abs(Money(got.total).value_or(0.0) - Money(want.total).value_or(0.0)) < 0.005,
+                     qPrintable(got.part + ": " + got.total + " against " + want.total));
+            sum += Money(want.total).value_or(0.0);
+        }
+        const std::optional<testing::RecordedText> caption =
+            sheet.recording.Text(QStringLiteral("Grand Total  [US$]  : "));
+        QVERIFY(caption.has_value());
+        const QStringList grand = sheet.Line(QStringLiteral("Grand Total  [US$]  : "));
+        QCOMPARE(grand.size(), 2);
+        QVERIFY2(std::abs(*Money(grand[1]) - sum) < 0.005, qPrintable(grand[1]));
+        for (const QString& text : absent) {
+            QVERIFY2(!sheet.Has(text), qPrintable(text));
+        }
     }
 
     // Export writes the details rows as shown into the submittal sheet of the Reports folder.

@@ -77,7 +77,7 @@ private slots:
     }
 
     void aLinePrintsItsQuantityPriceAndTotal() {
-        PrintedControls sheet(std::vector{Line("TH-100", "Digital room thermostat", "Therm", 3, 1250.5F)});
+        PrintedControls sheet(std::vector{Part("SPR-KIT", "Spare", 3, 1250.5F)});
         const Recording& r = sheet.Recorded();
         const auto quantity = r.Text(QStringLiteral("3"));
         QVERIFY(quantity && Near(quantity->x, 4.6));
@@ -91,7 +91,10 @@ private slots:
         QVERIFY(Near(totals[1].x, sheet.RightAligned(QStringLiteral("3,751.50"), 7.0, true)));
     }
 
-    void everyLinePrintsItsOwnPartAndDescription() {
+    // Valve and spare lines print their own part numbers; thermostat lines print the designation,
+    // description and price that the controls window shows them with (its fixed line, priced from the
+    // controls table by quantity), whatever the file holds for them.
+    void everyLinePrintsThePartAndDescriptionTheWindowShows() {
         PrintedControls sheet(std::vector{
             Part("VLV-20-2W", "Valve", 4, 85.25F), Part("ACT-24V", "Valve", 4, 61.0F),
             Part("SPR-KIT", "Spare", 0, 9.5F), Line("TH-100", "Digital room thermostat", "Therm", 2, 42.0F),
@@ -100,20 +103,22 @@ private slots:
         const auto valve = r.Text(QStringLiteral("VLV-20-2W"));
         QVERIFY(valve && Near(valve->x, 0.5));
         QVERIFY(r.Text(QStringLiteral("ACT-24V")));
-        const auto thermostat = r.Text(QStringLiteral("TH-100"));
-        const auto description = r.Text(QStringLiteral("Digital room thermostat"));
+        const auto thermostat = r.Text(QStringLiteral("TH-CL100"));
+        const auto description = r.Text(QStringLiteral("Classical Model"));
         QVERIFY(thermostat && description && Near(description->x, 2.0) &&
                 Near(description->top, thermostat->top));
+        QVERIFY(!r.Text(QStringLiteral("TH-100")) && !r.Text(QStringLiteral("Digital room thermostat")));
+        QVERIFY(!r.Text(QStringLiteral("42.00")) && r.Text(QStringLiteral("38.00")));
         // Lines of quantity 0 are left out; no description is printed for the valve lines.
-        QVERIFY(!r.Text(QStringLiteral("SPR-KIT")) && !r.Text(QStringLiteral("TH-200")));
+        QVERIFY(!r.Text(QStringLiteral("SPR-KIT")) && !r.Text(QStringLiteral("TH-MF200")));
         const bool valveDescription = std::any_of(r.texts.begin(), r.texts.end(), [&](const RecordedText& t) {
             return Near(t.top, valve->top) && Near(t.x, 2.0);
         });
         QVERIFY(!valveDescription);
-        // 4 x 85.25 + 4 x 61 + 2 x 42
+        // 4 x 85.25 + 4 x 61 + 2 x 38
         QVERIFY(r.Text(QStringLiteral("341.00")) && r.Text(QStringLiteral("244.00")) &&
-                r.Text(QStringLiteral("84.00")));
-        QCOMPARE(r.TextsEqual(QStringLiteral("669.00")).size(), std::size_t{1});
+                r.Text(QStringLiteral("76.00")));
+        QCOMPARE(r.TextsEqual(QStringLiteral("661.00")).size(), std::size_t{1});
     }
 
     // The summary's actuator line prints its part number and quantity; its actuators are priced with the
@@ -142,8 +147,7 @@ private slots:
         double sum = 0.0;
         for (int i = 1; i <= 40; ++i) {
             const float price = 10.0F + 0.25F * static_cast<float>(i);
-            lines.push_back(
-                Line("PART-" + std::to_string(i), "Accessory " + std::to_string(i), "Therm", i, price));
+            lines.push_back(Part("PART-" + std::to_string(i), "Spare", i, price));
             sum += i * static_cast<double>(price);
         }
         PrintedControls sheet(lines);
