@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <string>
 
 namespace selvane::bench {
 
@@ -23,6 +24,23 @@ inline double PeakMB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// Counts the process's peak resident size again from its present size (Linux), so that what follows is told
+// from what came before it (the writing of a benchmark's input file).
+inline void RestartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident size since RestartPeak.
+inline double PeakSinceRestartMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024; // in kB
+        }
+    }
+    return 0;
 }
 
 // Reports the peak and the growth of the resident size since `residentBefore`.

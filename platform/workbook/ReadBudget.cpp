@@ -10,11 +10,13 @@ void ReadBudget::Refuse(Bound bound) const {
         {"it holds more than ", " sheets"},
         {"its sheets hold more than ", " cells (merged cells counted)"},
         {"its formulas hold more than ", " MB of text"},
+        {"its cells hold more than ", " MB of text"},
         {"it holds more than ", " different texts"},
         {"its styles hold more than ", " formats, fonts, fills and borders"},
         {"it holds more than ", " records"},
     }};
-    const std::uint64_t most = bound == kFormulaBytes ? kMost[bound] >> 20 : kMost[bound];
+    const bool megabytes = bound == kFormulaBytes || bound == kTextBytes;
+    const std::uint64_t most = megabytes ? kMost[bound] >> 20 : kMost[bound];
     throw WorkbookError(workbook_ + " is too large to read: " + kWords[bound].first + std::to_string(most) +
                         kWords[bound].second + ".");
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The bounds on what a workbook read may make and scan, counted over all its sheets together: sheets,
 // cells (every cell of a merged area included), the characters of formulas (those a shared formula gives
-// its cells included), the shared texts, the formats, fonts, fills and borders of the styles, and the
-// records read to find them all: the BIFF records of an .xls stream, or the elements, attributes and texts
-// of the .xlsx parts, counted before a part is parsed. The cells of an .xlsx workbook are counted so too,
-// those of all its sheets before one is parsed. So a small file can make neither millions of cells nor
-// gigabytes of formulas, and a file of empty records or empty texts costs no more time and memory than a
-// file of real ones.
+// its cells included), the characters of the texts the cells hold (a shared text once for every cell that
+// shows it), the shared texts, the formats, fonts, fills and borders of the styles, and the records read to
+// find them all: the BIFF records of an .xls stream, or the elements, attributes and texts of the .xlsx
+// parts, counted before a part is parsed. The cells of an .xlsx workbook are counted so too, those of all
+// its sheets before one is parsed. So a small file can make neither millions of cells nor gigabytes of
+// formulas or texts, and a file of empty records or empty texts costs no more time and memory than a file
+// of real ones.
 
 #include <array>
 #include <cstddef>
@@ -22,6 +23,9 @@ public:
     static constexpr std::uint64_t kMaxSheets = 1'000;
     static constexpr std::uint64_t kMaxCells = 500'000;
     static constexpr std::uint64_t kMaxFormulaBytes = 32ull << 20;
+    // Some 64 characters a cell over the largest sheet taken; a cell holds 32,767 at most in a spreadsheet
+    // program.
+    static constexpr std::uint64_t kMaxTextBytes = 32ull << 20;
     // A shared text is shown by one cell at least.
     static constexpr std::uint64_t kMaxSharedTexts = kMaxCells;
     // A spreadsheet program makes 64,000 cell formats at most; number formats, fonts, fills and borders
@@ -39,14 +43,25 @@ public:
     void TakeSheet() { Take(kSheets, 1); }
     void TakeCells(std::uint64_t cells) { Take(kCells, cells); }
     void TakeFormula(std::uint64_t bytes) { Take(kFormulaBytes, bytes); }
+    // The bytes of the text a cell holds: of a text value or an error code, its own or a shared one.
+    void TakeText(std::uint64_t bytes) { Take(kTextBytes, bytes); }
     void TakeSharedText() { Take(kSharedTexts, 1); }
     void TakeStyle() { Take(kStyles, 1); }
     void TakeRecords(std::uint64_t records) { Take(kRecords, records); }
 
 private:
-    enum Bound : std::size_t { kSheets, kCells, kFormulaBytes, kSharedTexts, kStyles, kRecords, kBounds };
+    enum Bound : std::size_t {
+        kSheets,
+        kCells,
+        kFormulaBytes,
+        kTextBytes,
+        kSharedTexts,
+        kStyles,
+        kRecords,
+        kBounds
+    };
     static constexpr std::array<std::uint64_t, kBounds> kMost = {
-        kMaxSheets, kMaxCells, kMaxFormulaBytes, kMaxSharedTexts, kMaxStyles, kMaxRecords};
+        kMaxSheets, kMaxCells, kMaxFormulaBytes, kMaxTextBytes, kMaxSharedTexts, kMaxStyles, kMaxRecords};
 
     void Take(Bound bound, std::uint64_t count) {
         if (count > kMost[bound] - taken_[bound]) {

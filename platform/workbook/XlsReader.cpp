@@ -175,6 +175,7 @@ public:
 private:
     void Set(Sheet& sheet, std::span<const std::uint8_t> data, std::size_t at, const Value& value) {
         budget_.TakeCells(1);
+        budget_.TakeText(value.Text().size());
         const std::uint32_t row = U16(data, 0);
         const std::uint32_t column = U16(data, at);
         sheet.SetValue(CellAddress{row + 1, column + 1}, value);
@@ -279,6 +280,7 @@ Workbook ReadXls(const fs::path& file) {
             const Sheet& original = workbook.SheetAt(read->second);
             budget.TakeCells(original.Cells().size());
             for (const auto& [address, cell] : original.Cells()) {
+                budget.TakeText(cell.value.Text().size());
                 sheet.SetValue(address, cell.value);
             }
         }

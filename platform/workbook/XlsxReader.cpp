@@ -313,6 +313,7 @@ private:
                 Cell& cell = sheet.At(address);
                 cell.format = styles_->Format(c.attribute("s").as_uint(0));
                 cell.value = CellValueOf(c, sheet, address, part);
+                budget_.TakeText(cell.value.Text().size());
                 if (const pugi::xml_node formula = Child(c, "f")) {
                     cell.formula = FormulaOf(formula, address, shared);
                     budget_.TakeFormula(cell.formula.size());

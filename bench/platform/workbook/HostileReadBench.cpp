@@ -1,6 +1,7 @@
 // Reading each workbook made to exhaust the readers, to its result or its refusal, with the memory it takes.
 // Aim: each under a second and under 200 MB.
 
+#include "bench/support/Memory.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
@@ -9,30 +10,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace selvane::workbook;
-
-// The process's peak resident size is counted again from its present size (Linux), so that what the reads
-// take is told from what writing the file took.
-void RestartPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The peak resident size since RestartPeak, in MB.
-double PeakSinceRestartMB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) / 1024; // in kB
-        }
-    }
-    return 0;
-}
 
 void ReadHostileWorkbook(benchmark::State& state, const std::string& name) {
     const fs::path folder =
@@ -41,7 +24,7 @@ void ReadHostileWorkbook(benchmark::State& state, const std::string& name) {
     const fs::path file = folder / testing::HostileFileName(name);
     testing::WriteHostileWorkbook(name, file);
     state.counters["fileMB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
-    RestartPeak();
+    selvane::bench::RestartPeak();
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(ReadWorkbook(file));
@@ -49,7 +32,7 @@ void ReadHostileWorkbook(benchmark::State& state, const std::string& name) {
             // refused with its message
         }
     }
-    state.counters["peakMB"] = PeakSinceRestartMB();
+    state.counters["peakMB"] = selvane::bench::PeakSinceRestartMB();
     fs::remove_all(folder);
 }
 

@@ -1,8 +1,9 @@
 // The automated selection on the demo databases (offscreen): the check of a 500-row input sheet with the
 // reading of the engineer's file and the writing of the marked copy, the same for each workbook made to
-// exhaust the reader (aim: under a second each, read, checked and written or refused), and the walk from
-// ">" or a pick to the next row's candidates with 500 units stored in the project.
+// exhaust the reader (aim: under a second and 200 MB each, read, checked and written or refused), and the
+// walk from ">" or a pick to the next row's candidates with 500 units stored in the project.
 
+#include "bench/support/Memory.h"
 #include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookCopy.h"
@@ -44,9 +45,11 @@ void CheckOfHostileSheet(benchmark::State& state, const std::string& name) {
     bed.state.InputSheetPath = (bed.Program() / workbook::testing::HostileFileName(name)).string();
     workbook::testing::WriteHostileWorkbook(name, bed.state.InputSheetPath);
     frmProgress window(bed.state, bed.messages);
+    bench::RestartPeak();
     for (auto _ : state) {
         benchmark::DoNotOptimize(window.ValidateInputSheet());
     }
+    state.counters["peakMB"] = bench::PeakSinceRestartMB();
 }
 
 const bool kHostileSheets = [] {

@@ -401,6 +401,10 @@ void frmProgressTest::hostileSheet_data() {
     QTest::newRow("shared formula") << "SharedFormula" << true;
     QTest::newRow("shared strings") << "SharedStrings" << true;
     QTest::newRow("xls sheet entries") << "XlsSheetEntries" << true;
+    QTest::newRow("long shared text") << "LongSharedText" << true;
+    QTest::newRow("shared text cells") << "SharedTextCells" << true;
+    QTest::newRow("long texts") << "LongTexts" << true;
+    QTest::newRow("xls shared text cells") << "XlsSharedTextCells" << true;
 }
 
 void frmProgressTest::hostileSheet() {

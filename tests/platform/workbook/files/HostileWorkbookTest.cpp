@@ -95,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SheetsOfCells", {}, "500000 cells"}, HostileCase{"SharedStrings", {}, "4000000 records"},
         HostileCase{"SharedTexts", {}, "500000 different texts"},
         HostileCase{"XlsSheetEntries", {}, "4000000 records"},
-        HostileCase{"XlsSharedTexts", {}, "500000 different texts"}),
+        HostileCase{"XlsSharedTexts", {}, "500000 different texts"},
+        // A text shown by many cells counts once for each of them.
+        HostileCase{"LongSharedText", {}, "its cells hold more than 32 MB of text"},
+        HostileCase{"SharedTextCells", {}, "its cells hold more than 32 MB of text"},
+        HostileCase{"LongTexts", {}, "its cells hold more than 32 MB of text"},
+        HostileCase{"XlsSharedTextCells", {}, "its cells hold more than 32 MB of text"},
+        HostileCase{"XlsSheetEntryTexts", {}, "its cells hold more than 32 MB of text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -192,6 +192,48 @@ void WriteEmptySharedTexts(const fs::path& file) {
     WriteXls(file, OneSheetStream(1, EmptySharedTexts(11'000'000), label, kLabelSstRecord, 0));
 }
 
+// A sheet whose column A, from row 1, shows shared string 0 in `cells` cells; the string is `text`.
+void WriteSharedTextCells(const fs::path& file, const std::string& text, int cells,
+                          const std::string& firstRow = {}) {
+    WriteSheets(
+        file,
+        {"<sheetData>" + firstRow + Repeated(R"(<row><c t="s"><v>0</v></c></row>)", cells) + "</sheetData>"},
+        "<si><t>" + text + "</t></si>");
+}
+
+// An SST of one text of `length` one-byte characters, its characters running on through CONTINUE records
+// that each start with the option byte of the characters they carry.
+std::vector<Bytes> OneLongSharedText(int length) {
+    constexpr std::size_t kMaxRecordData = 8224;
+    std::vector<Bytes> records(1);
+    Put32(records[0], 1);
+    Put32(records[0], 1);
+    Put16(records[0], static_cast<std::uint32_t>(length));
+    records[0].push_back(0); // one byte a character
+    for (int written = 0; written < length; ++written) {
+        if (records.back().size() == kMaxRecordData) {
+            records.emplace_back(1, std::uint8_t{0});
+        }
+        records.back().push_back('x');
+    }
+    return records;
+}
+
+// An .xls of `entries` sheet entries that name one sheet whose `cells` LABELSST cells down column A show one
+// shared text of 32,000 characters.
+void WriteXlsSharedTextCells(const fs::path& file, int entries, std::uint16_t cells) {
+    Bytes stream = OneSheetStream(entries, OneLongSharedText(32'000), {}, kUnknownRecord, 0);
+    Bytes labels;
+    for (std::uint16_t row = 0; row < cells; ++row) {
+        Bytes label = CellHeader(row, 0);
+        Put32(label, 0);
+        Record(labels, kLabelSstRecord, label);
+    }
+    // The cells go before the sheet's EOF.
+    stream.insert(stream.end() - 4, labels.begin(), labels.end());
+    WriteXls(file, stream);
+}
+
 struct HostileCase {
     const char* name;
     const char* extension;
@@ -261,6 +303,18 @@ const std::vector<HostileCase>& Cases() {
         {"SharedTexts", ".xlsx", [](const fs::path& file) { WriteEmptySharedStrings(file, 500'001); }},
         {"XlsSheetEntries", ".xls", WriteRepeatedSheetEntries},
         {"XlsSharedTexts", ".xls", WriteEmptySharedTexts},
+        {"LongSharedText", ".xlsx",
+         [](const fs::path& file) { WriteSharedTextCells(file, std::string(8 << 20, 'x'), 200); }},
+        {"SharedTextCells", ".xlsx",
+         [](const fs::path& file) { WriteSharedTextCells(file, std::string(32'000, 'x'), 10'000); }},
+        {"LongTexts", ".xlsx",
+         [](const fs::path& file) {
+             WriteSharedTextCells(file, std::string(31 << 20, 'x'), 3,
+                                  R"(<row><c t="inlineStr"><is><t>)" + std::string(31 << 20, 'y') +
+                                      "</t></is></c></row>");
+         }},
+        {"XlsSharedTextCells", ".xls", [](const fs::path& file) { WriteXlsSharedTextCells(file, 1, 6'000); }},
+        {"XlsSheetEntryTexts", ".xls", [](const fs::path& file) { WriteXlsSharedTextCells(file, 999, 100); }},
     };
     return cases;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Small files made to exhaust a reader: .xlsx files of deep formulas, long chains, merged areas, column
 // entries and shared strings by the hundred thousand or million, each a few kilobytes packed (the 200,000
-// merged areas a megabyte), and .xls files of empty records and empty shared texts by the million (32 MB).
+// merged areas a megabyte), .xls files of empty records and empty shared texts by the million (32 MB), and
+// files of both kinds whose long texts are shown by many cells (a few kilobytes; 62 KB for 62 MB of text).
 // The tests, the benchmarks and the fuzz corpus programs make them here.
 
 #include <filesystem>
@@ -43,7 +44,16 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
 //  "SharedTexts"     500,001 empty shared strings (too large to read: the texts);
 //  "XlsSheetEntries" an .xls whose 999 sheet entries name one sheet of 8,000,000 empty records (too large
 //                    to read: the records);
-//  "XlsSharedTexts"  an .xls of 11,000,000 empty shared texts (too large to read: the texts).
+//  "XlsSharedTexts"  an .xls of 11,000,000 empty shared texts (too large to read: the texts);
+//  "LongSharedText"  one shared string of 8 MB shown by 200 cells (too large to read: the cells' texts);
+//  "SharedTextCells" one shared string of 32,000 characters shown by 10,000 cells (too large to read: the
+//                    cells' texts);
+//  "LongTexts"       an inline text of 31 MB, then a shared string of 31 MB shown by 3 cells (too large to
+//                    read: the cells' texts);
+//  "XlsSharedTextCells" an .xls whose one shared text of 32,000 characters is shown by 6,000 cells (too large
+//                    to read: the cells' texts);
+//  "XlsSheetEntryTexts" an .xls whose 999 sheet entries name one sheet of 100 cells that show one shared text
+//                    of 32,000 characters (too large to read: the cells' texts).
 std::vector<std::string> HostileWorkbookNames();
 // The file name of one of them: its name with ".xlsx" or ".xls".
 std::string HostileFileName(const std::string& name);
