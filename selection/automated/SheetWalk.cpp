@@ -52,6 +52,9 @@ void SheetWalk::ImportSheetRow() {
     // that follows them will be.
     std::string refusal;
     for (;;) {
+        // Every row on the same basis and water sides: the defaults' where they name them, else the window's
+        // own from its set-up, never those of a stored unit shown in the window before.
+        window_.ChooseStartingOptions();
         window_.AddNew();
         refusal = PutRowIntoInputs();
         if (EndsSheet(sheet, sheetRow_)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The automated selection's walk over the checked input sheet in the multi-unit window: each unit row from
-// row 7 goes into the window's inputs and is searched; a pick stores its unit and marks the row "Saved",
+// row 7 goes into the window's inputs, on the basis and water sides of the project defaults (where they name
+// none, those of the window's set-up), and is searched; a pick stores its unit and marks the row "Saved",
 // ">" skips it, rows marked "Saved" by an earlier walk are passed over, and the first row that ends the
 // sheet ends the walk and with it the Add mode. The walk goes on in the check's copy of the engineer's
 // workbook, which is written as a new file into Reports at the end of the walk or when the window closes

@@ -34,7 +34,7 @@ bool Within(const workbook::Value& value, const LimitPair& limits) {
 class RowCheck {
 public:
     RowCheck(workbook::Sheet& sheet, const SheetCheckSetting& setting, SheetCheckResult& result)
-        : sheet_(sheet), setting_(setting), result_(result) {}
+        : sheet_(sheet), setting_(setting), result_(result), walk_(setting.walk) {}
 
     void Run(std::uint32_t row) {
         row_ = row;
@@ -55,8 +55,8 @@ public:
             Note(kQuantityColumn, CellOutcome::QuantityPutIn);
         }
         // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
-        if (setting_.walk && !IsSaved(sheet_, row_)) {
-            JudgeAsTheWalk(*setting_.walk);
+        if (walk_ && !IsSaved(sheet_, row_)) {
+            JudgeAsTheWalk(*walk_);
         }
         result_.lastRowChecked = row;
     }
@@ -66,7 +66,7 @@ private:
 
     // The walk's reason in column R, red with the cell it is about; one more error unless a value of the row
     // was counted outside its limits already (the walk tells one reason for a row, the first it meets).
-    void JudgeAsTheWalk(const WalkSetting& walk) {
+    void JudgeAsTheWalk(WalkSetting& walk) {
         WalkJudgement judgement = JudgeSheetRow(sheet_, row_, walk, setting_.conversions);
         if (judgement.kind == WalkJudgement::Kind::Taken) {
             return;
@@ -125,6 +125,8 @@ private:
     workbook::Sheet& sheet_;
     const SheetCheckSetting& setting_;
     SheetCheckResult& result_;
+    // The walk's setting as the walk reaches the row: the tags of the rows it will have stored by then too.
+    std::optional<WalkSetting> walk_;
     std::uint32_t row_ = kFirstUnitRow;
 };
 

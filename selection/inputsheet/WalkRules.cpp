@@ -9,7 +9,10 @@
 #include "selection/panel/WindowLimits.h"
 #include "selection/store/UnitStore.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace selvane::selection {
 
@@ -60,10 +63,13 @@ std::string DefaultsRange(std::string_view series, std::string_view code) {
     return ranges.empty() ? std::string() : ranges.front();
 }
 
-// The panel as the defaults fill it for each row (the assignments of the multi-unit window), cooling only.
+// The panel as the walk fills it for each row, cooling only: the window's set-up buttons, then the
+// assignments of the defaults in the multi-unit window.
 PanelSnapshot DefaultsPanel(const engine::DefaultsRecord& defaults) {
     PanelSnapshot panel;
-    for (const PanelAssignment& assignment : DefaultsAssignments(defaults, kMultiUnitWindow)) {
+    std::vector<PanelAssignment> assignments = StartingOptions();
+    std::ranges::copy(DefaultsAssignments(defaults, kMultiUnitWindow), std::back_inserter(assignments));
+    for (const PanelAssignment& assignment : assignments) {
         const std::string_view control = assignment.control;
         if (std::string* box =
                 assignment.kind == PanelAssignment::Kind::Text ? TextBox(panel, control) : nullptr) {
@@ -96,7 +102,7 @@ WalkJudgement Judged(WalkJudgement::Kind kind, std::string reason, std::string_v
 
 } // namespace
 
-WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, const WalkSetting& setting,
+WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, WalkSetting& setting,
                             const engine::ConversionTable& conversions) {
     PanelSnapshot panel = DefaultsPanel(setting.defaults);
     const RangeOfRow range = RangeOfCode(panel.series, CellText(sheet, row, kRangeColumn));
@@ -139,7 +145,8 @@ WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, con
     if (std::string unstorable = UnstorableTextMessage(outcome.unit); !unstorable.empty()) {
         return {WalkJudgement::Kind::Refused, std::move(unstorable), std::nullopt};
     }
-    if (setting.storedTags.contains(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit)))) {
+    // The pick of this row stores its unit: a later row of its tag meets it in the unit file.
+    if (!setting.storedTags.insert(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit))).second) {
         return {WalkJudgement::Kind::Refused, kDuplicateTagMessage, kTagColumn};
     }
     return judgement;

@@ -1,10 +1,11 @@
 #pragma once
 // What the automated selection's walk will do with a unit row, judged before the walk by the walk's own
 // rules: the range that column C names (RangeOfCode), the check of the inputs that the multi-unit window's
-// Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill, and the
-// store's refusals of the unit its pick would store (a tag or identification the unit file cannot hold, a tag
-// the project holds already). The heating side of the panel, which the defaults fill alike for every row, is
-// not the row's to judge and is left out.
+// Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill (on the
+// buttons the window's set-up chooses where the defaults name none), and the store's refusals of the unit its
+// pick would store (a tag or identification the unit file cannot hold, a tag the project holds already or
+// will hold by then). The heating side of the panel, which the defaults fill alike for every row, is not the
+// row's to judge and is left out.
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
@@ -22,8 +23,9 @@ namespace selvane::selection {
 struct WalkSetting {
     engine::DefaultsRecord defaults; // record 1 of the project's defaults
     SeriesLimits limits;             // the Limits rows of the defaults' series
-    std::set<std::string>
-        storedTags; // the tags of the project's unit file as it compares them (StoredUnitTag)
+    // The tags the project's unit file holds, as it compares them (StoredUnitTag): those it holds before the
+    // walk, and those of the rows judged so far whose units the walk will store.
+    std::set<std::string> storedTags;
 };
 
 struct WalkJudgement {
@@ -39,8 +41,11 @@ struct WalkJudgement {
     bool operator==(const WalkJudgement&) const = default;
 };
 
-// The walk's judgement of `row`, as the check sees the sheet (its quantities put in).
-WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, const WalkSetting& setting,
+// The walk's judgement of `row`, as the check sees the sheet (its quantities put in), the rows before it
+// judged first and in order: a row the walk will store (taken or changed) adds its tag to
+// `setting.storedTags`, so that a later row of that tag, or of a tag equal to it in the characters the unit
+// file keeps, is refused as the store will refuse it.
+WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, WalkSetting& setting,
                             const engine::ConversionTable& conversions);
 
 } // namespace selvane::selection

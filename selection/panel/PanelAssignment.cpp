@@ -44,6 +44,10 @@ void AddCoilWater(std::vector<PanelAssignment>& out, std::string_view prefix,
     out.push_back(NumberAssignment(Box(prefix, "WPD"), coil.wpd));
 }
 
+std::vector<PanelAssignment> StartingOptions() {
+    return {Option("optAFR"), Option("optLWT"), Option("optHLWT")};
+}
+
 void AddBasisOption(std::vector<PanelAssignment>& out, std::string_view basis) {
     const std::string code = engine::TextAsShown(basis);
     if (code == "AFR") {

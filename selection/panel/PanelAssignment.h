@@ -42,6 +42,10 @@ void AddCoilDuties(std::vector<PanelAssignment>& out, std::string_view prefix,
 void AddCoilWater(std::vector<PanelAssignment>& out, std::string_view prefix,
                   const engine::CoilConditions& coil);
 
+// The buttons a unit window chooses at its set-up: optAFR of the selection basis, optLWT and optHLWT of the
+// water sides. Defaults or a stored unit that name none of a group's buttons leave its choice as it was.
+std::vector<PanelAssignment> StartingOptions();
+
 // The button a stored selection basis chooses: "AFR" optAFR, "TC" optTotal, "SC" optSensible (the code as
 // shown: up to a zero byte, blanks around it passed over); any other basis chooses none.
 void AddBasisOption(std::vector<PanelAssignment>& out, std::string_view basis);

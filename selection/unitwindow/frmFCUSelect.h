@@ -90,6 +90,9 @@ public:
     bool NylonFilterTicked() const { return nylonFilterTicked_; }
     const engine::DefaultsRecord& WindowDefaults() const { return windowDefaults_; }
 
+    // The basis and water-side buttons as the window's set-up chooses them (StartingOptions).
+    void ChooseStartingOptions();
+
     // The panel as plain values.
     PanelSnapshot Snapshot() const;
     // Empties the candidate rows of fgModel and takes the highlight away (ClearModelGrid).

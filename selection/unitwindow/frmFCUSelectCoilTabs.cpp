@@ -9,6 +9,7 @@
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/panel/PanelAssignment.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
@@ -79,9 +80,13 @@ void frmFCUSelect::ConnectCoilTabEvents() {
     events_->OnClick(ui_->optHWFR, [this] { ColourTargets(ui_->txtHWFR, {ui_->txtHLWT}); });
     events_->OnItemCheck(ui_->lstOption, [this](int position) { OnOptionTick(position); });
     events_->OnItemCheck(ui_->lstSQ, [this](int position) { OnSpecialRequestTick(position); });
-    ChooseOption(QStringLiteral("optAFR"));
-    ChooseOption(QStringLiteral("optLWT"));
-    ChooseOption(QStringLiteral("optHLWT"));
+    ChooseStartingOptions();
+}
+
+void frmFCUSelect::ChooseStartingOptions() {
+    for (const PanelAssignment& option : StartingOptions()) {
+        ApplyAssignment(option);
+    }
 }
 
 void frmFCUSelect::ChooseOption(const QString& button) {

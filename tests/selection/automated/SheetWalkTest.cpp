@@ -14,6 +14,7 @@
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -436,17 +437,41 @@ void SheetWalkTest::rangeCodes() {
 }
 
 void SheetWalkTest::theCheckForeseesTheWalk_data() {
-    SeriesAndUnitSystems();
+    QTest::addColumn<int>("series");
+    QTest::addColumn<bool>("international");
+    QTest::addColumn<QString>("basis"); // of the defaults; "" ticks no basis and no cooling water side
+    for (int series = 0; series < 3; ++series) {
+        const char* name = series == 0 ? "QBRA" : series == 1 ? "QDRU" : "KRVE";
+        for (const bool international : {false, true}) {
+            for (const char* basis : {"", "AFR", "TC", "SC"}) {
+                QTest::addRow("%s %s %s", name, international ? "International" : "Imperial",
+                              *basis != 0 ? basis : "no basis")
+                    << series << international << QString::fromLatin1(basis);
+            }
+        }
+    }
 }
 
 // The check judges each row as the walk will, which picks the highlighted candidate wherever one is listed:
-// every reason the check gives is told by the walk; a row refused by its inputs lists no candidate; and the
-// units stored are those of the rows the check lets pass or finds searched with a value set otherwise.
-// Rows that break each rule the walk refuses by, per series and unit system.
+// every reason the check gives is told by the walk and stands in column R of the walk's copy; a row refused
+// by its inputs lists no candidate; and the units stored are exactly those of the rows the check lets pass
+// or finds searched with a value set otherwise. Rows that break each rule the walk refuses by, per series,
+// unit system and basis of the defaults (defaults that tick none leave the buttons of the window's set-up
+// chosen, also after a stored unit of another basis was shown there): inputs the basis asks for or leaves
+// free, and tags the unit file will hold by then (the tag of a row stored before, a tag equal to it in its
+// first 12 characters, the tag of a row refused before).
 void SheetWalkTest::theCheckForeseesTheWalk() {
     QFETCH(int, series);
     QFETCH(bool, international);
-    const engine::DefaultsRecord d = Project(series, international);
+    QFETCH(QString, basis);
+    // On a duty basis the search takes each tolerance as a band around the duty: wide ones, so that every
+    // series lists candidates for the rows it searches.
+    engine::DefaultsRecord d =
+        basis.endsWith('C') ? WideBand(Project(series, international)) : Project(series, international);
+    d.Basis = basis.toStdString();
+    if (basis.isEmpty()) {
+        d.CW.totcapopt = "";
+    }
     const bool krve = series == 2;
     const auto temperature = [&d](double fahrenheit) {
         return engine::TextAsShown(d.unit.Temp) == "°F" ? fahrenheit : (fahrenheit - 32) / 1.8;
@@ -461,6 +486,15 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
         With(ConditionsRow(d, "QTY", 1, 1), kQuantityColumn, Value::Number(40000)),
         ConditionsRow(d, "HELD", 1, 1),
         ConditionsRow(d, "\u03a9-1", 1, 1),
+        With(ConditionsRow(d, "AIR HIGH", 1, 1), kAirFlowColumn, Value::Number(d.AFR * 20)),
+        With(ConditionsRow(d, "NO AIR", 1, 1), kAirFlowColumn, Value()),
+        With(ConditionsRow(d, "NO TOTAL", 1, 1), kTotalDutyColumn, Value()),
+        With(ConditionsRow(d, "NO SENSIBLE", 1, 1), kSensibleDutyColumn, Value()),
+        With(ConditionsRow(d, "NO LWT", 1, 1), kLeavingWaterColumn, Value()),
+        ConditionsRow(d, "OK", 1, 1),
+        ConditionsRow(d, "LONGTAG-123456", 1, 1),
+        ConditionsRow(d, "LONGTAG-123457", 1, 1),
+        ConditionsRow(d, "ZZ", 1, 1),
     };
     if (series != 1) {
         // A range without ESP: the walk searches it at 0 after saying so.
@@ -478,11 +512,24 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
     engine::UnitRecord held;
     held.unitTag = "HELD";
     held.series = d.series;
+    held.Units = d.Units;
+    held.unit = d.unit;
+    held.range = d.range;
+    held.Type = d.Type;
+    held.ps = d.ps;
+    held.Speed = d.Speed;
+    held.CoilType = d.CoilType;
+    held.CW = d.CW;
+    held.Basis = "SC";
+    held.CW.totcapopt = "WFR";
     engine::AppendUnitRecord(walk.bed.Project(AutomatedTestBed::kProject), held);
+    // A stored unit shown in the window before the walk chooses its own buttons there.
+    walk.window->LoadUnitData("HELD");
+    QVERIFY(Find<QRadioButton>(walk.window.get(), "optSensible")->isChecked());
     const SheetCheckResult checked = walk.CheckAndStart();
-    QCOMPARE(checked.reasons.size(), rows.size() - 1);
 
     QStringList expected{QStringLiteral("HELD")};
+    QStringList passed;
     QStringList said;
     for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {
         const auto reason = std::find_if(checked.reasons.begin(), checked.reasons.end(),
@@ -499,12 +546,15 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
         } else {
             walk.Next();
         }
+        const QString tag = QString::fromStdString(rows[row - kFirstUnitRow][0].second.Text());
         const QString what = QStringLiteral("row %1: %2").arg(row).arg(said.join(" | "));
         if (reason == checked.reasons.end() || reason->judgement.kind == WalkJudgement::Kind::Changed) {
             QVERIFY2(listed, qPrintable(what));
-            expected << QString::fromStdString(rows[row - kFirstUnitRow][0].second.Text());
+            expected << tag.left(12);
         }
-        if (reason != checked.reasons.end()) {
+        if (reason == checked.reasons.end()) {
+            passed << tag;
+        } else {
             const QString text = QString::fromStdString(reason->judgement.reason);
             QVERIFY2(
                 std::any_of(said.begin(), said.end(), [&text](const QString& m) { return m.contains(text); }),
@@ -520,6 +570,28 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
         stored << QString::fromStdString(engine::TextAsShown(unit.unitTag));
     }
     QCOMPARE(stored, expected);
+    // Let pass: the rows within every rule, and those whose only fault lies in a value their basis leaves
+    // free (no basis in the defaults is the air-flow basis of the window).
+    const QStringList onTheBasis = basis == QStringLiteral("TC")   ? QStringList{"NO TOTAL"}
+                                   : basis == QStringLiteral("SC") ? QStringList{"NO SENSIBLE"}
+                                                                   : QStringList{"AIR HIGH", "NO AIR"};
+    QStringList free{QStringLiteral("OK")};
+    for (const QString tag : {"AIR HIGH", "NO AIR", "NO TOTAL", "NO SENSIBLE"}) {
+        if (!onTheBasis.contains(tag)) {
+            free << tag;
+        }
+    }
+    QCOMPARE(passed, free << QStringLiteral("LONGTAG-123456") << QStringLiteral("ZZ"));
+    const auto copy = walk.Copy();
+    QVERIFY(copy.has_value());
+    for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {
+        const auto reason = std::find_if(checked.reasons.begin(), checked.reasons.end(),
+                                         [row](const RowReason& r) { return r.row == row; });
+        const std::string cell = "R" + std::to_string(row);
+        QCOMPARE(Q(*copy, cell.c_str()), reason == checked.reasons.end()
+                                             ? QString()
+                                             : QString::fromStdString(reason->judgement.reason));
+    }
 }
 
 QTEST_MAIN(SheetWalkTest)

@@ -83,6 +83,14 @@ protected:
         return result;
     }
 
+    // A QBRA unit of that tag in the project's unit file.
+    void HoldUnit(const char* tag) const {
+        engine::UnitRecord held;
+        held.unitTag = tag;
+        held.series = "QBRA";
+        engine::AppendUnitRecord(engine::ProjectFiles(Folder() / "projects", kProject), held);
+    }
+
     static void ExpectOutcome(const SheetCheckResult& result, std::uint32_t row, std::uint32_t column,
                               std::optional<CellOutcome> expected) {
         const auto cell = MakeAddress(row, column);
@@ -184,8 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         CellCase{
             "EnteringWaterAtMinimum", {{kEnteringWaterColumn, Num(35)}}, {{kEnteringWaterColumn, In}}, 0},
-        CellCase{
-            "EnteringWaterAtMaximum", {{kEnteringWaterColumn, Num(60)}}, {{kEnteringWaterColumn, In}}, 0},
+        // The leaving water above it, as the walk wants it.
+        CellCase{"EnteringWaterAtMaximum",
+                 {{kEnteringWaterColumn, Num(60)}, {kLeavingWaterColumn, Num(65)}},
+                 {{kEnteringWaterColumn, In}},
+                 0},
         CellCase{"EnteringWaterBelow", {{kEnteringWaterColumn, Num(34.9)}}, {{kEnteringWaterColumn, Out}}, 1},
         CellCase{"EnteringWaterEmpty", {{kEnteringWaterColumn, kEmpty}}, {{kEnteringWaterColumn, Out}}, 1},
         CellCase{
@@ -293,7 +304,8 @@ TEST_F(SheetCheckFixture, TheWetBulbBandIsTheProjectsInDegreesCelsiusAtItsAltitu
     std::uint32_t row = kFirstUnitRow;
     for (const double wetBulb : wetBulbs) {
         PutImperialRow(sheet, row,
-                       {{kAirFlowColumn, Num(200)},
+                       {{kTagColumn, Value::Text("WB-" + std::to_string(row))},
+                        {kAirFlowColumn, Num(200)},
                         {kEspColumn, Num(0)},
                         {kDryBulbColumn, Num(26.7)},
                         {kWetBulbColumn, Num(wetBulb)},
@@ -370,6 +382,8 @@ struct WalkCase {
     WalkJudgement::Kind kind;
     std::optional<std::uint32_t> column; // the cell the reason is about
     int errors;
+    const char* basis = "AFR";     // of the defaults ("" ticks none)
+    const char* waterSide = "LWT"; // of the defaults' cooling coil ("" ticks neither)
 };
 void PrintTo(const WalkCase& c, std::ostream* os) {
     *os << c.name;
@@ -389,7 +403,10 @@ engine::DefaultsRecord WalkDefaults(const char* series) {
 
 TEST_P(SheetCheckWalkTest, GivesTheWalksReason) {
     const WalkCase& c = GetParam();
-    const SheetCheckSetup setup = Setup(WalkDefaults(c.series));
+    engine::DefaultsRecord defaults = WalkDefaults(c.series);
+    defaults.Basis = c.basis;
+    defaults.CW.totcapopt = c.waterSide;
+    const SheetCheckSetup setup = Setup(defaults);
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, kFirstUnitRow, {{kRangeColumn, kEmpty}, {kEspColumn, Num(0)}});
     for (const auto& [column, value] : c.changes) {
@@ -549,6 +566,64 @@ INSTANTIATE_TEST_SUITE_P(
                           1}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// The values the selection basis and the water side ask for, on each button; defaults that tick no button
+// of a group leave the one the window chose at its set-up: the air-flow basis and the leaving-water side.
+INSTANTIATE_TEST_SUITE_P(
+    Bases, SheetCheckWalkTest,
+    ::testing::Values(
+        WalkCase{"NoBasisAirFlowAbove",
+                 "QBRA",
+                 {{kAirFlowColumn, Num(2000)}},
+                 "Air Flow is outside the limits : [ cfm ]  100 - 1600",
+                 Refused,
+                 kAirFlowColumn,
+                 1,
+                 ""},
+        WalkCase{"NoBasisNoAirFlow",
+                 "QBRA",
+                 {{kAirFlowColumn, kEmpty}},
+                 "Please provide Air Flow Rate as your choice is to execute on AFR basis",
+                 Refused,
+                 kAirFlowColumn,
+                 1,
+                 ""},
+        WalkCase{"TotalDutyBasisAirFlowAbove", "QBRA", {{kAirFlowColumn, Num(2000)}}, "", Taken, {}, 1, "TC"},
+        WalkCase{"TotalDutyBasisNoTotalDuty",
+                 "QBRA",
+                 {{kTotalDutyColumn, kEmpty}},
+                 "Please provide Total Duty as your choice is to execute on Total Duty basis",
+                 Refused,
+                 kTotalDutyColumn,
+                 1,
+                 "TC"},
+        WalkCase{"SensibleDutyBasisNoSensibleDuty",
+                 "QBRA",
+                 {{kSensibleDutyColumn, kEmpty}},
+                 "Please provide Sensible Duty as your choice is to execute on Sensible Duty basis",
+                 Refused,
+                 kSensibleDutyColumn,
+                 1,
+                 "SC"},
+        WalkCase{"NoWaterSideLeavingWaterNotAboveEntering",
+                 "QBRA",
+                 {{kLeavingWaterColumn, Num(45)}},
+                 "Please provide proper Water Tempuratures",
+                 Refused,
+                 kLeavingWaterColumn,
+                 1,
+                 "AFR",
+                 ""},
+        WalkCase{"WaterFlowSideNoWaterFlow",
+                 "QBRA",
+                 {},
+                 "Please provide Water Flow Rate as your choice is to execute on WFR basis",
+                 Refused,
+                 kWaterFlowColumn,
+                 1,
+                 "AFR",
+                 "WFR"}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
 // A row marked "Saved" is passed over by the walk: its limits are checked, but the walk's rules give it no
 // reason.
 TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
@@ -567,10 +642,7 @@ TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
 // The store of a pick refuses a tag the project holds (compared as the unit file keeps it: blanks at its ends
 // do not count, letter case does) and a tag or identification the unit file cannot hold.
 TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
-    engine::UnitRecord held;
-    held.unitTag = "FCU-9";
-    held.series = "QBRA";
-    engine::AppendUnitRecord(engine::ProjectFiles(Folder() / "projects", kProject), held);
+    HoldUnit("FCU-9");
     const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, 7, {{kTagColumn, Txt(" FCU-9 ")}});
@@ -588,6 +660,47 @@ TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
         EXPECT_NE(reason.judgement.reason.find("not saved"), std::string::npos) << reason.judgement.reason;
     }
     EXPECT_EQ(result.errorCount, 3);
+}
+
+// The unit file as the walk reaches a row holds the units of the rows it stored before: a later row of one
+// of their tags, or of a tag equal to one in its first 12 characters, is refused as the project's own tags
+// are. A row the walk refuses, or passes over as saved, stores nothing, and its tag stays free.
+TEST_F(SheetCheckFixture, TagsStoredByEarlierRowsOfTheWalk) {
+    HoldUnit("FCU-9");
+    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    workbook::Sheet sheet("Units");
+    const std::vector<CellList> rows{
+        {{kTagColumn, Txt("A-1")}},
+        {{kTagColumn, Txt("A-1 ")}},
+        {{kTagColumn, Txt("a-1")}},
+        {{kTagColumn, Txt("LONGTAG-123456")}},
+        {{kTagColumn, Txt("LONGTAG-123457")}},
+        {{kTagColumn, Txt("B-1")}, {kRangeColumn, Txt("ZZ")}},
+        {{kTagColumn, Txt("B-1")}},
+        {{kTagColumn, Txt("FCU-9")}},
+        {{kTagColumn, Txt("C-1")}, {kSavedColumn, Txt("Saved")}},
+        {{kTagColumn, Txt("C-1")}},
+    };
+    std::uint32_t row = kFirstUnitRow;
+    for (const CellList& cells : rows) {
+        PutImperialRow(sheet, row, {{kRangeColumn, kEmpty}, {kEspColumn, Num(0)}});
+        for (const auto& [column, value] : cells) {
+            sheet.SetValue(MakeAddress(row, column), value);
+        }
+        ++row;
+    }
+    const SheetCheckResult result = Check(sheet, setup.setting);
+    const WalkJudgement duplicate{Refused, kDuplicateTagMessage, kTagColumn};
+    const std::vector<RowReason> expected{
+        {8, duplicate},
+        {11, duplicate},
+        {12,
+         {Refused, "The range code \"ZZ\" is not a range of the QBRA series (CB, CE, VC, VE).",
+          kRangeColumn}},
+        {14, duplicate},
+    };
+    EXPECT_EQ(result.reasons, expected);
+    EXPECT_EQ(result.errorCount, 4);
 }
 
 // A check without the walk's setting judges no row.
