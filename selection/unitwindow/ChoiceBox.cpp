@@ -50,7 +50,12 @@ void ChoiceBox::SetEntry(int entry) {
 void ChoiceBox::ClearItems() {
     stranger_.clear();
     setPlaceholderText({});
-    clear();
+    {
+        // Emptying a list that shows a value of its own (no item chosen) passes through its first item: that
+        // item is no value of the box and raises nothing.
+        const QSignalBlocker quiet(this);
+        clear();
+    }
     Settle();
 }
 
