@@ -13,8 +13,6 @@
 
 #include <QFile>
 
-#include <fstream>
-
 using namespace selvane;
 using namespace selvane::selection;
 using namespace selvane::selection::testing;
@@ -85,9 +83,8 @@ engine::UnitRecord StoredUnit(const std::string& tag, const std::string& range,
 }
 
 void WriteUnits(const engine::ProjectFiles& project, const std::vector<engine::UnitRecord>& units) {
-    std::ofstream file(project.UnitsPath(), std::ios::binary | std::ios::trunc);
     for (const engine::UnitRecord& unit : units) {
-        file << engine::EncodeRecord(unit);
+        engine::AppendUnitRecord(project, unit);
     }
 }
 
