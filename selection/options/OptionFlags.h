@@ -25,6 +25,9 @@ struct OptionFlags {
     IntegerFlag& Sq(int slot) { return sq.at(slot - 1); }
     IntegerFlag Sq(int slot) const { return sq.at(slot - 1); }
     IntegerFlag& Flag(FlagKind kind, int slot) { return kind == FlagKind::Option ? Opt(slot) : Sq(slot); }
+    IntegerFlag Flag(FlagKind kind, int slot) const {
+        return kind == FlagKind::Option ? Opt(slot) : Sq(slot);
+    }
 
     bool operator==(const OptionFlags&) const = default;
 };

@@ -47,6 +47,20 @@ void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, 
     }
 }
 
+void ShowFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                     std::string_view regionCode, const OptionFlags& flags) {
+    for (std::size_t position = 0; position < list.Count(); ++position) {
+        list.SetChecked(position, false);
+    }
+    for (const FlagRow& row :
+         FlagRowsToSelect(SeriesFromCode(series), range, FlagLayout::UnitRecord, kind, regionCode)) {
+        if (flags.Flag(row.kind, row.slot) && !TickItem(list, row.text)) {
+            list.AddItem(std::string(row.text));
+            list.SetChecked(list.Count() - 1, true);
+        }
+    }
+}
+
 std::string ReapplyFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
                                std::string_view flagsRange, std::string_view listRange,
                                std::string_view regionCode, OptionFlags& flags) {

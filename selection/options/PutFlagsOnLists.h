@@ -18,6 +18,12 @@ namespace selvane::selection {
 void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
                        FlagLayout layout, std::string_view regionCode, OptionFlags& flags);
 
+// A stored unit's flags shown on lists filled for it, the flags left as they are: exactly the items of the
+// set flags are ticked, and an item that the list lacks (the lists of a region that does not offer the unit's
+// supply) is added ticked at its end.
+void ShowFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
+                     std::string_view regionCode, const OptionFlags& flags);
+
 // The same for a unit's flags on lists refilled after a change of power supply or range (ReapplyUnitOptions,
 // ReapplyUnitSQs), returning the names of the items no longer offered, each preceded by ", " (the text of
 // NotApplicableOptions or NotApplicableSQs). A flag stands for the item of its slot in the table of

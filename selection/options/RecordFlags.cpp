@@ -44,6 +44,15 @@ void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::st
     Select(specialRequests, FlagKind::SpecialRequest, unit, regionCode, FlagLayout::UnitRecord);
 }
 
+void ShowUnitOptions(CheckList& options, const engine::UnitRecord& unit, std::string_view regionCode) {
+    ShowFlagsOnList(options, FlagKind::Option, rt::Trim(unit.series), unit.range, regionCode, FlagsOf(unit));
+}
+
+void ShowUnitSQs(CheckList& specialRequests, const engine::UnitRecord& unit, std::string_view regionCode) {
+    ShowFlagsOnList(specialRequests, FlagKind::SpecialRequest, rt::Trim(unit.series), unit.range, regionCode,
+                    FlagsOf(unit));
+}
+
 std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view series,
                                std::string_view range, std::string_view regionCode) {
     return Reapply(options, FlagKind::Option, unit, series, range, regionCode);

@@ -31,6 +31,11 @@ void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaul
 void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);
 void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::string_view regionCode);
 
+// A stored unit's choices on the lists while it is only shown: its items ticked, those the lists lack added
+// ticked (ShowFlagsOnList); the unit keeps its flags.
+void ShowUnitOptions(CheckList& options, const engine::UnitRecord& unit, std::string_view regionCode);
+void ShowUnitSQs(CheckList& specialRequests, const engine::UnitRecord& unit, std::string_view regionCode);
+
 // A unit's flags onto the lists refilled after a change of power supply or range, for the `series` and
 // `range` code the lists were filled for (the unit's own series may still be that of the unit shown before).
 // A KRVE option flag stands for the item it was set for in the unit's range, which then becomes `range`, the

@@ -42,7 +42,7 @@ struct PriceChoices {
 };
 
 // The running totals of the options and special requests of the last calculation (kept as Currency, four
-// decimals), which the unit windows show.
+// decimals); the unit windows show the unit's own price texts.
 struct RunningTotals {
     double optionPriceTotal = 0.0;
     double sqPriceTotal = 0.0;

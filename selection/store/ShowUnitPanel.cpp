@@ -54,9 +54,7 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
     out.push_back({Kind::Text, "txtUnitLoc", ShownPadded(u.Loc, 20)});
     out.push_back({Kind::Value, "cboSeries", series});
-    if (single || series != "KRVE") {
-        out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
-    }
+    out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
     out.push_back(
         {Kind::Value, "cboUnitType", TextAsShown(u.Type) == "Std" ? "Standard" : "District Cooling"});
     const std::string ps = TextAsShown(u.ps);

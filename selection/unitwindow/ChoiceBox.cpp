@@ -7,10 +7,7 @@
 namespace selvane::selection {
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
-    // A text that no item holds is shown as the placeholder of "no item chosen", in the ordinary text colour.
-    QPalette shown = palette();
-    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
-    setPalette(shown);
+    // A text that no item holds is shown as the placeholder of "no item chosen" (see initStyleOption).
     setCurrentIndex(-1);
     connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::OnIndexChanged);
 }
@@ -39,8 +36,7 @@ void ChoiceBox::SetEntry(int entry) {
         return;
     }
     if (entry < 0 && currentIndex() < 0) {
-        stranger_.clear();
-        setPlaceholderText({});
+        DropOwnValue();
         Settle();
         return;
     }
@@ -48,10 +44,19 @@ void ChoiceBox::SetEntry(int entry) {
 }
 
 void ChoiceBox::ClearItems() {
-    stranger_.clear();
-    setPlaceholderText({});
+    DropOwnValue();
     clear();
     Settle();
+}
+
+// Taking the placeholder away while no item is chosen makes the combo box choose its first item: that item
+// is no value of the box, and nothing is raised for it.
+void ChoiceBox::DropOwnValue() {
+    stranger_.clear();
+    const QSignalBlocker quiet(this);
+    const int chosen = currentIndex();
+    setPlaceholderText({});
+    setCurrentIndex(chosen);
 }
 
 void ChoiceBox::AddItems(const QStringList& items) {
@@ -65,6 +70,11 @@ void ChoiceBox::initStyleOption(QStyleOptionComboBox* option) const {
     QComboBox::initStyleOption(option);
     if (isEnabled()) {
         option->state |= QStyle::State_Enabled;
+    }
+    // The box draws a value of its own as its placeholder: in the colour of a chosen item's text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        option->palette.setBrush(group, QPalette::PlaceholderText,
+                                 option->palette.brush(group, QPalette::ButtonText));
     }
 }
 

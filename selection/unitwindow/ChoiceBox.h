@@ -35,6 +35,8 @@ protected:
 
 private:
     void OnIndexChanged(int index);
+    // Forgets the value that no item holds, leaving the chosen item (or none) as it is.
+    void DropOwnValue();
     void Settle();
 
     QString stranger_; // the value shown that no item holds

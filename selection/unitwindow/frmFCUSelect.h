@@ -148,6 +148,7 @@ private:
     void ReloadOptionLists();
     void FillOptionLists();
     void TickUnitChoices();
+    void ShowUnitChoices();
     void OnPowerSupplyChange();
     void OnRangeChange();
     void OnSeriesChange();
@@ -177,6 +178,9 @@ private:
     void ShowNotices(const std::vector<Notice>& notices);
     void InformOnce(engine::CommandMessages& messages);
     bool PickedUnitRated() const;
+    // While a stored unit is edited: what the lists do not offer of its supply and range, named (the unit
+    // was stored by an installation of another region); nothing when both are offered or when not editing.
+    std::optional<std::string> NotOfferedWhileEditing() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
     bool OpenUnit(const std::string& unitTag);
@@ -214,8 +218,6 @@ private:
     std::string chosenTag_;
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;
-    double optionTotal_ = 0;
-    double sqTotal_ = 0;
     QHash<QString, QPointer<QObject>> named_;
 };
 

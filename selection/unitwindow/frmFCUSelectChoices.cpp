@@ -102,6 +102,17 @@ void frmFCUSelect::TickUnitChoices() {
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
+// The choices of the unit shown while it is not edited: its items ticked, those that this region's lists
+// lack added; the unit keeps its flags.
+void frmFCUSelect::ShowUnitChoices() {
+    CheckList options = ui_->lstOption->Content();
+    ShowUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstOption->Show(options);
+    CheckList specialRequests = ui_->lstSQ->Content();
+    ShowUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    ui_->lstSQ->Show(specialRequests);
+}
+
 void frmFCUSelect::ReloadOptionLists() {
     FillOptionLists();
     // The flags are reapplied for the series and range the lists now offer, not those of the unit shown

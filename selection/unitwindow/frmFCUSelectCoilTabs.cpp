@@ -48,10 +48,6 @@ QString PriceText(const std::string& price) {
     return QString::fromStdString(number ? rt::Format(*number, "##,##0.00") : engine::TextAsShown(price));
 }
 
-QString PriceText(double total) {
-    return QString::fromStdString(rt::Format(total, "##,##0.00"));
-}
-
 QString Plain(double value) {
     return QString::fromStdString(rt::CStr(value));
 }
@@ -180,7 +176,9 @@ void frmFCUSelect::ShowSpeedPerformance(bool heating) {
     SetGridText(2, 11, Plain(block->wpd));
 }
 
-// The option and special-request prices of the current unit beside the options frame's lists.
+// The option and special-request prices of the unit in the editor beside the options frame's lists: those
+// it was stored with, those of its last pick, or nothing priced yet for a new unit. A tick changes them only
+// at the next pick.
 void frmFCUSelect::ShowOptionPrices() {
     ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
     ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
@@ -193,7 +191,11 @@ void frmFCUSelect::OpenOptions() {
     ui_->fraOption->raise();
     ui_->lstOption->setEnabled(editingUnit_);
     ui_->lstSQ->setEnabled(editingUnit_);
-    TickUnitChoices();
+    if (editingUnit_) {
+        TickUnitChoices();
+    } else {
+        ShowUnitChoices();
+    }
 }
 
 bool frmFCUSelect::ConfirmOptions() {
@@ -247,7 +249,7 @@ void frmFCUSelect::OnOptionTick(int position) {
         }
     }
     if (variant_.enclosureTicksMarkChange && Editing()) {
-        ui_->lblMLPOption->setText(PriceText(optionTotal_));
+        ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
     }
 }
 
@@ -259,7 +261,7 @@ void frmFCUSelect::OnSpecialRequestTick(int position) {
     if (ui_->lstSQ->IsChecked(position) && StartsWithAny(text, {"Blue Fin", "Gold Fin", "Copper Fin"})) {
         MarkInputsChanged();
     }
-    ui_->lblMLPSQ->setText(PriceText(sqTotal_));
+    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
 }
 
 } // namespace selvane::selection

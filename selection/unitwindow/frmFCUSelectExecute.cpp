@@ -69,6 +69,10 @@ void frmFCUSelect::AddNew() {
 }
 
 void frmFCUSelect::Execute() {
+    if (const auto notOffered = NotOfferedWhileEditing()) {
+        Inform(QString::fromStdString(*notOffered));
+        return;
+    }
     ui_->SSTab1->setCurrentIndex(0);
     QPalette colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Highlight, kSearchSelectionBack);

@@ -11,6 +11,7 @@
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/UnitPricing.h"
+#include "selection/store/OfferedChoices.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
@@ -130,7 +131,17 @@ void frmFCUSelect::LoadUnitData(const std::string& unitTag) {
 }
 
 void frmFCUSelect::ShowUnit() {
-    engine::UnitRecord& unit = state_.CurrentUnit;
+    // The unit as read. Filling the lists and boxes below raises the range and supply handling, which
+    // refills the option lists and would name the unit's options anew for the range and supply they pass
+    // through: the unit keeps the range and options it was stored with, whatever this region's lists offer,
+    // and showing it names nothing as not applicable.
+    engine::UnitRecord unit = state_.CurrentUnit;
+    if (engine::TextAsShown(unit.Speed) == "mid") {
+        unit.Speed = "Medium";
+    }
+    const std::vector<PanelAssignment> assignments = ShowUnitAssignments(unit, variant_);
+    const std::string notApplicableOptions = state_.NotApplicableOptions;
+    const std::string notApplicableSQs = state_.NotApplicableSQs;
     QPalette colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Highlight, kWhite);
     colours.setColor(QPalette::HighlightedText, kBlue);
@@ -141,12 +152,19 @@ void frmFCUSelect::ShowUnit() {
         LoadPowerSupplyList(series);
     }
     LoadRange(series);
-    for (const PanelAssignment& assignment : ShowUnitAssignments(unit, variant_)) {
+    for (const PanelAssignment& assignment : assignments) {
         ApplyAssignment(assignment);
     }
-    if (engine::TextAsShown(unit.Speed) == "mid") {
-        unit.Speed = "Medium";
+    // A range code that the list lacks shows as it stands, not as the entry the list had chosen.
+    const QString range = QString::fromStdString(engine::TextAsShown(unit.range));
+    if (!range.isEmpty() &&
+        QString::fromStdString(RangeCode(ui_->cboRange->Value().toStdString())) != range) {
+        ui_->cboRange->SetValue(range);
     }
+    state_.CurrentUnit = unit;
+    state_.NotApplicableOptions = notApplicableOptions;
+    state_.NotApplicableSQs = notApplicableSQs;
+    ShowUnitChoices();
     const PanelCaptions captions = ShownUnitCaptions(unit.unit);
     ui_->lblAlt->setText(QString::fromStdString(captions.altitude));
     ui_->lblAFR->setText(QString::fromStdString(captions.airFlow));
@@ -163,6 +181,7 @@ void frmFCUSelect::ShowUnit() {
     ShowGridRow(2, UnitRow(unit));
     ui_->cmdPrint->setEnabled(true);
     ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
+    ShowOptionPrices();
     pickedRated_.reset();
 }
 
@@ -195,6 +214,23 @@ void frmFCUSelect::Edit() {
     ui_->txtUnitTag->setReadOnly(true);
     ui_->txtQty->setFocus();
     state_.SqPriceWarned = false;
+    if (const auto notOffered = NotOfferedWhileEditing()) {
+        Inform(QString::fromStdString(*notOffered));
+    }
+}
+
+std::optional<std::string> frmFCUSelect::NotOfferedWhileEditing() const {
+    if (state_.EditMode != "Edit") {
+        return std::nullopt;
+    }
+    const auto shown = [](const ChoiceBox* box) {
+        ChoiceShown choice{box->Value().toStdString(), {}};
+        for (const QString& item : box->Items()) {
+            choice.items.push_back(item.toStdString());
+        }
+        return choice;
+    };
+    return NotOfferedMessage(state_.CurrentUnit.unitTag, shown(ui_->cboPS), shown(ui_->cboRange));
 }
 
 void frmFCUSelect::Delete() {

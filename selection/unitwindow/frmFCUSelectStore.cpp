@@ -175,10 +175,8 @@ void frmFCUSelect::PriceUnit() {
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
     PriceMessages priceMessages(variant_.hasEditorButtons ? &state_.SqPriceWarned : nullptr);
-    if (const auto totals = PriceUnitForRegion(state_.CurrentUnit, choices, state_.RegionCode, connTemp_,
-                                               state_.ProgramFolder, priceMessages)) {
-        optionTotal_ = totals->optionPriceTotal;
-        sqTotal_ = totals->sqPriceTotal;
+    if (PriceUnitForRegion(state_.CurrentUnit, choices, state_.RegionCode, connTemp_, state_.ProgramFolder,
+                           priceMessages)) {
         ShowOptionPrices();
     }
     ShowNotices(priceMessages.Notices());
@@ -253,6 +251,10 @@ bool frmFCUSelect::Update() {
     };
     const bool single = variant_.hasEditorButtons;
     if (state_.EditMode != "Add" && state_.EditMode != "Edit") {
+        return false;
+    }
+    if (const auto notOffered = NotOfferedWhileEditing()) {
+        Inform(QString::fromStdString(*notOffered));
         return false;
     }
     const std::string tagBox = ui_->txtUnitTag->text().toStdString();

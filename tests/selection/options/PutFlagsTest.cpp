@@ -205,4 +205,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A stored unit's flags shown on the lists filled for it: exactly its items ticked, those the lists lack
+// added ticked at the end in slot order, and the flags left as they are.
+struct ShowCase {
+    const char* name;
+    const char* region;
+    std::vector<int> setSlots; // QBRA option flags
+    selvane::testing::TickedItems list;
+    Texts itemsAfter;
+    Texts ticked;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShowCases : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShowCases, ShowsTheStoredItemsAndKeepsTheFlags) {
+    const ShowCase& c = GetParam();
+    CheckList list = selvane::testing::CheckListOf(c.list);
+    OptionFlags flags;
+    for (const int slot : c.setSlots) {
+        flags.Opt(slot) = true;
+    }
+    const OptionFlags stored = flags;
+    ShowFlagsOnList(list, FlagKind::Option, "QBRA", "VE", c.region, flags);
+    Texts items;
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        items.push_back(list.Text(i));
+    }
+    EXPECT_EQ(items, c.itemsAfter);
+    EXPECT_EQ(TickedTexts(list), c.ticked);
+    EXPECT_EQ(flags, stored);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    StoredUnit, ShowCases,
+    ::testing::Values(
+        // A 60 Hz unit where the region offers no 60 Hz list.
+        ShowCase{"EmptyListGetsTheUnitsItems", "E", {6, 1}, {},
+                 {"Extended Drain Pan", "IP20 60 Hz."}, {"Extended Drain Pan", "IP20 60 Hz."}},
+        ShowCase{"OfferedItemsTickedOthersUnticked", "U", {1, 6},
+                 {{"Extended Drain Pan", false}, {"27mm Filter Rail", true}, {"IP20 60 Hz.", false}},
+                 {"Extended Drain Pan", "27mm Filter Rail", "IP20 60 Hz."}, {"Extended Drain Pan", "IP20 60 Hz."}},
+        ShowCase{"MissingItemAddedAtTheEnd", "U", {1, 8},
+                 {{"Extended Drain Pan", false}, {"IP20 50 Hz.", false}},
+                 {"Extended Drain Pan", "IP20 50 Hz.", "IP54 60 Hz."}, {"Extended Drain Pan", "IP54 60 Hz."}},
+        ShowCase{"EnclosureNamedByTheRegion", "E", {5}, {{"IP20 50 Hz.", false}},
+                 {"IP20 50 Hz.", "IP23 50 Hz."}, {"IP23 50 Hz."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 } // namespace

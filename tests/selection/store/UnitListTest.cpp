@@ -157,7 +157,7 @@ TEST(ShowUnitPanelTest, AssignmentsPerWindow) {
     EXPECT_EQ(single.back().control, "chkCoilChange");
     const auto multi = ShowUnitAssignments(unit, kMultiUnitWindow);
     EXPECT_TRUE(find(multi, "txtTol1").empty());
-    EXPECT_TRUE(find(multi, "cboRange").empty()); // the multi-unit window knows no KRVE range codes
+    EXPECT_EQ(find(multi, "cboRange").at(0).text, "HW"); // a KRVE unit shows its range in both windows
     EXPECT_EQ(find(multi, "cboPS").at(0).text, "220V/1P/50 Hz.");
     EXPECT_TRUE(find(multi, "chkCoilChange").empty());
 }
