@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeriesCase{"QbraU", "QBRA", "U", {50, 60}, PriceBreakUpME, &kQbraColumns, kQbraImported},
         SeriesCase{"QbraE", "QBRA", "E", {50}, PriceBreakUpEU, &kQbraColumns, kQbraImported},
-        SeriesCase{"QdruU", "QDRU", "U", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns},
+        SeriesCase{"QdruU", "QDRU", "U", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
+        SeriesCase{"QdruR", "QDRU", "R", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
         SeriesCase{"QdruE", "QDRU", "E", {50}, PriceBreakUpQDRUEU, &kQdruColumns, kQdruImported},
         SeriesCase{"KrveU", "KRVE", "U", {50, 60}, PriceBreakUpKRVEME, &kKrveColumns},
         SeriesCase{"KrveE", "KRVE", "E", {50, 60}, PriceBreakUpKRVEEU, &kKrveColumns}),
