@@ -1,8 +1,9 @@
-// Projects of units picked over every range the lists of a series offer, in regions U and E and at each
-// frequency the region's lists offer, each unit with a set of the items its lists offer (as many as go
-// together without a conflict): the price break-up of the region and series shows each unit's model list
-// price, its option cells add up to the option price the unit was stored with and its special-request cells
-// to the special-request price, and the line's totals are those sums.
+// Projects of units picked over every range the lists of a series offer, in regions U and E (and R for QDRU)
+// and at each frequency the region's lists offer, each unit with a set of the items its lists offer (as many
+// as go together without a conflict), beside units of older projects imported with their flags: the price
+// break-up of the region and series shows each unit's model list price, its option cells add up to the
+// option price the unit was stored with and its special-request cells to the special-request price, and the
+// line's totals are those sums.
 
 #include "platform/runtime/NumberText.h"
 #include "reports/breakup/PriceBreakUp.h"
