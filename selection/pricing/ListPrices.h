@@ -10,26 +10,17 @@
 
 namespace selvane::selection {
 
-// Regions U and R, from Models, opt and sqs. KRVE options are priced by size name through the window's own
-// connection `connTemp` (replaced by NewTempConnection and closed afterwards). A ticked QBRA copper fin makes
-// UnitMLP and SQMlp "SQ". Returns the running totals of what was priced.
+// Regions U and R: the model from Models, then the ticked options and special requests from opt and sqs
+// (PriceItems). KRVE options are priced by size name through the window's own connection `connTemp`
+// (replaced by NewTempConnection and closed afterwards). A ticked QBRA copper fin makes UnitMLP and SQMlp
+// "SQ". Returns the running totals of what was priced.
 ListPrices ComputeListPricesUR(const PricedUnit& unit, const PriceChoices& choices, db::Connection& connTemp,
                                const std::filesystem::path& programFolder, PriceMessages& messages);
 
 // Region E, from ModelsEU, optEU and sqsEU: the model price of the unit's series, type, range, coil rows and
-// frequency, then the ticked options and special requests (PriceItemsEU). Returns the running totals of what
+// frequency, then the ticked options and special requests (PriceItems). Returns the running totals of what
 // was priced.
 ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choices,
                                const std::filesystem::path& programFolder, PriceMessages& messages);
-
-// Region E's prices of the ticked options (optEU; a KRVE unit's by its range and size, as regions U and R
-// price them from opt) and special requests (sqsEU), read on `connection` into `prices`, whose UnitMLP holds
-// the model's price: OptMLP, SQMlp and the running totals. A QDRU unit's items are priced by the QDRU rules
-// of regions U and R (its CE mark, its heaters with terminal box), every other series' by the region's one
-// table. A ticked copper fin makes UnitMLP and SQMlp "SQ"
-// and ends the walk. Prices not found are named in `missing` when given.
-void PriceItemsEU(db::Connection& connection, const PricedUnit& unit, const CheckList& options,
-                  const CheckList& specialRequests, PriceMessages& messages, ListPrices& prices,
-                  MissingPrices* missing = nullptr);
 
 } // namespace selvane::selection

@@ -1,13 +1,8 @@
-#include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
-#include "selection/options/Series.h"
-#include "selection/pricing/KrveOptionPrices.h"
+#include "selection/pricing/ItemPrices.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/ModelPrice.h"
-#include "selection/pricing/MotorEnclosure.h"
-#include "selection/pricing/OptionPrices.h"
 #include "selection/pricing/PriceText.h"
-#include "selection/pricing/SpecialRequestPrices.h"
 
 namespace selvane::selection {
 
@@ -19,37 +14,9 @@ ListPrices ComputeListPricesEU(const PricedUnit& unit, const PriceChoices& choic
     // ModelsEU keys its rows by frequency as Models does: a 60 Hz unit is priced from its 60 Hz row.
     prices.unitMLP = PriceText(ModelPrice(connection, kModelTableEU, unit, choices.typeCode,
                                           choices.rangeCode, choices.hz, messages));
-    PriceItemsEU(connection, unit, choices.options, choices.specialRequests, messages, prices);
+    PriceItems(PriceBook::RegionE, connection, connection, unit, choices.options, choices.specialRequests,
+               messages, prices);
     return prices;
-}
-
-void PriceItemsEU(db::Connection& connection, const PricedUnit& unit, const CheckList& options,
-                  const CheckList& specialRequests, PriceMessages& messages, ListPrices& prices,
-                  MissingPrices* missing) {
-    RunningTotals totals;
-    // The European option and special-request tables hold the rows of every series, and a series reads its
-    // prices at its own positions: the look-ups keep to the unit's series so that another series' row of the
-    // same code is never priced.
-    db::Recordset rows;
-    db::OpenRecordset(rows, connection, "Select * From optEU where series = ?",
-                      {db::Value(rt::Trim(unit.series))});
-    const float optionSum = SeriesFromCode(rt::Trim(unit.series)) == Series::KRVE
-                                ? PriceKrveOptions(connection, "optEU", unit, options, &totals, missing)
-                                : PriceOptions(rows, options, unit, PriceBook::RegionE, &totals, missing);
-    prices.optMLP = PriceText(optionSum);
-
-    db::OpenRecordset(rows, connection, "Select * From sqsEU where series = ?",
-                      {db::Value(rt::Trim(unit.series))});
-    const SqPricing sqs = PriceSpecialRequests(
-        rows, specialRequests, unit, PriceBook::RegionE,
-        LowVoltageEnclosure(PriceBook::RegionE, unit, options, specialRequests), messages, &totals, missing);
-    if (sqs.onRequest) {
-        prices.unitMLP = kPriceOnRequest;
-        prices.sqMLP = kPriceOnRequest;
-    } else {
-        prices.sqMLP = PriceText(sqs.sum);
-    }
-    prices.totals = totals;
 }
 
 } // namespace selvane::selection

@@ -1,5 +1,6 @@
 #include "selection/pricing/ModelPrice.h"
 
+#include "engine/prices/PriceCell.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
@@ -55,14 +56,18 @@ std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const 
 }
 
 float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
-                 std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages) {
-    const auto statement = ModelPriceStatement(table, unit, typeCode, rangeCode, hz);
-    if (!statement) {
-        return SeriesPrice(std::nullopt, unit.series, messages);
+                 std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages,
+                 MissingPrices* missing) {
+    std::optional<float> found;
+    if (const auto statement = ModelPriceStatement(table, unit, typeCode, rangeCode, hz)) {
+        db::Recordset rows;
+        db::OpenRecordset(rows, connection, statement->text, statement->params);
+        found = engine::PriceInColumn(rows, unit.model);
     }
-    db::Recordset rows;
-    db::OpenRecordset(rows, connection, statement->text, statement->params);
-    return SQPrice(rows, unit.model, unit.series, messages);
+    if (!found && missing != nullptr) {
+        missing->emplace_back("the model");
+    }
+    return SeriesPrice(found, unit.series, messages);
 }
 
 } // namespace selvane::selection

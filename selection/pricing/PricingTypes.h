@@ -4,6 +4,7 @@
 #include "platform/runtime/Text.h"
 #include "selection/options/CheckList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,19 @@ enum class PriceBook { RegionsUR, RegionE };
 // The book of a region code: "E" (blanks around it ignored) region E, any other code that of regions U and R.
 inline PriceBook PriceBookOf(std::string_view regionCode) {
     return rt::Trim(regionCode) == "E" ? PriceBook::RegionE : PriceBook::RegionsUR;
+}
+
+// The book a region prices its units' options and special requests by: "U" and "R" theirs, "E" its own;
+// none for any other code ("G", "S", an empty one), where they keep the prices they hold.
+inline std::optional<PriceBook> ItemPriceBook(std::string_view regionCode) {
+    const std::string region = rt::Trim(regionCode);
+    if (region == "U" || region == "R") {
+        return PriceBook::RegionsUR;
+    }
+    if (region == "E") {
+        return PriceBook::RegionE;
+    }
+    return std::nullopt;
 }
 
 // The members of the unit record the pricing reads.

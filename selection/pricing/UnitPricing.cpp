@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/Text.h"
 #include "selection/pricing/ListPrices.h"
 #include "selection/pricing/PriceText.h"
 
@@ -46,14 +45,12 @@ std::optional<RunningTotals> PriceUnitForRegion(engine::UnitRecord& unit, const 
                                                 std::string_view regionCode, db::Connection& connTemp,
                                                 const std::filesystem::path& programFolder,
                                                 PriceMessages& messages) {
-    const std::string region = rt::Trim(regionCode);
-    if (region == "U" || region == "R") {
-        return CalculateMLP(unit, choices, connTemp, programFolder, messages);
+    const auto book = ItemPriceBook(regionCode);
+    if (!book) {
+        return std::nullopt;
     }
-    if (region == "E") {
-        return CalculateMLPEU(unit, choices, programFolder, messages);
-    }
-    return std::nullopt;
+    return *book == PriceBook::RegionE ? CalculateMLPEU(unit, choices, programFolder, messages)
+                                       : CalculateMLP(unit, choices, connTemp, programFolder, messages);
 }
 
 std::string ListPriceTotal(const engine::UnitRecord& unit, const char* pattern) {

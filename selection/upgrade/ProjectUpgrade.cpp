@@ -121,7 +121,8 @@ public:
         }
     }
 
-    // The lines the closing message adds for the units priced 0 and the speeds not rated.
+    // The lines the closing message adds for the units priced 0, the pricing's messages and the speeds not
+    // rated.
     const std::vector<std::string>& Notes() const { return notes_; }
 
 private:
@@ -181,13 +182,17 @@ private:
     void RunSteps(ConvertedUnit& converted) {
         engine::UnitRecord& unit = converted.unit;
         if (steps_.newPrices) {
-            const std::vector<std::string> missing = UpgradeUnitPrices(ProductDatabase(), unit, regionCode_);
+            std::vector<std::string> messages;
+            const std::vector<std::string> missing =
+                UpgradeUnitPrices(ProductDatabase(), unit, regionCode_, &messages);
             if (!missing.empty()) {
                 std::string line = UnitName(converted) + ": no price for ";
                 for (std::size_t i = 0; i < missing.size(); ++i)
                     line += (i == 0 ? "" : ", ") + missing[i];
                 notes_.push_back(line + "; counted as 0.");
             }
+            for (const std::string& message : messages)
+                notes_.push_back(UnitName(converted) + ": " + message);
         }
         if (steps_.upgradePerformance && rt::Trim(unit.range) != "CB") {
             CollectingNotifier notifier;

@@ -32,7 +32,7 @@ struct UpgradeWrites {
 struct UpgradeOutcome {
     bool imported = false;
     // The closing message ("Project : <name> is successfully imported", then the units priced 0 for want of
-    // a price and the speeds not rated), or why nothing was imported.
+    // a price, what their pricing has to tell and the speeds not rated), or why nothing was imported.
     Notice message;
 };
 

@@ -1,8 +1,9 @@
-// Projects of units picked over every range the lists of a series offer, in regions U and E and at each
-// frequency the region's lists offer, each unit with a set of the items its lists offer (as many as go
-// together without a conflict): the price break-up of the region and series shows each unit's model list
-// price, its option cells add up to the option price the unit was stored with and its special-request cells
-// to the special-request price, and the line's totals are those sums.
+// Projects of units picked over every range the lists of a series offer, in regions U and E (and R for QDRU)
+// and at each frequency the region's lists offer, each unit with a set of the items its lists offer (as many
+// as go together without a conflict), beside units of older projects imported with their flags: the price
+// break-up of the region and series shows each unit's model list price, its option cells add up to the
+// option price the unit was stored with and its special-request cells to the special-request price, and the
+// line's totals are those sums.
 
 #include "platform/runtime/NumberText.h"
 #include "reports/breakup/PriceBreakUp.h"
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeriesCase{"QbraU", "QBRA", "U", {50, 60}, PriceBreakUpME, &kQbraColumns, kQbraImported},
         SeriesCase{"QbraE", "QBRA", "E", {50}, PriceBreakUpEU, &kQbraColumns, kQbraImported},
-        SeriesCase{"QdruU", "QDRU", "U", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns},
+        SeriesCase{"QdruU", "QDRU", "U", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
+        SeriesCase{"QdruR", "QDRU", "R", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
         SeriesCase{"QdruE", "QDRU", "E", {50}, PriceBreakUpQDRUEU, &kQdruColumns, kQdruImported},
         SeriesCase{"KrveU", "KRVE", "U", {50, 60}, PriceBreakUpKRVEME, &kKrveColumns},
         SeriesCase{"KrveE", "KRVE", "E", {50, 60}, PriceBreakUpKRVEEU, &kKrveColumns}),

@@ -367,11 +367,8 @@ protected:
 // of the region's own row, and the lines' totals are the sums of their cells.
 TEST_P(QdruLines, CarryTheItemsTheirUnitWasPricedWith) {
     const QdruCase& c = GetParam();
-    const bool imported = !c.set.importedOptions.empty() || !c.set.importedRequests.empty();
     std::vector<engine::UnitRecord> units;
     for (const std::string& size : selection::CoilSeriesSizes("QDRU")) {
-        if (imported && size > "14")
-            continue; // the import has model prices of the sizes up to 14 only, and says so for the others
         engine::UnitRecord unit = Unit("Q" + size, size);
         engine::AppendUnitRecord(Project(), unit);
         units.push_back(unit);
@@ -479,7 +476,8 @@ const QdruItems kQdruItemSets[] = {
      4},
 };
 
-// An imported unit with the 60 Hz motor and heater, which no list of region E offers, priced by its import.
+// An imported unit with the 60 Hz motor and heater, which no list of region E offers, priced by its import
+// (in region U as well, whose 60 Hz lists offer them).
 const QdruItems kQdruImported{"Imported60HzMotorAndHeater",
                               {{QdruItem::Option, "IP54 60 Hz.", "B6"},
                                {QdruItem::Option, "CE MARK", "CE"},
@@ -497,6 +495,7 @@ std::vector<QdruCase> QdruCases() {
             cases.push_back({region, set});
     }
     cases.push_back({"E", kQdruImported});
+    cases.push_back({"U", kQdruImported});
     return cases;
 }
 

@@ -284,5 +284,22 @@ TEST_F(UpgradeOnDemoData, FanMotorTextWithoutRowStaysAsImported) {
     EXPECT_EQ(StoredUnits().front().FanMotor, "1 / 1");
 }
 
+// A QDRU unit is priced in region U as its unit windows price it: its CE mark and blue fin from the QDRU
+// rows, its copper fin not priced but named in the closing message, which the windows show at their pricing.
+TEST_F(UpgradeOnDemoData, QdruCopperFinIsToldAndNotPriced) {
+    WriteProject(
+        {{.tag = "FCU-Q", .range = "CB", .series = "QDRU", .options = {5}, .specialRequests = {1, 3}}});
+    const UpgradeOutcome outcome = ImportProject(Folder(), "U", "Legacy", {true, false});
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported\n\n"
+                                    "Unit FCU-Q: Please check the price of copper fin with Marketing");
+    const engine::UnitRecord unit = StoredUnits().front();
+    EXPECT_EQ(unit.UnitMLP, DirectPrice("select * from Models where series = 'QDRU' and type = 'ST' and "
+                                        "range = 'CB' and row = '3' and Hz = 50"));
+    EXPECT_EQ(unit.OptMLP, DirectPrice("select * from opt where series = 'QDRU' and Opt = 'CE'"));
+    EXPECT_EQ(unit.SQMlp,
+              DirectPrice("select * from sqs where series = 'QDRU' and SQ = '3' and Rem = 'Blue'"));
+}
+
 } // namespace
 } // namespace selvane::selection
