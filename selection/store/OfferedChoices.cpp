@@ -12,6 +12,12 @@ bool Offered(const ChoiceShown& choice) {
     return std::find(choice.items.begin(), choice.items.end(), choice.value) != choice.items.end();
 }
 
+// "the power supply "X"", or "no power supply" for a unit stored without one.
+std::string Named(const char* what, const ChoiceShown& choice) {
+    const std::string value = rt::Trim(choice.value);
+    return value.empty() ? std::string("no ") + what : std::string("the ") + what + " \"" + value + "\"";
+}
+
 } // namespace
 
 std::optional<std::string> NotOfferedMessage(std::string_view unitTag, const ChoiceShown& supply,
@@ -24,11 +30,11 @@ std::optional<std::string> NotOfferedMessage(std::string_view unitTag, const Cho
     std::string named;
     std::string choose;
     if (!supplyOffered) {
-        named = "the power supply \"" + rt::Trim(supply.value) + "\"";
+        named = Named("power supply", supply);
         choose = "power supply";
     }
     if (!rangeOffered) {
-        named += (named.empty() ? "" : " and ") + std::string("the range \"") + rt::Trim(range.value) + "\"";
+        named += (named.empty() ? "" : " and ") + Named("range", range);
         choose += (choose.empty() ? "" : " and ") + std::string("range");
     }
     return "Unit " + rt::Trim(unitTag) + " was stored with " + named +

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"NeitherOffered", "220V/1P/60 Hz.", "XY",
                   "Unit FCU-07 was stored with the power supply \"220V/1P/60 Hz.\" and the range \"XY\", which "
                   "the region of this installation does not offer.\r\nThe unit stays as stored unless you choose "
-                  "another power supply and range; Cancel keeps it as it is."}),
+                  "another power supply and range; Cancel keeps it as it is."},
+        OfferCase{"StoredWithoutASupply", "", "VE  Vertical Exposed",
+                  "Unit FCU-07 was stored with no power supply, which the region of this installation does not "
+                  "offer.\r\nThe unit stays as stored unless you choose another power supply; Cancel keeps it as "
+                  "it is."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
