@@ -55,10 +55,8 @@ void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record
             for (const std::string& failure : leftover.failures) {
                 files += "\n" + failure;
             }
-            throw RecordFileError("The project \"" + project.Name() +
-                                  "\" was not made: these files of an earlier project of its name could not be "
-                                  "deleted:" +
-                                  files);
+            throw RecordFileError("The project \"" + project.Name() + "\" was not made: these files of an " +
+                                  "earlier project of its name could not be deleted:" + files);
         }
     }
     const ProjectLock lock(project, presence);

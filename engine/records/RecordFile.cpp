@@ -58,9 +58,10 @@ std::string TargetOfTemporary(const std::string& name) {
     }
     const std::size_t dot = name.size() - kTail;
     const std::string_view unique = std::string_view(name).substr(dot + 1, kUniqueLength);
-    const bool made = name[dot] == '.' && std::all_of(unique.begin(), unique.end(), [](char c) {
+    const auto madeByMkstemps = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    };
+    const bool made = name[dot] == '.' && std::all_of(unique.begin(), unique.end(), madeByMkstemps);
     return made ? name.substr(0, dot) : std::string();
 }
 

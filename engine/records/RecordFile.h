@@ -33,9 +33,9 @@ using FailureInjector = std::function<void(ReplaceStep)>;
 // stays. A target without write permission is refused. The replacement holds a lock on its temporary file
 // (flock) until the file has taken the target's name or is removed, so that whoever clears temporary files
 // away knows it is running, in whichever program. Temporary files of earlier replacements of the same target
-// left behind by a crash (older than an hour, and held by no replacement) are removed first. Any failure (including one injected)
-// removes the temporary file, leaves `target` as it was and throws RecordFileError naming the file and
-// why in words ("The file "…/P.fcu" was not saved: No space left on device.").
+// left behind by a crash (older than an hour, and held by no replacement) are removed first. Any failure
+// (including one injected) removes the temporary file, leaves `target` as it was and throws RecordFileError
+// naming the file and why in words ("The file "…/P.fcu" was not saved: No space left on device.").
 void ReplaceFileContents(const std::filesystem::path& target, const std::string& contents,
                          const FailureInjector& inject = {});
 

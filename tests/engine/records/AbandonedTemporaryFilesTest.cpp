@@ -29,9 +29,12 @@ namespace fs = std::filesystem;
 // one that mkstemps never makes, another suffix, another project's ("Tower AB" and "tower a"), a file of the
 // project that no change replaces, a folder and a symbolic link.
 const std::map<std::string, std::string> kForeignFiles = {
-    {"Tower A.fcu.tmp", "no unique part"},          {"Tower A.fcu.ab_12x.tmp", "not mkstemps"},
-    {"Tower A.fcu.Ab12Cd.tmp.bak", "other suffix"}, {"Tower AB.fcu.Ab12Cd.tmp", "other project"},
-    {"tower a.fcu.Ab12Cd.tmp", "other case"},       {"Tower A.lock.Ab12Cd.tmp", "never replaced"},
+    {"Tower A.fcu.tmp", "no unique part"},
+    {"Tower A.fcu.ab_12x.tmp", "not mkstemps"},
+    {"Tower A.fcu.Ab12Cd.tmp.bak", "other suffix"},
+    {"Tower AB.fcu.Ab12Cd.tmp", "other project"},
+    {"tower a.fcu.Ab12Cd.tmp", "other case"},
+    {"Tower A.lock.Ab12Cd.tmp", "never replaced"},
     {"Tower A.fcu.Ab12Cd", "no suffix"},
 };
 constexpr const char* kForeignFolder = "Tower A.ctl.Qq1Qq1.tmp";
@@ -55,7 +58,7 @@ using Save = std::function<void(const ProjectFiles&, const FailureInjector&)>;
 
 struct KilledSaveCase {
     const char* name;
-    Save save;                                         // killed when its temporary file is complete
+    Save save;                                           // killed when its temporary file is complete
     std::function<void(const ProjectFiles&)> nextChange; // a change of the project under its lock
 };
 

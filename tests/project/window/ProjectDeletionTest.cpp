@@ -76,7 +76,8 @@ TEST_F(ProjectDeletionTest, RemovesTheTemporaryFileOfAKilledSave) {
     Create({"Alpha.prj", "Alpha.fcu", "Alpha.fcu.tmp", "Alpha.fcu.Ab12Cd.tmp.bak", "AlphaTP.fcu.Ab12Cd.tmp",
             "alpha.ctl.Ab12Cd.tmp"});
     selvane::testing::ChildProcess saving([&] {
-        engine::WriteControlsAndValveFiles(Project("Alpha"), {engine::ControlsRecord{}}, {engine::ValveRecord{}},
+        engine::WriteControlsAndValveFiles(Project("Alpha"), {engine::ControlsRecord{}},
+                                           {engine::ValveRecord{}},
                                            [](const fs::path&, engine::ReplaceStep at) {
                                                if (at == engine::ReplaceStep::TemporaryWritten) {
                                                    std::raise(SIGKILL);
@@ -93,9 +94,9 @@ TEST_F(ProjectDeletionTest, RemovesTheTemporaryFileOfAKilledSave) {
 
 struct RefusedFileCase {
     const char* name;
-    const char* refused;            // the extension of the file that cannot go
-    std::vector<std::string> left;  // the files of Alpha left
-    bool listed;                    // Alpha is still listed
+    const char* refused;           // the extension of the file that cannot go
+    std::vector<std::string> left; // the files of Alpha left
+    bool listed;                   // Alpha is still listed
 };
 
 void PrintTo(const RefusedFileCase& c, std::ostream* os) {
@@ -133,8 +134,9 @@ TEST_P(RefusedFile, IsNamedAndTheProjectIsListedWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
-    ::testing::Values(RefusedFileCase{"Header", ".prj", {"Alpha.def", "Alpha.fcu", "Alpha.lock", "Alpha.prj"}, true},
-                      RefusedFileCase{"Units", ".fcu", {"Alpha.fcu", "Alpha.lock"}, false}),
+    ::testing::Values(
+        RefusedFileCase{"Header", ".prj", {"Alpha.def", "Alpha.fcu", "Alpha.lock", "Alpha.prj"}, true},
+        RefusedFileCase{"Units", ".fcu", {"Alpha.fcu", "Alpha.lock"}, false}),
     [](const ::testing::TestParamInfo<RefusedFileCase>& info) { return std::string(info.param.name); });
 
 // What follows a deletion killed on the way.
@@ -148,8 +150,8 @@ class KilledDeletion : public ProjectDeletionTest,
 // files; the next deletion of another project removes what is left; the other projects' files stay.
 TEST_P(KilledDeletion, LeavesTheProjectListedWholeOrNotAtAll) {
     const auto [killedAt, next] = GetParam();
-    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending", "Alpha.lock",
-            "Alpha2.prj", "AlphaTP.fcu", "Beta.prj", "Beta.fcu"});
+    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending",
+            "Alpha.lock", "Alpha2.prj", "AlphaTP.fcu", "Beta.prj", "Beta.fcu"});
     const std::map<std::string, std::string> before = Files();
     const std::map<std::string, std::string> alphaBefore = Files("Alpha.");
     selvane::testing::ChildProcess deleting([&] {
@@ -191,5 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Next::NewProjectOfTheName, Next::DeletionOfAnother)),
     [](const ::testing::TestParamInfo<std::tuple<const char*, Next>>& info) {
         return std::string(std::get<0>(info.param) + 1) +
-               (std::get<1>(info.param) == Next::NewProjectOfTheName ? "ThenNewProject" : "ThenOtherDeletion");
+               (std::get<1>(info.param) == Next::NewProjectOfTheName ? "ThenNewProject"
+                                                                     : "ThenOtherDeletion");
     });

@@ -44,7 +44,8 @@ std::string SavedFiles() {
     SaveControlSelections(project, selections);
 
     const std::string controls = engine::ReadFileContents(engine::ControlsFilePath(project));
-    const std::string length{static_cast<char>(controls.size() & 0xFF), static_cast<char>(controls.size() >> 8)};
+    const std::string length{static_cast<char>(controls.size() & 0xFF),
+                             static_cast<char>(controls.size() >> 8)};
     return length + controls + engine::ReadFileContents(engine::ValveFilePath(project));
 }
 
