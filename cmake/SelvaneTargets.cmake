@@ -106,3 +106,17 @@ function(selvane_program_target name)
     endif()
   endwhile()
 endfunction()
+
+# selvane_corpus_writer(NAME <target> SOURCES <files...> DEPENDS <libs...>): a program that writes the first
+# corpus of a fuzz target into the folder it is given (README, "Fuzzing the file readers"). It is a plain
+# program, built with the tests, which run it once as the README does (cmake/CheckCorpusWriter.cmake).
+function(selvane_corpus_writer)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
+  target_compile_definitions(${ARG_NAME} PRIVATE SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  selvane_warnings(${ARG_NAME})
+  add_test(NAME ${ARG_NAME}
+    COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
+endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/records/CutOffRecord.h"
 #include "engine/records/ProjectLock.h"
+#include "engine/records/ProjectRemoval.h"
 
 namespace selvane::engine {
 
@@ -48,6 +49,16 @@ RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project) {
 }
 
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record, ProjectPresence presence) {
+    if (presence == ProjectPresence::New) {
+        if (const ProjectRemoval leftover = RemoveLeftoverProject(project); !leftover.Complete()) {
+            std::string files;
+            for (const std::string& failure : leftover.failures) {
+                files += "\n" + failure;
+            }
+            throw RecordFileError("The project \"" + project.Name() + "\" was not made: these files of an " +
+                                  "earlier project of its name could not be deleted:" + files);
+        }
+    }
     const ProjectLock lock(project, presence);
     WriteRecord(HeaderFile(project), 1, record);
 }

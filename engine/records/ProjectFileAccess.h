@@ -44,7 +44,9 @@ template <typename Record> struct RecordRead {
 // 446-byte header of an older project, which is whole as such (it carries no version).
 // WriteProjectRecord writes record 1 under the project's lock, which it takes: the header of a new project
 // (ProjectPresence::New), or a change of an existing one, refused when its header file is gone (see
-// ProjectLock).
+// ProjectLock). A new project takes over nothing of an earlier project of its name whose deletion was cut
+// short: what is left of that one goes first (RemoveLeftoverProject); when a file of it cannot go, the new
+// project is refused (RecordFileError naming the files) and its header is not written.
 RecordRead<ProjectRecord> ReadProjectRecord(const ProjectFiles& project);
 void WriteProjectRecord(const ProjectFiles& project, const ProjectRecord& record,
                         ProjectPresence presence = ProjectPresence::Existing);

@@ -12,7 +12,7 @@ namespace selvane::engine {
 class LockWait;
 
 // Whether a change of a project's files is made to a project that exists (its header file is there) or makes
-// a new one (see ProjectLock).
+// a new one, or removes what is left of one whose header file is gone (see ProjectLock).
 enum class ProjectPresence { Existing, New };
 
 // A project name that cannot be the base name of the project's files.

@@ -1,5 +1,6 @@
 #include "engine/records/ProjectLock.h"
 
+#include "engine/records/ControlsFiles.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/RecordFile.h"
 
@@ -158,6 +159,13 @@ bool IsStillTheLockFile(int fd, const fs::path& path) {
            open.st_ino == named.st_ino;
 }
 
+// Clears away what replacements of the project's files cut short left behind: with the exclusive lock had, no
+// change of the project is running, and a replacement running without it holds its temporary file.
+void RemoveAbandonedTemporaryFilesOf(const ProjectFiles& project) {
+    RemoveAbandonedTemporaryFiles({project.HeaderPath(), project.DefaultsPath(), project.UnitsPath(),
+                                   ControlsFilePath(project), ValveFilePath(project)});
+}
+
 } // namespace
 
 ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) {
@@ -178,6 +186,7 @@ ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) 
             ThrowProjectGone(project);
         }
         fd_ = fd;
+        RemoveAbandonedTemporaryFilesOf(project);
         return;
     }
 }

@@ -13,7 +13,9 @@ namespace selvane::engine {
 // projects folder) waits for it instead of reading a file half written or writing over a change it never
 // saw. The lock belongs to the open lock file: it goes with the object and with the process, however the
 // process ends, so a crash leaves nothing that blocks the next run. The lock file stays behind, empty; it
-// goes last with the project's other files when the project is deleted, under the lock.
+// goes last with the project's other files when the project is deleted, under the lock. Once had, the
+// exclusive lock clears away the temporary files that replacements of the project's files cut short by a
+// crash or a kill left behind (RemoveAbandonedTemporaryFiles): no change of the project is running then.
 //
 // A lock not had at once waits as the project's LockWait says (ProjectFiles::LockWaiting).
 //

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -45,24 +48,81 @@ fs::path ResolvedTarget(const fs::path& target) {
     return target;
 }
 
-// True for a temporary file of a replacement of `target`: "<target name>.XXXXXX.tmp".
-bool IsTemporaryOf(const fs::path& target, const std::string& name) {
-    const std::string prefix = target.filename().string() + ".";
-    return name.size() == prefix.size() + kUniqueLength + kTemporarySuffix.size() &&
-           name.starts_with(prefix) && name.ends_with(kTemporarySuffix);
+// The name of the file whose replacement a temporary file of the name `name` belongs to
+// ("<target name>.XXXXXX.tmp", the six characters letters or digits as mkstemps makes them); "" for any
+// other name.
+std::string TargetOfTemporary(const std::string& name) {
+    constexpr std::size_t kTail = 1 + kUniqueLength + kTemporarySuffix.size();
+    if (name.size() <= kTail || !name.ends_with(kTemporarySuffix)) {
+        return {};
+    }
+    const std::size_t dot = name.size() - kTail;
+    const std::string_view unique = std::string_view(name).substr(dot + 1, kUniqueLength);
+    const auto madeByMkstemps = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const bool made = name[dot] == '.' && std::all_of(unique.begin(), unique.end(), madeByMkstemps);
+    return made ? name.substr(0, dot) : std::string();
 }
 
-// Removes the temporary files of `target` that an interrupted replacement left behind. A younger one may
-// belong to a replacement running now in another program and is kept.
-void RemoveStaleTemporaryFiles(const fs::path& target) {
-    std::error_code error;
-    const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        if (IsTemporaryOf(target, it->path().filename().string()) && it->is_regular_file(ignored) &&
-            now - it->last_write_time(ignored) > kStaleAfter) {
-            fs::remove(it->path(), ignored);
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True while the name `path` leads to the open file `fd`.
+bool NameLeadsTo(const fs::path& path, int fd) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(open, named);
+}
+
+// Takes the lock `operation` on `fd` (flock), trying again after a signal; 0, or the error.
+int LockFile(int fd, int operation) {
+    while (::flock(fd, operation) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+// Removes the temporary file `path` when no running replacement holds it and it was last written at least
+// `minimumAge` ago. A replacement holds the exclusive lock of its temporary file from the moment the file has
+// its name until it has taken the target's name or is removed (see TemporaryFile), so the shared lock is had
+// only when no replacement holds it. A symbolic link or anything but a file is left alone.
+void RemoveIfAbandoned(const fs::path& path, std::chrono::seconds minimumAge) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status {};
+    const auto age = [&status] {
+        return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime);
+    };
+    const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                           (minimumAge.count() == 0 || age() >= minimumAge) &&
+                           LockFile(fd, LOCK_SH | LOCK_NB) == 0 && NameLeadsTo(path, fd);
+    if (abandoned) {
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+}
+
+// Removes the temporary files of the replacements of `targets` (resolved) that no running replacement holds
+// and that are at least `minimumAge` old; each folder is read once.
+void RemoveAbandonedTemporaries(const std::vector<fs::path>& targets, std::chrono::seconds minimumAge) {
+    std::map<fs::path, std::set<std::string>> namesByFolder;
+    for (const fs::path& target : targets) {
+        const fs::path file = ResolvedTarget(target);
+        namesByFolder[file.parent_path().empty() ? fs::path(".") : file.parent_path()].insert(
+            file.filename().string());
+    }
+    for (const auto& [folder, names] : namesByFolder) {
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            if (names.contains(TargetOfTemporary(it->path().filename().string()))) {
+                RemoveIfAbandoned(it->path(), minimumAge);
+            }
         }
     }
 }
@@ -97,69 +157,97 @@ mode_t WritableMode(const fs::path& file, const fs::path& target) {
     return status.st_mode & 07777;
 }
 
-// Creates a new temporary file of a unique name beside `target` with `mode`, writes `contents` to it and
-// flushes it to disk; returns its path.
-fs::path WriteTemporaryFile(const fs::path& target, const std::string& contents, mode_t mode) {
-    std::string name =
-        target.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
-    const int fd = ::mkstemps(name.data(), static_cast<int>(kTemporarySuffix.size()));
-    if (fd < 0) {
-        ThrowNotSaved(target, errno);
+// A new temporary file of a unique name beside `target` (made exclusively), holding `contents` with `mode`,
+// flushed to disk. It holds the exclusive lock of its file while it lives, so that a clearing of abandoned
+// temporary files leaves it alone (a lock had only when the name still leads to the file: a file removed
+// between its making and its lock is made anew). It removes its file when it goes, unless the file took
+// another name (Renamed).
+class TemporaryFile {
+public:
+    TemporaryFile(const fs::path& target, const std::string& contents, mode_t mode) : target_(target) {
+        Make();
+        if (::fchmod(fd_, mode) != 0) {
+            Fail(errno);
+        }
+        if (const int error = WriteAll(fd_, contents); error != 0) {
+            Fail(error);
+        }
+        if (::fsync(fd_) != 0) {
+            Fail(errno);
+        }
     }
-    const fs::path path = name;
-    auto fail = [&](int error) {
-        ::close(fd);
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        ThrowNotSaved(target, error);
-    };
-    if (::fchmod(fd, mode) != 0) {
-        fail(errno);
+    ~TemporaryFile() {
+        if (!renamed_) {
+            ::unlink(path_.c_str());
+        }
+        ::close(fd_); // gives up the lock, after the name is gone
     }
-    if (const int error = WriteAll(fd, contents); error != 0) {
-        fail(error);
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    void Renamed() { renamed_ = true; }
+
+private:
+    void Make() {
+        for (;;) {
+            std::string name =
+                target_.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
+            fd_ = ::mkstemps(name.data(), static_cast<int>(kTemporarySuffix.size()));
+            if (fd_ < 0) {
+                ThrowNotSaved(target_, errno);
+            }
+            path_ = name;
+            if (const int error = LockFile(fd_, LOCK_EX); error != 0) {
+                Fail(error);
+            }
+            if (NameLeadsTo(path_, fd_)) {
+                return;
+            }
+            ::close(fd_);
+        }
     }
-    if (::fsync(fd) != 0) {
-        fail(errno);
+    // A failure while the object is made: what was made goes, and the failure is thrown.
+    [[noreturn]] void Fail(int error) {
+        ::unlink(path_.c_str());
+        ::close(fd_);
+        ThrowNotSaved(target_, error);
     }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        ThrowNotSaved(target, error);
-    }
-    return path;
-}
+
+    fs::path target_;
+    fs::path path_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
 
 constexpr std::string_view kStagedSuffix = ".pending";
 
 // Writes `contents` into a new temporary file beside `file` (the file `target` names) and renames it to
 // `name` after `beforeRename`. Any failure (including one injected) removes the temporary file and throws
-// naming `target`.
+// naming `target`. Temporary files of `file` that a replacement cut short left behind long ago go first.
 void WriteAndRename(const fs::path& target, const fs::path& file, const fs::path& name,
                     const std::string& contents, const std::function<void()>& beforeRename) {
     const mode_t mode = WritableMode(file, target);
-    RemoveStaleTemporaryFiles(file);
-    const fs::path temporary = WriteTemporaryFile(file, contents, mode);
+    RemoveAbandonedTemporaries({file}, kStaleAfter);
+    TemporaryFile temporary(file, contents, mode);
     try {
         beforeRename();
-        std::error_code error;
-        fs::rename(temporary, name, error);
-        if (error) {
-            ThrowNotSaved(target, error.value());
-        }
     } catch (const std::system_error& failure) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
         ThrowNotSaved(target, failure.code().value());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
     }
+    std::error_code error;
+    fs::rename(temporary.Path(), name, error);
+    if (error) {
+        ThrowNotSaved(target, error.value());
+    }
+    temporary.Renamed();
 }
 
 } // namespace
+
+void RemoveAbandonedTemporaryFiles(const std::vector<fs::path>& targets) {
+    RemoveAbandonedTemporaries(targets, std::chrono::seconds(0));
+}
 
 void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
     const fs::path file = ResolvedTarget(target);

@@ -333,7 +333,9 @@ void frmProject::cmdDelete_Click() {
     }
     if (!deletion.Complete()) {
         Message(this, Text(DeletionFailureMessage(shownProject_, deletion)), QMessageBox::Warning);
-        return;
+    }
+    if (!deletion.headerRemoved) {
+        return; // the project is whole and stays
     }
     main_.Explorer().RemoveItem(shownProject_);
     Unload();

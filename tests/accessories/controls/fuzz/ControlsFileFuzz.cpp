@@ -4,6 +4,7 @@
 // must end in the lines read or a RecordFileError. Start its corpus with the files fuzz_controls_file_corpus writes.
 #include "accessories/controls/ControlsSelections.h"
 #include "engine/records/ControlsFiles.h"
+#include "tests/fixtures/ScratchPath.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,12 +26,9 @@ void Write(const fs::path& path, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace selvane;
-    static const fs::path folder = [] {
-        const fs::path made =
-            fs::temp_directory_path() / ("selvane_fuzz_controls_" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
+    static const selvane::testing::ScratchPath scratch("selvane_fuzz_controls");
+    const fs::path& folder = scratch.Path();
+    fs::create_directories(folder);
     if (size < 2) {
         return 0;
     }

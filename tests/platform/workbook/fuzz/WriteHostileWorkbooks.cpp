@@ -1,5 +1,5 @@
 // Writes each hostile workbook as <folder>/<name>.xlsx or <folder>/<name>.xls, as the first corpus of the
-// fuzz targets of each reader.
+// fuzz targets of each reader; the folder is made when missing.
 #include "../hostile/HostileWorkbooks.h"
 
 #include <iostream>
@@ -9,9 +9,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: write_hostile_workbooks <folder>\n";
         return 2;
     }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
     for (const std::string& name : selvane::workbook::testing::HostileWorkbookNames()) {
         selvane::workbook::testing::WriteHostileWorkbook(
-            name, std::filesystem::path(argv[1]) / selvane::workbook::testing::HostileFileName(name));
+            name, folder / selvane::workbook::testing::HostileFileName(name));
     }
     return 0;
 }

@@ -2,12 +2,11 @@
 // reader's bounds. Start its corpus with tests/fixtures/workbook/InputSheet.xls.
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/fixtures/ScratchPath.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 // libgsf loses some hundred bytes of the directory of a damaged compound file inside gsf_infile_msole_new,
 // although the reader frees every object it is given. libgsf and glib are the system's libraries, not
@@ -19,8 +18,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("selvane_fuzz_" + std::to_string(::getpid()) + ".xls");
+    static const selvane::testing::ScratchPath scratch("selvane_fuzz", ".xls");
+    const std::filesystem::path& file = scratch.Path();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -2,16 +2,15 @@
 // reader's bounds. Start its corpus with the .xlsx fixtures of tests/fixtures/workbook and the hostile workbooks.
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/fixtures/ScratchPath.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("selvane_fuzz_" + std::to_string(::getpid()) + ".xlsx");
+    static const selvane::testing::ScratchPath scratch("selvane_fuzz", ".xlsx");
+    const std::filesystem::path& file = scratch.Path();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -6,13 +6,13 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 #include "selection/inputsheet/SheetCheck.h"
+#include "tests/fixtures/ScratchPath.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -50,8 +50,9 @@ selection::SheetCheckSetting Setting() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = fs::temp_directory_path() / ("selvane_fuzz_" + std::to_string(::getpid()));
+    static const selvane::testing::ScratchPath scratch("selvane_fuzz");
     static const selection::SheetCheckSetting setting = Setting();
+    const fs::path& folder = scratch.Path();
     fs::create_directories(folder);
     const fs::path input = folder / "Input.xlsx";
     {

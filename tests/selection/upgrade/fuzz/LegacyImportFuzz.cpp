@@ -3,34 +3,36 @@
 // file. Every input must end in the closing message or a refusal, never in a crash or an exception that
 // escapes. Start its corpus with the files fuzz_legacy_import_corpus writes.
 #include "selection/upgrade/ProjectUpgrade.h"
+#include "tests/fixtures/ScratchPath.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A program folder of this process with copies of the product databases and an empty projects folder.
-fs::path ProgramFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("selvane_fuzz_legacy_" + std::to_string(::getpid()));
-    fs::create_directories(folder / "projects");
-    for (const char* database : {"FCU.dat", "FCU.dta"}) {
-        fs::copy_file(fs::path(SELVANE_PROGRAM_DIR) / database, folder / database,
-                      fs::copy_options::overwrite_existing);
+class ProgramFolder : public selvane::testing::ScratchPath {
+public:
+    ProgramFolder() : ScratchPath("selvane_fuzz_legacy") {
+        fs::create_directories(Path() / "projects");
+        for (const char* database : {"FCU.dat", "FCU.dta"}) {
+            fs::copy_file(fs::path(SELVANE_PROGRAM_DIR) / database, Path() / database,
+                          fs::copy_options::overwrite_existing);
+        }
     }
-    return folder;
-}
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace selvane::selection;
-    static const fs::path program = ProgramFolder();
+    static const ProgramFolder folder;
+    const fs::path& program = folder.Path();
     if (size == 0) {
         return 0;
     }

@@ -1,0 +1,118 @@
+#include "engine/records/ProjectRemoval.h"
+
+#include "engine/records/ControlsFiles.h"
+#include "engine/records/LockWait.h"
+#include "engine/records/ProjectLock.h"
+#include "engine/records/RecordFile.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace selvane::engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The controls files of a save cut short, staged beside their places: left behind, they would be put in
+// place as the controls of a project made later under the same name.
+std::vector<fs::path> StagedControlsFiles(const ProjectFiles& project) {
+    return {StagedPath(ControlsFilePath(project)), StagedPath(ValveFilePath(project))};
+}
+
+// The project's files in the order they go: the header first, the lock file last.
+std::vector<fs::path> FilesOfProject(const ProjectFiles& project) {
+    const std::vector<fs::path> staged = StagedControlsFiles(project);
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(project.Folder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        std::error_code typeError;
+        const bool own = (path.stem() == project.Name() && path.has_extension()) ||
+                         std::find(staged.begin(), staged.end(), path) != staged.end();
+        if (own && !entry->is_directory(typeError)) {
+            files.push_back(path);
+        }
+    }
+    const auto rank = [&project](const fs::path& path) {
+        return path == project.HeaderPath() ? 0 : path == project.LockPath() ? 2 : 1;
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&rank](const fs::path& a, const fs::path& b) { return rank(a) < rank(b); });
+    return files;
+}
+
+void RemoveFile(const fs::path& path) {
+    std::error_code error;
+    if (!fs::remove(path, error) && error) {
+        throw fs::filesystem_error("Cannot delete the file", path, error);
+    }
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// A project whose lock file is there without its header.
+bool IsLeftover(const ProjectFiles& project) {
+    return Exists(project.LockPath()) && !Exists(project.HeaderPath());
+}
+
+} // namespace
+
+ProjectRemoval RemoveProjectFiles(const ProjectFiles& project, const FileRemover& remove) {
+    ProjectRemoval removal;
+    for (const fs::path& file : FilesOfProject(project)) {
+        // The lock file goes only when everything before it went.
+        if (file == project.LockPath() && !removal.Complete()) {
+            break;
+        }
+        try {
+            remove ? remove(file) : RemoveFile(file);
+            removal.removed.push_back(file);
+            removal.headerRemoved = removal.headerRemoved || file == project.HeaderPath();
+        } catch (const fs::filesystem_error& error) {
+            removal.failures.push_back(file.filename().string() + ": " + error.code().message());
+            if (file == project.HeaderPath()) {
+                break; // the project stays whole
+            }
+        }
+    }
+    return removal;
+}
+
+ProjectRemoval RemoveLeftoverProject(const ProjectFiles& project) {
+    if (!IsLeftover(project)) {
+        return {};
+    }
+    const ProjectLock lock(project, ProjectPresence::New);
+    // A new project of the name may have been made while the lock was waited for.
+    return Exists(project.HeaderPath()) ? ProjectRemoval{} : RemoveProjectFiles(project);
+}
+
+void RemoveLeftoverProjects(const fs::path& projectsFolder) {
+    // A project at work in another copy of the program is not waited for.
+    const auto atOnce = std::make_shared<PlainLockWait>(std::chrono::milliseconds(0));
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(projectsFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == ".lock") {
+            names.push_back(entry->path().stem().string());
+        }
+    }
+    for (const std::string& name : names) {
+        try {
+            const ProjectFiles project(projectsFolder, name, atOnce);
+            if (project.Name() == name) {
+                RemoveLeftoverProject(project);
+            }
+        } catch (const InvalidProjectName&) {
+        } catch (const RecordFileError&) {
+        }
+    }
+}
+
+} // namespace selvane::engine

@@ -1,0 +1,47 @@
+#pragma once
+// Removing a project's files: its deletion, and finishing a deletion that was cut short.
+
+#include "engine/records/ProjectFiles.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace selvane::engine {
+
+// Removes one file; throws std::filesystem::filesystem_error when it cannot.
+using FileRemover = std::function<void(const std::filesystem::path&)>;
+
+// What a removal of a project's files did.
+struct ProjectRemoval {
+    std::vector<std::filesystem::path> removed;
+    std::vector<std::string> failures; // one line per file that could not go ("<file name>: <why>")
+    bool headerRemoved = false;        // the project is no longer listed
+
+    bool Complete() const { return failures.empty(); }
+};
+
+// Removes the files "<name>.<extension>" of the projects folder whose base name equals the project's name
+// exactly (letter case counts; "Alpha.v2.prj", "Alpha2.prj", "alpha.prj" and "AlphaTP.fcu" are other files),
+// and the controls files of an interrupted save still waiting beside their places. The caller holds the
+// project's lock. The header ".prj" goes first: the projects are listed by their headers, so a removal cut
+// short at any point (a kill, a power cut) leaves the project listed whole or not at all; when the header
+// cannot go, nothing goes. The lock file goes last, and only when every other file went: it marks what is
+// left of a project whose header is gone (see RemoveLeftoverProject). `remove` removes one file
+// (std::filesystem::remove when empty).
+ProjectRemoval RemoveProjectFiles(const ProjectFiles& project, const FileRemover& remove = {});
+
+// Finishes the removal of a project that was cut short: when the project's lock file is there but its header
+// is not (a deletion, or the making of a new project, stopped on the way), what is left of its files goes as
+// RemoveProjectFiles removes it, under the project's lock (ProjectLock, which it takes and which waits as the
+// project says). Nothing is done for a project that is whole or has no lock file. Throws RecordFileError when
+// the lock is not had.
+ProjectRemoval RemoveLeftoverProject(const ProjectFiles& project);
+
+// RemoveLeftoverProject for every project of the projects folder whose lock file is there without its
+// header. A project whose lock another copy of the program holds now, and a file that cannot go, are left
+// for the next time.
+void RemoveLeftoverProjects(const std::filesystem::path& projectsFolder);
+
+} // namespace selvane::engine
