@@ -1,5 +1,8 @@
 #include "accessories/controls/ControlsSelections.h"
 
+#include "accessories/controls/PressureDropCaption.h"
+
+#include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
@@ -254,6 +257,8 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     if (unreadable > 0) {
         loaded.notes.push_back(UnreadableNote(engine::ValveFilePath(project), unreadable));
     }
+    loaded.pressureDropCaption =
+        ProjectPressureDropCaption(project, selections.valves, engine::ReadUnitFile(project).records);
     return loaded;
 }
 

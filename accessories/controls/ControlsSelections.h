@@ -42,10 +42,12 @@ std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows)
 void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
                            const engine::ControlsFailureInjector& inject = {});
 
-// The selections as the files keep them, with what the engineer should know of damaged files.
+// The selections as the files keep them, with what the engineer should know of damaged files and the
+// caption of the valve rows' pressure drops (PressureDropCaption).
 struct LoadedSelections {
     ControlsSelections selections;
     std::vector<std::string> notes;
+    std::string pressureDropCaption;
 };
 
 // Reads both files (missing ones are empty and are not created). Valve and spare lines come back with
@@ -54,7 +56,8 @@ struct LoadedSelections {
 // (quantity, unit MLP and total); valve rows come back cell by cell from the second record on (those of
 // units without a valve with their valve cells empty, not zeros). A thermostat block shorter or longer
 // than six lines, a second actuator line, or a file ending in a cut-off record, is read as far as it is
-// whole and named in a note. Throws engine::RecordFileError when a file cannot be read.
+// whole and named in a note. The pressure drops are stored in the captions of the project's units (its unit
+// file and defaults, read for the caption). Throws engine::RecordFileError when a file cannot be read.
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);
 
 // The lines of the project's controls file as a controls window opened now shows them: the lines that

@@ -3,6 +3,7 @@
 #include "platform/workbook/Address.h"
 
 #include <array>
+#include <string>
 
 namespace selvane::accessories {
 
@@ -22,12 +23,15 @@ bool IsName(std::size_t column) {
 } // namespace
 
 reports::ReportWorkbook ValveSubmittalSheet(const std::vector<ValveRow>& rows,
+                                            const std::string& pressureDropCaption,
                                             const std::filesystem::path& programFolder) {
     reports::ReportWorkbook report =
         reports::NewReportWorkbook(reports::setups::kValveSubmittal, programFolder);
     workbook::Sheet& sheet = report.ActiveSheet();
     for (std::size_t c = 0; c < kHeadings.size(); ++c) {
-        sheet.SetText(workbook::MakeAddress(kHeadingRow, static_cast<std::uint32_t>(c) + 1), kHeadings[c]);
+        const std::string heading =
+            c == kPressureDrop ? std::string(kHeadings[c]) + " [" + pressureDropCaption + "]" : kHeadings[c];
+        sheet.SetText(workbook::MakeAddress(kHeadingRow, static_cast<std::uint32_t>(c) + 1), heading);
     }
     std::uint32_t row = kHeadingRow;
     for (const ValveRow& cells : rows) {

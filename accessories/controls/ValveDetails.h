@@ -15,7 +15,7 @@ enum DetailsColumn : std::size_t {
     kValve,        // the valve's part number
     kSizeMM,       // valve size, mm
     kKv,           // the valve's kv: two decimals on a first pick, as the database gives it on a re-pick
-    kPressureDrop, // the coil's water pressure drop, kPa
+    kPressureDrop, // the coil's water pressure drop as the unit stores it (see PressureDropCaption)
     kCloseOff,     // close-off pressure, kPa
     kAuthority,    // two decimals, followed by two blanks on a first pick
     kActuator,     // the actuator's part number

@@ -1,7 +1,6 @@
 #include "accessories/controls/ValveDuty.h"
 
 #include "engine/conversion/RoundTo.h"
-#include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
@@ -14,8 +13,6 @@ namespace {
 constexpr double kLitresPerSecondPerGpm = 0.063;
 constexpr double kKpaPerPsi = 6.895;
 constexpr double kFeetOfWaterPerPsi = 2.3;
-// A foot of water at 4 °C, as the engineering database converts a unit's pressure drops.
-constexpr double kKpaPerFootOfWater = 2.98898;
 // Kv (m³/h at 1 bar) from Cv (US gpm at 1 psi).
 constexpr double kKvPerCv = 0.86;
 
@@ -57,14 +54,6 @@ double Psi(double pressureDrop, const std::string& caption) {
     return pressureDrop / kFeetOfWaterPerPsi;
 }
 
-double Kpa(double pressureDrop, const std::string& caption) {
-    if (caption == "kPa") {
-        return pressureDrop;
-    }
-    const double kpa = caption == "PSI" ? pressureDrop * kKpaPerPsi : pressureDrop * kKpaPerFootOfWater;
-    return rt::CDbl(rt::Format(kpa, "0.00"));
-}
-
 } // namespace
 
 ValveDuty ValveDutyOf(const engine::UnitRecord& unit) {
@@ -77,7 +66,6 @@ ValveDuty ValveDutyOf(const engine::UnitRecord& unit) {
     }
     duty.flow = cooling->wfr;
     duty.pressureDrop = cooling->wpd;
-    duty.pressureDropKpa = Kpa(duty.pressureDrop, rt::Trim(unit.unit.wpd));
     duty.pressureDropKnown = true;
     if (!(duty.pressureDrop > 0.0)) {
         duty.problem = "its water pressure drop " + rt::CStr(duty.pressureDrop) + " is not above zero";

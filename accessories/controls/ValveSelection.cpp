@@ -1,5 +1,6 @@
 #include "accessories/controls/ValveSelection.h"
 
+#include "accessories/controls/PressureDropCaption.h"
 #include "accessories/controls/ValveDuty.h"
 
 #include "engine/conversion/RoundTo.h"
@@ -138,9 +139,8 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         } catch (const rt::RuntimeError& error) {
             duty.problem = std::string("its water side cannot be computed: ") + error.what();
         }
-        // The grid heads the column in kPa whatever the unit's own caption.
         if (duty.pressureDropKnown) {
-            row[kPressureDrop] = rt::CStr(duty.pressureDropKpa);
+            row[kPressureDrop] = rt::CStr(duty.pressureDrop);
         }
         if (!duty.problem.empty()) {
             selection.notes.push_back(UnitName(number, unit) + ": no valve, " + duty.problem + ".");
@@ -198,6 +198,7 @@ ValveSelection SelectProjectValves(const engine::ProjectFiles& project,
     if (!units.damagedTailMessage.empty()) {
         selection.notes.push_back(units.damagedTailMessage);
     }
+    selection.pressureDropCaption = ProjectPressureDropCaption(project, selection.rows, units.records);
     return selection;
 }
 

@@ -24,6 +24,8 @@ struct ValveSelection {
     // One text per unit without a valve, with a re-picked valve outside the authority band, or without a
     // real duty (a Kv of 0 or less), and one for a damaged unit file: "Unit 3 "FCU-3": ...".
     std::vector<std::string> notes;
+    // The caption of the rows' pressure drops (PressureDropCaption); set by SelectProjectValves.
+    std::string pressureDropCaption;
 };
 
 // The authority band of a first pick; both bounds belong to it.
@@ -41,9 +43,10 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
 inline constexpr const char* kValveDatabase = "Valve.mdb";
 
 // Opens the valve database "Valve.mdb" of the program folder, then selects the valves of the project's
-// units (a missing unit file has none and is not created). Throws db::DbError when the database cannot be
-// opened or read, with a message that names the file and not the statement that failed, and
-// engine::RecordFileError when the unit file cannot be read.
+// units (a missing unit file has none and is not created) and names the caption of their pressure drops.
+// Throws db::DbError when the database cannot be opened or read, with a message that names the file and not
+// the statement that failed, and engine::RecordFileError when the unit file or the defaults file cannot be
+// read.
 ValveSelection SelectProjectValves(const engine::ProjectFiles& project,
                                    const std::filesystem::path& programFolder, const ValveChoice& choice);
 

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/FixedGridRows.h"
+#include "platform/runtime/Text.h"
 #include "selection/unitwindow/WindowFrame.h"
 #include "session/AppState.h"
 
@@ -191,7 +192,7 @@ const DetailsColumn kDetailsGrid[kDetailsColumns] = {
     {"    Valve", "", true, true},
     {"Size", "mm", true, true},
     {"Kv", "", true, true},
-    {"Pressure Drop", "   kPa", true, true},
+    {"Pressure Drop", "", true, true}, // its caption is that of the figures shown (ShowPressureDropCaption)
     {"CloseOff Pres.", "   kPa", true, true},
     {"Authority", "", true, true},
     {"Actuator", "", true, true},
@@ -202,6 +203,9 @@ const DetailsColumn kDetailsGrid[kDetailsColumns] = {
     {"", "", false, false}, // the unit's water-flow caption
     {"", "", false, false}, // the unit's pressure-drop caption
 };
+
+// The blanks before a caption of the details grid's units row.
+constexpr const char* kCaptionIndent = "   ";
 
 // The headings and widths of the summary or the spare grid.
 void WritePartHeadings(QTableWidget& grid) {
@@ -495,6 +499,15 @@ std::vector<ValveRow> frmControls::ShownValveRows() const {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+void frmControls::ShowPressureDropCaption(const std::string& caption) {
+    SetCellText(*fgDetails, 1, static_cast<int>(kPressureDrop), kCaptionIndent + caption,
+                DetailsAlignment(kPressureDrop));
+}
+
+std::string frmControls::ShownPressureDropCaption() const {
+    return rt::Trim(CellText(*fgDetails, 1, static_cast<int>(kPressureDrop)));
 }
 
 // Part lines from row 1 on; the grid keeps one more row after them (the actuator line or an empty row).

@@ -87,6 +87,9 @@ private:
     void ShowSummary(const std::vector<PartLine>& lines, const std::optional<PartLine>& actuator);
     void ShowValveRows(const std::vector<ValveRow>& rows);
     std::vector<ValveRow> ShownValveRows() const;
+    // The caption in the units row of the details' pressure-drop column, as the core named it.
+    void ShowPressureDropCaption(const std::string& caption);
+    std::string ShownPressureDropCaption() const;
     // ShowControlPrices: prices the lines from the controls table and shows the grand total.
     void ShowControlPrices();
     void FillPartsCombo();

@@ -87,6 +87,7 @@ bool frmControls::Load() {
         ShowPartLines(*fgSpare, loaded.selections.spares);
         ShowThermostats(loaded.selections.thermostats);
         ShowValveRows(loaded.selections.valves);
+        ShowPressureDropCaption(loaded.pressureDropCaption);
         if (!loaded.notes.empty()) {
             Tell(Joined(loaded.notes));
         }
@@ -206,6 +207,7 @@ void frmControls::Command2_Click() {
     fgSummary->setRowCount(2);
     InitSummaryGrid();
     ShowValveRows(selection.rows);
+    ShowPressureDropCaption(selection.pressureDropCaption);
     std::vector<PartLine> lines = SummarizeValves(selection.rows, choice.actuatorType);
     const double total = ValveSelectionTotal(lines);
     const PartLine actuator = lines.back();
@@ -281,7 +283,8 @@ void frmControls::cmdExport_Click() {
     }
     desktop::ClearWrittenDocument();
     const std::filesystem::path file =
-        ValveSubmittalSheet(ShownValveRows(), state_.ProgramFolder).Save(project_);
+        ValveSubmittalSheet(ShownValveRows(), ShownPressureDropCaption(), state_.ProgramFolder)
+            .Save(project_);
     if (!desktop::OpenDocument(file)) {
         Tell("The valve submittal sheet was written to \"" + file.string() + "\".", false);
     }

@@ -56,6 +56,14 @@ public:
         WriteProject("Alpha");
         State().ProjectName = "Alpha";
     }
+    // The project's defaults in a unit system with its pressure-drop caption.
+    void WriteDefaults(const std::string& units, const std::string& pressureDropCaption) {
+        engine::DefaultsRecord defaults;
+        defaults.Units = units;
+        defaults.series = "QBRA";
+        defaults.unit.wpd = pressureDropCaption;
+        engine::WriteDefaultsRecord(Files("Alpha"), defaults);
+    }
     void WriteUnits(const std::vector<engine::UnitRecord>& units) {
         for (const engine::UnitRecord& unit : units) {
             engine::AppendUnitRecord(Files("Alpha"), unit);
@@ -375,7 +383,8 @@ private slots:
         QCOMPARE(Rows(reopened, "fgDetails"), 6);
         QCOMPARE(Cell(reopened, "fgDetails", 2, 2), QStringLiteral("V2D15K400"));
         QCOMPARE(Cell(reopened, "fgDetails", 2, 7), QStringLiteral("0.58"));
-        QCOMPARE(Cell(reopened, "fgDetails", 1, 5), QStringLiteral("   kPa"));
+        // The units of two captions name both.
+        QCOMPARE(Cell(reopened, "fgDetails", 1, 5), QStringLiteral("   kPa / ft.wg"));
         QCOMPARE(Line(reopened, "txtqty", 0), QStringLiteral("10"));
         QCOMPARE(Line(reopened, "lblUnitMLP", 5), QStringLiteral("148.00"));
         QCOMPARE(Get<QLabel>(reopened, QStringLiteral("lblGrandTotal"))->text(), QStringLiteral("676.00"));
@@ -495,41 +504,112 @@ private slots:
         QCOMPARE(Line(folder.Open(), "txtqty", 2), QString::number(saved));
     }
 
-    // The details grid heads the coil's pressure drop in kPa and shows it in kPa whatever the unit's
-    // captions; the submittal sheet and the saved rows carry the same figure.
-    void detailsShowThePressureDropInKilopascals_data() {
+    // The details grid shows the coil's pressure drop as the unit stores it, under the caption of the
+    // project's units (the close-off pressure, the valve's, stays in kPa); the submittal sheet heads it the
+    // same, and Update and reopening keep both the figure and its caption.
+    void detailsShowThePressureDropUnderItsOwnCaption_data() {
+        QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("International project") << "kPa" << 20.5 << "20.5";
-        QTest::newRow("Imperial project") << "ft.wg" << 5.32 << "15.9";
+        QTest::newRow("International project") << "International" << "kPa" << 20.5 << "20.5";
+        QTest::newRow("Imperial project") << "Imperial" << "ft.wg" << 5.32 << "5.32";
     }
-    void detailsShowThePressureDropInKilopascals() {
+    void detailsShowThePressureDropUnderItsOwnCaption() {
+        QFETCH(QString, units);
         QFETCH(QString, caption);
         QFETCH(double, stored);
         QFETCH(QString, shown);
         ControlsFolder folder;
-        const bool imperial = caption == QLatin1String("ft.wg");
+        folder.WriteDefaults(units.toStdString(), caption.toStdString());
+        const bool imperial = units == QLatin1String("Imperial");
         folder.WriteUnits({testing::ValveUnit({.speed = "HIGH",
                                                .flow = imperial ? 3.0 : 0.19,
                                                .flowCaption = imperial ? "USgpm" : "L/s",
                                                .pressureDrop = stored,
                                                .pressureDropCaption = caption.toStdString()})});
+        const QString unitsRow = QStringLiteral("   ") + caption;
         frmControls& window = folder.Open();
+        QCOMPARE(Cell(window, "fgDetails", 1, 5), unitsRow);
         Press(window, "Command2");
         QCOMPARE(Cell(window, "fgDetails", 0, 5), QStringLiteral("Pressure Drop"));
-        QCOMPARE(Cell(window, "fgDetails", 1, 5), QStringLiteral("   kPa"));
+        QCOMPARE(Cell(window, "fgDetails", 1, 5), unitsRow);
         QCOMPARE(Cell(window, "fgDetails", 2, 5), shown);
+        QCOMPARE(Cell(window, "fgDetails", 1, 6), QStringLiteral("   kPa"));
 
         Press(window, "cmdExport");
         const workbook::Workbook book = workbook::ReadWorkbook(folder.State().ProgramFolder / "Reports" /
                                                                "Alpha Valve Submittal Sheet.xlsx");
-        const workbook::Cell* figure = book.RequireSheet("Summary").Find(workbook::MakeAddress(5, 6));
+        const workbook::Sheet& sheet = book.RequireSheet("Summary");
+        const workbook::Cell* heading = sheet.Find(workbook::MakeAddress(4, 6));
+        QVERIFY(heading != nullptr && heading->value.IsText());
+        QCOMPARE(QString::fromStdString(heading->value.Text()), QStringLiteral("PD [%1]").arg(caption));
+        const workbook::Cell* figure = sheet.Find(workbook::MakeAddress(5, 6));
         QVERIFY(figure != nullptr && figure->value.IsNumber());
         QCOMPARE(*figure->value.Number(), shown.toDouble());
 
         Press(window, "cmdUpdate");
-        QCOMPARE(Cell(folder.Open(), "fgDetails", 2, 5), shown);
+        const auto valves = engine::ReadControlsAndValveFiles(folder.Files("Alpha")).valves.record;
+        QCOMPARE(valves.size(), std::size_t{2});
+        QCOMPARE(valves[1].PressureDrop, static_cast<float>(stored));
+        frmControls& reopened = folder.Open();
+        QCOMPARE(Cell(reopened, "fgDetails", 1, 5), unitsRow);
+        QCOMPARE(Cell(reopened, "fgDetails", 2, 5), shown);
+    }
+
+    // A valve file that an earlier version of the program saved holds the figures as the units stored them,
+    // first picks without a caption of their own: reopened, each shows under its own caption, and Update
+    // keeps the file as it was.
+    void savedFiguresShowUnderTheirOwnCaption_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("rowCaption"); // the caption a re-picked row carries
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("International first pick") << "International" << "kPa" << 20.5F << "" << "20.5";
+        QTest::newRow("Imperial first pick") << "Imperial" << "ft.wg" << 5.32F << "" << "5.32";
+        QTest::newRow("Imperial re-pick") << "Imperial" << "ft.wg" << 4.6F << "ft.wg" << "4.6";
+    }
+    void savedFiguresShowUnderTheirOwnCaption() {
+        QFETCH(QString, units);
+        QFETCH(QString, caption);
+        QFETCH(float, stored);
+        QFETCH(QString, rowCaption);
+        QFETCH(QString, shown);
+        ControlsFolder folder;
+        folder.WriteDefaults(units.toStdString(), caption.toStdString());
+        folder.WriteUnits(
+            {testing::ValveUnit({.pressureDrop = stored, .pressureDropCaption = caption.toStdString()})});
+        engine::ValveRecord row;
+        row.Sno = 1;
+        row.UnitTag = "FCU-1";
+        row.Valve = "V2D15K160";
+        row.SizeMM = 15;
+        row.Kv = 1.6F;
+        row.PressureDrop = stored;
+        row.CloseOff = 250.0F;
+        row.Authority = 0.64F;
+        row.Actuator = "AT230-OF-100N";
+        row.ActuatorType = "On-Off";
+        row.Qty = 1;
+        row.Price = 69.0F;
+        if (!rowCaption.isEmpty()) {
+            row.WaterFlow = 3.0F;
+            row.FlowUnit = "USgpm";
+            row.WpdUnit = rowCaption.toStdString();
+        }
+        const QByteArray val = QByteArray::fromStdString(engine::EncodeRecord(engine::ValveRecord{}) +
+                                                         engine::EncodeRecord(row));
+        folder.WriteBytes(folder.ProjectFile("Alpha", ".val"), val);
+
+        frmControls& window = folder.Open();
+        QCOMPARE(Cell(window, "fgDetails", 1, 5), QStringLiteral("   ") + caption);
+        QCOMPARE(Cell(window, "fgDetails", 2, 5), shown);
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".val")), val);
+        frmControls& reopened = folder.Open();
+        QCOMPARE(Cell(reopened, "fgDetails", 1, 5), QStringLiteral("   ") + caption);
+        QCOMPARE(Cell(reopened, "fgDetails", 2, 5), shown);
     }
 
     // The price sheet prints the lines and totals that the window shows of a damaged controls file, and

@@ -1,6 +1,7 @@
 // The valve submittal sheet of the details rows, written and read back from its package.
 #include "ValveUnits.h"
 
+#include "accessories/controls/PressureDropCaption.h"
 #include "accessories/controls/SubmittalSheet.h"
 #include "accessories/controls/ValveSelection.h"
 
@@ -23,8 +24,8 @@ protected:
         db::OpenConnection(valves, fs::path(SELVANE_PROGRAM_DIR) / "Valve.mdb");
         return SelectValves(testing::ThreeUnits(), valves, {"2 - Way", "On-Off"}).rows;
     }
-    fs::path Write(const std::vector<ValveRow>& rows) {
-        const fs::path file = ValveSubmittalSheet(rows, ProgramFolder()).Save("Tower A");
+    fs::path Write(const std::vector<ValveRow>& rows, const std::string& pressureDropCaption = "kPa") {
+        const fs::path file = ValveSubmittalSheet(rows, pressureDropCaption, ProgramFolder()).Save("Tower A");
         EXPECT_EQ(file, ReportsFolder() / "Tower A Valve Submittal Sheet.xlsx");
         return file;
     }
@@ -56,7 +57,7 @@ TEST_F(SubmittalSheetTest, ARowPerUnitUnderTheHeadingsFramedAndProtected) {
     ASSERT_EQ(package.sheets.size(), 1u);
     const testing::PackageSheet& sheet = package.Sheet("Summary");
 
-    const char* headings[] = {"S.No.",     "Unit Tag",  "Valve",    "Size", "KV",  "PD",
+    const char* headings[] = {"S.No.",     "Unit Tag",  "Valve",    "Size", "KV",  "PD [kPa]",
                               "Close-Off", "Authority", "Actuator", "Type", "Qty", "Price"};
     for (int c = 0; c < 12; ++c) {
         EXPECT_EQ(sheet.Cell(At(static_cast<char>('A' + c), 4)).text, headings[c]);
@@ -107,6 +108,44 @@ TEST_F(SubmittalSheetTest, NoRowsGiveTheHeadingsAndAnEmptyRow) {
     ExpectFramed(sheet, 5);
 }
 
+// The pressure drops are written as the unit stores them, under the caption they are stored in; the
+// close-off pressure is the valve's, in kPa, whatever the project's units.
+struct CaptionCase {
+    const char* name;
+    testing::PlannedValveUnit unit;
+    const char* heading;
+    double figure;
+};
+
+class SubmittalCaptionTest : public SubmittalSheetTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(SubmittalCaptionTest, HeadsThePressureDropsWithTheirCaption) {
+    const CaptionCase& c = GetParam();
+    const std::vector<engine::UnitRecord> units{testing::ValveUnit(c.unit)};
+    db::Connection valves;
+    db::OpenConnection(valves, fs::path(SELVANE_PROGRAM_DIR) / "Valve.mdb");
+    const std::vector<ValveRow> rows = SelectValves(units, valves, {"2 - Way", "On-Off"}).rows;
+    const testing::PackageSheet sheet =
+        testing::ReadPackage(Write(rows, PressureDropCaption(rows, units, ""))).Sheet("Summary");
+    EXPECT_EQ(sheet.Cell("F4").text, c.heading);
+    EXPECT_EQ(sheet.Cell("F5").type, 'n');
+    EXPECT_DOUBLE_EQ(sheet.Cell("F5").number, c.figure);
+    EXPECT_EQ(sheet.Cell("G4").text, "Close-Off");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, SubmittalCaptionTest,
+    ::testing::Values(CaptionCase{"International", {.flow = 0.19, .pressureDrop = 20.5}, "PD [kPa]", 20.5},
+                      CaptionCase{"Imperial",
+                                  {.speed = "HIGH",
+                                   .flow = 3.0,
+                                   .flowCaption = "USgpm",
+                                   .pressureDrop = 5.32,
+                                   .pressureDropCaption = "ft.wg"},
+                                  "PD [ft.wg]",
+                                  5.32}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
 // A tag or a part number that reads as a number or a formula stays the text the window shows.
 TEST_F(SubmittalSheetTest, NamesStayTexts) {
     std::vector<ValveRow> rows = ThreeRows();
@@ -120,7 +159,7 @@ TEST_F(SubmittalSheetTest, NamesStayTexts) {
 
 TEST_F(SubmittalSheetTest, MissingLogoWritesNothing) {
     fs::remove(ProgramFolder() / "RuviDIR.uro");
-    EXPECT_THROW(ValveSubmittalSheet(ThreeRows(), ProgramFolder()), reports::ReportError);
+    EXPECT_THROW(ValveSubmittalSheet(ThreeRows(), "kPa", ProgramFolder()), reports::ReportError);
     EXPECT_FALSE(fs::exists(ReportsFolder()));
 }
 

@@ -226,18 +226,18 @@ TEST(ValveSelection, ShowsThePressureDropOfTheUnitAndLeavesItOutWhenTheSpeedIsUn
     EXPECT_NE(selection.notes[0].find("\"Fast\""), std::string::npos) << selection.notes[0];
 }
 
-// The details grid heads the pressure drop in kPa: a unit of any other caption shows its pressure drop
-// converted (to two decimals, as a unit record keeps it), while its valve is chosen as before.
+// A unit's pressure drop is shown as the unit stores it, in its own caption, never converted: the files
+// and sheets keep the figure, and the details name its caption.
 struct PressureDropCase {
     const char* name;
     const char* caption;
     double stored;
-    const char* shownKpa;
+    const char* shown;
 };
 
 class PressureDropTest : public ::testing::TestWithParam<PressureDropCase> {};
 
-TEST_P(PressureDropTest, IsShownInKilopascals) {
+TEST_P(PressureDropTest, IsShownAsTheUnitStoresIt) {
     const PressureDropCase& c = GetParam();
     const ValveSelection selection = Select({ValveUnit({.speed = "HIGH",
                                                         .flow = 3.0,
@@ -245,15 +245,15 @@ TEST_P(PressureDropTest, IsShownInKilopascals) {
                                                         .pressureDrop = c.stored,
                                                         .pressureDropCaption = c.caption})});
     ASSERT_EQ(selection.rows.size(), 1u);
-    EXPECT_EQ(selection.rows[0][kPressureDrop], c.shownKpa);
+    EXPECT_EQ(selection.rows[0][kPressureDrop], c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UnitCaptions, PressureDropTest,
     ::testing::Values(PressureDropCase{"Kilopascals", "kPa", 20.5, "20.5"},
-                      PressureDropCase{"FeetOfWater", "ft.wg", 5.32, "15.9"},
-                      PressureDropCase{"FeetOfWaterToTwoDecimals", "ft.wg", 4.6, "13.75"},
-                      PressureDropCase{"PoundsPerSquareInch", "PSI", 2.0, "13.79"}),
+                      PressureDropCase{"FeetOfWater", "ft.wg", 5.32, "5.32"},
+                      PressureDropCase{"FeetOfWaterOneDecimal", "ft.wg", 4.6, "4.6"},
+                      PressureDropCase{"PoundsPerSquareInch", "PSI", 2.0, "2"}),
     [](const ::testing::TestParamInfo<PressureDropCase>& info) { return std::string(info.param.name); });
 
 // A record whose tag begins with a zero byte is passed over; the units after it keep their record numbers.
