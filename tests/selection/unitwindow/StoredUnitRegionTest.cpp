@@ -25,6 +25,8 @@ private slots:
     void shownAsStored();
     void editTellsWhatIsNotOffered_data();
     void editTellsWhatIsNotOffered();
+    void optionsFrameKeepsTheStoredChoicesUntilAnotherSupply_data();
+    void optionsFrameKeepsTheStoredChoicesUntilAnotherSupply();
     void optionTotalsAreThoseOfTheUnitInTheEditor_data();
     void optionTotalsAreThoseOfTheUnitInTheEditor();
 };
@@ -233,6 +235,48 @@ void StoredUnitRegionTest::editTellsWhatIsNotOffered() {
     const auto other = engine::FindUnitRecord(project.bed.Project("Tower"), "FCU-07");
     QVERIFY(other.has_value());
     QCOMPARE(engine::EncodeRecord(*other), engine::EncodeRecord(project.ce));
+}
+
+void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("range"); // chosen while the options frame is open; empty: none
+    for (const QString region : {"E", "G"}) {
+        QTest::newRow(qPrintable(region)) << region << QString();
+        QTest::newRow(qPrintable(region + " range changed")) << region << "CE  Ceiling Exposed";
+    }
+}
+
+// Where the region offers no 60 Hz supply its lists hold none of the unit's 60 Hz items. The editor shows the
+// unit's own choices; looking at them in the options frame and confirming them with O.K. keeps them, so that
+// the supply the engineer then chooses carries every item that supply offers.
+void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply() {
+    QFETCH(QString, region);
+    QFETCH(QString, range);
+    SharedProject project(region);
+    QVERIFY(project.window != nullptr);
+    auto* options = Find<CheckListBox>(project.w(), "lstOption");
+    auto* requests = Find<CheckListBox>(project.w(), "lstSQ");
+    project.window->LoadUnitData("FCU-08");
+    project.window->Edit();
+    QCOMPARE(Ticked(options), kStoredOptions);
+    QCOMPARE(Ticked(requests), kStoredRequests);
+    project.window->OpenOptions();
+    if (!range.isEmpty()) { // the range box stays in sight above the open frame
+        project.Box("cboRange")->SetValue(range);
+    }
+    QCOMPARE(Ticked(options), kStoredOptions);
+    QCOMPARE(Ticked(requests), kStoredRequests);
+    QVERIFY(project.window->ConfirmOptions());
+    QVERIFY2(project.bed.messages.Texts().filter("Conflict").isEmpty(),
+             qPrintable(project.bed.messages.Texts().join(" | ")));
+
+    project.Box("cboPS")->SetValue(k50Hz);
+    QCOMPARE(Ticked(options), QStringList{"Extended Drain Pan"});
+    QCOMPARE(Ticked(requests), kStoredRequests);
+    const OptionFlags flags = FlagsOf(project.bed.state.CurrentUnit);
+    QVERIFY(flags.Opt(1));
+    QVERIFY(flags.Sq(1));
+    QVERIFY(flags.Sq(15));
 }
 
 void StoredUnitRegionTest::optionTotalsAreThoseOfTheUnitInTheEditor_data() {
