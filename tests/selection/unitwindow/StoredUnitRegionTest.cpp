@@ -239,19 +239,21 @@ void StoredUnitRegionTest::editTellsWhatIsNotOffered() {
 
 void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply_data() {
     QTest::addColumn<QString>("region");
-    QTest::addColumn<QString>("range"); // chosen while the options frame is open; empty: none
+    QTest::addColumn<QString>("step"); // what the engineer does before choosing another supply
     for (const QString region : {"E", "G"}) {
-        QTest::newRow(qPrintable(region)) << region << QString();
-        QTest::newRow(qPrintable(region + " range changed")) << region << "CE  Ceiling Exposed";
+        for (const QString step : {"O.K.", "range and O.K.", "Execute"}) {
+            QTest::newRow(qPrintable(region + " " + step)) << region << step;
+        }
     }
 }
 
 // Where the region offers no 60 Hz supply its lists hold none of the unit's 60 Hz items. The editor shows the
-// unit's own choices; looking at them in the options frame and confirming them with O.K. keeps them, so that
-// the supply the engineer then chooses carries every item that supply offers.
+// unit's own choices; confirming them with the options frame's O.K. (also after another range is chosen
+// while the frame is open) or with Execute, which reads the lists before it refuses, keeps them, so that the
+// supply the engineer then chooses carries every item that supply offers.
 void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply() {
     QFETCH(QString, region);
-    QFETCH(QString, range);
+    QFETCH(QString, step);
     SharedProject project(region);
     QVERIFY(project.window != nullptr);
     auto* options = Find<CheckListBox>(project.w(), "lstOption");
@@ -260,13 +262,20 @@ void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply()
     project.window->Edit();
     QCOMPARE(Ticked(options), kStoredOptions);
     QCOMPARE(Ticked(requests), kStoredRequests);
-    project.window->OpenOptions();
-    if (!range.isEmpty()) { // the range box stays in sight above the open frame
-        project.Box("cboRange")->SetValue(range);
+    if (step == "Execute") {
+        project.bed.messages.answers = {true, true, true, true};
+        project.window->Execute();
+        QVERIFY2(!project.bed.messages.Texts().filter("does not offer").isEmpty(),
+                 qPrintable(project.bed.messages.Texts().join(" | ")));
+    } else {
+        project.window->OpenOptions();
+        if (step == "range and O.K.") { // the range box stays in sight above the open frame
+            project.Box("cboRange")->SetValue("CE  Ceiling Exposed");
+        }
+        QCOMPARE(Ticked(options), kStoredOptions);
+        QCOMPARE(Ticked(requests), kStoredRequests);
+        QVERIFY(project.window->ConfirmOptions());
     }
-    QCOMPARE(Ticked(options), kStoredOptions);
-    QCOMPARE(Ticked(requests), kStoredRequests);
-    QVERIFY(project.window->ConfirmOptions());
     QVERIFY2(project.bed.messages.Texts().filter("Conflict").isEmpty(),
              qPrintable(project.bed.messages.Texts().join(" | ")));
 
