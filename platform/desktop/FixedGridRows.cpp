@@ -199,7 +199,9 @@ private:
             }
             int needed = 0;
             // Of the rows below the fixed ones only the text of the most characters is measured: it decides
-            // the width, and measuring every cell of a long list costs more than filling it.
+            // the width, and measuring every cell of a long list costs more than filling it. The blanks that
+            // pad a text to its field's width are not counted: they would make every padded text as long
+            // as the first one.
             QString longest;
             for (int row = 0; row < grid_.rowCount(); ++row) {
                 const QTableWidgetItem* item = grid_.item(row, column);
@@ -209,7 +211,12 @@ private:
                 QString text = item->text();
                 if (row < fixedRows_) {
                     needed = std::max(needed, WidestWord(metrics, text));
-                } else if (text.size() > longest.size()) {
+                    continue;
+                }
+                while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
+                    text.chop(1);
+                }
+                if (text.size() > longest.size()) {
                     longest = std::move(text);
                 }
             }

@@ -149,6 +149,7 @@ private:
     void FillOptionLists();
     void TickUnitChoices();
     void ShowUnitChoices();
+    void TickEditedUnitChoices();
     void OnPowerSupplyChange();
     void OnRangeChange();
     void OnSeriesChange();

@@ -102,8 +102,20 @@ void frmFCUSelect::TickUnitChoices() {
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
-// The choices of the unit shown while it is not edited: its items ticked, those that this region's lists
-// lack added; the unit keeps its flags.
+// The ticks of the unit in the editor. While its supply or range is one this region does not offer, the
+// lists hold none of its items (a region without 60 Hz offers no 60 Hz options): they show the unit's own
+// items as stored instead, so that the options frame's O.K. reads its flags back as they are and a change of
+// supply afterwards carries them over, rather than an O.K. on empty lists dropping every flag unseen.
+void frmFCUSelect::TickEditedUnitChoices() {
+    if (!NotOfferedWhileEditing()) {
+        TickUnitChoices();
+        return;
+    }
+    ShowUnitChoices();
+}
+
+// The choices of the unit as stored: its items ticked, those that this region's lists lack added; the unit
+// keeps its flags.
 void frmFCUSelect::ShowUnitChoices() {
     CheckList options = ui_->lstOption->Content();
     ShowUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
@@ -130,6 +142,9 @@ void frmFCUSelect::ReloadOptionLists() {
     state_.NotApplicableSQs =
         ReapplyUnitSQs(specialRequests, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
+    if (NotOfferedWhileEditing()) {
+        ShowUnitChoices();
+    }
 }
 
 // A supply that gives no frequency (an empty box, a text without one) leaves the lists as they are.

@@ -192,7 +192,7 @@ void frmFCUSelect::OpenOptions() {
     ui_->lstOption->setEnabled(editingUnit_);
     ui_->lstSQ->setEnabled(editingUnit_);
     if (editingUnit_) {
-        TickUnitChoices();
+        TickEditedUnitChoices();
     } else {
         ShowUnitChoices();
     }

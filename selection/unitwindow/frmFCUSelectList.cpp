@@ -209,7 +209,7 @@ void frmFCUSelect::Edit() {
     }
     if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) != 0) {
         FillOptionLists();
-        TickUnitChoices();
+        TickEditedUnitChoices();
     }
     ui_->txtUnitTag->setReadOnly(true);
     ui_->txtQty->setFocus();

@@ -25,6 +25,8 @@ private slots:
     void shownAsStored();
     void editTellsWhatIsNotOffered_data();
     void editTellsWhatIsNotOffered();
+    void optionsFrameKeepsTheStoredChoicesUntilAnotherSupply_data();
+    void optionsFrameKeepsTheStoredChoicesUntilAnotherSupply();
     void optionTotalsAreThoseOfTheUnitInTheEditor_data();
     void optionTotalsAreThoseOfTheUnitInTheEditor();
 };
@@ -233,6 +235,57 @@ void StoredUnitRegionTest::editTellsWhatIsNotOffered() {
     const auto other = engine::FindUnitRecord(project.bed.Project("Tower"), "FCU-07");
     QVERIFY(other.has_value());
     QCOMPARE(engine::EncodeRecord(*other), engine::EncodeRecord(project.ce));
+}
+
+void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("step"); // what the engineer does before choosing another supply
+    for (const QString region : {"E", "G"}) {
+        for (const QString step : {"O.K.", "range and O.K.", "Execute"}) {
+            QTest::newRow(qPrintable(region + " " + step)) << region << step;
+        }
+    }
+}
+
+// Where the region offers no 60 Hz supply its lists hold none of the unit's 60 Hz items. The editor shows the
+// unit's own choices; confirming them with the options frame's O.K. (also after another range is chosen
+// while the frame is open) or with Execute, which reads the lists before it refuses, keeps them, so that the
+// supply the engineer then chooses carries every item that supply offers.
+void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply() {
+    QFETCH(QString, region);
+    QFETCH(QString, step);
+    SharedProject project(region);
+    QVERIFY(project.window != nullptr);
+    auto* options = Find<CheckListBox>(project.w(), "lstOption");
+    auto* requests = Find<CheckListBox>(project.w(), "lstSQ");
+    project.window->LoadUnitData("FCU-08");
+    project.window->Edit();
+    QCOMPARE(Ticked(options), kStoredOptions);
+    QCOMPARE(Ticked(requests), kStoredRequests);
+    if (step == "Execute") {
+        project.bed.messages.answers = {true, true, true, true};
+        project.window->Execute();
+        QVERIFY2(!project.bed.messages.Texts().filter("does not offer").isEmpty(),
+                 qPrintable(project.bed.messages.Texts().join(" | ")));
+    } else {
+        project.window->OpenOptions();
+        if (step == "range and O.K.") { // the range box stays in sight above the open frame
+            project.Box("cboRange")->SetValue("CE  Ceiling Exposed");
+        }
+        QCOMPARE(Ticked(options), kStoredOptions);
+        QCOMPARE(Ticked(requests), kStoredRequests);
+        QVERIFY(project.window->ConfirmOptions());
+    }
+    QVERIFY2(project.bed.messages.Texts().filter("Conflict").isEmpty(),
+             qPrintable(project.bed.messages.Texts().join(" | ")));
+
+    project.Box("cboPS")->SetValue(k50Hz);
+    QCOMPARE(Ticked(options), QStringList{"Extended Drain Pan"});
+    QCOMPARE(Ticked(requests), kStoredRequests);
+    const OptionFlags flags = FlagsOf(project.bed.state.CurrentUnit);
+    QVERIFY(flags.Opt(1));
+    QVERIFY(flags.Sq(1));
+    QVERIFY(flags.Sq(15));
 }
 
 void StoredUnitRegionTest::optionTotalsAreThoseOfTheUnitInTheEditor_data() {

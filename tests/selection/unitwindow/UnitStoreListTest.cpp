@@ -1,5 +1,6 @@
 // The unit list, opening a stored unit, Edit and Delete, on unit files written for the test.
 #include "tests/fixtures/ChildProcess.h"
+#include "tests/fixtures/GridFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
@@ -22,6 +23,7 @@ class UnitStoreListTest : public QObject {
 
 private slots:
     void listShowsTheUnitsOfTheFile();
+    void longTagsAndLocationsShowWhole();
     void doubleClickShowsTheUnit();
     void explorerNodeOpensItsOwnUnit();
     void quickSelection();
@@ -166,6 +168,34 @@ void UnitStoreListTest::listShowsTheUnitsOfTheFile() {
         QCOMPARE(list.Cell(3, column), QString());
         QCOMPARE(grid->item(3, column)->data(Qt::ForegroundRole), QVariant());
     }
+}
+
+// The tags and locations are stored padded to their fields' widths; a long one listed after shorter ones
+// still shows whole, as do those of a list made anew from other units.
+void UnitStoreListTest::longTagsAndLocationsShowWhole() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraImperialVc());
+    engine::UnitRecord longer = StoredUnit("LONGTAG-1234");
+    longer.Loc = "Level 12 plant rm W4";
+    WriteUnitFile(bed.Project("Tower"), {StoredUnit("U1"), longer});
+    auto window = bed.Open("Tower");
+    Activate(window.get());
+    auto* tabs = Find<QTabWidget>(window.get(), "sstFCU");
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    auto* grid = Find<QTableWidget>(window.get(), "fgSelect");
+    QCOMPARE(grid->item(2, 1)->text(), QString("LONGTAG-1234"));
+    QTRY_VERIFY2(selvane::testing::CheckGridFit(*grid).isEmpty(),
+                 qPrintable(selvane::testing::CheckGridFit(*grid).join("\n")));
+
+    engine::UnitRecord other = StoredUnit("TOWER-B-0042");
+    other.Loc = "Roof plant room east";
+    WriteUnitFile(bed.Project("Tower"), {StoredUnit("U2"), StoredUnit("U3"), other});
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    QCOMPARE(grid->item(3, 1)->text(), QString("TOWER-B-0042"));
+    QTRY_VERIFY2(selvane::testing::CheckGridFit(*grid).isEmpty(),
+                 qPrintable(selvane::testing::CheckGridFit(*grid).join("\n")));
 }
 
 void UnitStoreListTest::doubleClickShowsTheUnit() {
