@@ -39,7 +39,8 @@ struct BookRows {
         const std::string code(SeriesCode(series));
         options.Open(productDb, std::string("Select * From ") + tables.options + " where series = ?", {code});
         if (series != OrderSeries::KRVE) {
-            requests.Open(productDb, std::string("Select * From ") + tables.specialRequests + " where series = ?",
+            requests.Open(productDb,
+                          std::string("Select * From ") + tables.specialRequests + " where series = ?",
                           {code});
         }
     }
@@ -77,7 +78,8 @@ public:
         db::Recordset& options = Rows(book).options;
         options.MoveFirst();
         std::optional<float> price;
-        if (options.Find("Opt", db::Value(code))) price = engine::PriceAtPosition(options, *position);
+        if (options.Find("Opt", db::Value(code)))
+            price = engine::PriceAtPosition(options, *position);
         if (!price) {
             missingOptions_.insert("\"" + std::string(code) + "\" (" + std::string(OptionItemOfCode(code)) +
                                    ") of the " + series + " size " + size);
@@ -189,11 +191,10 @@ public:
         const OrderLineCodes codes = OrderLineCodesOf(
             series_, line, [&](std::string_view code) { return prices_.Option(book, line, code); });
         WriteOrderLine(sheet, series_, row, serial, line, codes, input_.multiplier);
-        const SqPrices sqPrices{
-            [&](std::string_view text) { return prices_.Request(book, line, text); },
-            [&](std::string_view rows, std::string_view coating) {
-                return prices_.FinCoating(book, line, rows, coating);
-            }};
+        const SqPrices sqPrices{[&](std::string_view text) { return prices_.Request(book, line, text); },
+                                [&](std::string_view rows, std::string_view coating) {
+                                    return prices_.FinCoating(book, line, rows, coating);
+                                }};
         WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1,
                                serial, SpecialRequestCells(series_, line, sqPrices, book));
     }

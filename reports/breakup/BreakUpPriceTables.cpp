@@ -27,7 +27,8 @@ BreakUpPriceTables::BreakUpPriceTables(db::Connection& productDb, selection::Pri
                                        std::string series, selection::PriceMessages& messages)
     : productDb_(productDb), book_(book), tables_(selection::ItemTablesOf(book)), series_(std::move(series)),
       messages_(messages) {
-    db::OpenRecordset(options_, productDb_, std::string("Select * From ") + tables_.options + " where series = ?",
+    db::OpenRecordset(options_, productDb_,
+                      std::string("Select * From ") + tables_.options + " where series = ?",
                       {db::Value(series_)});
     db::OpenRecordset(requests_, productDb_,
                       std::string("Select * From ") + tables_.specialRequests + " where series = ?",

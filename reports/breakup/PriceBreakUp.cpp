@@ -136,7 +136,8 @@ class UnitPriceTables {
 public:
     UnitPriceTables(db::Connection& productDb, std::string series, selection::PriceBook installation,
                     selection::PriceMessages& messages)
-        : productDb_(productDb), series_(std::move(series)), installation_(installation), messages_(messages) {}
+        : productDb_(productDb), series_(std::move(series)), installation_(installation),
+          messages_(messages) {}
 
     BreakUpPriceTables& Of(const engine::UnitRecord& unit) {
         const selection::PriceBook book =

@@ -286,14 +286,13 @@ const std::vector<Flags> kQbraImported = {{{2, 3}, {}},     {{3, 4}, {}},       
                                           {{}, {7, 9, 10}}, {{}, {11, 12, 14}}, {{1}, {10, 11, 13, 16}}};
 const std::vector<Flags> kQdruImported = {{{3, 4}, {}}, {{}, {4, 5}}, {{1, 2}, {1, 2, 7}}};
 
-const std::vector<SeriesCase> kSeriesCases = {
-    {"QbraU", "QBRA", "U", {50, 60}, &kQbraColumns, kQbraImported},
-    {"QbraE", "QBRA", "E", {50}, &kQbraColumns, kQbraImported},
-    {"QdruU", "QDRU", "U", {50, 60}, &kQdruColumns, kQdruImported},
-    {"QdruR", "QDRU", "R", {50, 60}, &kQdruColumns, kQdruImported},
-    {"QdruE", "QDRU", "E", {50}, &kQdruColumns, kQdruImported},
-    {"KrveU", "KRVE", "U", {50, 60}, &kKrveColumns},
-    {"KrveE", "KRVE", "E", {50, 60}, &kKrveColumns}};
+const std::vector<SeriesCase> kSeriesCases = {{"QbraU", "QBRA", "U", {50, 60}, &kQbraColumns, kQbraImported},
+                                              {"QbraE", "QBRA", "E", {50}, &kQbraColumns, kQbraImported},
+                                              {"QdruU", "QDRU", "U", {50, 60}, &kQdruColumns, kQdruImported},
+                                              {"QdruR", "QDRU", "R", {50, 60}, &kQdruColumns, kQdruImported},
+                                              {"QdruE", "QDRU", "E", {50}, &kQdruColumns, kQdruImported},
+                                              {"KrveU", "KRVE", "U", {50, 60}, &kKrveColumns},
+                                              {"KrveE", "KRVE", "E", {50, 60}, &kKrveColumns}};
 
 // Each project written by an installation of region U, of region E (tables of its own) and of region G
 // (which prices no items). With `orderForms`, the series whose order form breaks its units' prices up,
@@ -373,14 +372,16 @@ INSTANTIATE_TEST_SUITE_P(SeriesAndRegions, OrderFormItems, ::testing::ValuesIn(E
 // table gives any more; the unit beside it, whose stored price region U's table still gives, at region U's.
 using ChangedPrices = testing::DemoReportFolder;
 TEST_F(ChangedPrices, LeaveTheInstallationsTablesToAUnitNoTablesReproduce) {
-    const engine::UnitRecord kept = PickedUnit("KEPT", "QBRA", "10", "CC", 3, {"Extended Drain Pan"}, {}, "U");
+    const engine::UnitRecord kept =
+        PickedUnit("KEPT", "QBRA", "10", "CC", 3, {"Extended Drain Pan"}, {}, "U");
     const engine::UnitRecord changed =
         PickedUnit("CHANGED", "QBRA", "12", "CC", 3, {"25mm Al Filter media with Rail"}, {}, "U");
     engine::AppendUnitRecord(Project(), kept);
     engine::AppendUnitRecord(Project(), changed);
     WriteDefaults("QBRA");
     const auto price = [&](const char* table, const char* code, const std::string& size) {
-        return TablePrice("select \"" + size + "\" from " + table + " where series = 'QBRA' and Opt = ?", {code})
+        return TablePrice("select \"" + size + "\" from " + table + " where series = 'QBRA' and Opt = ?",
+                          {code})
             .value();
     };
     ASSERT_FLOAT_EQ(static_cast<float>(Stored(kept.OptMLP)), price("opt", "E", "10"));
@@ -395,7 +396,8 @@ TEST_F(ChangedPrices, LeaveTheInstallationsTablesToAUnitNoTablesReproduce) {
     const BreakUpProject project{Folder(), Project(), kProject, &warned};
     BreakUpReport report = PriceBreakUpEU(project);
     const PackageSheet breakUp = ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
-    EXPECT_FLOAT_EQ(static_cast<float>(SumOfCells(breakUp, kQbraColumns.options, "6")), price("opt", "E", "10"));
+    EXPECT_FLOAT_EQ(static_cast<float>(SumOfCells(breakUp, kQbraColumns.options, "6")),
+                    price("opt", "E", "10"));
     EXPECT_FLOAT_EQ(static_cast<float>(SumOfCells(breakUp, kQbraColumns.options, "7")),
                     price("optEU", "F2", "12"));
 
@@ -405,7 +407,8 @@ TEST_F(ChangedPrices, LeaveTheInstallationsTablesToAUnitNoTablesReproduce) {
             .Sheet("QBRA2");
     std::map<std::string, double> brokenUp; // by size
     for (const char* row : {"6", "7"})
-        brokenUp[order.Cell(std::string("C") + row).text] = OptionsBrokenUp(order.Cell(std::string("T") + row).text);
+        brokenUp[order.Cell(std::string("C") + row).text] =
+            OptionsBrokenUp(order.Cell(std::string("T") + row).text);
     EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["10"]), price("opt", "E", "10"));
     EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["12"]), price("optEU", "F2", "12"));
 }
