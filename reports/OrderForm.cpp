@@ -15,9 +15,11 @@
 #include "reports/ReportError.h"
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/SpecialRequestPrices.h"
+#include "selection/pricing/StoredItemsBook.h"
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace selvane::reports {
 namespace {
@@ -30,42 +32,54 @@ constexpr std::string_view kHandPicture = "hand.jpg";
 // The series code a line prices under: the first four characters of its designation.
 std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noman, 4); }
 
-// The price tables of the installation's region, and the rules its units' special requests are priced by:
-// region E prices from its own, as its units are priced.
-struct PriceTables {
-    std::string options;
-    std::string requests;
-    selection::PriceBook book;
-};
-PriceTables PriceTablesOf(std::string_view regionCode) {
-    if (selection::PriceBookOf(regionCode) == selection::PriceBook::RegionE)
-        return {"optEU", "sqsEU", selection::PriceBook::RegionE};
-    return {"opt", "sqs", selection::PriceBook::RegionsUR};
-}
+// The option and special-request rows of the form's series in the tables of one book.
+struct BookRows {
+    BookRows(db::Connection& productDb, OrderSeries series, selection::PriceBook book)
+        : tables(selection::ItemTablesOf(book)) {
+        const std::string code(SeriesCode(series));
+        options.Open(productDb, std::string("Select * From ") + tables.options + " where series = ?", {code});
+        if (series != OrderSeries::KRVE) {
+            requests.Open(productDb,
+                          std::string("Select * From ") + tables.specialRequests + " where series = ?",
+                          {code});
+        }
+    }
 
-// The price look-ups of one form, each recordset opened once and searched from its first row.
+    selection::ItemTables tables;
+    db::Recordset options;
+    db::Recordset requests;
+};
+
+// The price look-ups of one form, each recordset opened once and searched from its first row. A line's
+// items are priced from the book that priced its units (BookOf), the installation's first; the rows of a
+// book are read when a line first needs them.
 class FormPrices {
 public:
     FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
                selection::PriceMessages& messages)
-        : productDb_(productDb), series_(series), tables_(PriceTablesOf(regionCode)), messages_(messages) {
-        const std::string code(SeriesCode(series));
-        options_.Open(productDb, "Select * From " + tables_.options + " where series = ?", {code});
-        if (series != OrderSeries::KRVE) {
-            requests_.Open(productDb, "Select * From " + tables_.requests + " where series = ?", {code});
-        }
+        : productDb_(productDb), series_(series), installation_(selection::PriceBookOf(regionCode)),
+          messages_(messages) {
+        Rows(installation_);
+    }
+
+    // The book whose prices of the line's items give its stored option and special-request prices.
+    selection::PriceBook BookOf(const ConsolidatedLine& line) {
+        return selection::BookThatPricedItems(
+            productDb_, {PricedUnitOf(line), LineFlags(line), line.OptMLP, line.SQMlp}, installation_);
     }
 
     // An option code's price for the line's size, as the break-up text shows it; a size the series has no
     // column for is 0 as such, a missing row or price 0, and named in MissingOptionsNotice.
-    float Option(const ConsolidatedLine& line, std::string_view code) {
+    float Option(selection::PriceBook book, const ConsolidatedLine& line, std::string_view code) {
         const std::string series = rt::Trim(LineSeries(line));
         const std::string size = rt::Trim(line.model);
         const auto position = engine::OptionPricePosition(series, size);
         if (!position) return 0.0F;
-        options_.MoveFirst();
+        db::Recordset& options = Rows(book).options;
+        options.MoveFirst();
         std::optional<float> price;
-        if (options_.Find("Opt", db::Value(code))) price = engine::PriceAtPosition(options_, *position);
+        if (options.Find("Opt", db::Value(code)))
+            price = engine::PriceAtPosition(options, *position);
         if (!price) {
             missingOptions_.insert("\"" + std::string(code) + "\" (" + std::string(OptionItemOfCode(code)) +
                                    ") of the " + series + " size " + size);
@@ -94,44 +108,56 @@ public:
             selection::NoticeIcon::Information};
     }
 
-    float Request(const ConsolidatedLine& line, std::string_view priceText) {
+    float Request(selection::PriceBook book, const ConsolidatedLine& line, std::string_view priceText) {
         // A request its unit was priced at without a look-up (the flange, asked for by its item's text,
         // which is its row's) keeps that price here.
-        if (const auto fixed = selection::FixedRequestPrice(tables_.book, priceText, PricedUnitOf(line))) {
+        if (const auto fixed = selection::FixedRequestPrice(book, priceText, PricedUnitOf(line))) {
             return *fixed;
         }
-        requests_.MoveFirst();
-        requests_.Find("SQ", db::Value(priceText));
-        return selection::SQPrice(requests_, rt::Trim(line.model), LineSeries(line), messages_);
+        db::Recordset& requests = Rows(book).requests;
+        requests.MoveFirst();
+        requests.Find("SQ", db::Value(priceText));
+        return selection::SQPrice(requests, rt::Trim(line.model), LineSeries(line), messages_);
     }
 
-    float FinCoating(const ConsolidatedLine& line, std::string_view rowsCode, std::string_view coating) {
+    float FinCoating(selection::PriceBook book, const ConsolidatedLine& line, std::string_view rowsCode,
+                     std::string_view coating) {
         db::Recordset rows;
-        rows.Open(productDb_, "Select * From " + tables_.requests + " where series = ? and sq = ?",
+        rows.Open(productDb_,
+                  std::string("Select * From ") + Rows(book).tables.specialRequests +
+                      " where series = ? and sq = ?",
                   {std::string(SeriesCode(series_)), std::string(rowsCode)});
         rows.Find("Rem", db::Value(coating));
         return selection::SQPrice(rows, rt::Trim(line.model), LineSeries(line), messages_);
     }
 
-    // The rules the region priced the form's units by.
-    selection::PriceBook Book() const { return tables_.book; }
-
     bool KrveOptionExists(std::string_view code) {
         const auto [known, added] = krveOptions_.try_emplace(std::string(code), false);
         if (added) {
-            options_.MoveFirst();
-            known->second = options_.Find("Opt", db::Value(code));
+            db::Recordset& options = Rows(installation_).options;
+            options.MoveFirst();
+            known->second = options.Find("Opt", db::Value(code));
         }
         return known->second;
     }
 
 private:
+    BookRows& Rows(selection::PriceBook book) {
+        auto found = rows_.find(book);
+        if (found == rows_.end()) {
+            found = rows_
+                        .emplace(std::piecewise_construct, std::forward_as_tuple(book),
+                                 std::forward_as_tuple(productDb_, series_, book))
+                        .first;
+        }
+        return found->second;
+    }
+
     db::Connection& productDb_;
     OrderSeries series_;
-    PriceTables tables_;
+    selection::PriceBook installation_;
     selection::PriceMessages& messages_;
-    db::Recordset options_;
-    db::Recordset requests_;
+    std::map<selection::PriceBook, BookRows> rows_;
     std::map<std::string, bool> krveOptions_;
     std::set<std::string> missingOptions_;
 };
@@ -161,14 +187,16 @@ public:
             WriteKrveLine(sheet, row, serial, line, codes, input_.multiplier);
             return;
         }
+        const selection::PriceBook book = prices_.BookOf(line);
         const OrderLineCodes codes = OrderLineCodesOf(
-            series_, line, [&](std::string_view code) { return prices_.Option(line, code); });
+            series_, line, [&](std::string_view code) { return prices_.Option(book, line, code); });
         WriteOrderLine(sheet, series_, row, serial, line, codes, input_.multiplier);
-        const SqPrices sqPrices{
-            [&](std::string_view text) { return prices_.Request(line, text); },
-            [&](std::string_view rows, std::string_view coating) { return prices_.FinCoating(line, rows, coating); }};
+        const SqPrices sqPrices{[&](std::string_view text) { return prices_.Request(book, line, text); },
+                                [&](std::string_view rows, std::string_view coating) {
+                                    return prices_.FinCoating(book, line, rows, coating);
+                                }};
         WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1,
-                               serial, SpecialRequestCells(series_, line, sqPrices, prices_.Book()));
+                               serial, SpecialRequestCells(series_, line, sqPrices, book));
     }
 
     // Right after the twentieth line of a sheet.

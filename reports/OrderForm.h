@@ -31,12 +31,13 @@ struct OrderFormInput {
     std::string projectName;        // as the program holds it; the label sheet shows it
     engine::ProjectRecord project;  // the project header: contract number and name
     double today = 0;               // the date the form is written (a date serial)
-    std::string regionCode;         // the installation's region: "E" prices from optEU and sqsEU
+    std::string regionCode;         // the installation's region: "E" tries optEU and sqsEU first
 };
 
-// Writes the workbook of `lines` (in the order they are walked) into a new report workbook. Prices are
-// read from the product database, from the tables of the input's region (opt and sqs, in region E optEU
-// and sqsEU, the tables its units are priced from); a missing special-request price is 0 and reported once
+// Writes the workbook of `lines` (in the order they are walked) into a new report workbook. The prices of a
+// line's items are read from the product database, from the tables of the book that priced its units
+// (BookThatPricedItems: opt and sqs, or optEU and sqsEU), those of the input's region tried first and taken
+// when neither book gives the line's stored prices; a missing special-request price is 0 and reported once
 // through `messages`, a missing option price is 0 and named in one notice of `messages`. Throws ReportError
 // with kNoSelectedUnitMessage when there are no lines, and ReportError when a picture the form places is
 // missing; nothing is written then.

@@ -99,10 +99,7 @@ void CopperFin(std::vector<SqCell>& cells, const ConsolidatedLine& line, const c
 
 // The protection class of the 127 V motor, whose price row it names, as the region priced the line's units.
 std::string LowVoltageClass(const ConsolidatedLine& line, selection::PriceBook book) {
-    selection::OptionFlags flags;
-    std::copy(line.opt.begin(), line.opt.end(), flags.opt.begin());
-    std::copy(line.sq.begin(), line.sq.end(), flags.sq.begin());
-    return selection::LowVoltageEnclosure(book, PricedUnitOf(line), flags);
+    return selection::LowVoltageEnclosure(book, PricedUnitOf(line), LineFlags(line));
 }
 
 std::string DrainPanRow(const ConsolidatedLine& line) {
@@ -121,6 +118,13 @@ selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
             static_cast<int>(rt::Val(line.rows)),
             line.Opt(1),
             line.Opt(2)};
+}
+
+selection::OptionFlags LineFlags(const ConsolidatedLine& line) {
+    selection::OptionFlags flags;
+    std::copy(line.opt.begin(), line.opt.end(), flags.opt.begin());
+    std::copy(line.sq.begin(), line.sq.end(), flags.sq.begin());
+    return flags;
 }
 
 std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line,

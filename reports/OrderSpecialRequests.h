@@ -6,6 +6,7 @@
 #include "platform/workbook/Sheet.h"
 #include "reports/ConsolidatedLine.h"
 #include "reports/OrderLineRules.h"
+#include "selection/options/OptionFlags.h"
 #include "selection/pricing/PricingTypes.h"
 
 #include <functional>
@@ -41,6 +42,9 @@ struct SqPrices {
 // characters), size, coil type, range, rows, Opt1 and Opt2. The rows are those of a cooling-only coil; a
 // line with heating ("A", "B") has 0, as what is priced for it goes by its coil type.
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
+
+// The line's option flags Opt1 ... Opt8 and special-request flags sq1 ... sq18.
+selection::OptionFlags LineFlags(const ConsolidatedLine& line);
 
 // The cells of the line's special-request row, from column B on, in the order they are priced. The rows
 // that depend on the region's rules (the 127 V supply's enclosure) are those `book` priced the line's

@@ -23,13 +23,16 @@ bool FindFromFirst(db::Recordset& rows, std::string_view field, std::string_view
 
 } // namespace
 
-BreakUpPriceTables::BreakUpPriceTables(db::Connection& productDb, BreakUpTables tables,
-                                       selection::PriceMessages& messages)
-    : productDb_(productDb), tables_(std::move(tables)), messages_(messages) {
-    db::OpenRecordset(options_, productDb_, "Select * From " + tables_.optionTable + " where series = ?",
-                      {db::Value(tables_.series)});
-    db::OpenRecordset(requests_, productDb_, "Select * From " + tables_.requestTable + " where series = ?",
-                      {db::Value(tables_.series)});
+BreakUpPriceTables::BreakUpPriceTables(db::Connection& productDb, selection::PriceBook book,
+                                       std::string series, selection::PriceMessages& messages)
+    : productDb_(productDb), book_(book), tables_(selection::ItemTablesOf(book)), series_(std::move(series)),
+      messages_(messages) {
+    db::OpenRecordset(options_, productDb_,
+                      std::string("Select * From ") + tables_.options + " where series = ?",
+                      {db::Value(series_)});
+    db::OpenRecordset(requests_, productDb_,
+                      std::string("Select * From ") + tables_.specialRequests + " where series = ?",
+                      {db::Value(series_)});
 }
 
 std::optional<float> BreakUpPriceTables::OptionPrice(std::string_view code, const engine::UnitRecord& unit) {
@@ -61,7 +64,7 @@ std::optional<float> BreakUpPriceTables::RequestPriceOfRow(const db::Recordset& 
 std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view text,
                                                              const engine::UnitRecord& unit) {
     // The flange is asked for by its item's text, which is its row's.
-    if (const auto fixed = selection::FixedRequestPrice(tables_.book, text, selection::PricedUnitOf(unit))) {
+    if (const auto fixed = selection::FixedRequestPrice(book_, text, selection::PricedUnitOf(unit))) {
         return fixed;
     }
     FindFromFirst(requests_, "SQ", text);
@@ -71,15 +74,16 @@ std::optional<float> BreakUpPriceTables::SpecialRequestPrice(std::string_view te
 std::optional<float> BreakUpPriceTables::FinCoatingPrice(std::string_view coating,
                                                          const engine::UnitRecord& unit) {
     db::OpenRecordset(
-        finCoatings_, productDb_, "Select * From " + tables_.requestTable + " where series = ? and sq = ?",
-        {db::Value(tables_.series), db::Value(selection::FinCoatingRowsKey(selection::PricedUnitOf(unit)))});
+        finCoatings_, productDb_,
+        std::string("Select * From ") + tables_.specialRequests + " where series = ? and sq = ?",
+        {db::Value(series_), db::Value(selection::FinCoatingRowsKey(selection::PricedUnitOf(unit)))});
     FindFromFirst(finCoatings_, "Rem", coating);
     return RequestPriceOfRow(finCoatings_, unit);
 }
 
 std::optional<float> BreakUpPriceTables::KrveOptionPrice(std::string_view code,
                                                          const engine::UnitRecord& unit) {
-    return selection::KrveOptionPrice(productDb_, tables_.optionTable, code, unit.range, unit.model);
+    return selection::KrveOptionPrice(productDb_, tables_.options, code, unit.range, unit.model);
 }
 
 } // namespace selvane::reports

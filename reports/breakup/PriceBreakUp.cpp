@@ -8,7 +8,9 @@
 #include "reports/breakup/BreakUpLines.h"
 #include "reports/breakup/BreakUpPriceTables.h"
 #include "selection/ProductDatabase.h"
+#include "selection/pricing/StoredItemsBook.h"
 
+#include <map>
 #include <string_view>
 
 namespace selvane::reports {
@@ -129,10 +131,41 @@ void DrawBorders(workbook::Sheet& sheet, const Layout& layout, std::uint32_t las
     }
 }
 
+// The price tables of the book that priced each unit, those of a book read when a unit first needs them.
+class UnitPriceTables {
+public:
+    UnitPriceTables(db::Connection& productDb, std::string series, selection::PriceBook installation,
+                    selection::PriceMessages& messages)
+        : productDb_(productDb), series_(std::move(series)), installation_(installation),
+          messages_(messages) {}
+
+    BreakUpPriceTables& Of(const engine::UnitRecord& unit) {
+        const selection::PriceBook book =
+            selection::BookThatPricedItems(productDb_, selection::StoredItemsOf(unit), installation_);
+        auto found = tables_.find(book);
+        if (found == tables_.end()) {
+            found = tables_
+                        .emplace(std::piecewise_construct, std::forward_as_tuple(book),
+                                 std::forward_as_tuple(productDb_, book, series_, messages_))
+                        .first;
+        }
+        return found->second;
+    }
+
+private:
+    db::Connection& productDb_;
+    std::string series_;
+    selection::PriceBook installation_;
+    selection::PriceMessages& messages_;
+    std::map<selection::PriceBook, BreakUpPriceTables> tables_;
+};
+
 enum class Listed { Selected, Every };
 
-BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, const BreakUpTables& tables,
-                           Listed listed) {
+// A break-up of the units of `series`' layout. A unit's item prices come from the book that priced it, which
+// the installation's own book (`installation`) is taken for first.
+BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, std::string series,
+                           selection::PriceBook installation, Listed listed) {
     const db::CommandScope command; // one look at the database files for the whole report
     BreakUpReport report{workbook::OpenTemplate(project.programFolder, layout.templateName), {}};
     workbook::Sheet& sheet = report.book.ActiveSheet();
@@ -142,7 +175,7 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
     db::OpenConnection(productDb, selection::ProductDatabasePath(project.programFolder));
     const db::ReadTransaction reading(productDb);
     selection::PriceMessages messages(project.sqPriceWarned);
-    BreakUpPriceTables prices(productDb, tables, messages);
+    UnitPriceTables prices(productDb, std::move(series), installation, messages);
 
     const engine::UnitFileContents units = engine::ReadUnitFile(project.files);
     std::uint32_t row = kFirstLineRow;
@@ -151,7 +184,7 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
         if (IsEmptyRecord(unit) || (listed == Listed::Selected && !unit.Selected)) {
             continue;
         }
-        WriteLine(sheet, row, unit, layout, prices);
+        WriteLine(sheet, row, unit, layout, prices.Of(unit));
         otherSeries = otherSeries || (layout.qbraItems && !PricesItemsInQbraLayout(unit));
         ++row;
     }
@@ -175,39 +208,33 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
 } // namespace
 
 BreakUpReport PriceBreakUpME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"opt", "sqs", "QBRA", selection::PriceBook::RegionsUR},
-                        Listed::Selected);
+    return WriteBreakUp(project, QbraLayout(), "QBRA", selection::PriceBook::RegionsUR, Listed::Selected);
 }
 
-// Region E prices from its own tables, on the rows of the QBRA series like the other regions, and lists
+// Region E tries its own tables first, on the rows of the QBRA series like the other regions, and lists
 // every unit; records never written take no line.
 BreakUpReport PriceBreakUpEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, QbraLayout(), {"optEU", "sqsEU", "QBRA", selection::PriceBook::RegionE},
-                        Listed::Every);
+    return WriteBreakUp(project, QbraLayout(), "QBRA", selection::PriceBook::RegionE, Listed::Every);
 }
 
 BreakUpReport PriceBreakUpQDRUME(const BreakUpProject& project) {
-    return WriteBreakUp(project, QdruLayout(), {"opt", "sqs", "QDRU", selection::PriceBook::RegionsUR},
-                        Listed::Every);
+    return WriteBreakUp(project, QdruLayout(), "QDRU", selection::PriceBook::RegionsUR, Listed::Every);
 }
 
 // A QDRU unit of region E is priced with its options and special requests from optEU and sqsEU: the QDRU
-// layout shows them from there.
+// layout tries those tables first.
 BreakUpReport PriceBreakUpQDRUEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, QdruLayout(), {"optEU", "sqsEU", "QDRU", selection::PriceBook::RegionE},
-                        Listed::Every);
+    return WriteBreakUp(project, QdruLayout(), "QDRU", selection::PriceBook::RegionE, Listed::Every);
 }
 
 BreakUpReport PriceBreakUpKRVEME(const BreakUpProject& project) {
-    return WriteBreakUp(project, KrveLayout(), {"opt", "sqs", "KRVE", selection::PriceBook::RegionsUR},
-                        Listed::Selected);
+    return WriteBreakUp(project, KrveLayout(), "KRVE", selection::PriceBook::RegionsUR, Listed::Selected);
 }
 
-// A KRVE unit of region E is priced with its options from optEU, by range and size: the KRVE layout shows
-// them from there, and lists every unit as region E's break-up does.
+// A KRVE unit of region E is priced with its options from optEU, by range and size: the KRVE layout tries
+// that table first, and lists every unit as region E's break-up does.
 BreakUpReport PriceBreakUpKRVEEU(const BreakUpProject& project) {
-    return WriteBreakUp(project, KrveLayout(), {"optEU", "sqsEU", "KRVE", selection::PriceBook::RegionE},
-                        Listed::Every);
+    return WriteBreakUp(project, KrveLayout(), "KRVE", selection::PriceBook::RegionE, Listed::Every);
 }
 
 std::filesystem::path SaveBreakUp(BreakUpReport& report, const BreakUpProject& project) {

@@ -1,10 +1,13 @@
 #pragma once
 // The price break-up workbooks of a project, made from their templates: a line per unit with its model
 // list price, the price of each option and special request in a column of its own, and the totals of each
-// line as formulas. Six procedures by region and series: PriceBreakUpME (the QBRA layout, selected units),
-// PriceBreakUpEU (the QBRA layout on the region E tables, every unit), PriceBreakUpQDRUME (every unit),
-// PriceBreakUpQDRUEU (the QDRU layout on the region E tables, every unit), PriceBreakUpKRVEME (selected
-// units) and PriceBreakUpKRVEEU (the KRVE layout on the region E tables, every unit).
+// line as formulas. A unit's item prices are those of the book that priced it (BookThatPricedItems), so
+// that its cells add up to its stored option and special-request prices also where a unit priced in
+// another region is shown; the procedure's own tables are tried first. Six procedures by region and series:
+// PriceBreakUpME (the QBRA layout, selected units), PriceBreakUpEU (the QBRA layout on the region E tables
+// first, every unit), PriceBreakUpQDRUME (every unit), PriceBreakUpQDRUEU (the QDRU layout on the region E
+// tables first, every unit), PriceBreakUpKRVEME (selected units) and PriceBreakUpKRVEEU (the KRVE layout on
+// the region E tables first, every unit).
 
 #include "engine/records/ProjectFiles.h"
 #include "platform/workbook/Workbook.h"

@@ -14,15 +14,6 @@ namespace selvane::selection {
 
 namespace {
 
-struct BookTables {
-    const char* options;
-    const char* specialRequests;
-};
-
-BookTables TablesOf(PriceBook book) {
-    return book == PriceBook::RegionE ? BookTables{"optEU", "sqsEU"} : BookTables{"opt", "sqs"};
-}
-
 // Regions U and R price the special requests of QBRA and QDRU only, region E those of every series.
 bool PricesSpecialRequests(PriceBook book, Series series) {
     return book == PriceBook::RegionE || series == Series::QBRA || series == Series::QDRU;
@@ -33,7 +24,7 @@ bool PricesSpecialRequests(PriceBook book, Series series) {
 void PriceItems(PriceBook book, db::Connection& connection, db::Connection& krveConnection,
                 const PricedUnit& unit, const CheckList& options, const CheckList& specialRequests,
                 PriceMessages& messages, ListPrices& prices, MissingPrices* missing) {
-    const BookTables tables = TablesOf(book);
+    const ItemTables tables = ItemTablesOf(book);
     const std::string seriesCode = rt::Trim(unit.series);
     const Series series = SeriesFromCode(seriesCode);
     RunningTotals totals;

@@ -31,7 +31,7 @@ std::string LowVoltageEnclosure(PriceBook book, const PricedUnit& unit, const Ch
 }
 
 std::string LowVoltageEnclosure(PriceBook book, const PricedUnit& unit, const OptionFlags& flags) {
-    const std::string_view region = book == PriceBook::RegionE ? "E" : "U";
+    const std::string_view region = RegionCodeOf(book);
     return LowVoltageEnclosure(
         book, unit, FlaggedItems(flags, unit.series, unit.range, FlagKind::Option, region),
         FlaggedItems(flags, unit.series, unit.range, FlagKind::SpecialRequest, region));

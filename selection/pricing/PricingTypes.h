@@ -35,6 +35,20 @@ inline std::optional<PriceBook> ItemPriceBook(std::string_view regionCode) {
     return std::nullopt;
 }
 
+// The tables a book prices options and special requests from: opt and sqs, in region E optEU and sqsEU.
+struct ItemTables {
+    const char* options;
+    const char* specialRequests;
+};
+inline ItemTables ItemTablesOf(PriceBook book) {
+    return book == PriceBook::RegionE ? ItemTables{"optEU", "sqsEU"} : ItemTables{"opt", "sqs"};
+}
+
+// A region code whose unit windows price by the book: "E", or "U" for the book of regions U and R.
+inline std::string_view RegionCodeOf(PriceBook book) {
+    return book == PriceBook::RegionE ? "E" : "U";
+}
+
 // The members of the unit record the pricing reads.
 struct PricedUnit {
     std::string series;   // series code, "QBRA"

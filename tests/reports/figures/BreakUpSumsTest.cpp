@@ -1,11 +1,17 @@
 // Projects of units picked over every range the lists of a series offer, in regions U and E (and R for QDRU)
 // and at each frequency the region's lists offer, each unit with a set of the items its lists offer (as many
-// as go together without a conflict), beside units of older projects imported with their flags: the price
-// break-up of the region and series shows each unit's model list price, its option cells add up to the
-// option price the unit was stored with and its special-request cells to the special-request price, and the
-// line's totals are those sums.
+// as go together without a conflict), beside units of older projects imported with their flags, written by
+// installations of regions U, E and G that share the projects folder: the price break-up shows each unit's
+// model list price, its option cells add up to the option price the unit was stored with and its
+// special-request cells to the special-request price, and the line's totals are those sums, whichever
+// region's tables priced the units; the order form shows each line's options break-up and special-request
+// row as the form written where the units were priced does. Where the prices of the product database changed
+// since the pick, so that no region's tables give a unit's stored prices, its items are shown at the
+// installation's own prices.
 
 #include "platform/runtime/NumberText.h"
+#include "reports/ConsolidateUnits.h"
+#include "reports/OrderForm.h"
 #include "reports/breakup/PriceBreakUp.h"
 #include "selection/options/OptionConflicts.h"
 #include "selection/rating/CoilPasses.h"
@@ -15,14 +21,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 namespace selvane::reports {
 namespace {
 
 using selvane::testing::PackageCell;
 using selvane::testing::PackageSheet;
+using selvane::testing::PackageWorkbook;
 using selvane::testing::ReadPackage;
 using testing::kProject;
 
@@ -47,18 +57,37 @@ struct Flags {
     std::vector<int> requests;
 };
 
+// The units of a project, picked (and imported) in `region`, whose unit windows priced them.
 struct SeriesCase {
     const char* name;
     const char* series;
     const char* region;
     std::vector<int> frequencies;
-    BreakUpReport (*breakUp)(const BreakUpProject&);
     const LineColumns* columns;
     std::vector<Flags> imported = {}; // units imported into the region's project, priced by the import
 };
 
-void PrintTo(const SeriesCase& c, std::ostream* os) {
-    *os << c.name;
+// The project of `units` written into its reports by an installation of region `installation`.
+struct ExportCase {
+    SeriesCase units;
+    const char* installation;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.units.name << " written in region " << c.installation;
+}
+
+using BreakUpProcedure = BreakUpReport (*)(const BreakUpProject&);
+
+// The break-up an installation writes for the series: region E those of its own tables, every other region
+// those of regions U and R.
+BreakUpProcedure BreakUpOf(const std::string& series, const std::string& installation) {
+    const bool regionE = installation == "E";
+    if (series == "QBRA")
+        return regionE ? PriceBreakUpEU : PriceBreakUpME;
+    if (series == "QDRU")
+        return regionE ? PriceBreakUpQDRUEU : PriceBreakUpQDRUME;
+    return regionE ? PriceBreakUpKRVEEU : PriceBreakUpKRVEME;
 }
 
 // The ticked items of one unit: options and special requests by their texts.
@@ -88,15 +117,69 @@ double SumOfCells(const PackageSheet& sheet, const std::vector<const char*>& col
     return sum;
 }
 
-class BreakUpSums : public testing::DemoReportFolder, public ::testing::WithParamInterface<SeriesCase> {
+// "   E [65]+B5 [130]+F2 [57]+CE MARK [51]": the sum of the prices in brackets ("Std" counts nothing).
+double OptionsBrokenUp(const std::string& text) {
+    double sum = 0;
+    std::istringstream entries(text.size() > 3 ? text.substr(3) : "");
+    for (std::string entry; std::getline(entries, entry, '+');) {
+        const std::size_t open = entry.find(" [");
+        EXPECT_NE(open, std::string::npos) << entry;
+        if (open == std::string::npos)
+            continue;
+        const std::string price = entry.substr(open + 2, entry.size() - open - 3);
+        if (price != "Std")
+            sum += rt::Val(price);
+    }
+    return sum;
+}
+
+// The project of the case's units in a program folder of the test's own.
+class GeneratedProject : public testing::DemoReportFolder, public ::testing::WithParamInterface<ExportCase> {
 protected:
+    const SeriesCase& Units() const { return GetParam().units; }
+
+    // Picks the units over the offered ranges, frequencies and item sets, imports the case's older units,
+    // stores them all in the project and names the series in its defaults; returns them in stored order.
+    std::vector<engine::UnitRecord> StoreUnits() const {
+        const SeriesCase& c = Units();
+        // Cooling coils of 3 and 4 rows and a coil with a heating row, which prices its fin coating by "A".
+        const std::pair<const char*, int> coils[] = {{"CC", 3}, {"CC", 4}, {"HC", 3}};
+        const std::size_t coilCount = std::string(c.series) == "KRVE" ? 1 : std::size(coils);
+        std::vector<engine::UnitRecord> units;
+        for (const int hz : c.frequencies) {
+            const std::vector<std::string> ranges = OfferedRanges(hz);
+            EXPECT_FALSE(ranges.empty()) << hz;
+            for (const std::string& range : ranges) {
+                const std::vector<std::string> sizes = Sizes(range);
+                const std::vector<ItemSet> sets = ItemSets(range, hz);
+                for (std::size_t k = 0; k < sets.size(); ++k) {
+                    const auto& [coilType, rows] = coils[k % coilCount];
+                    engine::UnitRecord unit =
+                        PickedUnit("B" + std::to_string(units.size() + 1), c.series, sizes[k % sizes.size()],
+                                   coilType, rows, sets[k].options, sets[k].requests, c.region, range, hz);
+                    engine::AppendUnitRecord(Project(), unit);
+                    units.push_back(unit);
+                }
+            }
+        }
+        for (const Flags& flags : c.imported) {
+            engine::UnitRecord unit = ImportedUnit("I" + std::to_string(units.size() + 1), c.series, "10",
+                                                   "CC", 3, flags.options, flags.requests, c.region);
+            engine::AppendUnitRecord(Project(), unit);
+            units.push_back(unit);
+        }
+        WriteDefaults(c.series);
+        return units;
+    }
+
+private:
     // The ranges the series' option lists of the region offer at `hz`.
     std::vector<std::string> OfferedRanges(int hz) const {
         db::Connection product;
         product.Open(Folder() / "FCU.dat");
         db::Recordset rows;
         rows.Open(product, "select distinct Range from tbloption where region = ? and hz = ? and Series = ?",
-                  {GetParam().region, hz, GetParam().series});
+                  {Units().region, hz, Units().series});
         std::vector<std::string> ranges;
         for (; !rows.IsEOF(); rows.MoveNext())
             ranges.push_back(rows.Field(0).AsText());
@@ -107,7 +190,7 @@ protected:
     // when the unit window lets it go with those ticked before it. The copper fin, priced on request, is
     // left out: a line priced on request has no sum to hold.
     std::vector<ItemSet> ItemSets(const std::string& range, int hz) const {
-        const SeriesCase& c = GetParam();
+        const SeriesCase& c = Units();
         const selection::OptionListContext context{Folder(), c.region, "Edit"};
         selection::CheckList options;
         selection::CheckList requests;
@@ -157,46 +240,21 @@ protected:
     }
 
     std::vector<std::string> Sizes(const std::string& range) const {
-        const std::string series = GetParam().series;
+        const std::string series = Units().series;
         return series == "KRVE" ? selection::KrveRangeSizes(range) : selection::CoilSeriesSizes(series);
     }
 };
 
+using BreakUpSums = GeneratedProject;
+
 TEST_P(BreakUpSums, EveryLineAddsUpToItsUnitsStoredPrices) {
-    const SeriesCase& c = GetParam();
-    // Cooling coils of 3 and 4 rows and a coil with a heating row, which prices its fin coating by "A".
-    const std::pair<const char*, int> coils[] = {{"CC", 3}, {"CC", 4}, {"HC", 3}};
-    const std::size_t coilCount = std::string(c.series) == "KRVE" ? 1 : std::size(coils);
-    std::vector<engine::UnitRecord> units;
-    for (const int hz : c.frequencies) {
-        const std::vector<std::string> ranges = OfferedRanges(hz);
-        EXPECT_FALSE(ranges.empty()) << hz;
-        for (const std::string& range : ranges) {
-            const std::vector<std::string> sizes = Sizes(range);
-            const std::vector<ItemSet> sets = ItemSets(range, hz);
-            for (std::size_t k = 0; k < sets.size(); ++k) {
-                const auto& [coilType, rows] = coils[k % coilCount];
-                engine::UnitRecord unit =
-                    PickedUnit("B" + std::to_string(units.size() + 1), c.series, sizes[k % sizes.size()],
-                               coilType, rows, sets[k].options, sets[k].requests, c.region, range, hz);
-                engine::AppendUnitRecord(Project(), unit);
-                units.push_back(unit);
-            }
-        }
-    }
-    for (const Flags& flags : c.imported) {
-        engine::UnitRecord unit = ImportedUnit("I" + std::to_string(units.size() + 1), c.series, "10", "CC",
-                                               3, flags.options, flags.requests, c.region);
-        engine::AppendUnitRecord(Project(), unit);
-        units.push_back(unit);
-    }
-    WriteDefaults(c.series);
+    const std::vector<engine::UnitRecord> units = StoreUnits();
     bool warned = true; // the missing-price message is not under test
     const BreakUpProject project{Folder(), Project(), kProject, &warned};
-    BreakUpReport report = c.breakUp(project);
+    BreakUpReport report = BreakUpOf(Units().series, GetParam().installation)(project);
     const PackageSheet sheet = ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
 
-    const LineColumns& columns = *c.columns;
+    const LineColumns& columns = *Units().columns;
     for (std::size_t n = 0; n < units.size(); ++n) {
         const engine::UnitRecord& unit = units[n];
         const std::string row = std::to_string(6 + n);
@@ -228,17 +286,132 @@ const std::vector<Flags> kQbraImported = {{{2, 3}, {}},     {{3, 4}, {}},       
                                           {{}, {7, 9, 10}}, {{}, {11, 12, 14}}, {{1}, {10, 11, 13, 16}}};
 const std::vector<Flags> kQdruImported = {{{3, 4}, {}}, {{}, {4, 5}}, {{1, 2}, {1, 2, 7}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    SeriesAndRegions, BreakUpSums,
-    ::testing::Values(
-        SeriesCase{"QbraU", "QBRA", "U", {50, 60}, PriceBreakUpME, &kQbraColumns, kQbraImported},
-        SeriesCase{"QbraE", "QBRA", "E", {50}, PriceBreakUpEU, &kQbraColumns, kQbraImported},
-        SeriesCase{"QdruU", "QDRU", "U", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
-        SeriesCase{"QdruR", "QDRU", "R", {50, 60}, PriceBreakUpQDRUME, &kQdruColumns, kQdruImported},
-        SeriesCase{"QdruE", "QDRU", "E", {50}, PriceBreakUpQDRUEU, &kQdruColumns, kQdruImported},
-        SeriesCase{"KrveU", "KRVE", "U", {50, 60}, PriceBreakUpKRVEME, &kKrveColumns},
-        SeriesCase{"KrveE", "KRVE", "E", {50, 60}, PriceBreakUpKRVEEU, &kKrveColumns}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<SeriesCase> kSeriesCases = {{"QbraU", "QBRA", "U", {50, 60}, &kQbraColumns, kQbraImported},
+                                              {"QbraE", "QBRA", "E", {50}, &kQbraColumns, kQbraImported},
+                                              {"QdruU", "QDRU", "U", {50, 60}, &kQdruColumns, kQdruImported},
+                                              {"QdruR", "QDRU", "R", {50, 60}, &kQdruColumns, kQdruImported},
+                                              {"QdruE", "QDRU", "E", {50}, &kQdruColumns, kQdruImported},
+                                              {"KrveU", "KRVE", "U", {50, 60}, &kKrveColumns},
+                                              {"KrveE", "KRVE", "E", {50, 60}, &kKrveColumns}};
+
+// Each project written by an installation of region U, of region E (tables of its own) and of region G
+// (which prices no items). With `orderForms`, the series whose order form breaks its units' prices up,
+// written in another region than the one that priced them.
+std::vector<ExportCase> ExportCases(bool orderForms) {
+    std::vector<ExportCase> cases;
+    for (const SeriesCase& units : kSeriesCases) {
+        if (orderForms && std::string(units.series) == "KRVE")
+            continue;
+        for (const char* installation : {"U", "E", "G"}) {
+            if (!orderForms || std::string(installation) != units.region)
+                cases.push_back({units, installation});
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ExportCase>& info) {
+    return std::string(info.param.units.name) + "_In" + info.param.installation;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesAndRegions, BreakUpSums, ::testing::ValuesIn(ExportCases(false)), CaseName);
+
+using OrderFormItems = GeneratedProject;
+
+// Every line of the order form written by the installation shows the same options break-up and the same
+// special-request row as the form written where its units were priced: each item at the price that region's
+// tables gave it.
+TEST_P(OrderFormItems, ShowTheItemsAsTheRegionThatPricedThem) {
+    const std::string series = Units().series;
+    StoreUnits();
+    db::Connection product;
+    product.Open(Folder() / "FCU.dat");
+    ConsolidateUnits(product, Folder() / "projects", kProject);
+    bool warned = true; // the missing-price message is not under test
+    const auto orderForm = [&](const char* region) {
+        const std::filesystem::path file =
+            WriteProjectOrderForm(Folder(), kProject, region, *OrderSeriesOf(series), 0.85F, warned).file;
+        PackageWorkbook book = ReadPackage(file);
+        std::filesystem::remove(file);
+        return book;
+    };
+    const PackageWorkbook priced = orderForm(Units().region);
+    const PackageWorkbook written = orderForm(GetParam().installation);
+
+    // The special-request row of a line, 24 rows below it: its prices from column B on, and its total.
+    const char* lastRequestColumn = series == "QBRA" ? "V" : "L";
+    int lines = 0;
+    for (const PackageSheet& sheet : written.sheets) {
+        if (!sheet.name.starts_with(series) || sheet.name.size() == series.size() ||
+            !std::isdigit(static_cast<unsigned char>(sheet.name[series.size()])))
+            continue;
+        const PackageSheet& expected = priced.Sheet(sheet.name);
+        for (std::uint32_t row = 6; row <= 25; ++row) {
+            if (!sheet.Cell("A" + std::to_string(row)).hasValue)
+                continue;
+            ++lines;
+            const std::string line = std::to_string(row);
+            SCOPED_TRACE(sheet.name + " row " + line + ": " + expected.Cell("T" + line).text);
+            EXPECT_EQ(sheet.Cell("N" + line).number, expected.Cell("N" + line).number) << "option only";
+            EXPECT_EQ(sheet.Cell("T" + line).text, expected.Cell("T" + line).text) << "options break-up";
+            const std::string requests = std::to_string(row + 24);
+            for (char column = 'B'; column <= *lastRequestColumn; ++column) {
+                const std::string address = column + requests;
+                EXPECT_EQ(sheet.Cell(address).number, expected.Cell(address).number) << address;
+                EXPECT_EQ(sheet.Cell(address).text, expected.Cell(address).text) << address;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesAndRegions, OrderFormItems, ::testing::ValuesIn(ExportCases(true)), CaseName);
+
+// Two QBRA units picked in region U, written in region E after the price of the filter of size 12 in region
+// U's table was raised: the unit with that filter is shown at region E's prices, its stored option price no
+// table gives any more; the unit beside it, whose stored price region U's table still gives, at region U's.
+using ChangedPrices = testing::DemoReportFolder;
+TEST_F(ChangedPrices, LeaveTheInstallationsTablesToAUnitNoTablesReproduce) {
+    const engine::UnitRecord kept =
+        PickedUnit("KEPT", "QBRA", "10", "CC", 3, {"Extended Drain Pan"}, {}, "U");
+    const engine::UnitRecord changed =
+        PickedUnit("CHANGED", "QBRA", "12", "CC", 3, {"25mm Al Filter media with Rail"}, {}, "U");
+    engine::AppendUnitRecord(Project(), kept);
+    engine::AppendUnitRecord(Project(), changed);
+    WriteDefaults("QBRA");
+    const auto price = [&](const char* table, const char* code, const std::string& size) {
+        return TablePrice("select \"" + size + "\" from " + table + " where series = 'QBRA' and Opt = ?",
+                          {code})
+            .value();
+    };
+    ASSERT_FLOAT_EQ(static_cast<float>(Stored(kept.OptMLP)), price("opt", "E", "10"));
+    ASSERT_NE(price("opt", "E", "10"), price("optEU", "E", "10"));
+    db::Connection product;
+    product.Open(Folder() / "FCU.dat");
+    product.Execute("update opt set \"12\" = \"12\" + 10 where series = 'QBRA' and Opt = 'F2'");
+    ASSERT_NE(static_cast<float>(Stored(changed.OptMLP)), price("opt", "F2", "12"));
+    ASSERT_NE(static_cast<float>(Stored(changed.OptMLP)), price("optEU", "F2", "12"));
+
+    bool warned = true; // the missing-price message is not under test
+    const BreakUpProject project{Folder(), Project(), kProject, &warned};
+    BreakUpReport report = PriceBreakUpEU(project);
+    const PackageSheet breakUp = ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
+    EXPECT_FLOAT_EQ(static_cast<float>(SumOfCells(breakUp, kQbraColumns.options, "6")),
+                    price("opt", "E", "10"));
+    EXPECT_FLOAT_EQ(static_cast<float>(SumOfCells(breakUp, kQbraColumns.options, "7")),
+                    price("optEU", "F2", "12"));
+
+    ConsolidateUnits(product, Folder() / "projects", kProject);
+    const PackageSheet order =
+        ReadPackage(WriteProjectOrderForm(Folder(), kProject, "E", OrderSeries::QBRA, 0.85F, warned).file)
+            .Sheet("QBRA2");
+    std::map<std::string, double> brokenUp; // by size
+    for (const char* row : {"6", "7"})
+        brokenUp[order.Cell(std::string("C") + row).text] =
+            OptionsBrokenUp(order.Cell(std::string("T") + row).text);
+    EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["10"]), price("opt", "E", "10"));
+    EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["12"]), price("optEU", "F2", "12"));
+}
 
 } // namespace
 } // namespace selvane::reports

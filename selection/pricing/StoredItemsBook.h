@@ -1,0 +1,33 @@
+#pragma once
+// The book that priced a stored unit's options and special requests. The unit record keeps only their
+// totals (OptMLP, SQMlp), not the region that priced them, and a projects folder may be shared by
+// installations of different regions: what breaks a unit's prices up into items takes the items' prices from
+// the book whose prices make those totals.
+
+#include "engine/records/UnitRecord.h"
+#include "platform/db/Database.h"
+#include "selection/options/OptionFlags.h"
+#include "selection/pricing/PricingTypes.h"
+
+#include <string>
+
+namespace selvane::selection {
+
+// What a unit holds of its items: the members its pricing reads, its flags and the totals stored.
+struct StoredItems {
+    PricedUnit unit;
+    OptionFlags flags;
+    std::string optMLP; // OptMLP as stored
+    std::string sqMLP;  // SQMlp as stored
+};
+
+StoredItems StoredItemsOf(const engine::UnitRecord& unit);
+
+// The book whose prices of the unit's flagged items, priced as the unit windows of its regions price them
+// (PriceItems on the product database `product`), give the stored OptMLP and SQMlp: `installation` (the
+// book the installation's reports read) is tried first, then the other one. When neither gives them (the
+// product database's prices changed since the unit was priced, or the unit was never priced), `installation`.
+// Throws db::DbError when a price table cannot be read.
+PriceBook BookThatPricedItems(db::Connection& product, const StoredItems& stored, PriceBook installation);
+
+} // namespace selvane::selection
