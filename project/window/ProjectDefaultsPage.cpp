@@ -4,6 +4,7 @@
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"
+#include "platform/desktop/TextRoom.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "project/Messages.h"
@@ -32,6 +33,22 @@ namespace {
 constexpr int kInternational = 1;
 constexpr int kMediumSpeed = 1;
 
+// The widest value each box holds in either unit system: a tolerance in percent; a wet bulb, below 81 °F; a
+// duty ("80000" Btuh), which is wider than any temperature ("180.5" °F), pressure drop or altitude; a flow in
+// L/h; the external static pressure in Pa as the conversion from in.wg leaves it.
+const struct {
+    const char* widest;
+    std::initializer_list<const char*> boxes;
+} kWidestValues[] = {
+    {"100", {"txtTol1", "txtTol2"}},
+    {"80.1", {"txtEWB", "txtLWB", "txtHEWB", "txtHLWB"}},
+    {"80000",
+     {"txtAlt", "txtEDB", "txtLDB", "txtTotCap", "txtSenCap", "txtEWT", "txtLWT", "txtWPD", "txtHEDB",
+      "txtHLDB", "txtHEWT", "txtHLWT", "txtHWPD"}},
+    {"1234.5", {"txtAFR", "txtWFR", "txtHWFR"}},
+    {"149.451", {"txtESP"}},
+};
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -45,7 +62,19 @@ ProjectDefaultsPage::ProjectDefaultsPage(AppState& state, Ui::frmProject& ui, QW
     : QObject(&window), state_(state), ui_(ui), window_(window), page_(*ui.tabDefaults),
       project_(std::move(project)), browseLayout_(std::move(browseLayout)),
       showDetails_(std::move(showDetails)) {
+    KeepRoomForValues();
     Connect();
+}
+
+// The window opens at the least size its layout allows: there each value box shows its widest value whole,
+// and the padded captions of the option buttons give up their blanks for it.
+void ProjectDefaultsPage::KeepRoomForValues() {
+    desktop::ShrinkPaddedCaptions(page_);
+    for (const auto& kind : kWidestValues) {
+        for (const char* box : kind.boxes) {
+            desktop::KeepRoomFor(*Box(box), QString::fromLatin1(kind.widest));
+        }
+    }
 }
 
 QComboBox* ProjectDefaultsPage::Combo(const char* name) const {

@@ -71,6 +71,7 @@ private:
     }
     QComboBox* Combo(const char* name) const;
     QLineEdit* Box(const char* name) const;
+    void KeepRoomForValues();
     DefaultsTab Gather() const;
     DefaultsCaptions Captions() const;
     void PutBoxes(const DefaultsTab& tab);

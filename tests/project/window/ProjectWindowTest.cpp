@@ -1,3 +1,4 @@
+#include "tests/fixtures/WidestBoxValues.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/project/window/SampleHeader.h"
@@ -107,6 +108,8 @@ private slots:
     void importGuards();
     void importStartsInTheDocumentsOrTheLastFolder();
     void labelsKeepClearOfTheirBoxes();
+    void defaultsShowTheirValuesWhole_data();
+    void defaultsShowTheirValuesWhole();
 };
 
 // New Project, then Update: the header of 451 bytes with every member at its offset; the branch is added
@@ -695,6 +698,60 @@ void ProjectWindowTest::labelsKeepClearOfTheirBoxes() {
         QVERIFY2(check.checked.contains(QString::fromLatin1(checked)) ||
                      check.checked.filter(QString::fromLatin1(checked) + QLatin1Char('[')).size() > 0,
                  checked);
+    }
+}
+
+void ProjectWindowTest::defaultsShowTheirValuesWhole_data() {
+    QTest::addColumn<QSize>("mainWindow"); // none: maximised, as the program opens it
+    QTest::addColumn<QString>("units");
+    for (const QString& units : {QStringLiteral("Imperial"), QStringLiteral("International")}) {
+        QTest::addRow("1366 x 768, %s", qPrintable(units)) << QSize(1366, 768) << units;
+        QTest::addRow("1920 x 1080, %s", qPrintable(units)) << QSize(1920, 1080) << units;
+        QTest::addRow("maximised, %s", qPrintable(units)) << QSize() << units;
+    }
+}
+
+// The widest values the defaults hold show whole in their boxes, in a project window that keeps within the
+// main window's area.
+void ProjectWindowTest::defaultsShowTheirValuesWhole() {
+    QFETCH(QSize, mainWindow);
+    QFETCH(QString, units);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha");
+    if (mainWindow.isValid()) {
+        fixture.Main().showNormal();
+        fixture.Main().resize(mainWindow);
+    }
+    fixture.Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Main()));
+    fixture.Click({"Alpha", "Project Details"});
+    window.Tabs()->setCurrentIndex(1);
+    window.SetSeries(QStringLiteral("QBRA"));
+    window.Get<QComboBox>("cboUnit")->setCurrentText(units);
+    QCOMPARE(window.Get<QComboBox>("cboUnit")->currentText(), units);
+    const bool imperial = units == QLatin1String("Imperial");
+    const QStringList filled = selvane::testing::FillWidestValues(*window.Window(), imperial);
+    // The tab alone, on both coil pages: showing the details tab and this one again would load the defaults
+    // anew.
+    const selvane::testing::WindowFitCheck check =
+        selvane::testing::CheckWindowFit(*window.Get<QWidget>("tabDefaults"));
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
+    for (const selvane::testing::WidestBoxValue& value : selvane::testing::WidestBoxValues()) {
+        if (filled.contains(QLatin1String(value.box))) {
+            QVERIFY2(check.checked.contains(QLatin1String(value.box)), value.box);
+            QCOMPARE(window.Box(value.box)->text(),
+                     QString::fromUtf8(imperial ? value.imperial : value.international));
+        }
+    }
+    auto* area = fixture.Main().findChild<QMdiArea*>();
+    if (mainWindow.isValid()) {
+        QVERIFY2(area->viewport()->rect().contains(window.Frame()->geometry()),
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                .arg(window.Frame()->width())
+                                .arg(window.Frame()->height())
+                                .arg(area->viewport()->width())
+                                .arg(area->viewport()->height())));
     }
 }
 

@@ -1,5 +1,6 @@
 // The unit windows' load on the fixture projects, Add New, the refusal of a project without series and the
 // explorer's hook.
+#include "tests/fixtures/WidestBoxValues.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -215,25 +216,37 @@ void UnitWindowLoadTest::explorerReportsAMissingDatabase() {
 
 void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes_data() {
     QTest::addColumn<bool>("multiUnit");
-    QTest::newRow("single-unit window") << false;
-    QTest::newRow("multi-unit window") << true;
+    QTest::addColumn<bool>("imperial");
+    for (const bool multiUnit : {false, true}) {
+        for (const bool imperial : {true, false}) {
+            QTest::addRow("%s, %s", multiUnit ? "multi-unit window" : "single-unit window",
+                          imperial ? "Imperial" : "International")
+                << multiUnit << imperial;
+        }
+    }
 }
 
 // "Power Supply" and "FCU Series" end before the boxes they name, and every text of the windows shows whole,
-// on every page, in the font the windows are drawn with.
+// on every page, in the font the windows are drawn with: the widest values the boxes hold in an Imperial and
+// in an International project too.
 void UnitWindowLoadTest::labelsKeepClearOfTheirBoxes() {
     QFETCH(bool, multiUnit);
+    QFETCH(bool, imperial);
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", QbraImperialVc());
+    bed.WriteProject("Tower", imperial ? QbraImperialVc() : KrveInternationalCc());
     auto window = bed.Open("Tower", multiUnit ? kMultiUnitWindow : kSingleUnitWindow);
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList filled = selvane::testing::FillWidestValues(*window, imperial);
     const selvane::testing::WindowFitCheck check = selvane::testing::CheckWindowFit(*window);
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join("\n")));
     for (const char* checked : {"Label6/cboSeries", "Label9/cboPS", "Label13/txtESP", "Label21/txtWPD",
                                 "Label29/txtHWPD", "lblIdentification/txtUnitLoc", "fraUI"}) {
         QVERIFY2(check.checked.contains(QString::fromLatin1(checked)), checked);
+    }
+    for (const QString& box : filled) { // but the heating duties, which these windows keep hidden
+        QVERIFY2(check.checked.contains(box) || box == "txtHTotCap" || box == "txtHSenCap", qPrintable(box));
     }
     if (!multiUnit) { // the options frame of the unit details, over the coil frame and the grid
         Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
