@@ -1,6 +1,7 @@
 // The program in a main window of 900 x 600: every button of the windows that open in its area can be
 // reached (the area scrolls to a window that reaches beyond it, with scroll bars the engineer can use), and
 // every button of the catalogue windows lies on the screen; the Window menu names every window it lists.
+// On a laptop's screen a unit window narrower than the area opens whole inside it.
 
 #include "tests/app/windows/ProgramWindowsFixture.h"
 
@@ -151,6 +152,49 @@ private slots:
         const QStringList faults = CheckEveryButton(
             shown, [&area](QAbstractButton& button, QString& why) { return ScrollTo(area, button, why); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void aWindowThatFitsTheAreaOpensInsideIt_data() {
+        QTest::addColumn<QSize>("mainSize");
+        QTest::addColumn<QString>("window");
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            for (const char* window : {"unit window", "multi-unit window"}) {
+                QTest::addRow("%dx%d %s", size.width(), size.height(), window)
+                    << size << QString::fromLatin1(window);
+            }
+        }
+    }
+
+    // A window narrower than the area opens whole inside it, with no scroll bar across: at its own place
+    // where there is room, shifted left where that place would take it beyond the area's right edge.
+    void aWindowThatFitsTheAreaOpensInsideIt() {
+        QFETCH(QSize, mainSize);
+        QFETCH(QString, window);
+        ProgramWindowsFixture program;
+        project::frmMain& main = program.Main();
+        main.showNormal();
+        main.resize(mainSize);
+        QTRY_COMPARE(main.size(), mainSize);
+        QWidget* shown =
+            window == QLatin1String("unit window") ? program.UnitWindow() : program.MultiUnitWindow();
+        QVERIFY(shown != nullptr);
+        QTRY_VERIFY(shown->isVisible());
+        QCoreApplication::processEvents();
+        const QWidget* frame = shown->parentWidget();
+        QVERIFY(qobject_cast<const QMdiSubWindow*>(frame) != nullptr);
+        QMdiArea& area = *main.ChildArea();
+        const QRect view = area.viewport()->rect();
+        QVERIFY2(frame->width() <= view.width(), "the window is wider than the area");
+        const QString where = QStringLiteral("frame %1..%2 in an area %3 wide")
+                                  .arg(frame->x())
+                                  .arg(frame->geometry().right())
+                                  .arg(view.width());
+        QVERIFY2(view.contains(QRect(frame->x(), 0, frame->width(), 1)), qPrintable(where));
+        QVERIFY2(!area.horizontalScrollBar()->isVisible(), qPrintable(where));
+        // 2900 twips from the area's left edge where the area has room for that.
+        if (view.width() >= 193 + frame->width()) {
+            QCOMPARE(frame->x(), 193);
+        }
     }
 
     void everyButtonOfTheCatalogueWindowsIsOnTheScreen_data() {
