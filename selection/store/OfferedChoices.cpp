@@ -8,7 +8,10 @@ namespace selvane::selection {
 
 namespace {
 
-bool Offered(const ChoiceShown& choice) {
+bool Offered(const ChoiceShown& choice, EditedUnit unit) {
+    if (unit == EditedUnit::New && rt::Trim(choice.value).empty()) {
+        return true;
+    }
     return std::find(choice.items.begin(), choice.items.end(), choice.value) != choice.items.end();
 }
 
@@ -21,9 +24,9 @@ std::string Named(const char* what, const ChoiceShown& choice) {
 } // namespace
 
 std::optional<std::string> NotOfferedMessage(std::string_view unitTag, const ChoiceShown& supply,
-                                             const ChoiceShown& range) {
-    const bool supplyOffered = Offered(supply);
-    const bool rangeOffered = Offered(range);
+                                             const ChoiceShown& range, EditedUnit unit) {
+    const bool supplyOffered = Offered(supply, unit);
+    const bool rangeOffered = Offered(range, unit);
     if (supplyOffered && rangeOffered) {
         return std::nullopt;
     }
@@ -37,7 +40,13 @@ std::optional<std::string> NotOfferedMessage(std::string_view unitTag, const Cho
         named += (named.empty() ? "" : " and ") + Named("range", range);
         choose += (choose.empty() ? "" : " and ") + std::string("range");
     }
-    return "Unit " + rt::Trim(unitTag) + " was stored with " + named +
+    const std::string tag = rt::Trim(unitTag);
+    if (unit == EditedUnit::New) {
+        return (tag.empty() ? std::string("The new unit") : "The new unit " + tag) + " has " + named +
+               ", which the region of this installation does not offer.\r\nPlease choose another " + choose +
+               ", for this unit or in the project defaults.";
+    }
+    return "Unit " + tag + " was stored with " + named +
            ", which the region of this installation does not offer.\r\nThe unit stays as stored unless you "
            "choose another " +
            choose + "; Cancel keeps it as it is.";

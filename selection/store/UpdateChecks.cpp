@@ -10,6 +10,7 @@ namespace selvane::selection {
 namespace {
 
 constexpr double kLargestQuantity = 32767;
+constexpr std::size_t kLocationWidth = 20;
 
 Refusal Refuse(std::string text, std::string focus = {}) {
     return {{std::move(text), NoticeIcon::Information}, std::move(focus)};
@@ -51,6 +52,11 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
         return Refuse("Please enter unit quantity", single ? "txtQty" : "");
     }
     return std::nullopt;
+}
+
+void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit) {
+    unit.unitTag = BoxTextToStore(panel.unitTag, engine::UnitRecord::kUnitTagWidth);
+    unit.Loc = BoxTextToStore(panel.location, kLocationWidth);
 }
 
 std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant) {

@@ -22,6 +22,7 @@ struct UpdatePanel {
     bool rated = false; // the picked unit was rated (or, for ZOLT, its block at the search's speed is filled)
     std::string unitTag;  // txtUnitTag
     std::string quantity; // txtQty
+    std::string location; // txtUnitLoc
 };
 
 struct Refusal {
@@ -35,6 +36,11 @@ struct Refusal {
 // The multi-unit window checks the mode, a unit not rated (refused without a word: its pick has said why),
 // the tag and a quantity above 32767 only.
 std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant);
+
+// The unit's tag and location as the window shows them when Update runs (what each box shows, cut to its
+// width), not as the boxes held them when Execute copied the inputs: both may be typed after the pick. The
+// quantity follows once the checks passed (StoredQuantity).
+void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit);
 
 // The quantity stored: the rounded number in txtQty (halves to even); the multi-unit window stores 1 for a
 // quantity that rounds to 0 or less, as the input sheet check does. Call after UpdateRefusal passed.

@@ -179,9 +179,12 @@ private:
     void ShowNotices(const std::vector<Notice>& notices);
     void InformOnce(engine::CommandMessages& messages);
     bool PickedUnitRated() const;
-    // While a stored unit is edited: what the lists do not offer of its supply and range, named (the unit
-    // was stored by an installation of another region); nothing when both are offered or when not editing.
+    // While a unit is added or edited: what the lists do not offer of its supply and range, named (a stored
+    // unit was stored by an installation of another region, a new one took the defaults of a project made
+    // there); nothing when both are offered or when not adding or editing.
     std::optional<std::string> NotOfferedWhileEditing() const;
+    // While a stored unit is edited: the lists lack its supply or range, and show its choices as stored.
+    bool StoredChoicesNotOffered() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
     bool OpenUnit(const std::string& unitTag);

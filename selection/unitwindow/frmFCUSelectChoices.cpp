@@ -107,7 +107,7 @@ void frmFCUSelect::TickUnitChoices() {
 // items as stored instead, so that the options frame's O.K. reads its flags back as they are and a change of
 // supply afterwards carries them over, rather than an O.K. on empty lists dropping every flag unseen.
 void frmFCUSelect::TickEditedUnitChoices() {
-    if (!NotOfferedWhileEditing()) {
+    if (!StoredChoicesNotOffered()) {
         TickUnitChoices();
         return;
     }
@@ -142,7 +142,7 @@ void frmFCUSelect::ReloadOptionLists() {
     state_.NotApplicableSQs =
         ReapplyUnitSQs(specialRequests, state_.CurrentUnit, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
-    if (NotOfferedWhileEditing()) {
+    if (StoredChoicesNotOffered()) {
         ShowUnitChoices();
     }
 }

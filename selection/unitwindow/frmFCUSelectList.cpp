@@ -1,7 +1,6 @@
 // The unit list of the unit windows, opening a stored unit (ShowUnit, LoadUnitData), Edit and Delete.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/GridCell.h"
 #include "platform/runtime/Text.h"
@@ -17,6 +16,7 @@
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/CutOffRecordOffer.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>
@@ -87,8 +87,9 @@ void frmFCUSelect::RebuildUnitList() {
 }
 
 // Reads the unit of that tag into CurrentUnit and shows it; false when the file no longer holds the tag.
-// That leaves an empty unit, the tag box and row 2 empty and the price at 0.00, so that Edit and Delete find
-// nothing to act on and no price of another unit stays in sight.
+// That leaves an empty unit and nothing of the unit shown before in the editor: the inputs are the project
+// defaults, as when the window opens, with the tag, quantity and location boxes and row 2 empty and the price
+// at 0.00, so that Edit and Delete find nothing to act on.
 bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
     const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
     if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
@@ -96,8 +97,11 @@ bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
         ShowUnit();
         return true;
     }
+    LoadProjectDefaults();
     state_.CurrentUnit = engine::UnitRecord{};
-    ui_->txtUnitTag->clear();
+    for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
+        box->clear();
+    }
     ui_->lblMLP->setText(QStringLiteral("0.00"));
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
@@ -220,7 +224,8 @@ void frmFCUSelect::Edit() {
 }
 
 std::optional<std::string> frmFCUSelect::NotOfferedWhileEditing() const {
-    if (state_.EditMode != "Edit") {
+    const bool stored = state_.EditMode == "Edit";
+    if (!stored && state_.EditMode != "Add") {
         return std::nullopt;
     }
     const auto shown = [](const ChoiceBox* box) {
@@ -230,7 +235,12 @@ std::optional<std::string> frmFCUSelect::NotOfferedWhileEditing() const {
         }
         return choice;
     };
-    return NotOfferedMessage(state_.CurrentUnit.unitTag, shown(ui_->cboPS), shown(ui_->cboRange));
+    return NotOfferedMessage(ui_->txtUnitTag->text().toStdString(), shown(ui_->cboPS), shown(ui_->cboRange),
+                             stored ? EditedUnit::Stored : EditedUnit::New);
+}
+
+bool frmFCUSelect::StoredChoicesNotOffered() const {
+    return state_.EditMode == "Edit" && NotOfferedWhileEditing().has_value();
 }
 
 void frmFCUSelect::Delete() {

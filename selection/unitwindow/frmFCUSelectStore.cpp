@@ -8,7 +8,6 @@
 #include "platform/runtime/Codepage.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
-#include "selection/FixedText.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/options/ModelCode.h"
 #include "selection/options/PowerSupply.h"
@@ -257,16 +256,21 @@ bool frmFCUSelect::Update() {
         Inform(QString::fromStdString(*notOffered));
         return false;
     }
-    const std::string tagBox = ui_->txtUnitTag->text().toStdString();
-    unit.unitTag = BoxTextToStore(tagBox, engine::UnitRecord::kUnitTagWidth);
+    const UpdatePanel panel{state_.EditMode,
+                            inputsChanged_,
+                            grid->rowCount(),
+                            cell(3, 0),
+                            cell(2, 3),
+                            PickedUnitRated(),
+                            ui_->txtUnitTag->text().toStdString(),
+                            ui_->txtQty->text().toStdString(),
+                            ui_->txtUnitLoc->text().toStdString()};
+    TakeShownIdentification(panel, unit);
     if (single) {
         if (const auto warning = CeMarkWarning(unit)) {
             ShowNotices({*warning});
         }
     }
-    const UpdatePanel panel{
-        state_.EditMode, inputsChanged_,    grid->rowCount(), cell(3, 0),
-        cell(2, 3),      PickedUnitRated(), tagBox,           ui_->txtQty->text().toStdString()};
     if (const auto refusal = UpdateRefusal(panel, variant_)) {
         ShowNotices({refusal->message});
         if (!refusal->focus.empty()) {
@@ -274,7 +278,7 @@ bool frmFCUSelect::Update() {
         }
         return false;
     }
-    unit.qty = StoredQuantity(ui_->txtQty->text().toStdString(), variant_);
+    unit.qty = StoredQuantity(panel.quantity, variant_);
     ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(),
                     ui_->cboSeries->Value().trimmed().toStdString(), unit);
     const ConflictCheck conflicts = CheckOptionConflicts(unit, ui_->cboSeries->Value().toStdString());

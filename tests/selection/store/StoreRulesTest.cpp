@@ -96,7 +96,7 @@ TEST(PickRulesTest, RowsFinsAndLaminarQuestion) {
 }
 
 UpdatePanel Ready() {
-    return {"Add", false, 8, "", "410", true, "FCU-1", "1"};
+    return {"Add", false, 8, "", "410", true, "FCU-1", "1", "Lobby"};
 }
 
 TEST(UpdateChecksTest, SingleUnitWindowRefusesInItsOrder) {

@@ -29,6 +29,8 @@ private slots:
     void optionsFrameKeepsTheStoredChoicesUntilAnotherSupply();
     void optionTotalsAreThoseOfTheUnitInTheEditor_data();
     void optionTotalsAreThoseOfTheUnitInTheEditor();
+    void newUnitOnASupplyNotOffered_data();
+    void newUnitOnASupplyNotOffered();
 };
 
 namespace {
@@ -332,6 +334,78 @@ void StoredUnitRegionTest::optionTotalsAreThoseOfTheUnitInTheEditor() {
     requestList->SetChecked(Position(requestList, "Powder Coating for Casing"), true);
     QCOMPARE(options->text(), QString("0.00"));
     QCOMPARE(requests->text(), QString("0.00"));
+}
+
+void StoredUnitRegionTest::newUnitOnASupplyNotOffered_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("multiUnit");
+    QTest::addColumn<bool>("offered"); // the region offers the 60 Hz supply
+    for (const bool multiUnit : {false, true}) {
+        const QString window = multiUnit ? " multi" : " single";
+        QTest::newRow(qPrintable("U" + window)) << "U" << multiUnit << true;
+        QTest::newRow(qPrintable("E" + window)) << "E" << multiUnit << false;
+        QTest::newRow(qPrintable("G" + window)) << "G" << multiUnit << false;
+    }
+}
+
+// Add New in a project whose defaults name the 60 Hz supply (made in region U). Where the region does not
+// offer it, Execute names it and searches nothing, a pick of a candidate an earlier search left in the grid
+// stores nothing, and the unit is selected and stored on the supply the engineer then chooses.
+void StoredUnitRegionTest::newUnitOnASupplyNotOffered() {
+    QFETCH(QString, region);
+    QFETCH(bool, multiUnit);
+    QFETCH(bool, offered);
+    UnitWindowTestBed bed;
+    bed.state.RegionCode = region.toStdString();
+    bed.WriteProject("Tower", MadeInRegionU());
+    auto window = bed.Open("Tower", multiUnit ? kMultiUnitWindow : kSingleUnitWindow);
+    QVERIFY(window != nullptr);
+    QWidget* w = window.get();
+    auto* supply = Find<ChoiceBox>(w, "cboPS");
+    // An earlier search on the 50 Hz supply leaves its candidates in the grid.
+    window->AddNew();
+    supply->SetValue(k50Hz);
+    bed.messages.answers = {true, true, true, true};
+    window->Execute();
+    QVERIFY(!GridText(w, 2, 1).isEmpty());
+
+    window->AddNew();
+    Find<QLineEdit>(w, "txtUnitTag")->setText("T3");
+    QCOMPARE(supply->Value(), k60Hz);
+    bed.messages.shown.clear();
+    bed.messages.answers = {true, true, true, true};
+    window->Execute();
+    const QString named = "The new unit T3 has the power supply \"220V/1P/60 Hz.\", which the region of this "
+                          "installation does not offer.";
+    if (!offered) {
+        QCOMPARE(bed.messages.shown.size(), std::size_t{1});
+        QVERIFY2(bed.messages.shown[0].text.startsWith(named), qPrintable(bed.messages.shown[0].text));
+        bed.messages.shown.clear();
+        QVERIFY(!GridText(w, 3, 1).isEmpty());
+        Find<QTableWidget>(w, "fgModel")->setCurrentCell(3, 1);
+        window->Pick();
+        if (!multiUnit) {
+            QVERIFY(!window->Update());
+        }
+        QVERIFY2(bed.messages.Texts().filter(named).size() == 1,
+                 qPrintable(bed.messages.Texts().join(" | ")));
+        QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
+        QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Add"));
+        bed.messages.shown.clear();
+        supply->SetValue(k50Hz);
+        bed.messages.answers = {true, true, true, true};
+        window->Execute();
+    }
+    QVERIFY2(bed.messages.Texts().filter("not offer").isEmpty(),
+             qPrintable(bed.messages.Texts().join(" | ")));
+    QVERIFY2(!GridText(w, 2, 1).isEmpty(), qPrintable(bed.messages.Texts().join(" | ")));
+    PickRow2(*window);
+    if (!multiUnit) {
+        QVERIFY2(window->Update(), qPrintable(bed.messages.Texts().join(" | ")));
+    }
+    const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "T3");
+    QVERIFY2(stored.has_value(), qPrintable(bed.messages.Texts().join(" | ")));
+    QCOMPARE(QString::fromStdString(stored->ps).trimmed(), offered ? k60Hz : k50Hz);
 }
 
 QTEST_MAIN(StoredUnitRegionTest)

@@ -273,11 +273,13 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList_data() {
 
 // Another copy of the program deletes U2 while the list shows it. Opening U2 from the list, by any of its
 // ways, says that it is gone in the explorer's words, drops its row (and its Quick Selection item), leaves
-// the list in front with nothing of U2 in the editor, and has the explorer list the project again. The other
-// units open as before.
+// the list in front with nothing of U2, nor of U1 shown before, in the editor, and has the explorer list the
+// project again. The other units open as before.
 void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
     QFETCH(QString, way);
     ListBed list;
+    list.window->LoadUnitData("U1");
+    list.tabs->setCurrentIndex(0);
     QStringList relisted;
     list.bed.state.Windows.UnitsChanged = [&](const std::string& project) {
         relisted << QString::fromStdString(project);
@@ -318,8 +320,19 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
     QCOMPARE(Find<ChoiceBox>(list.window.get(), "cboUnitTag")->Items(),
              (QStringList{"U1          ", "U3          "}));
     QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
-    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
     QCOMPARE(relisted, QStringList{"Tower"});
+    // The editor shows the project defaults (ESP 0, U1's 0.1) with no tag, quantity, location or unit row.
+    list.tabs->setCurrentIndex(1);
+    QVERIFY(list.bed.messages.shown.size() == 1);
+    for (const char* box : {"txtUnitTag", "txtQty", "txtUnitLoc"}) {
+        QCOMPARE(Find<QLineEdit>(list.window.get(), box)->text(), QString());
+    }
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtESP")->text(), QString("0"));
+    QVERIFY(Find<QRadioButton>(list.window.get(), "optAFR")->isChecked()); // U1's basis was SC
+    QCOMPARE(GridText(list.window.get(), 2, 1), QString());
+    QCOMPARE(GridText(list.window.get(), 2, 3), QString());
+    QCOMPARE(Find<QLabel>(list.window.get(), "lblMLP")->text(), QString("0.00"));
+    list.tabs->setCurrentIndex(0);
 
     // The row in U2's place now opens U3.
     list.bed.messages.shown.clear();

@@ -1,0 +1,166 @@
+// What Update stores of a unit's identification: the tag, the location and the quantity as the window shows
+// them when Update runs, by its button or by Enter, also when they were typed after the pick of a new unit or
+// of a stored unit being edited. The record and the unit list show them.
+#include "tests/selection/unitwindow/UnitWindowTestBed.h"
+
+#include "engine/records/ProjectFileAccess.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+class UnitIdentificationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedAfterThePick_data();
+    void typedAfterThePick();
+    void multiUnitPickStoresTheLocationShown();
+};
+
+namespace {
+
+// QBRA "CB" defaults whose search offers candidates.
+engine::DefaultsRecord QbraCeilingBand() {
+    engine::DefaultsRecord defaults = WideBand(QbraImperialVc());
+    defaults.range = "CB";
+    return defaults;
+}
+
+// A unit window on project "Tower", shown and active, on its Unit Details tab; the engineer works it with
+// the mouse and the keyboard.
+struct Engineer {
+    Engineer() {
+        bed.WriteProject("Tower", QbraCeilingBand());
+        window = bed.Open("Tower");
+        Activate(window.get());
+        tabs = Find<QTabWidget>(window.get(), "sstFCU");
+        ClickTab(1);
+    }
+
+    void Click(const char* button) {
+        QTest::mouseClick(Find<QAbstractButton>(window.get(), button), Qt::LeftButton);
+    }
+    void ClickTab(int tab) {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    // Clicks into the box, takes what it holds and types `text` over it.
+    void TypeInto(const char* box, const QString& text) {
+        auto* input = Find<QLineEdit>(window.get(), box);
+        QTest::mouseClick(input, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), input);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(input, text);
+    }
+    // Execute, and a double click on the first candidate (the pick's questions answered Yes).
+    void ExecuteAndPick() {
+        Click("cmdCalculate");
+        auto* grid = Find<QTableWidget>(window.get(), "fgModel");
+        QVERIFY2(grid->rowCount() > 3, qPrintable(bed.messages.Texts().join(" | ")));
+        const QPoint candidate = grid->visualItemRect(grid->item(2, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, candidate);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, candidate);
+        QCOMPARE(grid->rowCount(), 8); // the picked unit alone
+    }
+    // A new unit of that tag and location, stored.
+    void AddUnit(const QString& tag, const QString& location) {
+        Click("cmdAdd");
+        TypeInto("txtUnitTag", tag);
+        TypeInto("txtUnitLoc", location);
+        ExecuteAndPick();
+        Click("cmdUpdate");
+        QVERIFY(bed.state.EditMode.empty());
+    }
+    // The unit list's row of the tag: its tag, location and quantity cells.
+    QStringList ListedRow(const QString& tag) {
+        ClickTab(0);
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        for (int row = 1; row < list->rowCount(); ++row) {
+            const QTableWidgetItem* cell = list->item(row, 1);
+            if (cell != nullptr && cell->text().trimmed() == tag) {
+                return {list->item(row, 1)->text().trimmed(), list->item(row, 2)->text().trimmed(),
+                        list->item(row, 9)->text().trimmed()};
+            }
+        }
+        return {};
+    }
+
+    UnitWindowTestBed bed;
+    std::unique_ptr<frmFCUSelect> window;
+    QTabWidget* tabs = nullptr;
+};
+
+} // namespace
+
+void UnitIdentificationTest::typedAfterThePick_data() {
+    QTest::addColumn<bool>("edited"); // a stored unit opened with Edit; else a new one of Add New
+    QTest::addColumn<bool>("enter");  // Enter in the location box; else a click on Update
+    for (const bool edited : {false, true}) {
+        for (const bool enter : {false, true}) {
+            const QString name =
+                QString(edited ? "EditedUnit" : "NewUnit") + (enter ? "Enter" : "UpdateButton");
+            QTest::newRow(qPrintable(name)) << edited << enter;
+        }
+    }
+}
+
+// Add New, tag T3, Execute and a pick; or Edit of the stored unit T3, Execute and a pick. Then the quantity
+// and the location are typed, and Update (button or Enter) stores what the boxes show.
+void UnitIdentificationTest::typedAfterThePick() {
+    QFETCH(bool, edited);
+    QFETCH(bool, enter);
+    Engineer engineer;
+    if (edited) {
+        engineer.AddUnit("T3", "Lobby");
+        QCOMPARE(engineer.ListedRow("T3"), (QStringList{"T3", "Lobby", "1"}));
+        engineer.window->LoadUnitData("T3");
+        engineer.Click("cmdEdit");
+        QCOMPARE(QString::fromStdString(engineer.bed.state.EditMode), QString("Edit"));
+    } else {
+        engineer.Click("cmdAdd");
+        engineer.TypeInto("txtUnitTag", "T3");
+    }
+    engineer.ExecuteAndPick();
+    engineer.TypeInto("txtQty", "3");
+    engineer.TypeInto("txtUnitLoc", "Room 4");
+    engineer.bed.messages.shown.clear();
+    if (enter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        engineer.Click("cmdUpdate");
+    }
+
+    QCOMPARE(engineer.bed.messages.Texts(), QStringList{"Unit Tag T3           is saved"});
+    const auto stored = engine::FindUnitRecord(engineer.bed.Project("Tower"), "T3");
+    QVERIFY(stored.has_value());
+    QCOMPARE(QString::fromStdString(stored->Loc).trimmed(), QString("Room 4"));
+    QCOMPARE(stored->qty, std::int16_t{3});
+    QCOMPARE(engine::ReadUnitFile(engineer.bed.Project("Tower")).records.size(), std::size_t{1});
+    QCOMPARE(engineer.ListedRow("T3"), (QStringList{"T3", "Room 4", "3"}));
+}
+
+// The multi-unit window's pick stores at once, with the location its box shows then, not the one it held
+// when Execute ran.
+void UnitIdentificationTest::multiUnitPickStoresTheLocationShown() {
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", QbraCeilingBand());
+    auto window = bed.Open("Tower", kMultiUnitWindow);
+    window->AddNew();
+    auto* location = Find<QLineEdit>(window.get(), "txtUnitLoc");
+    location->setText("Room 1");
+    window->Execute();
+    location->setText("Room 5");
+    bed.messages.answers = {true, true, true};
+    Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+    window->Pick();
+    const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
+    QVERIFY2(stored.has_value(), qPrintable(bed.messages.Texts().join(" | ")));
+    QCOMPARE(QString::fromStdString(stored->Loc).trimmed(), QString("Room 5"));
+}
+
+QTEST_MAIN(UnitIdentificationTest)
+#include "UnitIdentificationTest.moc"
