@@ -47,7 +47,8 @@ bool IsStorableQuantity(const std::string& text) {
 
 std::string Refusal(const std::string& line, const std::string& quantity) {
     return "The quantity \"" + quantity + "\" of " + line +
-           " is not a whole number from 0 to 32767 written in digits alone. Nothing was saved.";
+           " is not a whole number from 0 to 32767 written in digits alone (blanks before or after it are "
+           "ignored). Nothing was saved.";
 }
 
 engine::ControlsRecord PartRecord(const PartLine& line, std::string_view kind) {

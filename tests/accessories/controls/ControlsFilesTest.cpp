@@ -252,7 +252,8 @@ TEST_F(ControlsFilesTest, ShortThermostatBlockIsNamed) {
 }
 
 // A typed quantity is saved as the number it shows or refused, naming its line and the text: only digits
-// (blanks around them aside) from 0 to 32767 are saved, an empty box as 0.
+// (blanks around them aside) from 0 to 32767 are saved, an empty box as 0. The refusal states that rule,
+// blanks included, so that it does not contradict a quantity such as " 7" that was saved.
 struct TypedQuantity {
     const char* name;
     const char* typed;
@@ -270,6 +271,10 @@ TEST_P(TypedQuantityTest, IsSavedAsShownOrRefused) {
         EXPECT_NE(refusal.find(std::string("\"") + c.typed + "\""), std::string::npos) << refusal;
         EXPECT_NE(refusal.find("thermostat " + selections.thermostats[4].model), std::string::npos)
             << refusal;
+        EXPECT_NE(
+            refusal.find("from 0 to 32767 written in digits alone (blanks before or after it are ignored)"),
+            std::string::npos)
+            << refusal;
         return;
     }
     EXPECT_EQ(refusal, "");
@@ -278,16 +283,18 @@ TEST_P(TypedQuantityTest, IsSavedAsShownOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thermostat, TypedQuantityTest,
-    ::testing::Values(
-        TypedQuantity{"Empty", "", 0}, TypedQuantity{"Zero", "0", 0}, TypedQuantity{"Digits", "12", 12},
-        TypedQuantity{"BlanksAround", "  12 ", 12}, TypedQuantity{"LeadingZeros", "00012", 12},
-        TypedQuantity{"Largest", "32767", 32767}, TypedQuantity{"GroupSeparator", "1,000", -1},
-        TypedQuantity{"TrailingLetter", "12a", -1}, TypedQuantity{"BlankBetweenDigits", "1 2", -1},
-        TypedQuantity{"PlusSign", "+5", -1}, TypedQuantity{"MinusSign", "-3", -1},
-        TypedQuantity{"Fraction", "99.5", -1}, TypedQuantity{"PointZero", "5.0", -1},
-        TypedQuantity{"Half", "0.5", -1}, TypedQuantity{"Exponent", "1e3", -1},
-        TypedQuantity{"ExponentBeyondInteger", "1e9", -1}, TypedQuantity{"BeyondInteger", "32768", -1},
-        TypedQuantity{"FarBeyondInteger", "000999999999999999999", -1}, TypedQuantity{"LetterOnly", "x", -1}),
+    ::testing::Values(TypedQuantity{"Empty", "", 0}, TypedQuantity{"Zero", "0", 0},
+                      TypedQuantity{"Digits", "12", 12}, TypedQuantity{"BlanksAround", "  12 ", 12},
+                      TypedQuantity{"LeadingBlank", " 7", 7}, TypedQuantity{"LeadingZeros", "00012", 12},
+                      TypedQuantity{"Largest", "32767", 32767}, TypedQuantity{"GroupSeparator", "1,000", -1},
+                      TypedQuantity{"TrailingLetter", "12a", -1},
+                      TypedQuantity{"BlankBetweenDigits", "1 2", -1}, TypedQuantity{"PlusSign", "+5", -1},
+                      TypedQuantity{"MinusSign", "-3", -1}, TypedQuantity{"Fraction", "99.5", -1},
+                      TypedQuantity{"PointZero", "5.0", -1}, TypedQuantity{"Half", "0.5", -1},
+                      TypedQuantity{"Exponent", "1e3", -1}, TypedQuantity{"ExponentBeyondInteger", "1e9", -1},
+                      TypedQuantity{"BeyondInteger", "32768", -1},
+                      TypedQuantity{"FarBeyondInteger", "000999999999999999999", -1},
+                      TypedQuantity{"LetterOnly", "x", -1}),
     [](const ::testing::TestParamInfo<TypedQuantity>& info) { return std::string(info.param.name); });
 
 // Quantities of the summary, its actuator line and the spare lines are held to the same rule.
