@@ -1,8 +1,8 @@
 #include "app/ProgramWindows.h"
 #include "engine/settings/UserSettings.h"
-#include "platform/desktop/LockWaitBox.h"
 #include "printing/printer/Printer.h"
 #include "project/frmSplash.h"
+#include "selection/unitwindow/LockWaitBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "session/AppState.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     state.SettingsFile = selvane::engine::SettingsFilePath(
         std::getenv("TMP"),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
-    state.ProjectLockWait = std::make_shared<selvane::desktop::LockWaitBox>();
+    state.ProjectLockWait = std::make_shared<selvane::selection::LockWaitBox>();
     selvane::selection::BoxMessages unitWindowMessages;
     selvane::InstallProgramWindows(app, state, unitWindowMessages);
 

@@ -3,6 +3,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <system_error>
@@ -65,6 +66,21 @@ fs::path CutOffRecordPath(const ProjectFiles& project) {
         path = project.WithExtension(std::string(kSetAsideExtension) + "-" + std::to_string(number));
     }
     return path;
+}
+
+bool IsCutOffRecordName(const ProjectFiles& project, std::string_view fileName) {
+    const std::string first = project.Name() + std::string(kSetAsideExtension);
+    if (!fileName.starts_with(first)) {
+        return false;
+    }
+    // Nothing more, or "-" and a number from 2 on, written without leading zeros.
+    const std::string_view number = fileName.substr(first.size());
+    if (number.empty()) {
+        return true;
+    }
+    const auto digits = number.substr(1);
+    return number[0] == '-' && !digits.empty() && digits[0] != '0' && digits != "1" &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::size_t SetAsideCutOffRecord(const ProjectFiles& project, const fs::path& setAside) {

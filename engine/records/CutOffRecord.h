@@ -35,6 +35,11 @@ void RefuseCutOffUnitFile(const ProjectFiles& project, std::string_view notDone)
 // it goes when the project is deleted.
 std::filesystem::path CutOffRecordPath(const ProjectFiles& project);
 
+// True when `fileName` (of a file in the projects folder) is one of the names CutOffRecordPath gives the
+// project's set-aside records, and so no name of another project's files ("<project>.incomplete-record-3.txt"
+// and "<project>.incomplete-record-02" are none).
+bool IsCutOffRecordName(const ProjectFiles& project, std::string_view fileName);
+
 // Under the project's lock, which it takes: moves the cut-off record at the end of the unit file into the new
 // file `setAside` and cuts the unit file back to its complete records, which keep their bytes. Returns the
 // number of bytes moved; 0 when the unit file ends in whole records, and then nothing is written. An existing

@@ -6,6 +6,8 @@
 #include "platform/runtime/Text.h"
 
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace selvane::engine {
 
@@ -81,6 +83,11 @@ fs::path ProjectFiles::WithExtension(std::string_view extension) const {
 const LockWait& ProjectFiles::LockWaiting() const {
     static const PlainLockWait plain;
     return lockWait_ ? *lockWait_ : plain;
+}
+
+bool HeaderFileGone(const ProjectFiles& project) {
+    struct stat status {};
+    return ::lstat(project.HeaderPath().c_str(), &status) != 0 && errno == ENOENT;
 }
 
 fs::path ProjectsFolder(const fs::path& programFolder) {

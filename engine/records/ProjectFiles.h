@@ -57,6 +57,11 @@ private:
     std::shared_ptr<const LockWait> lockWait_;
 };
 
+// True only when the project's header file is known to be missing, as a deletion of the project leaves it
+// (the header's name is gone): a header that cannot be examined, or a symbolic link to a file not there, is
+// no sign of a deleted project, so nothing is refused or removed as if it were.
+bool HeaderFileGone(const ProjectFiles& project);
+
 // The projects folder of a program folder.
 std::filesystem::path ProjectsFolder(const std::filesystem::path& programFolder);
 

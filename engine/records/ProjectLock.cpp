@@ -1,6 +1,7 @@
 #include "engine/records/ProjectLock.h"
 
 #include "engine/records/ControlsFiles.h"
+#include "engine/records/FileLocking.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/RecordFile.h"
 
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -48,32 +48,13 @@ std::string HeldBy(const ProjectFiles& project) {
                           Quoted(project.HeaderPath()) + " is gone); nothing was changed.");
 }
 
-// False only when the header file is known to be missing: a header that cannot be examined is no sign of a
-// deleted project.
-bool HeaderExists(const ProjectFiles& project) {
-    struct stat status {};
-    return ::stat(project.HeaderPath().c_str(), &status) == 0 || errno != ENOENT;
-}
-
-// Takes the lock `operation` (LOCK_SH or LOCK_EX) on `fd` without waiting: 0, or the error.
-int TryLock(int fd, int operation) {
-    for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0) {
-            return 0;
-        }
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-}
-
 // Tries the lock until `patience` has passed: 0, or the error that stopped it (EWOULDBLOCK when the lock
 // stayed taken).
 int TryFor(int fd, int operation, milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     milliseconds pause = kFirstPause;
     for (;;) {
-        if (const int error = TryLock(fd, operation); error != EWOULDBLOCK) {
+        if (const int error = LockOpenFile(fd, operation | LOCK_NB); error != EWOULDBLOCK) {
             return error;
         }
         const auto now = std::chrono::steady_clock::now();
@@ -87,7 +68,7 @@ int TryFor(int fd, int operation, milliseconds patience) {
 
 // Takes the lock on `fd`, waiting as the project's LockWait says: 0, or the error that stopped it.
 int Acquire(const ProjectFiles& project, int fd, int operation) {
-    if (const int error = TryLock(fd, operation); error != EWOULDBLOCK) {
+    if (const int error = LockOpenFile(fd, operation | LOCK_NB); error != EWOULDBLOCK) {
         return error;
     }
     const LockWait& wait = project.LockWaiting();
@@ -136,7 +117,7 @@ int OpenLockFile(const ProjectFiles& project, ProjectPresence presence, bool& cr
         if (errno != ENOENT) {
             ThrowNotLocked(project, errno);
         }
-        if (presence == ProjectPresence::Existing && !HeaderExists(project)) {
+        if (presence == ProjectPresence::Existing && HeaderFileGone(project)) {
             ThrowProjectGone(project);
         }
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -148,15 +129,6 @@ int OpenLockFile(const ProjectFiles& project, ProjectPresence presence, bool& cr
             ThrowNotLocked(project, errno);
         }
     }
-}
-
-// True while the lock file's name still leads to the open file `fd`: a deletion of the project removes it
-// (under the lock) and a new project of the name makes another.
-bool IsStillTheLockFile(int fd, const fs::path& path) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
 }
 
 // Clears away what replacements of the project's files cut short left behind: with the exclusive lock had, no
@@ -173,12 +145,13 @@ ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) 
         bool created = false;
         const int fd = OpenLockFile(project, presence, created);
         Lock(project, fd, LOCK_EX);
-        if (!IsStillTheLockFile(fd, project.LockPath())) {
-            // The project was deleted while this lock waited: what it is now is seen afresh.
+        if (!NameLeadsTo(project.LockPath(), fd)) {
+            // The project was deleted while this lock waited (a deletion removes the lock file under the
+            // lock, and a new project of the name makes another): what it is now is seen afresh.
             ::close(fd);
             continue;
         }
-        if (presence == ProjectPresence::Existing && !HeaderExists(project)) {
+        if (presence == ProjectPresence::Existing && HeaderFileGone(project)) {
             if (created) {
                 ::unlink(project.LockPath().c_str());
             }

@@ -1,6 +1,8 @@
 #include "engine/records/ProjectRemoval.h"
 
 #include "engine/records/ControlsFiles.h"
+#include "engine/records/CutOffRecord.h"
+#include "engine/records/LegacyUnitRecord.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/RecordFile.h"
@@ -14,23 +16,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The controls files of a save cut short, staged beside their places: left behind, they would be put in
-// place as the controls of a project made later under the same name.
-std::vector<fs::path> StagedControlsFiles(const ProjectFiles& project) {
-    return {StagedPath(ControlsFilePath(project)), StagedPath(ValveFilePath(project))};
+// The files the project's own operations make, each by its whole name, so that no file of another project is
+// among them ("X.ctl.pending" is the staged controls file of "X", no file of a project "X.ctl"): the record
+// files (with the legacy unit file an import reads), the controls files of a save cut short, staged beside
+// their places (left behind, they would be put in place as the controls of a project made later under the
+// same name), and the lock file; the records set aside from a cut-off unit file are found by their names.
+// The temporary files of the project's replacements are cleared away by its lock (ProjectLock).
+std::vector<fs::path> NamedFilesOf(const ProjectFiles& project) {
+    return {project.HeaderPath(),
+            project.DefaultsPath(),
+            project.UnitsPath(),
+            ControlsFilePath(project),
+            ValveFilePath(project),
+            LegacyUnitsPath(project),
+            StagedPath(ControlsFilePath(project)),
+            StagedPath(ValveFilePath(project)),
+            project.LockPath()};
 }
 
-// The project's files in the order they go: the header first, the lock file last.
+// The project's files that are there, in the order they go: the header first, the lock file last.
 std::vector<fs::path> FilesOfProject(const ProjectFiles& project) {
-    const std::vector<fs::path> staged = StagedControlsFiles(project);
+    const std::vector<fs::path> named = NamedFilesOf(project);
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(project.Folder(), error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& path = entry->path();
         std::error_code typeError;
-        const bool own = (path.stem() == project.Name() && path.has_extension()) ||
-                         std::find(staged.begin(), staged.end(), path) != staged.end();
+        const bool own = std::find(named.begin(), named.end(), path) != named.end() ||
+                         IsCutOffRecordName(project, path.filename().string());
         if (own && !entry->is_directory(typeError)) {
             files.push_back(path);
         }
@@ -50,14 +64,11 @@ void RemoveFile(const fs::path& path) {
     }
 }
 
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
-// A project whose lock file is there without its header.
+// A project whose lock file is there but whose header is known to be gone. A lock file that cannot be
+// examined is not taken for one: nothing is removed on a guess.
 bool IsLeftover(const ProjectFiles& project) {
-    return Exists(project.LockPath()) && !Exists(project.HeaderPath());
+    std::error_code error;
+    return fs::exists(fs::symlink_status(project.LockPath(), error)) && HeaderFileGone(project);
 }
 
 } // namespace
@@ -89,7 +100,7 @@ ProjectRemoval RemoveLeftoverProject(const ProjectFiles& project) {
     }
     const ProjectLock lock(project, ProjectPresence::New);
     // A new project of the name may have been made while the lock was waited for.
-    return Exists(project.HeaderPath()) ? ProjectRemoval{} : RemoveProjectFiles(project);
+    return HeaderFileGone(project) ? RemoveProjectFiles(project) : ProjectRemoval{};
 }
 
 void RemoveLeftoverProjects(const fs::path& projectsFolder) {

@@ -1,5 +1,7 @@
 #include "engine/records/RecordFile.h"
 
+#include "engine/records/FileLocking.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -32,8 +34,12 @@ std::string SystemErrorText(int error) {
                           ".");
 }
 
+// A temporary file's name is its target's name, the mark, six letters or digits that make it unique (the
+// XXXXXX of mkstemps) and the suffix: "P.fcu.selvane-k3Xq9Z.tmp". The mark tells it from a person's own file
+// that merely ends in ".tmp" ("P.fcu.backup.tmp"), which is never removed.
+constexpr std::string_view kTemporaryMark = ".selvane-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::size_t kUniqueLength = 6; // the XXXXXX of mkstemps
+constexpr std::size_t kUniqueLength = 6;
 constexpr auto kStaleAfter = std::chrono::hours(1);
 
 // The file a replacement writes: the file a symbolic link names, else the target itself.
@@ -48,42 +54,22 @@ fs::path ResolvedTarget(const fs::path& target) {
     return target;
 }
 
-// The name of the file whose replacement a temporary file of the name `name` belongs to
-// ("<target name>.XXXXXX.tmp", the six characters letters or digits as mkstemps makes them); "" for any
-// other name.
+// The name of the file whose replacement a temporary file of the name `name` belongs to; "" for any other
+// name.
 std::string TargetOfTemporary(const std::string& name) {
-    constexpr std::size_t kTail = 1 + kUniqueLength + kTemporarySuffix.size();
+    constexpr std::size_t kTail = kTemporaryMark.size() + kUniqueLength + kTemporarySuffix.size();
     if (name.size() <= kTail || !name.ends_with(kTemporarySuffix)) {
         return {};
     }
-    const std::size_t dot = name.size() - kTail;
-    const std::string_view unique = std::string_view(name).substr(dot + 1, kUniqueLength);
+    const std::size_t mark = name.size() - kTail;
+    const std::string_view unique =
+        std::string_view(name).substr(mark + kTemporaryMark.size(), kUniqueLength);
     const auto madeByMkstemps = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };
-    const bool made = name[dot] == '.' && std::all_of(unique.begin(), unique.end(), madeByMkstemps);
-    return made ? name.substr(0, dot) : std::string();
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True while the name `path` leads to the open file `fd`.
-bool NameLeadsTo(const fs::path& path, int fd) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(open, named);
-}
-
-// Takes the lock `operation` on `fd` (flock), trying again after a signal; 0, or the error.
-int LockFile(int fd, int operation) {
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-    return 0;
+    const bool made = std::string_view(name).substr(mark, kTemporaryMark.size()) == kTemporaryMark &&
+                      std::all_of(unique.begin(), unique.end(), madeByMkstemps);
+    return made ? name.substr(0, mark) : std::string();
 }
 
 // Removes the temporary file `path` when no running replacement holds it and it was last written at least
@@ -101,7 +87,7 @@ void RemoveIfAbandoned(const fs::path& path, std::chrono::seconds minimumAge) {
     };
     const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                            (minimumAge.count() == 0 || age() >= minimumAge) &&
-                           LockFile(fd, LOCK_SH | LOCK_NB) == 0 && NameLeadsTo(path, fd);
+                           LockOpenFile(fd, LOCK_SH | LOCK_NB) == 0 && NameLeadsTo(path, fd);
     if (abandoned) {
         ::unlink(path.c_str());
     }
@@ -191,14 +177,14 @@ public:
 private:
     void Make() {
         for (;;) {
-            std::string name =
-                target_.string() + "." + std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
+            std::string name = target_.string() + std::string(kTemporaryMark) +
+                               std::string(kUniqueLength, 'X') + std::string(kTemporarySuffix);
             fd_ = ::mkstemps(name.data(), static_cast<int>(kTemporarySuffix.size()));
             if (fd_ < 0) {
                 ThrowNotSaved(target_, errno);
             }
             path_ = name;
-            if (const int error = LockFile(fd_, LOCK_EX); error != 0) {
+            if (const int error = LockOpenFile(fd_, LOCK_EX); error != 0) {
                 Fail(error);
             }
             if (NameLeadsTo(path_, fd_)) {
@@ -313,7 +299,8 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
             error = errno;
         }
         if (error != 0) {
-            throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+            throw RecordFileError("Cannot write the file \"" + target.string() +
+                                  "\": " + SystemErrorText(error));
         }
     } catch (...) {
         // The old bytes were never touched: cutting the file back restores it.

@@ -28,21 +28,24 @@ enum class ReplaceStep {
 using FailureInjector = std::function<void(ReplaceStep)>;
 
 // Replaces the whole content of `target`: writes a new temporary file of a unique name beside it
-// ("<target>.XXXXXX.tmp", created exclusively, with the target's permissions), flushes it to disk and renames
-// it over `target` in one step. A symbolic link is followed: the file it names is replaced and the link
-// stays. A target without write permission is refused. The replacement holds a lock on its temporary file
-// (flock) until the file has taken the target's name or is removed, so that whoever clears temporary files
-// away knows it is running, in whichever program. Temporary files of earlier replacements of the same target
-// left behind by a crash (older than an hour, and held by no replacement) are removed first. Any failure
-// (including one injected) removes the temporary file, leaves `target` as it was and throws RecordFileError
-// naming the file and why in words ("The file "…/P.fcu" was not saved: No space left on device.").
+// ("<target>.selvane-XXXXXX.tmp", created exclusively, with the target's permissions), flushes it to disk
+// and renames it over `target` in one step. A symbolic link is followed: the file it names is replaced and
+// the link stays. A target without write permission is refused. The replacement holds a lock on its temporary
+// file (flock) until the file has taken the target's name or is removed, so that whoever clears temporary
+// files away knows it is running, in whichever program. Temporary files of earlier replacements of the same
+// target left behind by a crash (older than an hour, and held by no replacement) are removed first. Any
+// failure (including one injected) removes the temporary file, leaves `target` as it was and throws
+// RecordFileError naming the file and why in words ("The file "…/P.fcu" was not saved: No space left on
+// device.").
 void ReplaceFileContents(const std::filesystem::path& target, const std::string& contents,
                          const FailureInjector& inject = {});
 
 // Removes the temporary files that replacements of `targets` (ReplaceFileContents, StageFileContents) cut
 // short by a crash or a kill left beside them (beside the files that symbolic links name): those that no
-// running replacement holds, whatever their age. Every other file is left alone, a temporary file of a
-// replacement running now as well. A file that cannot be examined or removed stays.
+// running replacement holds, whatever their age, and whose names are exactly such a temporary file's
+// ("<target>.selvane-XXXXXX.tmp", the X six letters or digits). Every other file is left alone, a temporary
+// file of a replacement running now as well, and a person's own "<target>.backup.tmp". A file that cannot be
+// examined or removed stays.
 void RemoveAbandonedTemporaryFiles(const std::vector<std::filesystem::path>& targets);
 
 // Adds `bytes` at the end of `target` in place and flushes the file to disk. Any failure (including one

@@ -1,5 +1,5 @@
 #pragma once
-// Deleting a project: every file of the projects folder named after it, whatever its extension.
+// Deleting a project: the files of the projects folder that its own operations make, and no other.
 
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/ProjectRemoval.h"

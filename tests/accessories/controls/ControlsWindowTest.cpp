@@ -12,10 +12,10 @@
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/RecordCodec.h"
-#include "platform/desktop/LockWaitBox.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "printing/controls/PrintControlsPriceSheet.h"
 #include "project/window/frmProject.h"
+#include "selection/unitwindow/LockWaitBox.h"
 
 #include "PreviewStandIn.h"
 #include "RecordingDevice.h"
@@ -876,7 +876,7 @@ private slots:
             other = std::make_unique<testing::ProjectLockHolder>(folder.Files("Beta"));
             if (cause == QLatin1String("cancel")) {
                 folder.State().ProjectLockWait =
-                    std::make_shared<desktop::LockWaitBox>(std::chrono::milliseconds(50));
+                    std::make_shared<selection::LockWaitBox>(std::chrono::milliseconds(50));
                 folder.Answers().Reply(QMessageBox::Cancel);
             } else {
                 folder.State().ProjectLockWait =

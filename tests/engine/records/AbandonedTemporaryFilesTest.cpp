@@ -1,6 +1,6 @@
 // A save killed on the way leaves its complete temporary file beside the file it replaces; the next change
 // of the project clears it away, and leaves alone the temporary file of a replacement running now and every
-// file that is not one of ours.
+// file that is not one of ours, a person's own "<file>.backup.tmp" as well.
 
 #include "RecordFixtures.h"
 
@@ -25,20 +25,25 @@ using selvane::testing::ChildProcess;
 using selvane::testing::Signal;
 namespace fs = std::filesystem;
 
-// Files beside the project that are none of its temporary files, though some look alike: no unique part,
-// one that mkstemps never makes, another suffix, another project's ("Tower AB" and "tower a"), a file of the
-// project that no change replaces, a folder and a symbolic link.
+// Files beside the project that are none of its temporary files, though some look alike: a person's own (no
+// mark of the program, six letters where the unique part would be), of the older naming, without the unique
+// part, with one shorter or of characters mkstemps never makes, with another suffix, another project's
+// ("Tower AB" and "tower a"), of a file of the project that no change replaces, a folder and a symbolic link.
 const std::map<std::string, std::string> kForeignFiles = {
-    {"Tower A.fcu.tmp", "no unique part"},
-    {"Tower A.fcu.ab_12x.tmp", "not mkstemps"},
-    {"Tower A.fcu.Ab12Cd.tmp.bak", "other suffix"},
-    {"Tower AB.fcu.Ab12Cd.tmp", "other project"},
-    {"tower a.fcu.Ab12Cd.tmp", "other case"},
-    {"Tower A.lock.Ab12Cd.tmp", "never replaced"},
-    {"Tower A.fcu.Ab12Cd", "no suffix"},
+    {"Tower A.fcu.backup.tmp", "a person's own"},
+    {"Tower A.fcu.Ab12Cd.tmp", "older naming"},
+    {"Tower A.fcu.tmp", "no mark, no unique part"},
+    {"Tower A.fcu.selvane-.tmp", "no unique part"},
+    {"Tower A.fcu.selvane-Ab12C.tmp", "unique part too short"},
+    {"Tower A.fcu.selvane-ab_12x.tmp", "not mkstemps"},
+    {"Tower A.fcu.selvane-Ab12Cd.tmp.bak", "other suffix"},
+    {"Tower AB.fcu.selvane-Ab12Cd.tmp", "other project"},
+    {"tower a.fcu.selvane-Ab12Cd.tmp", "other case"},
+    {"Tower A.lock.selvane-Ab12Cd.tmp", "never replaced"},
+    {"Tower A.fcu.selvane-Ab12Cd", "no suffix"},
 };
-constexpr const char* kForeignFolder = "Tower A.ctl.Qq1Qq1.tmp";
-constexpr const char* kForeignLink = "Tower A.prj.Zz9Zz9.tmp";
+constexpr const char* kForeignFolder = "Tower A.ctl.selvane-Qq1Qq1.tmp";
+constexpr const char* kForeignLink = "Tower A.prj.selvane-Zz9Zz9.tmp";
 
 // The temporary files of replacements in a folder, with their bytes.
 std::map<std::string, std::string> TemporaryFiles(const fs::path& folder) {

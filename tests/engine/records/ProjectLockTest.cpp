@@ -8,6 +8,7 @@
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
+#include "engine/records/ProjectRemoval.h"
 #include "tests/fixtures/ProjectLockHolder.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,26 @@ TEST_P(ChangeToADeletedProject, IsRefusedAndCreatesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeToADeletedProject, ::testing::ValuesIn(kChanges), NameOf);
+
+// A header file whose name is there but that cannot be read now (a symbolic link to a share not mounted) is
+// no sign of a deleted project: a change under the lock goes ahead, and the clearing of what deletions cut
+// short left behind removes none of the project's files.
+TEST_F(ProjectLockTest, HeaderOutOfReachIsNoDeletion) {
+    fs::remove(project.HeaderPath());
+    fs::create_symlink(folder.Path() / "unmounted" / "Harbour Tower.prj", project.HeaderPath());
+    WriteBytes(project.UnitsPath(), ExpectedUnitBytes("A1"));
+    {
+        const ProjectLock lock(project);
+        AppendUnitRecord(project, MakeUnitFixture("A2"));
+    }
+    const std::string units = ExpectedUnitBytes("A1") + ExpectedUnitBytes("A2");
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), units);
+
+    RemoveLeftoverProjects(folder.Path());
+    EXPECT_TRUE(fs::is_symlink(project.HeaderPath()));
+    EXPECT_TRUE(fs::exists(project.LockPath()));
+    EXPECT_EQ(ReadBytes(project.UnitsPath()), units);
+}
 
 // The header of a new project is written without one before it, and so is the lock file.
 TEST_F(ProjectLockTest, NewProjectNeedsNoHeaderBeforeIt) {

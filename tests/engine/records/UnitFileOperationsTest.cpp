@@ -78,7 +78,7 @@ TEST_P(UnitFileRewriteTest, RewritesThroughEmptiedTemporaryFile) {
     WriteBytes(project.UnitsPath(), FileOf(c.before, c.currentTag));
     // A temporary file left over from a change interrupted long ago: none of it may reach the unit file,
     // and it is cleared away.
-    const fs::path leftover = folder.Path() / "Mall.fcu.k3Xq9Z.tmp";
+    const fs::path leftover = folder.Path() / "Mall.fcu.selvane-k3Xq9Z.tmp";
     WriteBytes(leftover, FileOf({"OLD1", "OLD2", "OLD3", "OLD4", "OLD5"}, c.currentTag));
     fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
     const UnitRecord current = CurrentUnit(c.currentTag);
@@ -203,8 +203,8 @@ TEST_F(UnitFileOperationsTest, ReadOnlyUnitFileIsRefusedByName) {
 TEST_F(UnitFileOperationsTest, TemporaryFilesOfOthersAreLeftAlone) {
     WriteBytes(project.UnitsPath(), FileOf({"A1", "B2"}, ""));
     fs::permissions(project.UnitsPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const fs::path running = folder.Path() / "Mall.fcu.Ab12Cd.tmp";
-    const fs::path othersOld = folder.Path() / "MallTP.fcu.Ab12Cd.tmp";
+    const fs::path running = folder.Path() / "Mall.fcu.selvane-Ab12Cd.tmp";
+    const fs::path othersOld = folder.Path() / "MallTP.fcu.selvane-Ab12Cd.tmp";
     for (const fs::path& path : {running, othersOld}) {
         WriteBytes(path, "theirs");
     }

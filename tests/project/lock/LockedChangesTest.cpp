@@ -10,10 +10,10 @@
 #include "accessories/controls/window/ControlsWindowHooks.h"
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ControlsFiles.h"
-#include "platform/desktop/LockWaitBox.h"
 #include "project/window/frmProject.h"
 #include "reports/windows/frmSelectUnits.h"
 #include "selection/store/UnitStore.h"
+#include "selection/unitwindow/LockWaitBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ public:
         for (const char* file : {"Valve.mdb", "RuviDIR.uro"}) {
             fs::create_symlink(fs::path(SELVANE_PROGRAM_DIR) / file, State().ProgramFolder / file);
         }
-        State().ProjectLockWait = std::make_shared<desktop::LockWaitBox>(std::chrono::milliseconds(100));
+        State().ProjectLockWait = std::make_shared<selection::LockWaitBox>(std::chrono::milliseconds(100));
         accessories::InstallControlsWindowHooks(State());
         WriteProject("Alpha");
         engine::DefaultsRecord defaults = selection::testing::WideBand(selection::testing::QbraImperialVc());
@@ -299,7 +299,7 @@ void LockedChangesTest::waitAsksAndCancelChangesNothing() {
 // project, creating nothing.
 void LockedChangesTest::deletionAgainstAnotherCopyAddingLeavesNoGhost() {
     LockedProject p;
-    p.State().ProjectLockWait = std::make_shared<desktop::LockWaitBox>();
+    p.State().ProjectLockWait = std::make_shared<selection::LockWaitBox>();
     p.ProjectWindow();
     const engine::ProjectFiles alpha = p.Files("Alpha");
     selvane::testing::Signal adding;

@@ -3,6 +3,7 @@
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
+#include "engine/records/RecordFile.h"
 #include "project/explorer/ProjectList.h"
 #include "tests/fixtures/ChildProcess.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
@@ -54,27 +55,39 @@ protected:
     engine::ProjectFiles Project(const std::string& name) const { return {ProgramFolder(), name}; }
 };
 
-// Only the files named after the project go, whatever their extension, with the controls files of a save
-// cut short (a project made later under the name would get them); names that merely begin with it, differ in
-// case or carry a second dot stay. The header goes first, the lock file the deletion held last.
+// Only the files the project's operations make go: its record files, the legacy unit file, the controls files
+// of a save cut short (a project made later under the name would get them), the records set aside from a
+// cut-off unit file and the lock file. Names that merely begin with the project's, differ in case, carry a
+// second dot, or carry an extension of a person's own file stay. The header goes first, the lock file the
+// deletion held last.
 TEST_F(ProjectDeletionTest, RemovesOnlyTheProjectsOwnFiles) {
-    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending",
-            "Alpha.val.pending", "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu"});
+    Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.sel", "Alpha.ctl.pending",
+            "Alpha.val.pending", "Alpha.incomplete-record", "Alpha.incomplete-record-2",
+            "Alpha.incomplete-record-12", "Alpha.incomplete-record-02", "Alpha.incomplete-record-2.txt",
+            "Alpha.txt", "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu"});
     fs::create_directory(ProgramFolder() / "Alpha.old");
     const ProjectDeletion deletion = DeleteProjectFiles(Project("Alpha"));
     EXPECT_TRUE(deletion.Complete());
-    ASSERT_EQ(deletion.removed.size(), 8u);
-    EXPECT_EQ(deletion.removed[0].filename(), "Alpha.prj");
-    EXPECT_EQ(deletion.removed[7].filename(), "Alpha.lock");
-    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.old", "Alpha.v2.prj", "Alpha2.prj", "AlphaTP.fcu",
-                                                "alpha.prj"}));
+    ASSERT_EQ(deletion.removed.size(), 12u);
+    EXPECT_EQ(deletion.removed.front().filename(), "Alpha.prj");
+    EXPECT_EQ(deletion.removed.back().filename(), "Alpha.lock");
+    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.incomplete-record-02", "Alpha.incomplete-record-2.txt",
+                                                "Alpha.old", "Alpha.txt", "Alpha.v2.prj", "Alpha2.prj",
+                                                "AlphaTP.fcu", "alpha.prj"}));
 }
 
 // A save killed on the way leaves its complete temporary file; the deletion removes it with the project's
-// files and leaves alone the files that only look like one of the project's temporary files.
+// files and leaves alone the files that only look like one of the project's temporary files: without the
+// program's mark, of the older naming, of another target or project, or with another suffix.
 TEST_F(ProjectDeletionTest, RemovesTheTemporaryFileOfAKilledSave) {
-    Create({"Alpha.prj", "Alpha.fcu", "Alpha.fcu.tmp", "Alpha.fcu.Ab12Cd.tmp.bak", "AlphaTP.fcu.Ab12Cd.tmp",
-            "alpha.ctl.Ab12Cd.tmp"});
+    const std::vector<std::string> lookAlikes = {"Alpha.fcu.tmp",
+                                                 "Alpha.fcu.backup.tmp",
+                                                 "Alpha.fcu.Ab12Cd.tmp",
+                                                 "Alpha.fcu.selvane-Ab12Cd.tmp.bak",
+                                                 "AlphaTP.fcu.selvane-Ab12Cd.tmp",
+                                                 "alpha.ctl.selvane-Ab12Cd.tmp"};
+    Create({"Alpha.prj", "Alpha.fcu"});
+    Create(lookAlikes);
     selvane::testing::ChildProcess saving([&] {
         engine::WriteControlsAndValveFiles(Project("Alpha"), {engine::ControlsRecord{}},
                                            {engine::ValveRecord{}},
@@ -88,8 +101,83 @@ TEST_F(ProjectDeletionTest, RemovesTheTemporaryFileOfAKilledSave) {
     ASSERT_EQ(saving.Wait(), -SIGKILL) << "the save was not killed";
     ASSERT_EQ(Files("Alpha.ctl.").size(), 1u) << "the killed save left no temporary file";
     EXPECT_TRUE(DeleteProjectFiles(Project("Alpha")).Complete());
-    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.fcu.Ab12Cd.tmp.bak", "Alpha.fcu.tmp",
-                                                "AlphaTP.fcu.Ab12Cd.tmp", "alpha.ctl.Ab12Cd.tmp"}));
+    std::vector<std::string> left = lookAlikes;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Left(), left);
+}
+
+// Projects whose names hold dots lie beside the project whose name begins theirs: "X", "X.ctl" and "X.fcu".
+// A second controls save of X was killed with both its new files staged ("X.ctl.pending", "X.val.pending");
+// A has a person's own "A.fcu.backup.tmp" beside the temporary file a killed save of its unit file left.
+// Deleting X.ctl removes X.ctl's files alone, and a change of A (its lock had) removes A's abandoned
+// temporary file alone: every other file keeps its bytes, and X reads back whole from its second save.
+TEST_F(ProjectDeletionTest, DeletingAndTidyingLeaveOtherProjectsFilesAlone) {
+    const auto controls = [](std::int16_t quantity) {
+        engine::ControlsRecord line;
+        line.Qty = quantity;
+        return std::vector<engine::ControlsRecord>{line};
+    };
+    const auto valves = [](std::int16_t quantity) {
+        engine::ValveRecord valve;
+        valve.Qty = quantity;
+        return std::vector<engine::ValveRecord>{valve};
+    };
+    for (const char* name : {"X", "X.ctl", "X.fcu", "A"}) {
+        engine::WriteProjectRecord(Project(name), engine::ProjectRecord{}, engine::ProjectPresence::New);
+    }
+    engine::WriteControlsAndValveFiles(Project("X"), controls(1), valves(1));
+    engine::WriteControlsAndValveFiles(Project("X.ctl"), controls(5), valves(5));
+    Create({"X.fcu.fcu", "A.fcu", "A.fcu.backup.tmp"});
+    selvane::testing::ChildProcess savingX([&] {
+        engine::WriteControlsAndValveFiles(
+            Project("X"), controls(2), valves(2), [](const fs::path& target, engine::ReplaceStep at) {
+                if (target.extension() == ".ctl" && at == engine::ReplaceStep::BeforeRename) {
+                    std::raise(SIGKILL);
+                }
+            });
+        return 0;
+    });
+    ASSERT_EQ(savingX.Wait(), -SIGKILL) << "the save of X was not killed";
+    ASSERT_TRUE(fs::exists(ProgramFolder() / "X.ctl.pending") &&
+                fs::exists(ProgramFolder() / "X.val.pending"));
+    const std::map<std::string, std::string> beforeSavingA = Files();
+    selvane::testing::ChildProcess savingA([&] {
+        const engine::ProjectLock lock(Project("A"));
+        engine::ReplaceFileContents(Project("A").UnitsPath(), "new units", [](engine::ReplaceStep at) {
+            if (at == engine::ReplaceStep::TemporaryWritten) {
+                std::raise(SIGKILL);
+            }
+        });
+        return 0;
+    });
+    ASSERT_EQ(savingA.Wait(), -SIGKILL) << "the save of A was not killed";
+    std::map<std::string, std::string> expected = Files();
+    std::vector<std::string> abandoned;
+    for (const auto& [name, bytes] : expected) {
+        if (!beforeSavingA.contains(name)) {
+            abandoned.push_back(name);
+        }
+    }
+    ASSERT_EQ(abandoned.size(), 1u) << "the killed save of A left no temporary file";
+    std::map<std::string, std::string> othersOfTheSave = expected;
+    othersOfTheSave.erase(abandoned.front());
+    EXPECT_EQ(othersOfTheSave, beforeSavingA) << "the save of A, its lock had, took another file";
+
+    EXPECT_TRUE(DeleteProjectFiles(Project("X.ctl")).Complete());
+    for (const char* extension : {".prj", ".ctl", ".val", ".lock"}) {
+        EXPECT_EQ(expected.erase(std::string("X.ctl") + extension), 1u) << extension;
+    }
+    EXPECT_EQ(Files(), expected);
+
+    { const engine::ProjectLock tidying(Project("A")); }
+    expected.erase(abandoned.front());
+    EXPECT_EQ(Files(), expected);
+
+    const engine::ControlsAndValveFiles x = engine::ReadControlsAndValveFiles(Project("X"));
+    ASSERT_EQ(x.controls.record.size(), 1u);
+    ASSERT_EQ(x.valves.record.size(), 1u);
+    EXPECT_EQ(x.controls.record.front().Qty, 2);
+    EXPECT_EQ(x.valves.record.front().Qty, 2);
 }
 
 struct RefusedFileCase {

@@ -1,4 +1,4 @@
-#include "platform/desktop/LockWaitBox.h"
+#include "selection/unitwindow/LockWaitBox.h"
 
 #include "platform/desktop/MessageBox.h"
 
@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace selvane::desktop {
+namespace selvane::selection {
 
 void LockWaitBox::Begin() const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -31,12 +31,13 @@ bool LockWaitBox::TryAgain(const std::string& cause) const {
     }
     const QString text = QString::fromStdString(cause) +
                          QStringLiteral("\n\nRetry waits for it again; Cancel leaves everything as it is.");
-    const bool retry = ShowMessageBox(parent, QMessageBox::Warning, text,
-                                      QMessageBox::Retry | QMessageBox::Cancel) == QMessageBox::Retry;
+    const bool retry =
+        desktop::ShowMessageBox(parent, QMessageBox::Warning, text,
+                                QMessageBox::Retry | QMessageBox::Cancel) == QMessageBox::Retry;
     for (auto cursor = cursors.rbegin(); cursor != cursors.rend(); ++cursor) {
         QApplication::setOverrideCursor(*cursor);
     }
     return retry;
 }
 
-} // namespace selvane::desktop
+} // namespace selvane::selection

@@ -2,7 +2,7 @@
 // ordinary cursor, Retry and Cancel told apart, and the cursors as they were afterwards.
 #include <QtTest>
 
-#include "platform/desktop/LockWaitBox.h"
+#include "selection/unitwindow/LockWaitBox.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
 class LockWaitBoxTest : public QObject {
@@ -20,7 +20,7 @@ private slots:
     void waitCursorThenQuestion() {
         QFETCH(QMessageBox::StandardButton, answer);
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        const selvane::desktop::LockWaitBox wait;
+        const selvane::selection::LockWaitBox wait;
         QCOMPARE(wait.Patience(), std::chrono::milliseconds(2000));
         wait.Begin();
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-namespace selvane::desktop {
+namespace selvane::selection {
 
 // Shows the wait at once with the wait cursor; when the lock is still held after its patience (kPatience
 // in the program), asks the engineer in a message box that names the cause whether to try again (Retry) or
@@ -27,4 +27,4 @@ private:
     std::chrono::milliseconds patience_;
 };
 
-} // namespace selvane::desktop
+} // namespace selvane::selection
