@@ -17,17 +17,27 @@ constexpr int kKrveGross = 9;
 constexpr int kNylonFilterWeight = 2;
 constexpr int kAluminiumFilterWeight = 3;
 
-template <typename Column> std::optional<float> Kilograms(const db::Recordset& row, Column column) {
-    const auto kg = RowNumber(row, column);
-    return kg ? std::optional(static_cast<float>(*kg)) : std::nullopt;
-}
+// Gross and net weight as the tables hold them, kg.
+struct RowWeights {
+    std::optional<double> pack;
+    std::optional<double> unit;
 
-template <typename Column> UnitWeights WeightsAt(const db::Recordset& row, Column net, Column gross) {
-    return {Kilograms(row, gross), Kilograms(row, net)};
+    // Singles as the reports print them; a sum of table values is rounded once, so that 35.6 + 3.6 kg gives
+    // the single nearest 39.2.
+    UnitWeights Singles() const {
+        const auto single = [](std::optional<double> kg) {
+            return kg ? std::optional(static_cast<float>(*kg)) : std::nullopt;
+        };
+        return {single(pack), single(unit)};
+    }
+};
+
+template <typename Column> RowWeights WeightsAt(const db::Recordset& row, Column net, Column gross) {
+    return {RowNumber(row, gross), RowNumber(row, net)};
 }
 
 // The filter media weights of the options chosen, added to each weight that was found.
-void AddFilterMedia(const std::filesystem::path& programFolder, const BuiltUnit& unit, UnitWeights& weights) {
+void AddFilterMedia(const std::filesystem::path& programFolder, const BuiltUnit& unit, RowWeights& weights) {
     const QbraDimensionFlags& flags = unit.qbraFlags;
     if (!flags.nylonFilter && !flags.aluminiumFilter) {
         return;
@@ -39,9 +49,9 @@ void AddFilterMedia(const std::filesystem::path& programFolder, const BuiltUnit&
                       {db::Value(unit.size)});
     auto add = [&](int position) {
         const auto extra = RowNumber(optionWeights, position);
-        for (auto* weight : {&weights.packKg, &weights.unitKg}) {
+        for (auto* weight : {&weights.pack, &weights.unit}) {
             if (extra && *weight) {
-                **weight = static_cast<float>(static_cast<double>(**weight) + *extra);
+                **weight += *extra;
             }
         }
     };
@@ -58,9 +68,9 @@ UnitWeights QbraWeights(db::Connection& productDb, const std::filesystem::path& 
     const db::Recordset row =
         FindQbraDimensionRow(productDb, unit.range, unit.size, QbraOptionRow(unit.qbraFlags));
     const int net = unit.heatingCoil ? kQbraHeatingNet : unit.rows == 3 ? kQbraThreeRowNet : kQbraOtherRowNet;
-    UnitWeights weights = WeightsAt(row, net, net + kGrossAfterNet);
+    RowWeights weights = WeightsAt(row, net, net + kGrossAfterNet);
     AddFilterMedia(programFolder, unit, weights);
-    return weights;
+    return weights.Singles();
 }
 
 // With a heating coil the "A" columns hold the 3-row and the "B" columns the 4-row cooling coil with its
@@ -70,7 +80,7 @@ UnitWeights QdruWeights(db::Connection& productDb, const BuiltUnit& unit) {
         FindQdruDimensionRow(productDb, unit.type, unit.size, QdruOptionRow(unit.qdruFlags));
     const std::string columns =
         unit.heatingCoil ? (unit.rows == 4 ? "BR" : "AR") : (unit.rows == 3 ? "3R" : "4R");
-    return WeightsAt(row, columns + "Net", columns + "Gross");
+    return WeightsAt(row, columns + "Net", columns + "Gross").Singles();
 }
 
 } // namespace
@@ -84,7 +94,8 @@ UnitWeights UnitWeightsAsBuilt(db::Connection& productDb, const std::filesystem:
         return QdruWeights(productDb, unit);
     }
     if (unit.series == "KRVE") {
-        return WeightsAt(FindKrveDimensionRow(productDb, unit.range, unit.size), kKrveNet, kKrveGross);
+        return WeightsAt(FindKrveDimensionRow(productDb, unit.range, unit.size), kKrveNet, kKrveGross)
+            .Singles();
     }
     return {};
 }

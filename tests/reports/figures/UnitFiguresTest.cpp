@@ -134,8 +134,9 @@ TEST_P(UnitFigures, AreTheSameOnTheLabelTheScheduleAndTheDataSheet) {
         ASSERT_EQ(scheduled.hasValue, !printedWeight.empty()) << "the schedule's weight";
         if (!printedWeight.empty()) {
             ++weighed;
-            EXPECT_NEAR(labelWeight.number, printedWeight.front(), 1e-4) << "the label's weight";
-            EXPECT_NEAR(scheduled.number, printedWeight.front(), 1e-4) << "the schedule's weight";
+            // The number written reads as the sheet prints it: 39.2, not 39.199997.
+            EXPECT_NEAR(labelWeight.number, printedWeight.front(), 1e-9) << "the label's weight";
+            EXPECT_NEAR(scheduled.number, printedWeight.front(), 1e-9) << "the schedule's weight";
         }
         ASSERT_EQ(labelWater.hasValue, printedWater.has_value()) << "the label's water content";
         if (printedWater) {
