@@ -1,8 +1,10 @@
 #include "reports/LabelSummary.h"
 
 #include "engine/conversion/RoundTo.h"
-#include "engine/dimensions/DimensionRows.h"
+#include "engine/dimensions/UnitWaterContent.h"
+#include "engine/dimensions/UnitWeights.h"
 #include "platform/runtime/Text.h"
+#include "reports/CoilRowsCode.h"
 #include "reports/FixedWidthText.h"
 #include "reports/LabelLookups.h"
 #include "reports/OrderSheetFinish.h"
@@ -20,50 +22,15 @@ using workbook::VerticalAlignment;
 
 constexpr std::uint32_t kFirstLineRow = 7;
 
-std::optional<float> Rounded(std::optional<float> value) {
+std::optional<float> Rounded(std::optional<double> value) {
     if (!value) return std::nullopt;
     return engine::RoundTo(*value, 1);
 }
 
-// A value of the product tables as the label's look-ups take it: a single.
-std::optional<float> FieldOf(const db::Recordset& rows, std::string_view field) {
-    if (rows.IsEOF() || rows.Field(field).IsNull()) return std::nullopt;
-    return static_cast<float>(rows.Field(field).AsDouble());
-}
-
-LabelValues QbraValues(const ConsolidatedLine& line, db::Connection& productDb) {
-    const bool coolingOnly = rt::Trim(line.CoilType) == "CC";
-    return {FanPowerInput(productDb, line.model, "QBRA"),
-            Rounded(UnitWeightQBRA(productDb, line.model, line.range, line.rows, rt::Trim(line.CoilType),
-                                   LabelOptionRow(OrderSeries::QBRA, line))),
-            Rounded(WaterContent(productDb, line.model, coolingOnly ? rt::Trim(line.rows) : "X", "QBRA"))};
-}
-
-LabelValues QdruValues(const ConsolidatedLine& line, db::Connection& productDb) {
-    // The rows code names both the weight column and the water-content row: "3" and "4" the cooling-only
-    // coils, "A" and "B" the 3-row and 4-row coils with their heating row.
-    const std::string rows = rt::Trim(line.rows);
-    const db::Recordset dimensions = engine::FindQdruDimensionRow(productDb, line.Type, line.model,
-                                                                  LabelOptionRow(OrderSeries::QDRU, line));
-    return {FanPowerInput(productDb, line.model, "QDRU"), QdruNetWeight(dimensions, rows),
-            Rounded(WaterContent(productDb, line.model, rows, "QDRU"))};
-}
-
-LabelValues KrveValues(const ConsolidatedLine& line, db::Connection& productDb, db::Connection& engineeringDb) {
-    const bool standard = line.Type == "Std";
-    const std::string size = rt::Trim(line.model);
-    const std::string range = rt::Trim(line.range);
-    db::Recordset rows;
-    rows.Open(engineeringDb, "select W from KData where size = ? and speed = ? and rang = ? and type = ?",
-              {size, rt::Trim(line.sped), range, standard ? "STANDARD" : "DC"});
-    LabelValues values;
-    values.powerInputW = FieldOf(rows, "W");
-    rows.Open(productDb, "Select * From dimensionKRVE where range = ? and size = ?", {range, size});
-    values.weightKg = FieldOf(rows, "Net Weight");
-    rows.Open(productDb, "select * from WaterVolumeKRVE where range = ? and size = ? and type = ?",
-              {range, size, standard ? "ST" : "DC"});
-    values.waterContentLitres = FieldOf(rows, "WaterVolum");
-    return values;
+std::optional<float> Single(std::optional<double> value) {
+    if (!value)
+        return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 std::string Title(OrderSeries series) {
@@ -100,12 +67,17 @@ void SetOptional(workbook::Sheet& sheet, workbook::CellAddress cell, std::option
 
 } // namespace
 
-std::string LabelOptionRow(OrderSeries series, const ConsolidatedLine& line) {
+engine::BuiltUnit LabelUnit(OrderSeries series, const ConsolidatedLine& line) {
     const auto opt = [&line](int number) { return line.Opt(number); };
     const auto sq = [&line](int number) { return line.Sq(number); };
-    return std::string(series == OrderSeries::QDRU
-                           ? engine::QdruOptionRow(engine::QdruDimensionFlagsOf(opt, sq))
-                           : engine::QbraOptionRow(engine::QbraDimensionFlagsOf(opt, sq)));
+    return {.series = std::string(SeriesCode(series)),
+            .range = rt::Trim(line.range),
+            .size = rt::Trim(line.model),
+            .type = rt::Trim(line.Type),
+            .heatingCoil = rt::Trim(line.CoilType) != "CC",
+            .rows = CoolingRowsOf(line.rows),
+            .qbraFlags = engine::QbraDimensionFlagsOf(opt, sq),
+            .qdruFlags = engine::QdruDimensionFlagsOf(opt, sq)};
 }
 
 std::string LabelPowerSupply(OrderSeries series, std::string_view ps) {
@@ -116,19 +88,24 @@ std::string LabelPowerSupply(OrderSeries series, std::string_view ps) {
     return std::string(ps);
 }
 
-LabelValues LabelValuesOf(OrderSeries series, const ConsolidatedLine& line, db::Connection& productDb,
+LabelValues LabelValuesOf(OrderSeries series, const ConsolidatedLine& line,
+                          const std::filesystem::path& programFolder, db::Connection& productDb,
                           db::Connection& engineeringDb) {
-    switch (series) {
-    case OrderSeries::QBRA: return QbraValues(line, productDb);
-    case OrderSeries::QDRU: return QdruValues(line, productDb);
-    case OrderSeries::KRVE: return KrveValues(line, productDb, engineeringDb);
+    const engine::BuiltUnit unit = LabelUnit(series, line);
+    const std::optional<float> weight = engine::UnitWeightsAsBuilt(productDb, programFolder, unit).unitKg;
+    const std::optional<double> water = engine::UnitWaterContent(productDb, unit).TotalLitres();
+    if (series == OrderSeries::KRVE) {
+        return {KrvePowerInput(engineeringDb, line.model, line.sped, line.range, line.Type == "Std"), weight,
+                Single(water)};
     }
-    return {};
+    // QBRA and QDRU print the water content to one decimal, QBRA the weight too.
+    return {FanPowerInput(productDb, line.model, SeriesCode(series)),
+            series == OrderSeries::QBRA ? Rounded(weight) : weight, Rounded(water)};
 }
 
 void WriteLabelSummary(workbook::Sheet& sheet, OrderSeries series, std::string_view projectName,
-                       const std::vector<ConsolidatedLine>& lines, db::Connection& productDb,
-                       db::Connection& engineeringDb) {
+                       const std::vector<ConsolidatedLine>& lines, const std::filesystem::path& programFolder,
+                       db::Connection& productDb, db::Connection& engineeringDb) {
     const bool krve = series == OrderSeries::KRVE;
     sheet.SetColumnWidth("A:T", 8);
     sheet.SetRowHeight(1, 2, 15);
@@ -153,7 +130,7 @@ void WriteLabelSummary(workbook::Sheet& sheet, OrderSeries series, std::string_v
         sheet.SetNumber(at(1), serial);
         sheet.SetText(at(3), krve ? rt::Trim(line.noman) : rt::Trim(line.noman) + "/R");
         sheet.SetText(at(4), LabelPowerSupply(series, line.ps));
-        const LabelValues values = LabelValuesOf(series, line, productDb, engineeringDb);
+        const LabelValues values = LabelValuesOf(series, line, programFolder, productDb, engineeringDb);
         SetOptional(sheet, at(5), values.powerInputW);
         SetOptional(sheet, at(6), values.weightKg);
         SetOptional(sheet, at(7), values.waterContentLitres);

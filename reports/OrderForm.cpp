@@ -292,7 +292,7 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     }
 
     workbook::Sheet& labels = PrepareReportSheet(report, setups::kLabelSummary);
-    WriteLabelSummary(labels, series, input.projectName, lines, productDb, engineeringDb);
+    WriteLabelSummary(labels, series, input.projectName, lines, programFolder, productDb, engineeringDb);
     report.Book().Recalculate();
     return report;
 }

@@ -1,5 +1,6 @@
 #include "engine/dimensions/DimensionRows.h"
 
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
 #include <string>
@@ -12,10 +13,6 @@ namespace {
 constexpr double kFlangeWithFilterMm = 42.0;
 constexpr double kFlangeMm = 25.0;
 constexpr double kFilterMm = 17.0;
-
-constexpr WeightPositions kThreeRowWeights{15, 16};
-constexpr WeightPositions kOtherRowWeights{17, 18};
-constexpr WeightPositions kHeatingCoilWeights{19, 20};
 
 std::string_view OptionRow(bool drainPan, bool terminalBox) {
     if (terminalBox) {
@@ -39,6 +36,17 @@ std::size_t Index(int number) {
     return static_cast<std::size_t>(number - 1);
 }
 
+template <typename Column> std::optional<double> NumberOf(const db::Recordset& rows, Column column) {
+    if (!rows.IsOpen() || rows.IsEOF()) {
+        return std::nullopt;
+    }
+    const db::Value& cell = rows.Field(column);
+    if (cell.IsNull()) {
+        return std::nullopt;
+    }
+    return cell.IsText() ? rt::ParseNumber(cell.AsText()) : std::optional(cell.AsDouble());
+}
+
 FlagByNumber OptionFlag(const UnitRecord& unit) {
     return [&unit](int number) { return static_cast<bool>(unit.Opt.at(Index(number))); };
 }
@@ -55,7 +63,8 @@ QbraDimensionFlags QbraDimensionFlagsOf(const FlagByNumber& opt, const FlagByNum
             .aluminiumFilter = opt(4),
             .inletDuctFlange = sq(5),
             .extraTerminalBox = sq(14),
-            .extendedStainlessDrainPan = sq(17)};
+            .extendedStainlessDrainPan = sq(17),
+            .nylonFilter = opt(2)};
 }
 
 QdruDimensionFlags QdruDimensionFlagsOf(const FlagByNumber& opt, const FlagByNumber& sq) {
@@ -105,11 +114,19 @@ db::Recordset FindQdruDimensionRow(db::Connection& productDb, std::string_view u
                             size, optionRow);
 }
 
-WeightPositions QbraWeightPositions(std::string_view coilType, int rows) {
-    if (rt::Trim(coilType) != "CC") {
-        return kHeatingCoilWeights;
-    }
-    return rows == 3 ? kThreeRowWeights : kOtherRowWeights;
+db::Recordset FindKrveDimensionRow(db::Connection& productDb, std::string_view range, std::string_view size) {
+    db::Recordset rows;
+    db::OpenRecordset(rows, productDb, "Select * From dimensionkrve where range = ? and Size = ?",
+                      {db::Value(rt::Trim(range)), db::Value(rt::Trim(size))});
+    return rows;
+}
+
+std::optional<double> RowNumber(const db::Recordset& rows, int position) {
+    return NumberOf(rows, position);
+}
+
+std::optional<double> RowNumber(const db::Recordset& rows, std::string_view column) {
+    return NumberOf(rows, column);
 }
 
 } // namespace selvane::engine

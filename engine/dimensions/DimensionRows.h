@@ -1,26 +1,29 @@
 #pragma once
-// How a QBRA or QDRU unit finds its row in the dimension tables of the product database: the option row
-// its flags choose, the rows of its range or type, and the width a CB unit gains from its fittings. The
-// schedule sheet and the performance data sheet choose the row the same way; the finders take the option
-// row as it stands, since other reports key the tables their own way.
+// How a unit finds its row in the dimension tables of the product database: for QBRA and QDRU the option
+// row its flags choose, the rows of its range or type, and the width a CB unit gains from its fittings; for
+// KRVE the row of its range and size. The schedule sheet, the label summary and the performance data sheet
+// choose the row the same way; the QBRA and QDRU finders take the option row as it stands, since other
+// reports key the tables their own way.
 
 #include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace selvane::engine {
 
-// The QBRA flags that choose the dimension row and widen a CB unit.
+// The QBRA flags that choose the dimension row, widen a CB unit and add the weight of filter media.
 struct QbraDimensionFlags {
     bool extendedDrainPan = false;          // Opt1
     bool filterRail = false;                // Opt3, 27 mm filter rail
-    bool aluminiumFilter = false;           // Opt4, 25 mm aluminium filter with rail
+    bool aluminiumFilter = false;           // Opt4, 25 mm aluminium filter media with rail
     bool inletDuctFlange = false;           // sq5
     bool extraTerminalBox = false;          // sq14
     bool extendedStainlessDrainPan = false; // sq17
+    bool nylonFilter = false;               // Opt2, 6 mm nylon filter media with rail
 };
 
 // The QDRU flags that choose the dimension row.
@@ -63,12 +66,14 @@ db::Recordset FindQbraDimensionRow(db::Connection& productDb, std::string_view r
 db::Recordset FindQdruDimensionRow(db::Connection& productDb, std::string_view unitType,
                                    std::string_view size, std::string_view optionRow);
 
-// Positions (from 0) of the net and gross weight of a QBRA unit in DimensionQBRA: a cooling-only coil
-// ("CC") of 3 rows, of any other number of rows, or a unit with a heating coil.
-struct WeightPositions {
-    int net = 0;
-    int gross = 0;
-};
-WeightPositions QbraWeightPositions(std::string_view coilType, int rows);
+// The row of DimensionKRVE for the range and size, current in the returned recordset; the recordset is at
+// its end when there is none.
+db::Recordset FindKrveDimensionRow(db::Connection& productDb, std::string_view range, std::string_view size);
+
+// A value of the current row, by position or by column name, as a number: a text only when it is one
+// number as a whole; none when the recordset stands on no row or the value is empty. Throws db::DbError for
+// a column the table does not have.
+std::optional<double> RowNumber(const db::Recordset& rows, int position);
+std::optional<double> RowNumber(const db::Recordset& rows, std::string_view column);
 
 } // namespace selvane::engine

@@ -38,10 +38,9 @@ template <typename Number> std::string Joined(const std::array<Number, 3>& dimen
 
 } // namespace
 
-std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& programFolder,
-                                                 std::string_view range, std::string_view size,
-                                                 std::string_view coilType, int rows,
-                                                 const QbraDimensionFlags& flags) {
+std::optional<std::string> UnitDimensionsQBRA(const std::filesystem::path& programFolder,
+                                              std::string_view range, std::string_view size,
+                                              const QbraDimensionFlags& flags) {
     db::Connection connection;
     db::OpenConnection(connection, programFolder / "FCU.dat");
     const db::Recordset row = FindQbraDimensionRow(connection, range, size, QbraOptionRow(flags));
@@ -50,8 +49,7 @@ std::optional<QbraDimensions> UnitDimensionsQBRA(const std::filesystem::path& pr
         return std::nullopt;
     }
     (*dimensions)[1] += QbraWidthAllowanceMm(range, flags);
-    const int weightPosition = QbraWeightPositions(coilType, rows).net;
-    return QbraDimensions{Joined(*dimensions), static_cast<float>(row.Field(weightPosition).AsDouble())};
+    return Joined(*dimensions);
 }
 
 std::optional<std::string> UnitDimensionsQDRU(const std::filesystem::path& programFolder,

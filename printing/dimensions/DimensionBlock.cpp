@@ -1,3 +1,4 @@
+#include "engine/dimensions/UnitWeights.h"
 #include "printing/dimensions/DimensionBlockParts.h"
 
 #include "platform/runtime/Format.h"
@@ -5,22 +6,40 @@
 
 namespace selvane::printing {
 
+namespace {
+
+// The weights of the unit as built; none when a table cannot be read.
+BandWeights Weights(db::Connection& productDb, const std::filesystem::path& programFolder,
+                    const engine::UnitRecord& unit) {
+    try {
+        const engine::UnitWeights weights =
+            engine::UnitWeightsAsBuilt(productDb, programFolder, engine::BuiltUnitOf(unit));
+        return {weights.packKg, weights.unitKg};
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+} // namespace
+
 std::optional<DimensionBlock> UnitDimensionBlock(db::Connection& productDb,
                                                  const std::filesystem::path& programFolder,
                                                  const engine::UnitRecord& unit,
                                                  std::string_view drawingKey) {
     BlockSources sources(productDb, programFolder);
     const std::string series = rt::Trim(unit.series);
+    std::optional<DimensionBlock> block;
     if (series == "QBRA") {
-        return QbraDimensionBlock(sources, unit);
+        block = QbraDimensionBlock(sources, unit);
+    } else if (series == "QDRU") {
+        block = QdruDimensionBlock(sources, unit, drawingKey);
+    } else if (series == "KRVE") {
+        block = KrveDimensionBlock(sources, unit);
+    } else {
+        return std::nullopt;
     }
-    if (series == "QDRU") {
-        return QdruDimensionBlock(sources, unit, drawingKey);
-    }
-    if (series == "KRVE") {
-        return KrveDimensionBlock(sources, unit);
-    }
-    return std::nullopt;
+    block->weights = Weights(productDb, programFolder, unit);
+    return block;
 }
 
 std::string WeightText(std::optional<float> weight) {
@@ -44,16 +63,6 @@ db::Connection& BlockSources::Engineering() {
     return engineeringDb_;
 }
 
-TableRow BlockSources::OptionWeightRow(std::string_view model) {
-    try {
-        db::Dynaset optionWeights(Engineering(), "OptionWeight");
-        optionWeights.FindFirst({{"Model", db::Value(rt::Trim(model))}});
-        return optionWeights.NoMatch() ? TableRow() : TableRow(std::move(optionWeights.Rows()));
-    } catch (const db::DbError&) {
-        return TableRow();
-    }
-}
-
 const engine::ConversionTable& BlockSources::Conversions() {
     if (!conversions_) {
         try {
@@ -63,11 +72,6 @@ const engine::ConversionTable& BlockSources::Conversions() {
         }
     }
     return *conversions_;
-}
-
-std::optional<float> WeightOf(const std::optional<db::Value>& cell) {
-    const auto weight = CellNumber(cell);
-    return weight ? std::optional(static_cast<float>(*weight)) : std::nullopt;
 }
 
 } // namespace selvane::printing

@@ -1,3 +1,4 @@
+#include "engine/dimensions/DimensionRows.h"
 #include "printing/dimensions/DimensionBlockParts.h"
 
 #include "platform/runtime/Text.h"
@@ -6,20 +7,15 @@ namespace selvane::printing {
 
 namespace {
 
-// DimensionKRVE by position (millimetres, kilograms): pack of ranges other than CC, unit, weights.
+// DimensionKRVE by position (millimetres): pack of ranges other than CC, unit.
 constexpr int kPackLength = 2;
 constexpr int kUnitLength = 5;
-constexpr int kUnitWeight = 8;
-constexpr int kPackWeight = 9;
 
 } // namespace
 
 DimensionBlock KrveDimensionBlock(BlockSources& sources, const engine::UnitRecord& unit) {
     const TableRow row = sources.ProductRow([&](db::Connection& productDb) {
-        db::Recordset rows;
-        db::OpenRecordset(rows, productDb, "Select * From dimensionkrve where range = ? and Size = ?",
-                          {db::Value(unit.range), db::Value(rt::Trim(unit.model))});
-        return rows;
+        return engine::FindKrveDimensionRow(productDb, unit.range, unit.model);
     });
     const bool inches = rt::Trim(unit.Units) == "Imperial";
     const engine::ConversionTable& conversions = sources.Conversions();
@@ -40,7 +36,6 @@ DimensionBlock KrveDimensionBlock(BlockSources& sources, const engine::UnitRecor
     block.packDimensions = rt::Left(rt::Trim(unit.range), 2) == "CC"
                                ? triple("L", "W", "H", kPackPattern)
                                : triple(kPackLength, kPackLength + 1, kPackLength + 2, kPackPattern);
-    block.weights = {WeightOf(row.Cell(kPackWeight)), WeightOf(row.Cell(kUnitWeight))};
     return block;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the series' dimension blocks share: their entry points, the lettered group, and reading without
-// failing.
+// failing. The blocks print the unit's texts; its weights come from engine::UnitWeightsAsBuilt.
 
 #include "printing/dimensions/CellText.h"
 #include "printing/dimensions/DimensionBlock.h"
@@ -25,8 +25,6 @@ public:
             return TableRow();
         }
     }
-    // The OptionWeight row of the size code.
-    TableRow OptionWeightRow(std::string_view model);
     // tblConv; empty (nothing converts) when it cannot be read.
     const engine::ConversionTable& Conversions();
 
@@ -58,8 +56,5 @@ inline constexpr const char* kPackPattern = "###.00";
 std::optional<std::string> MillimetreTableText(const std::optional<db::Value>& cell,
                                                const engine::ConversionTable& conversions, bool inches,
                                                const char* pattern);
-
-// A weight column as a single-precision weight; none when empty.
-std::optional<float> WeightOf(const std::optional<db::Value>& cell);
 
 } // namespace selvane::printing

@@ -1,7 +1,6 @@
 #include "engine/dimensions/DimensionRows.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
-#include "printing/content/SheetUnit.h"
 #include "printing/dimensions/DimensionBlockParts.h"
 
 namespace selvane::printing {
@@ -16,9 +15,6 @@ constexpr int kDimensionA = 9;
 constexpr int kDimensionD = 12;
 constexpr int kOutletFirst = 13;
 constexpr int kOutletSecond = 14;
-// OptionWeight by position: the weights of the nylon and of the aluminium filter media.
-constexpr int kNylonFilterWeight = 2;
-constexpr int kAluminiumFilterWeight = 3;
 
 // A length of the row in the unit's system: inches converted and formatted, millimetres as stored.
 class QbraLengths {
@@ -62,30 +58,6 @@ private:
     bool inches_;
 };
 
-// The filter media weights of the options chosen, added to each weight that was found.
-void AddOptionWeights(BlockSources& sources, const engine::UnitRecord& unit, BandWeights& weights) {
-    const bool nylon = Opt(unit, 2);
-    const bool aluminium = Opt(unit, 4);
-    if (!nylon && !aluminium) {
-        return;
-    }
-    const TableRow optionWeights = sources.OptionWeightRow(unit.model);
-    auto add = [&](int position) {
-        const auto extra = CellNumber(optionWeights.Cell(position));
-        for (auto* weight : {&weights.PackWeight, &weights.UnitWeight}) {
-            if (extra && *weight) {
-                **weight = static_cast<float>(static_cast<double>(**weight) + *extra);
-            }
-        }
-    };
-    if (nylon) {
-        add(kNylonFilterWeight);
-    }
-    if (aluminium) {
-        add(kAluminiumFilterWeight);
-    }
-}
-
 } // namespace
 
 DimensionBlock QbraDimensionBlock(BlockSources& sources, const engine::UnitRecord& unit) {
@@ -111,10 +83,6 @@ DimensionBlock QbraDimensionBlock(BlockSources& sources, const engine::UnitRecor
         block.dimensionD = AllOf({inches ? "   D     : " : "     D     :    ", lengths.Length(kDimensionD)});
     }
     block.packDimensions = lengths.Triple(kPackLength, kPackPattern);
-
-    const engine::WeightPositions positions = engine::QbraWeightPositions(unit.CoilType, unit.rows);
-    block.weights = {WeightOf(row.Cell(positions.gross)), WeightOf(row.Cell(positions.net))};
-    AddOptionWeights(sources, unit, block.weights);
     return block;
 }
 

@@ -137,14 +137,6 @@ DimensionBlock QdruDimensionBlock(BlockSources& sources, const engine::UnitRecor
     block.packUnitName = packInches ? "inch" : "mm";
     block.packDimensions = lengths.Triple(kPackLength, !packInches);
 
-    // Kilograms as the table holds them: with heating, the A columns hold the 3-row and the B columns the
-    // 4-row cooling coil with its heating row.
-    const bool coolingOnly = rt::Trim(unit.CoilType) == "CC";
-    const char* gross =
-        coolingOnly ? (unit.rows == 3 ? "3RGross" : "4RGross") : (unit.rows == 4 ? "BRGross" : "ARGross");
-    const char* net =
-        coolingOnly ? (unit.rows == 3 ? "3RNet" : "4RNet") : (unit.rows == 4 ? "BRNet" : "ARNet");
-    block.weights = {WeightOf(row.Cell(gross)), WeightOf(row.Cell(net))};
     return block;
 }
 

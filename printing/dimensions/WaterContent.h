@@ -9,11 +9,10 @@
 
 namespace selvane::printing {
 
-// The text printed after "Liters": empty when nothing is printed. KRVE reads WaterVolumeKRVE by range,
-// size and type ("ST" or "DC"); QBRA, QDRU and ZOLT read WaterVolume by series, size and rows. A QBRA
-// heating coil holds the "X" row's volume less the cooling coil's (rounded to 2 decimals); a QDRU or ZOLT
-// heating coil of 3 or 4 rows holds the "A" or "B" row's volume. A look-up without a row adds nothing. Throws
-// db::DbError when a table cannot be read.
+// The text printed after "Liters", from the unit's coil contents (engine::UnitWaterContent): empty when
+// nothing is printed; the cooling content as the table holds it (empty without a row), then " / " and the
+// heating content when there is one, a QBRA heating content rounded to 2 decimals. Throws db::DbError when
+// a table cannot be read.
 std::string WaterContentText(db::Connection& productDb, const engine::UnitRecord& unit);
 
 } // namespace selvane::printing

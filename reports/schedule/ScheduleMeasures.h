@@ -8,10 +8,10 @@
 namespace selvane::reports {
 
 // Dimensions in millimetres for QBRA and QDRU units, as the column's unit line says, whatever the unit's
-// unit system, and the net weight of the unit's coil (QDRU: the column of its coil rows, "A" or "B" with the
-// heating row). A KRVE unit has the unit weight its performance data sheet prints, and no dimensions. A unit
-// of another series, or one its table has no row for, has neither. The first QDRU unit loads the conversion
-// table of the engineering database FCU.dta; a database that cannot be read throws db::DbError.
+// unit system, and the unit weight its performance data sheet prints (engine::UnitWeightsAsBuilt: the net
+// weight of its dimension row with the QBRA filter media); a KRVE unit has the weight and no dimensions. A
+// unit of another series, or one its table has no row for, has neither. The first QDRU unit loads the
+// conversion table of the engineering database FCU.dta; a database that cannot be read throws db::DbError.
 MeasureUnit ProductMeasures(const std::filesystem::path& programFolder);
 
 } // namespace selvane::reports

@@ -8,20 +8,19 @@ using namespace selvane::engine;
 
 namespace {
 
-// Rows whose length, width and height tell the option row apart; net weights 10 (3-row), 20 (4-row) and
-// 30 (cooling and heating coil).
+// Rows whose length, width and height tell the option row apart.
 class UnitDimensionsTest : public selvane::testing::ProductDatabaseFixture {
 protected:
     void SetUp() override {
         ProductDatabaseFixture::SetUp();
         Run(R"(
-            INSERT INTO DimensionQBRA (Range, Size, Option, Length, Width, Height, "3RNet", "4RNet", xrnet) VALUES
-                ('CB', '05', 'S', 900, 500, 250, 10, 20, 30),
-                ('CB', '05', 'E', 900, 535, 250, 11, 21, 31),
-                ('CB', '05', 'T', 1010, 500, 250, 12, 22, 32),
-                ('CB', '05', 'ET', 1010, 535, 250, 13, 23, 33),
-                ('CE', '05', 'S', 880, 490, 240, 10, 20, 30),
-                ('VC', '05', 'S', 700, 220, 600, 10, 20, 30);
+            INSERT INTO DimensionQBRA (Range, Size, Option, Length, Width, Height) VALUES
+                ('CB', '05', 'S', 900, 500, 250),
+                ('CB', '05', 'E', 900, 535, 250),
+                ('CB', '05', 'T', 1010, 500, 250),
+                ('CB', '05', 'ET', 1010, 535, 250),
+                ('CE', '05', 'S', 880, 490, 240),
+                ('VC', '05', 'S', 700, 220, 600);
             INSERT INTO DimensionQDRU (type, Size, Option, Length, Width, Height) VALUES
                 ('ST', '12', 'S', 46.8, 24, 12),
                 ('ST', '12', 'E', 46.8, 25.5, 12),
@@ -35,11 +34,8 @@ protected:
 struct QbraCase {
     const char* name;
     const char* range;
-    const char* coilType;
-    int rows;
     QbraDimensionFlags flags;
     const char* text;
-    float weight;
 };
 
 void PrintTo(const QbraCase& c, std::ostream* os) {
@@ -48,12 +44,9 @@ void PrintTo(const QbraCase& c, std::ostream* os) {
 
 class QbraCases : public UnitDimensionsTest, public ::testing::WithParamInterface<QbraCase> {};
 
-TEST_P(QbraCases, TextAndWeight) {
+TEST_P(QbraCases, Text) {
     const QbraCase& c = GetParam();
-    const auto dimensions = UnitDimensionsQBRA(ProgramFolder(), c.range, " 05 ", c.coilType, c.rows, c.flags);
-    ASSERT_TRUE(dimensions.has_value());
-    EXPECT_EQ(dimensions->text, c.text);
-    EXPECT_EQ(dimensions->netWeight, c.weight);
+    EXPECT_EQ(UnitDimensionsQBRA(ProgramFolder(), c.range, " 05 ", c.flags), c.text);
 }
 
 QbraDimensionFlags Flags(bool pan, bool rail, bool al, bool flange, bool box, bool stainless) {
@@ -64,31 +57,24 @@ QbraDimensionFlags Flags(bool pan, bool rail, bool al, bool flange, bool box, bo
 INSTANTIATE_TEST_SUITE_P(
     Rows, QbraCases,
     ::testing::Values(
-        QbraCase{"Standard3Row", "CB", "CC", 3, {}, "900 x 500 x 250", 10},
-        QbraCase{"Standard4Row", "CB", "CC", 4, {}, "900 x 500 x 250", 20},
-        QbraCase{"HeatingCoil", "CB", "HC", 3, {}, "900 x 500 x 250", 30},
-        QbraCase{"ExtendedPan", "CB", "CC", 3, Flags(true, false, false, false, false, false), "900 x 535 x 250", 11},
-        QbraCase{"ExtendedStainlessPan", "CB", "CC", 3, Flags(false, false, false, false, false, true),
-                 "900 x 535 x 250", 11},
-        QbraCase{"TerminalBox", "CB", "CC", 3, Flags(false, false, false, false, true, false), "1010 x 500 x 250", 12},
-        QbraCase{"TerminalBoxAndPan", "CB", "CC", 3, Flags(true, false, false, false, true, false),
-                 "1010 x 535 x 250", 13},
-        QbraCase{"FlangeAndAlFilter", "CB", "CC", 3, Flags(false, false, true, true, false, false),
-                 "900 x 542 x 250", 10},
-        QbraCase{"FlangeAlone", "CB", "CC", 3, Flags(false, false, false, true, false, false), "900 x 525 x 250", 10},
-        QbraCase{"RailAlone", "CB", "CC", 3, Flags(false, true, false, false, false, false), "900 x 517 x 250", 10},
-        QbraCase{"CeHasNoAddition", "CE", "CC", 3, Flags(false, false, true, true, false, false),
-                 "880 x 490 x 240", 10},
-        QbraCase{"VeUsesCeRows", "VE", "CC", 3, {}, "880 x 490 x 240", 10},
-        QbraCase{"VerticalConcealed", "VC", "CC", 3, {}, "700 x 220 x 600", 10}),
+        QbraCase{"Standard", "CB", {}, "900 x 500 x 250"},
+        QbraCase{"ExtendedPan", "CB", Flags(true, false, false, false, false, false), "900 x 535 x 250"},
+        QbraCase{"ExtendedStainlessPan", "CB", Flags(false, false, false, false, false, true), "900 x 535 x 250"},
+        QbraCase{"TerminalBox", "CB", Flags(false, false, false, false, true, false), "1010 x 500 x 250"},
+        QbraCase{"TerminalBoxAndPan", "CB", Flags(true, false, false, false, true, false), "1010 x 535 x 250"},
+        QbraCase{"FlangeAndAlFilter", "CB", Flags(false, false, true, true, false, false), "900 x 542 x 250"},
+        QbraCase{"FlangeAlone", "CB", Flags(false, false, false, true, false, false), "900 x 525 x 250"},
+        QbraCase{"RailAlone", "CB", Flags(false, true, false, false, false, false), "900 x 517 x 250"},
+        QbraCase{"CeHasNoAddition", "CE", Flags(false, false, true, true, false, false), "880 x 490 x 240"},
+        QbraCase{"VeUsesCeRows", "VE", {}, "880 x 490 x 240"},
+        QbraCase{"VerticalConcealed", "VC", {}, "700 x 220 x 600"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST_F(UnitDimensionsTest, QbraWithoutRow) {
-    EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "CB", "14", "CC", 3, {}).has_value());
-    EXPECT_FALSE(
-        UnitDimensionsQBRA(ProgramFolder(), "VC", "05", "CC", 3, {true, false, false, false, true, false})
-            .has_value());
+    EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "CB", "14", {}).has_value());
+    EXPECT_FALSE(UnitDimensionsQBRA(ProgramFolder(), "VC", "05", {true, false, false, false, true, false})
+                     .has_value());
 }
 
 TEST_F(UnitDimensionsTest, QdruInchesOrWholeMillimetres) {

@@ -1,7 +1,8 @@
 // Units with a heating coil of 3 and of 4 rows, and cooling-only ones beside them, picked and priced as the
 // single-unit window stores them and written into every report of their series, each read back from its
-// file: the order line and the label carry the unit's own rows, the label and the schedule the weight and
-// water content of that coil, and every fin-coating price equals the one the unit was priced with.
+// file: the order line and the label carry the unit's own rows, the label and the schedule the weight of
+// that coil, the label all the water the unit holds, and every fin-coating price equals the one the unit was
+// priced with.
 
 #include "engine/conversion/RoundTo.h"
 #include "engine/dimensions/DimensionRows.h"
@@ -100,17 +101,23 @@ TEST_P(HeatingCoilLines, KeepTheirRowsWeightsAndPricesInEveryReport) {
     // The line's special requests total what the unit was priced at.
     EXPECT_FLOAT_EQ(static_cast<float>(order.Cell(series == "QBRA" ? "V30" : "L30").number), storedRequests);
 
-    // The label: the weight and water content of the coil the unit has.
+    // The label: the weight of the coil the unit has.
     const PackageSheet& labels = book.Sheet("Label Summary");
     EXPECT_EQ(labels.Cell("C7").text, rt::Trim(unit.noman) + "/R");
     const float weight = NetWeight(unit);
     EXPECT_FLOAT_EQ(static_cast<float>(labels.Cell("F7").number),
                     series == "QBRA" ? engine::RoundTo(weight, 1) : weight);
-    const std::string waterRows = series == "QBRA" && std::string(c.coilType) == "HC" ? "X" : c.rowsCode;
-    const float water =
-        TablePrice("select volume from WaterVolume where series = ? and Size = '08' and Rows = ?",
-                   {series, waterRows})
+    // All the water the unit holds: the QBRA "X" row holds both coils, a QDRU heating row its own beside the
+    // cooling coil's.
+    const auto volume = [&](const std::string& rows) {
+        return TablePrice("select volume from WaterVolume where series = ? and Size = '08' and Rows = ?",
+                          {series, rows})
             .value();
+    };
+    const bool heating = std::string(c.coilType) == "HC";
+    const float water = series == "QBRA"
+                            ? volume(heating ? "X" : c.rowsCode)
+                            : volume(c.rowsCode) + (heating ? volume(std::to_string(c.rows)) : 0.0F);
     EXPECT_FLOAT_EQ(static_cast<float>(labels.Cell("G7").number), engine::RoundTo(water, 1));
 
     // The schedule's weight, of the same coil.

@@ -359,8 +359,8 @@ TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     EXPECT_TRUE(labels.ValueAt("F7").IsNumber());
     EXPECT_TRUE(labels.ValueAt("G7").IsNumber());
 
-    // A QDRU unit with a heating coil keeps its rows: its label has the weight and water content of the
-    // "A" unit.
+    // A QDRU unit with a heating coil keeps its rows: its label has the weight of the "A" unit and the water
+    // of both its coils, the 3-row cooling coil's 2.86 litres and the heating row's 1.18.
     UnitRecord qdru = FixtureUnit("QDRU", 5);
     qdru.qty = 2;
     WriteUnits({qdru});
@@ -369,7 +369,7 @@ TEST_F(OrderFormWorkbook, SpecialRequestRowsAndLabelsTakeTheDemoTables) {
     EXPECT_EQ(book.RequireSheet("QDRU2").ValueAt("F6").ToText(), "A");
     EXPECT_TRUE(qdruLabels.ValueAt("E7").IsNumber());
     EXPECT_TRUE(qdruLabels.ValueAt("F7").IsNumber());
-    EXPECT_EQ(qdruLabels.ValueAt("G7"), workbook::Value::Number(1.2));
+    EXPECT_EQ(qdruLabels.ValueAt("G7"), workbook::Value::Number(4));
     EXPECT_EQ(qdruLabels.ValueAt("D7").ToText(), "220-240V~50Hz.");
 
     // A cooling-only QDRU unit of 3 rows: the weight in kilograms as the dimension table holds it.

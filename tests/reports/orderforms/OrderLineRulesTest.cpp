@@ -227,6 +227,11 @@ void PrintTo(const OptionRowCase& c, std::ostream* os) {
 
 class LabelOptionRows : public ::testing::TestWithParam<OptionRowCase> {};
 
+std::string_view OptionRowOf(OrderSeries series, const engine::BuiltUnit& unit) {
+    return series == OrderSeries::QDRU ? engine::QdruOptionRow(unit.qdruFlags)
+                                       : engine::QbraOptionRow(unit.qbraFlags);
+}
+
 // The label weighs a line at the dimension row of its unit: QBRA "E" for the extended drain pan, plain
 // (Opt1) or stainless (sq17), "T" for the extra terminal box (sq14); QDRU "E" for the extended (Opt1) or
 // stainless (sq7) drain pan, "T" for a heater with its terminal box (sq4 at 50 Hz, sq5 at 60 Hz).
@@ -235,7 +240,7 @@ TEST_P(LabelOptionRows, AreTheRowsOfTheUnitsDimensions) {
     ConsolidatedLine line = Line("CB", {}, {});
     for (int option : c.options) line.opt[static_cast<std::size_t>(option - 1)] = true;
     for (int request : c.requests) line.sq[static_cast<std::size_t>(request - 1)] = true;
-    EXPECT_EQ(LabelOptionRow(c.series, line), c.row);
+    EXPECT_EQ(OptionRowOf(c.series, LabelUnit(c.series, line)), c.row);
 }
 
 // clang-format off

@@ -236,7 +236,7 @@ TEST_F(ScheduleSheetTest, RowsKeepTheirColumnsWhateverIsMissing) {
     EXPECT_EQ(ColumnPixels(sheet.ColumnWidth(8)), ColumnPixels(18));
 }
 
-// Dimensions in millimetres for every QBRA and QDRU unit, the weight of QBRA units only, nothing for a
+// Dimensions in millimetres for every QBRA and QDRU unit, the weight its data sheet prints, nothing for a
 // unit its table has no row for.
 TEST(ScheduleMeasuresTest, MillimetresWhateverTheUnitSystem) {
     const MeasureUnit measure = ProductMeasures(kProgramFolder);
@@ -251,10 +251,12 @@ TEST(ScheduleMeasuresTest, MillimetresWhateverTheUnitSystem) {
     engine::UnitRecord qdru = Unit("FCU-2", "QDRU");
     qdru.model = "12";
     qdru.Type = "Std";
+    qdru.CoilType = "CC";
+    qdru.rows = 3;
     qdru.Units = "Imperial";
     const UnitMeasures qdruMeasures = measure(qdru);
     EXPECT_EQ(qdruMeasures.dimensions, "1351 x 610 x 305");
-    EXPECT_FALSE(qdruMeasures.weight.has_value());
+    EXPECT_EQ(qdruMeasures.weight, 81.2F);
 
     engine::UnitRecord krve = Unit("FCU-3", "KRVE");
     krve.range = "CC";
