@@ -91,18 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"X", "", "B6", "   X [Std]+B6 [42.5]"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Special-request prices that name what was looked up: a request's price is the length of its price
-// text, a fin coating 1000 + rows code digit × 10 + 1 for "Blue", 2 for "Blk", 3 for "Black".
-SqPrices FakeSqPrices(std::vector<std::string>& asked) {
-    return {[&asked](std::string_view text) {
-                asked.emplace_back(text);
-                return static_cast<float>(text.size());
-            },
-            [&asked](std::string_view rows, std::string_view coating) {
-                asked.push_back(std::string(rows) + "/" + std::string(coating));
-                const float rowsDigit = rows == "A" ? 9.0F : static_cast<float>(rows[0] - '0');
-                return 1000 + rowsDigit * 10 + (coating == "Blue" ? 1.0F : coating == "Blk" ? 2.0F : 3.0F);
-            }};
+// Special-request prices that name what was looked up: a request's price is the length of its row's text, a
+// fin coating 1000 + rows code digit × 10 + 1 for "Blue", 2 for "Blk", 3 for "Black"; a fixed price is
+// asked as "fixed" and is its own.
+SqPrice FakeSqPrice(std::vector<std::string>& asked) {
+    return [&asked](const selection::SqRule& rule, const selection::PricedUnit& unit) {
+        switch (rule.kind) {
+        case selection::SqRule::Kind::Row:
+            asked.push_back(rule.row);
+            return static_cast<float>(rule.row.size());
+        case selection::SqRule::Kind::FinCoating: {
+            const std::string rows = selection::FinCoatingRowsKey(unit);
+            asked.push_back(rows + "/" + std::string(rule.coating));
+            const float rowsDigit = rows == "A" ? 9.0F : static_cast<float>(rows[0] - '0');
+            return 1000 + rowsDigit * 10 +
+                   (rule.coating == "Blue"  ? 1.0F
+                    : rule.coating == "Blk" ? 2.0F
+                                            : 3.0F);
+        }
+        case selection::SqRule::Kind::Fixed:
+            asked.emplace_back("fixed");
+            return rule.fixedPrice;
+        case selection::SqRule::Kind::None:
+        case selection::SqRule::Kind::CopperFin:
+            break;
+        }
+        ADD_FAILURE() << "a request without a price was priced";
+        return 0.0F;
+    };
 }
 
 struct SqCase {
@@ -123,7 +139,7 @@ SqCell Price(const char* column, float price) { return {column, SqCell::Kind::Pr
 TEST_P(SqRow, BreaksTheRequestsDown) {
     std::vector<std::string> asked;
     const std::vector<SqCell> cells =
-        SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrices(asked), GetParam().book);
+        SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrice(asked), GetParam().book);
     for (const SqCell& cell : GetParam().contains) {
         EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell.column << " " << cell.text;
     }
@@ -133,56 +149,122 @@ TEST_P(SqRow, BreaksTheRequestsDown) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqRow,
     ::testing::Values(
-        SqCase{"QbraNothingAsked", OrderSeries::QBRA, Line("CB", {}, {}),
+        SqCase{"QbraNothingAsked",
+               OrderSeries::QBRA,
+               Line("CB", {}, {}),
                {Text("D", "No"), Zero("E"), Text("H", "None"), Zero("I"), Text("L", "None"), Zero("M"),
                 Text("B", "None"), Zero("C")},
                {}},
-        SqCase{"QbraFirstMotorClassOfTheGroup", OrderSeries::QBRA, Line("CB", {}, {6, 8}),
-               {Text("H", "IP23"), Price("I", 10)}, {"IP23 50 Hz"}},
-        SqCase{"QbraIp42Alone", OrderSeries::QBRA, Line("CB", {}, {9}), {Text("H", "IP42"), Price("I", 10)},
+        SqCase{"QbraFirstMotorClassOfTheGroup",
+               OrderSeries::QBRA,
+               Line("CB", {}, {6, 8}),
+               {Text("H", "IP23"), Price("I", 10)},
+               {"IP23 50 Hz"}},
+        SqCase{"QbraIp42Alone",
+               OrderSeries::QBRA,
+               Line("CB", {}, {9}),
+               {Text("H", "IP42"), Price("I", 10)},
                {"IP42 60 Hz"}},
-        SqCase{"Qbra127VoltClassDefaultsToIp20", OrderSeries::QBRA, Line("CB", {}, {10, 6, 8}),
-               {Text("J", "Yes"), Price("K", 10)}, {"IP23 50 Hz", "127v(IP20)"}},
+        SqCase{"Qbra127VoltClassDefaultsToIp20",
+               OrderSeries::QBRA,
+               Line("CB", {}, {10, 6, 8}),
+               {Text("J", "Yes"), Price("K", 10)},
+               {"IP23 50 Hz", "127v(IP20)"}},
         // The 127 V supply is priced by the enclosure its unit was priced by: a 60 Hz enclosure request names
-        // it before the motor options, the later motor option before the earlier, region E's standard is IP23.
-        SqCase{"Qbra127VoltIp42RequestOverStandardMotor", OrderSeries::QBRA, Line("CB", {6}, {10, 9}),
-               {Text("J", "Yes")}, {"IP42 60 Hz", "127v(IP42)"}},
+        // it before the motor options, the later motor option before the earlier, region E's standard is
+        // IP23.
+        SqCase{"Qbra127VoltIp42RequestOverStandardMotor",
+               OrderSeries::QBRA,
+               Line("CB", {6}, {10, 9}),
+               {Text("J", "Yes")},
+               {"IP42 60 Hz", "127v(IP42)"}},
         SqCase{"Qbra127VoltIp54Motor", OrderSeries::QBRA, Line("CB", {8}, {10}), {}, {"127v(IP54)"}},
-        SqCase{"Qbra127VoltIp54MotorAfterStandardMotor", OrderSeries::QBRA, Line("CB", {6, 8}, {10}), {},
+        SqCase{"Qbra127VoltIp54MotorAfterStandardMotor",
+               OrderSeries::QBRA,
+               Line("CB", {6, 8}, {10}),
+               {},
                {"127v(IP54)"}},
-        SqCase{"Qbra127VoltIp23Request", OrderSeries::QBRA, Line("CB", {}, {10, 7}), {}, {"IP23 60 Hz", "127v(IP23)"}},
-        SqCase{"Qbra127VoltIp23RequestBeforeIp42", OrderSeries::QBRA, Line("CB", {8}, {10, 7, 9}), {},
+        SqCase{"Qbra127VoltIp23Request",
+               OrderSeries::QBRA,
+               Line("CB", {}, {10, 7}),
+               {},
                {"IP23 60 Hz", "127v(IP23)"}},
-        SqCase{"Qbra127VoltRegionEStandard", OrderSeries::QBRA, Line("CB", {}, {10}), {}, {"127v(IP23)"},
+        SqCase{"Qbra127VoltIp23RequestBeforeIp42",
+               OrderSeries::QBRA,
+               Line("CB", {8}, {10, 7, 9}),
+               {},
+               {"IP23 60 Hz", "127v(IP23)"}},
+        SqCase{"Qbra127VoltRegionEStandard",
+               OrderSeries::QBRA,
+               Line("CB", {}, {10}),
+               {},
+               {"127v(IP23)"},
                selection::PriceBook::RegionE},
-        SqCase{"Qbra127VoltRegionEStandardMotorOption", OrderSeries::QBRA, Line("CB", {6}, {10}), {},
-               {"127v(IP23)"}, selection::PriceBook::RegionE},
-        SqCase{"Qbra127VoltRegionEIp42Request", OrderSeries::QBRA, Line("CB", {}, {10, 9}), {},
-               {"IP42 60 Hz", "127v(IP42)"}, selection::PriceBook::RegionE},
-        SqCase{"QbraFirstHeaterOfTwo", OrderSeries::QBRA, Line("CB", {}, {12, 13}),
-               {Text("L", "220v/60Hz."), Price("M", 6)}, {"Heater"}},
-        SqCase{"QbraStainlessPanWithExtendedPan", OrderSeries::QBRA, Line("CB", {1}, {16}),
-               {Text("R", "Yes"), Price("S", 34)}, {"Extended Stainless Steel Drain Pan"}},
-        SqCase{"QbraExtendedStainlessPanAloneIsPricedNowhere", OrderSeries::QBRA, Line("CB", {}, {17}),
-               {Text("R", "No"), Zero("S")}, {}},
+        SqCase{"Qbra127VoltRegionEStandardMotorOption",
+               OrderSeries::QBRA,
+               Line("CB", {6}, {10}),
+               {},
+               {"127v(IP23)"},
+               selection::PriceBook::RegionE},
+        SqCase{"Qbra127VoltRegionEIp42Request",
+               OrderSeries::QBRA,
+               Line("CB", {}, {10, 9}),
+               {},
+               {"IP42 60 Hz", "127v(IP42)"},
+               selection::PriceBook::RegionE},
+        SqCase{"QbraFirstHeaterOfTwo",
+               OrderSeries::QBRA,
+               Line("CB", {}, {12, 13}),
+               {Text("L", "220v/60Hz."), Price("M", 6)},
+               {"Heater"}},
+        SqCase{"QbraStainlessPanWithExtendedPan",
+               OrderSeries::QBRA,
+               Line("CB", {1}, {16}),
+               {Text("R", "Yes"), Price("S", 34)},
+               {"Extended Stainless Steel Drain Pan"}},
+        SqCase{"QbraExtendedStainlessPanAloneIsPricedNowhere",
+               OrderSeries::QBRA,
+               Line("CB", {}, {17}),
+               {Text("R", "No"), Zero("S")},
+               {}},
         // A coil with its heating row is coated at the price of the rows "A", as the unit was priced.
-        SqCase{"QbraBlueFinOfHeatingCoilPricedAsRowsA", OrderSeries::QBRA, Line("CB", {}, {1, 2}, "A"),
-               {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
-        SqCase{"QbraGoldFinOfHeatingCoilPricedAsRowsA", OrderSeries::QBRA, Line("CB", {}, {2}, "A"),
-               {Text("B", "Gold"), Price("C", 1092)}, {"A/Blk"}},
-        SqCase{"QdruBlueFinOfFourRowHeatingCoilPricedAsRowsA", OrderSeries::QDRU, Qdru(Line("CB", {}, {1}, "B")),
-               {Text("B", "Blue"), Price("C", 1091)}, {"A/Blue"}},
-        SqCase{"QdruBlueFinOfFourRowCoolingCoil", OrderSeries::QDRU, Qdru(Line("CB", {}, {1}, "4")),
-               {Text("B", "Blue"), Price("C", 1041)}, {"4/Blue"}},
-        SqCase{"QbraCopperFin", OrderSeries::QBRA, Line("CB", {}, {3, 4, 5, 14, 15}, "4"),
+        SqCase{"QbraBlueFinOfHeatingCoilPricedAsRowsA",
+               OrderSeries::QBRA,
+               Line("CB", {}, {1, 2}, "A"),
+               {Text("B", "Blue"), Price("C", 1091)},
+               {"A/Blue"}},
+        SqCase{"QbraGoldFinOfHeatingCoilPricedAsRowsA",
+               OrderSeries::QBRA,
+               Line("CB", {}, {2}, "A"),
+               {Text("B", "Gold"), Price("C", 1092)},
+               {"A/Blk"}},
+        SqCase{"QdruBlueFinOfFourRowHeatingCoilPricedAsRowsA",
+               OrderSeries::QDRU,
+               Qdru(Line("CB", {}, {1}, "B")),
+               {Text("B", "Blue"), Price("C", 1091)},
+               {"A/Blue"}},
+        SqCase{"QdruBlueFinOfFourRowCoolingCoil",
+               OrderSeries::QDRU,
+               Qdru(Line("CB", {}, {1}, "4")),
+               {Text("B", "Blue"), Price("C", 1041)},
+               {"4/Blue"}},
+        SqCase{"QbraCopperFin",
+               OrderSeries::QBRA,
+               Line("CB", {}, {3, 4, 5, 14, 15}, "4"),
                {Text("T", "Cu Fin"), Text("U", "SQ"), Text("B", "None"), Text("N", "Yes")},
-               {"6mm PE Return Plenum Insulation", "Inlet Duct Flange", "Extra Terminal Box (for Heater)",
+               {"6mm PE Return Plenum Insulation", "fixed", "Extra Terminal Box (for Heater)",
                 "Powder Coating for Casing"}},
-        SqCase{"QdruHeaterPowderPanAndGoldFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {5, 6, 7, 2}, "4")),
-               {Text("D", "220v/60Hz."), Text("F", "Yes"), Text("H", "Yes"), Text("B", "Gold"), Price("C", 1043)},
+        SqCase{"QdruHeaterPowderPanAndGoldFin",
+               OrderSeries::QDRU,
+               Qdru(Line("CB", {}, {5, 6, 7, 2}, "4")),
+               {Text("D", "220v/60Hz."), Text("F", "Yes"), Text("H", "Yes"), Text("B", "Gold"),
+                Price("C", 1043)},
                {"Heater", "Powder Coating for Casing", "Stainless Steel Drain Pan", "4/Black"}},
-        SqCase{"QdruCopperFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {3})),
-               {Text("J", "Cu Fin"), Text("K", "SQ"), Text("D", "None"), Zero("E")}, {}}),
+        SqCase{"QdruCopperFin",
+               OrderSeries::QDRU,
+               Qdru(Line("CB", {}, {3})),
+               {Text("J", "Cu Fin"), Text("K", "SQ"), Text("D", "None"), Zero("E")},
+               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KrveCase {
