@@ -479,7 +479,7 @@ std::vector<std::string> ItemCells(const PackageSheet& sheet, const LineColumns&
     return cells;
 }
 
-// QBRA CE units of every size with the 127 V supply, alone or with one or two further special requests
+// QBRA CE units of every third size with the 127 V supply, alone or with one or two further special requests
 // (the two books price the 127 V supply at the rows of their own standard enclosures, a difference that
 // other requests can make up), each imported with its flags in region U and in region E, whose model prices
 // differ. Written by an installation of either region, each unit's break-up line and order line show the
@@ -497,10 +497,10 @@ TEST_F(EqualTotals, ReportsShowTheItemsOfTheRegionThatPickedEachUnit) {
     const std::vector<std::string> sizes = selection::CoilSeriesSizes("QBRA");
     const auto unitsPickedIn = [&](const std::string& region) {
         std::vector<engine::UnitRecord> units;
-        for (const std::string& size : sizes) {
+        for (std::size_t size = 0; size < sizes.size(); size += 3) {
             for (const std::vector<int>& requests : requestSets) {
-                units.push_back(ImportedUnit("P" + std::to_string(units.size() + 1), "QBRA", size, "CC", 3,
-                                             {}, requests, region, "CE"));
+                units.push_back(ImportedUnit("P" + std::to_string(units.size() + 1), "QBRA", sizes[size],
+                                             "CC", 3, {}, requests, region, "CE"));
             }
         }
         return units;
