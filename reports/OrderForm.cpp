@@ -15,6 +15,7 @@
 #include "reports/ReportError.h"
 #include "selection/pricing/BookItemTables.h"
 #include "selection/pricing/PriceLookup.h"
+#include "selection/pricing/StoredItemsBook.h"
 
 #include <set>
 
@@ -32,18 +33,19 @@ selection::StoredItems LineStoredItems(const ConsolidatedLine& line) {
 }
 
 // The price look-ups of one form. A line's items are priced from the tables of the book that priced its
-// units (BookOf), the installation's taken where none gives the line's stored prices.
+// units (TablesOf), the installation's taken where that does not tell the books apart.
 class FormPrices {
 public:
     FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
                selection::PriceMessages& messages)
-        : books_(productDb, std::string(SeriesCode(series)), selection::PriceBookOf(regionCode)),
-          messages_(messages) {}
+        : productDb_(productDb), series_(SeriesCode(series)),
+          installation_(selection::PriceBookOf(regionCode)), messages_(messages) {}
 
     // The tables of the book that priced the line's units: the one whose prices of its items give its stored
     // option and special-request prices.
-    selection::BookItemTables& BookOf(const ConsolidatedLine& line) {
-        return books_.ThatPriced(LineStoredItems(line));
+    selection::BookItemTables TablesOf(const ConsolidatedLine& line) {
+        return {productDb_, selection::BookThatPricedItems(productDb_, LineStoredItems(line), installation_),
+                series_};
     }
 
     // An option code's price for the line's size, as the break-up text shows it; a size the series has no
@@ -90,7 +92,9 @@ public:
     }
 
 private:
-    selection::PricedBooks books_;
+    db::Connection& productDb_;
+    std::string series_;
+    selection::PriceBook installation_;
     selection::PriceMessages& messages_;
     std::set<std::string> missingOptions_;
 };
@@ -114,7 +118,7 @@ public:
 
     void Line(workbook::Sheet& sheet, const ConsolidatedLine& line, int serial, int place) const {
         const std::uint32_t row = kFirstLineRow + static_cast<std::uint32_t>(place) - 1;
-        selection::BookItemTables& tables = prices_.BookOf(line);
+        selection::BookItemTables tables = prices_.TablesOf(line);
         if (series_ == OrderSeries::KRVE) {
             const KrveLineCodes codes =
                 KrveLineCodesOf(line, [&tables](std::string_view code) { return tables.HasOption(code); });
@@ -195,6 +199,7 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     int sheetNumber = kFirstSheetNumber;
     ReportWorkbook report =
         NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
+    const db::ReadTransaction reading(productDb); // the price tables read once, whatever asks for them
     FormPrices prices(productDb, series, input.regionCode, messages);
     const SeriesSheets sheets(series, input, prices, report);
 

@@ -9,6 +9,7 @@
 #include "reports/breakup/BreakUpPriceTables.h"
 #include "selection/ProductDatabase.h"
 #include "selection/pricing/BookItemTables.h"
+#include "selection/pricing/StoredItemsBook.h"
 
 #include <string_view>
 
@@ -145,7 +146,6 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
     db::OpenConnection(productDb, selection::ProductDatabasePath(project.programFolder));
     const db::ReadTransaction reading(productDb);
     selection::PriceMessages messages(project.sqPriceWarned);
-    selection::PricedBooks books(productDb, std::move(series), installation);
 
     const engine::UnitFileContents units = engine::ReadUnitFile(project.files);
     std::uint32_t row = kFirstLineRow;
@@ -154,7 +154,10 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
         if (IsEmptyRecord(unit) || (listed == Listed::Selected && !unit.Selected)) {
             continue;
         }
-        BreakUpPriceTables prices(books.ThatPriced(selection::StoredItemsOf(unit)), messages);
+        selection::BookItemTables tables(
+            productDb,
+            selection::BookThatPricedItems(productDb, selection::StoredItemsOf(unit), installation), series);
+        BreakUpPriceTables prices(tables, messages);
         WriteLine(sheet, row, unit, layout, prices);
         otherSeries = otherSeries || (layout.qbraItems && !PricesItemsInQbraLayout(unit));
         ++row;

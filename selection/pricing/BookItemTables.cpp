@@ -3,9 +3,6 @@
 #include "selection/pricing/KrveOptionPrices.h"
 #include "selection/pricing/OptionPrices.h"
 
-#include <tuple>
-#include <utility>
-
 namespace selvane::selection {
 
 BookItemTables::BookItemTables(db::Connection& product, PriceBook book, const std::string& series)
@@ -34,21 +31,6 @@ FoundRequest BookItemTables::RequestPrice(const SqRule& rule, const PricedUnit& 
 
 std::optional<float> BookItemTables::KrveOptionPrice(std::string_view code, const PricedUnit& unit) {
     return selection::KrveOptionPrice(product_, ItemTablesOf(book_).options, code, unit.range, unit.model);
-}
-
-PricedBooks::PricedBooks(db::Connection& product, std::string series, PriceBook installation)
-    : product_(product), series_(std::move(series)), installation_(installation) {}
-
-BookItemTables& PricedBooks::ThatPriced(const StoredItems& stored) {
-    const PriceBook book = BookThatPricedItems(product_, stored, installation_);
-    auto found = tables_.find(book);
-    if (found == tables_.end()) {
-        found = tables_
-                    .emplace(std::piecewise_construct, std::forward_as_tuple(book),
-                             std::forward_as_tuple(product_, book, series_))
-                    .first;
-    }
-    return found->second;
 }
 
 } // namespace selvane::selection

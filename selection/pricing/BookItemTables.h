@@ -1,14 +1,12 @@
 #pragma once
-// The option and special-request price tables of a book for the units of one series, read once for a whole
-// report, and the book that priced each stored unit: what the reports that show an item's price read it
-// from, by the rule the unit windows priced it by.
+// The option and special-request price tables of a book for the units of one series: what the reports that
+// show an item's price read it from (the tables of the book that priced the unit, BookThatPricedItems), by
+// the look-ups the unit windows priced it by.
 
 #include "platform/db/Database.h"
 #include "selection/pricing/PricingTypes.h"
 #include "selection/pricing/SpecialRequestPrices.h"
-#include "selection/pricing/StoredItemsBook.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +14,8 @@
 namespace selvane::selection {
 
 // The rows of `series` in the option and special-request tables of a book (opt and sqs, or optEU and sqsEU).
+// Made for each unit of a report: inside a db::ReadTransaction the statements it runs again are answered
+// from their first result.
 class BookItemTables {
 public:
     // Throws db::DbError when a table cannot be read.
@@ -37,23 +37,6 @@ private:
     PriceBook book_;
     db::Recordset options_;
     db::Recordset requests_;
-};
-
-// The tables of each book for one report's series, each read when a unit first needs it.
-class PricedBooks {
-public:
-    // `installation`: the book of the installation writing the report, taken where none gives a unit's
-    // stored prices (BookThatPricedItems).
-    PricedBooks(db::Connection& product, std::string series, PriceBook installation);
-
-    // The tables of the book that priced the unit's items (BookThatPricedItems).
-    BookItemTables& ThatPriced(const StoredItems& stored);
-
-private:
-    db::Connection& product_;
-    std::string series_;
-    PriceBook installation_;
-    std::map<PriceBook, BookItemTables> tables_;
 };
 
 } // namespace selvane::selection
