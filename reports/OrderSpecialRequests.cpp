@@ -55,9 +55,11 @@ public:
         : unit_(PricedUnitOf(line)), enclosure_(selection::LowVoltageEnclosure(book, unit_, LineFlags(line))),
           price_(price), book_(book) {}
 
-    // The list price of one unit of a special request, by its item.
+    // The list price of one unit of a special request, by its item; 0 for an item its unit's series prices
+    // nothing for (the line of another series than the form's).
     float Price(std::string_view item) const {
-        return price_(selection::SqRuleOf(book_, item, unit_, enclosure_), unit_);
+        const selection::SqRule rule = selection::SqRuleOf(book_, item, unit_, enclosure_);
+        return rule.kind == selection::SqRule::Kind::None ? 0.0F : price_(rule, unit_);
     }
 
 private:
@@ -117,7 +119,7 @@ std::string YesIf(bool set) { return set ? "Yes" : ""; }
 } // namespace
 
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
-    // A coil with heating names its rows by letter: "A" for 3 rows (every QBRA one), "B" for 4.
+    // A coil with heating names its rows by letter: "B" for 4 rows, "A" for 3 (and for every QBRA one).
     const std::string rows = rt::Trim(line.rows);
     return {rt::Left(line.noman, 4),
             line.model,

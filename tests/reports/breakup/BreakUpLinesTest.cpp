@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
              {{"K", "sq:Heater"}, {"H", "opt:CE"}}, {}, selection::PriceBook::RegionE},
     LineCase{"PowderCoating", Layout::Qdru, "QDRU", "CB", {"sq6"}, {{"L", "sq:Powder Coating for Casing"}}},
     LineCase{"StainlessPanExtended", Layout::Qdru, "QDRU", "CB", {"sq7", "Opt1"},
-             {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}}),
+             {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}},
+    // A unit of another series is priced by its own series' rules, which have no heater with terminal box.
+    LineCase{"QbraUnitHasNoHeaterWithTerminalBox", Layout::Qdru, "QBRA", "CB", {"sq4"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Krve, BreakUpLineTest, ::testing::Values(
