@@ -64,8 +64,11 @@ std::string_view StainlessDrainPanRow(const PricedUnit& unit) {
     return unit.opt1 ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan";
 }
 
-} // namespace
+std::string_view GoldFinCoating(const PricedUnit& unit) {
+    return IsQdru(unit) ? "Black" : "Blk";
+}
 
+// The price a request has without a look-up in `book`; none for an item priced from its row.
 std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, const PricedUnit& unit) {
     if (book == PriceBook::RegionsUR && SeriesFromCode(rt::Trim(unit.series)) == Series::QBRA &&
         text == "Inlet Duct Flange" && !unit.opt2) {
@@ -74,12 +77,10 @@ std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, co
     return std::nullopt;
 }
 
+} // namespace
+
 std::string FinCoatingRowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
-}
-
-std::string_view GoldFinCoating(const PricedUnit& unit) {
-    return IsQdru(unit) ? "Black" : "Blk";
 }
 
 SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, std::string_view enclosure) {
