@@ -13,13 +13,11 @@
 #include "reports/OrderSheetLayout.h"
 #include "reports/OrderSpecialRequests.h"
 #include "reports/ReportError.h"
+#include "selection/pricing/BookItemTables.h"
 #include "selection/pricing/PriceLookup.h"
-#include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/StoredItemsBook.h"
 
-#include <map>
 #include <set>
-#include <tuple>
 
 namespace selvane::reports {
 namespace {
@@ -29,57 +27,36 @@ constexpr std::uint32_t kFirstLineRow = 6;
 constexpr std::uint32_t kFirstRequestRow = 30;
 constexpr std::string_view kHandPicture = "hand.jpg";
 
-// The series code a line prices under: the first four characters of its designation.
-std::string LineSeries(const ConsolidatedLine& line) { return rt::Left(line.noman, 4); }
+// The stored prices of a line's first unit and the members of its record they were priced by.
+selection::StoredItems LineStoredItems(const ConsolidatedLine& line) {
+    return {PricedUnitOf(line), LineFlags(line), line.Type, line.ps, line.UnitMLP, line.OptMLP, line.SQMlp};
+}
 
-// The option and special-request rows of the form's series in the tables of one book.
-struct BookRows {
-    BookRows(db::Connection& productDb, OrderSeries series, selection::PriceBook book)
-        : tables(selection::ItemTablesOf(book)) {
-        const std::string code(SeriesCode(series));
-        options.Open(productDb, std::string("Select * From ") + tables.options + " where series = ?", {code});
-        if (series != OrderSeries::KRVE) {
-            requests.Open(productDb,
-                          std::string("Select * From ") + tables.specialRequests + " where series = ?",
-                          {code});
-        }
-    }
-
-    selection::ItemTables tables;
-    db::Recordset options;
-    db::Recordset requests;
-};
-
-// The price look-ups of one form, each recordset opened once and searched from its first row. A line's
-// items are priced from the book that priced its units (BookOf), the installation's first; the rows of a
-// book are read when a line first needs them.
+// The price look-ups of one form. A line's items are priced from the tables of the book that priced its
+// units (TablesOf), the installation's taken where that does not tell the books apart.
 class FormPrices {
 public:
     FormPrices(db::Connection& productDb, OrderSeries series, std::string_view regionCode,
                selection::PriceMessages& messages)
-        : productDb_(productDb), series_(series), installation_(selection::PriceBookOf(regionCode)),
-          messages_(messages) {
-        Rows(installation_);
-    }
+        : productDb_(productDb), series_(SeriesCode(series)),
+          installation_(selection::PriceBookOf(regionCode)), messages_(messages) {}
 
-    // The book whose prices of the line's items give its stored option and special-request prices.
-    selection::PriceBook BookOf(const ConsolidatedLine& line) {
-        return selection::BookThatPricedItems(
-            productDb_, {PricedUnitOf(line), LineFlags(line), line.OptMLP, line.SQMlp}, installation_);
+    // The tables of the book that priced the line's units: the one whose prices of its items give its stored
+    // option and special-request prices.
+    selection::BookItemTables TablesOf(const ConsolidatedLine& line) {
+        return {productDb_, selection::BookThatPricedItems(productDb_, LineStoredItems(line), installation_),
+                series_};
     }
 
     // An option code's price for the line's size, as the break-up text shows it; a size the series has no
     // column for is 0 as such, a missing row or price 0, and named in MissingOptionsNotice.
-    float Option(selection::PriceBook book, const ConsolidatedLine& line, std::string_view code) {
-        const std::string series = rt::Trim(LineSeries(line));
+    float Option(selection::BookItemTables& tables, const ConsolidatedLine& line, std::string_view code) {
+        const selection::PricedUnit unit = PricedUnitOf(line);
+        const std::string series = rt::Trim(unit.series);
         const std::string size = rt::Trim(line.model);
-        const auto position = engine::OptionPricePosition(series, size);
-        if (!position) return 0.0F;
-        db::Recordset& options = Rows(book).options;
-        options.MoveFirst();
-        std::optional<float> price;
-        if (options.Find("Opt", db::Value(code)))
-            price = engine::PriceAtPosition(options, *position);
+        if (!engine::OptionPricePosition(series, size))
+            return 0.0F;
+        const std::optional<float> price = tables.OptionPrice(code, unit);
         if (!price) {
             missingOptions_.insert("\"" + std::string(code) + "\" (" + std::string(OptionItemOfCode(code)) +
                                    ") of the " + series + " size " + size);
@@ -108,57 +85,17 @@ public:
             selection::NoticeIcon::Information};
     }
 
-    float Request(selection::PriceBook book, const ConsolidatedLine& line, std::string_view priceText) {
-        // A request its unit was priced at without a look-up (the flange, asked for by its item's text,
-        // which is its row's) keeps that price here.
-        if (const auto fixed = selection::FixedRequestPrice(book, priceText, PricedUnitOf(line))) {
-            return *fixed;
-        }
-        db::Recordset& requests = Rows(book).requests;
-        requests.MoveFirst();
-        requests.Find("SQ", db::Value(priceText));
-        return selection::SQPrice(requests, rt::Trim(line.model), LineSeries(line), messages_);
-    }
-
-    float FinCoating(selection::PriceBook book, const ConsolidatedLine& line, std::string_view rowsCode,
-                     std::string_view coating) {
-        db::Recordset rows;
-        rows.Open(productDb_,
-                  std::string("Select * From ") + Rows(book).tables.specialRequests +
-                      " where series = ? and sq = ?",
-                  {std::string(SeriesCode(series_)), std::string(rowsCode)});
-        rows.Find("Rem", db::Value(coating));
-        return selection::SQPrice(rows, rt::Trim(line.model), LineSeries(line), messages_);
-    }
-
-    bool KrveOptionExists(std::string_view code) {
-        const auto [known, added] = krveOptions_.try_emplace(std::string(code), false);
-        if (added) {
-            db::Recordset& options = Rows(installation_).options;
-            options.MoveFirst();
-            known->second = options.Find("Opt", db::Value(code));
-        }
-        return known->second;
+    // A special request by the rule its unit was priced by; a missing price is 0 and reported once.
+    float Request(selection::BookItemTables& tables, const selection::SqRule& rule,
+                  const selection::PricedUnit& unit) {
+        return selection::SeriesPrice(tables.RequestPrice(rule, unit).price, unit.series, messages_);
     }
 
 private:
-    BookRows& Rows(selection::PriceBook book) {
-        auto found = rows_.find(book);
-        if (found == rows_.end()) {
-            found = rows_
-                        .emplace(std::piecewise_construct, std::forward_as_tuple(book),
-                                 std::forward_as_tuple(productDb_, series_, book))
-                        .first;
-        }
-        return found->second;
-    }
-
     db::Connection& productDb_;
-    OrderSeries series_;
+    std::string series_;
     selection::PriceBook installation_;
     selection::PriceMessages& messages_;
-    std::map<selection::PriceBook, BookRows> rows_;
-    std::map<std::string, bool> krveOptions_;
     std::set<std::string> missingOptions_;
 };
 
@@ -181,22 +118,21 @@ public:
 
     void Line(workbook::Sheet& sheet, const ConsolidatedLine& line, int serial, int place) const {
         const std::uint32_t row = kFirstLineRow + static_cast<std::uint32_t>(place) - 1;
+        selection::BookItemTables tables = prices_.TablesOf(line);
         if (series_ == OrderSeries::KRVE) {
             const KrveLineCodes codes =
-                KrveLineCodesOf(line, [this](std::string_view code) { return prices_.KrveOptionExists(code); });
+                KrveLineCodesOf(line, [&tables](std::string_view code) { return tables.HasOption(code); });
             WriteKrveLine(sheet, row, serial, line, codes, input_.multiplier);
             return;
         }
-        const selection::PriceBook book = prices_.BookOf(line);
         const OrderLineCodes codes = OrderLineCodesOf(
-            series_, line, [&](std::string_view code) { return prices_.Option(book, line, code); });
+            series_, line, [&](std::string_view code) { return prices_.Option(tables, line, code); });
         WriteOrderLine(sheet, series_, row, serial, line, codes, input_.multiplier);
-        const SqPrices sqPrices{[&](std::string_view text) { return prices_.Request(book, line, text); },
-                                [&](std::string_view rows, std::string_view coating) {
-                                    return prices_.FinCoating(book, line, rows, coating);
-                                }};
+        const SqPrice sqPrice = [&](const selection::SqRule& rule, const selection::PricedUnit& unit) {
+            return prices_.Request(tables, rule, unit);
+        };
         WriteSpecialRequestRow(sheet, series_, kFirstRequestRow + static_cast<std::uint32_t>(place) - 1,
-                               serial, SpecialRequestCells(series_, line, sqPrices, book));
+                               serial, SpecialRequestCells(series_, line, sqPrice, tables.Book()));
     }
 
     // Right after the twentieth line of a sheet.
@@ -263,6 +199,7 @@ ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Co
     int sheetNumber = kFirstSheetNumber;
     ReportWorkbook report =
         NewReportWorkbook(setups::kOrderForm, programFolder, SheetName(series, sheetNumber));
+    const db::ReadTransaction reading(productDb); // the price tables read once, whatever asks for them
     FormPrices prices(productDb, series, input.regionCode, messages);
     const SeriesSheets sheets(series, input, prices, report);
 

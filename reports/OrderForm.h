@@ -36,9 +36,10 @@ struct OrderFormInput {
 
 // Writes the workbook of `lines` (in the order they are walked) into a new report workbook. The prices of a
 // line's items are read from the product database, from the tables of the book that priced its units
-// (BookThatPricedItems: opt and sqs, or optEU and sqsEU), those of the input's region tried first and taken
-// when neither book gives the line's stored prices; a missing special-request price is 0 and reported once
-// through `messages`, a missing option price is 0 and named in one notice of `messages`. Throws ReportError
+// (BookThatPricedItems: opt and sqs, or optEU and sqsEU), those of the input's region taken where that does
+// not tell the books apart; a KRVE line's remarks name the option codes whose rows those tables hold. A
+// missing special-request price is 0 and reported once through `messages`, a missing option price is 0
+// and named in one notice of `messages`. Throws ReportError
 // with kNoSelectedUnitMessage when there are no lines, and ReportError when a picture the form places is
 // missing; nothing is written then.
 ReportWorkbook WriteOrderForm(const std::filesystem::path& programFolder, db::Connection& productDb,

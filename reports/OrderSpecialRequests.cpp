@@ -48,42 +48,59 @@ constexpr std::array<LegendPair, 5> kQdruLegend = {{
 
 std::string Next(const char* column) { return workbook::ColumnLetters(workbook::ColumnNumber(column) + 1); }
 
-// A request priced from its sqs row, or "No" (groups: "None") and a typed 0.
+// The special requests of a line, each priced by the rule of the book that priced its units (SqRuleOf).
+class LineRequests {
+public:
+    LineRequests(const ConsolidatedLine& line, const SqPrice& price, selection::PriceBook book)
+        : unit_(PricedUnitOf(line)), enclosure_(selection::LowVoltageEnclosure(book, unit_, LineFlags(line))),
+          price_(price), book_(book) {}
+
+    // The list price of one unit of a special request, by its item; 0 for an item its unit's series prices
+    // nothing for (the line of another series than the form's).
+    float Price(std::string_view item) const {
+        const selection::SqRule rule = selection::SqRuleOf(book_, item, unit_, enclosure_);
+        return rule.kind == selection::SqRule::Kind::None ? 0.0F : price_(rule, unit_);
+    }
+
+private:
+    selection::PricedUnit unit_;
+    std::string enclosure_; // names the row of the 127 V supply
+    const SqPrice& price_;
+    selection::PriceBook book_;
+};
+
+// A request priced by its item, or "No" (groups: "None") and a typed 0.
 void Pair(std::vector<SqCell>& cells, const char* choiceColumn, const std::string& choice,
-          const std::string& priceText, const SqPrices& prices, const char* notAsked = "No") {
+          const std::string& item, const LineRequests& requests, const char* notAsked = "No") {
     if (choice.empty()) {
         cells.push_back({choiceColumn, SqCell::Kind::Text, notAsked});
         cells.push_back({Next(choiceColumn), SqCell::Kind::Zero, "", 0.0F});
         return;
     }
     cells.push_back({choiceColumn, SqCell::Kind::Text, choice});
-    cells.push_back({Next(choiceColumn), SqCell::Kind::Price, "", prices.request(priceText)});
+    cells.push_back({Next(choiceColumn), SqCell::Kind::Price, "", requests.Price(item)});
 }
 
-// The first set flag of a group, with its choice text and price text; nothing set gives empty texts.
+// The first set flag of a group, with its choice text and item; nothing set gives empty texts.
 struct Choice {
     std::string choice;
-    std::string priceText;
+    std::string item;
 };
 Choice FirstOf(const ConsolidatedLine& line, std::initializer_list<std::tuple<int, const char*, const char*>> group) {
-    for (const auto& [flag, choice, priceText] : group) {
-        if (line.Sq(flag)) return {choice, priceText};
+    for (const auto& [flag, choice, item] : group) {
+        if (line.Sq(flag))
+            return {choice, item};
     }
     return {};
 }
 
-void FinCoating(std::vector<SqCell>& cells, const ConsolidatedLine& line, const SqPrices& prices) {
-    // Both coatings are priced from the rows the unit's own price was taken from: a coil with heating,
-    // of 3 or 4 rows, from the rows "A".
-    const selection::PricedUnit unit = PricedUnitOf(line);
-    const std::string rows = selection::FinCoatingRowsKey(unit);
+void FinCoating(std::vector<SqCell>& cells, const ConsolidatedLine& line, const LineRequests& requests) {
     if (line.Sq(1)) {
         cells.push_back({"B", SqCell::Kind::Text, "Blue"});
-        cells.push_back({"C", SqCell::Kind::Price, "", prices.finCoating(rows, "Blue")});
+        cells.push_back({"C", SqCell::Kind::Price, "", requests.Price("Blue Fin")});
     } else if (line.Sq(2)) {
         cells.push_back({"B", SqCell::Kind::Text, "Gold"});
-        cells.push_back(
-            {"C", SqCell::Kind::Price, "", prices.finCoating(rows, selection::GoldFinCoating(unit))});
+        cells.push_back({"C", SqCell::Kind::Price, "", requests.Price("Gold Fin")});
     } else {
         cells.push_back({"B", SqCell::Kind::Text, "None"});
         cells.push_back({"C", SqCell::Kind::Zero, "", 0.0F});
@@ -97,25 +114,20 @@ void CopperFin(std::vector<SqCell>& cells, const ConsolidatedLine& line, const c
     }
 }
 
-// The protection class of the 127 V motor, whose price row it names, as the region priced the line's units.
-std::string LowVoltageClass(const ConsolidatedLine& line, selection::PriceBook book) {
-    return selection::LowVoltageEnclosure(book, PricedUnitOf(line), LineFlags(line));
-}
-
-std::string DrainPanRow(const ConsolidatedLine& line) {
-    return line.Opt(1) ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan";
-}
-
 std::string YesIf(bool set) { return set ? "Yes" : ""; }
 
 } // namespace
 
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
+    // A coil with heating names its rows by letter: "B" for 4 rows, "A" for 3 (and for every QBRA one).
+    const std::string rows = rt::Trim(line.rows);
     return {rt::Left(line.noman, 4),
             line.model,
             line.CoilType,
             line.range,
-            static_cast<int>(rt::Val(line.rows)),
+            rows == "A"   ? 3
+            : rows == "B" ? 4
+                          : static_cast<int>(rt::Val(rows)),
             line.Opt(1),
             line.Opt(2)};
 }
@@ -128,31 +140,35 @@ selection::OptionFlags LineFlags(const ConsolidatedLine& line) {
 }
 
 std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line,
-                                        const SqPrices& prices, selection::PriceBook book) {
+                                        const SqPrice& price, selection::PriceBook book) {
+    const LineRequests requests(line, price, book);
     std::vector<SqCell> cells;
     if (series == OrderSeries::QBRA) {
-        Pair(cells, "D", YesIf(line.Sq(4)), "6mm PE Return Plenum Insulation", prices);
-        Pair(cells, "F", YesIf(line.Sq(5)), "Inlet Duct Flange", prices);
+        Pair(cells, "D", YesIf(line.Sq(4)), "6mm PE Return Plenum Insulation", requests);
+        Pair(cells, "F", YesIf(line.Sq(5)), "Inlet Duct Flange", requests);
         const Choice motor = FirstOf(line, {{6, "IP23", "IP23 50 Hz"},
                                             {7, "IP23", "IP23 60 Hz"},
                                             {8, "IP42", "IP42 50 Hz"},
                                             {9, "IP42", "IP42 60 Hz"}});
-        Pair(cells, "H", motor.choice, motor.priceText, prices, "None");
-        Pair(cells, "J", YesIf(line.Sq(10)), "127v(" + LowVoltageClass(line, book) + ")", prices);
-        const Choice heater =
-            FirstOf(line, {{11, "220v/50Hz.", "Heater"}, {12, "220v/60Hz.", "Heater"}, {13, "127v/60Hz.", "Heater"}});
-        Pair(cells, "L", heater.choice, heater.priceText, prices, "None");
-        Pair(cells, "N", YesIf(line.Sq(14)), "Extra Terminal Box (for Heater)", prices);
-        Pair(cells, "P", YesIf(line.Sq(15)), "Powder Coating for Casing", prices);
-        Pair(cells, "R", YesIf(line.Sq(16)), DrainPanRow(line), prices);
-        FinCoating(cells, line, prices);
+        Pair(cells, "H", motor.choice, motor.item, requests, "None");
+        Pair(cells, "J", YesIf(line.Sq(10)), "127v/1 Ph/60 Hz", requests);
+        const Choice heater = FirstOf(line, {{11, "220v/50Hz.", "Heater Element 220v/50 Hz"},
+                                             {12, "220v/60Hz.", "Heater Element 220v/60 Hz"},
+                                             {13, "127v/60Hz.", "Heater Element 127v/60 Hz"}});
+        Pair(cells, "L", heater.choice, heater.item, requests, "None");
+        Pair(cells, "N", YesIf(line.Sq(14)), "Extra Terminal Box (for Heater)", requests);
+        Pair(cells, "P", YesIf(line.Sq(15)), "Powder Coating for Casing", requests);
+        Pair(cells, "R", YesIf(line.Sq(16)), "Stainless Steel Drain Pan", requests);
+        FinCoating(cells, line, requests);
         CopperFin(cells, line, "T");
     } else {
-        const Choice heater = FirstOf(line, {{4, "220v/50Hz.", "Heater"}, {5, "220v/60Hz.", "Heater"}});
-        Pair(cells, "D", heater.choice, heater.priceText, prices, "None");
-        Pair(cells, "F", YesIf(line.Sq(6)), "Powder Coating for Casing", prices);
-        Pair(cells, "H", YesIf(line.Sq(7)), DrainPanRow(line), prices);
-        FinCoating(cells, line, prices);
+        const Choice heater =
+            FirstOf(line, {{4, "220v/50Hz.", "Heater Element 220v/50 Hz with Terminal Box"},
+                           {5, "220v/60Hz.", "Heater Element 220v/60 Hz with Terminal Box"}});
+        Pair(cells, "D", heater.choice, heater.item, requests, "None");
+        Pair(cells, "F", YesIf(line.Sq(6)), "Powder Coating for Casing", requests);
+        Pair(cells, "H", YesIf(line.Sq(7)), "Stainless Steel Drain Pan", requests);
+        FinCoating(cells, line, requests);
         CopperFin(cells, line, "J");
     }
     return cells;

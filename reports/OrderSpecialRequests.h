@@ -8,6 +8,7 @@
 #include "reports/OrderLineRules.h"
 #include "selection/options/OptionFlags.h"
 #include "selection/pricing/PricingTypes.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 
 #include <functional>
 #include <string>
@@ -31,26 +32,24 @@ struct SqCell {
     bool operator==(const SqCell&) const = default;
 };
 
-// List prices of one unit for the line's size: the sqs row whose SQ is `priceText`, and the fin-coating
-// row of a rows code ("3", "4", "A") and coating ("Blue", "Blk", "Black": GoldFinCoating).
-struct SqPrices {
-    std::function<float(std::string_view priceText)> request;
-    std::function<float(std::string_view rowsCode, std::string_view coating)> finCoating;
-};
+// The list price of one unit of the line's size for a special request, by the rule its units were priced by
+// (SqRuleOf), for the members of the line's unit that its pricing reads (PricedUnitOf).
+using SqPrice = std::function<float(const selection::SqRule& rule, const selection::PricedUnit& unit)>;
 
 // The members of the line's unit that its pricing reads: series (the designation's first four
-// characters), size, coil type, range, rows, Opt1 and Opt2. The rows are those of a cooling-only coil; a
-// line with heating ("A", "B") has 0, as what is priced for it goes by its coil type.
+// characters), size, coil type, range, rows, Opt1 and Opt2. A coil with heating has the rows its letter
+// stands for: 3 for "A", 4 for "B".
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
 
 // The line's option flags Opt1 ... Opt8 and special-request flags sq1 ... sq18.
 selection::OptionFlags LineFlags(const ConsolidatedLine& line);
 
-// The cells of the line's special-request row, from column B on, in the order they are priced. The rows
-// that depend on the region's rules (the 127 V supply's enclosure) are those `book` priced the line's
-// units by.
+// The cells of the line's special-request row, from column B on, in the order they are priced. Each request
+// is priced by the rule of `book`, the book that priced the line's units, as their pricing priced it (the
+// 127 V supply by the enclosure their options and requests name, the stainless steel drain pan extended
+// with the extended drain pan).
 std::vector<SqCell> SpecialRequestCells(OrderSeries series, const ConsolidatedLine& line,
-                                        const SqPrices& prices, selection::PriceBook book);
+                                        const SqPrice& price, selection::PriceBook book);
 
 // The legend (rows 28 and 29) with the block's alignment, wrapping and font size.
 void WriteSpecialRequestLegend(workbook::Sheet& sheet, OrderSeries series);

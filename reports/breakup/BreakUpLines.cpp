@@ -4,7 +4,6 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/MotorEnclosure.h"
-#include "selection/pricing/SpecialRequestPrices.h"
 #include "selection/pricing/UnitPricing.h"
 
 #include <functional>
@@ -33,56 +32,62 @@ BreakUpCell Dash() {
     return kNoPrice;
 }
 
-// An item a cell stands for: whether the unit has it, and the row its price is found by.
+// An item a cell stands for: whether the unit has it, and its option code or its special request's item.
 struct CellItem {
     bool ticked;
-    std::string_view row;
+    std::string_view name;
 };
 
-using PriceOfRow = std::function<std::optional<float>(std::string_view row)>;
+using PriceOfItem = std::function<std::optional<float>(std::string_view name)>;
 
 // The sum of the prices of the items the unit has, as its pricing added each of them up; "-" when it has
 // none of them or none has a price (the pricing counted such an item 0).
-BreakUpCell ItemsCell(std::initializer_list<CellItem> items, const PriceOfRow& priceOf) {
+BreakUpCell ItemsCell(std::initializer_list<CellItem> items, const PriceOfItem& priceOf) {
     std::optional<float> sum;
     for (const CellItem& item : items) {
         if (!item.ticked) {
             continue;
         }
-        if (const auto price = priceOf(item.row)) {
+        if (const auto price = priceOf(item.name)) {
             sum = sum.value_or(0.0F) + *price;
         }
     }
     return PriceOrDash(sum);
 }
 
+// A line's unit with what the rules of its special requests read: the members its pricing reads, and the
+// enclosure whose row prices its 127 V supply, as the region that priced it named it.
+struct LineUnit {
+    LineUnit(const engine::UnitRecord& unit, const BreakUpPriceBook& prices)
+        : record(unit), priced(selection::PricedUnitOf(unit)),
+          enclosure(selection::LowVoltageEnclosure(prices.Rules(), priced, selection::FlagsOf(unit))) {}
+
+    const engine::UnitRecord& record;
+    selection::PricedUnit priced;
+    std::string enclosure;
+};
+
 // Options, by their codes in the option table.
-BreakUpCell OptionsCell(std::initializer_list<CellItem> items, const engine::UnitRecord& unit,
+BreakUpCell OptionsCell(std::initializer_list<CellItem> items, const LineUnit& unit,
                         BreakUpPriceBook& prices) {
-    return ItemsCell(items, [&](std::string_view code) { return prices.OptionPrice(code, unit); });
+    return ItemsCell(items, [&](std::string_view code) { return prices.OptionPrice(code, unit.record); });
 }
 
-// Special requests, by their rows in the special-request table.
-BreakUpCell RequestsCell(std::initializer_list<CellItem> items, const engine::UnitRecord& unit,
+// Special requests, by their items, each priced by the rule of the book that priced the unit.
+BreakUpCell RequestsCell(std::initializer_list<CellItem> items, const LineUnit& unit,
                          BreakUpPriceBook& prices) {
-    return ItemsCell(items, [&](std::string_view text) { return prices.SpecialRequestPrice(text, unit); });
+    return ItemsCell(items, [&](std::string_view item) {
+        return prices.RequestPrice(selection::SqRuleOf(prices.Rules(), item, unit.priced, unit.enclosure),
+                                   unit.record);
+    });
 }
 
 // The fin coating of columns K (QBRA) and J (QDRU): a copper fin makes it "SQ".
-BreakUpCell FinCoating(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    if (Sq(unit, 3)) {
+BreakUpCell FinCoating(const LineUnit& unit, BreakUpPriceBook& prices) {
+    if (Sq(unit.record, 3)) {
         return kOnRequest;
     }
-    const std::string_view gold = selection::GoldFinCoating(selection::PricedUnitOf(unit));
-    return ItemsCell({{Sq(unit, 1), "Blue"}, {Sq(unit, 2), gold}},
-                     [&](std::string_view coating) { return prices.FinCoatingPrice(coating, unit); });
-}
-
-// The stainless steel drain pan, extended when the unit has the extended drain pan option.
-BreakUpCell StainlessDrainPan(bool ticked, const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    return RequestsCell(
-        {{ticked, Opt(unit, 1) ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan"}}, unit,
-        prices);
+    return RequestsCell({{Sq(unit.record, 1), "Blue Fin"}, {Sq(unit.record, 2), "Gold Fin"}}, unit, prices);
 }
 
 } // namespace
@@ -91,54 +96,57 @@ bool PricesItemsInQbraLayout(const engine::UnitRecord& unit) {
     return selection::SeriesFromCode(rt::Trim(unit.series)) == selection::Series::QBRA;
 }
 
-BreakUpLine QbraBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
-    if (!PricesItemsInQbraLayout(unit)) {
+BreakUpLine QbraBreakUpLine(const engine::UnitRecord& record, BreakUpPriceBook& prices) {
+    if (!PricesItemsInQbraLayout(record)) {
         BreakUpLine line;
         for (std::uint32_t column : {5u, 6u, 7u, 8u, 9u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
             line.push_back({column, Dash()});
         }
         return line;
     }
-    // The 127 V supply's row is named by the enclosure the region priced it by.
-    const std::string row127V = "127v(" +
-                                selection::LowVoltageEnclosure(prices.Rules(), selection::PricedUnitOf(unit),
-                                                               selection::FlagsOf(unit)) +
-                                ")";
+    const LineUnit unit(record, prices);
+    const auto opt = [&record](int n) { return Opt(record, n); };
+    const auto sq = [&record](int n) { return Sq(record, n); };
     return {
-        {5, OptionsCell({{Opt(unit, 1), "E"}}, unit, prices)},
-        {6, OptionsCell({{Opt(unit, 2), "F1"}}, unit, prices)},
-        {7, OptionsCell({{Opt(unit, 3), "G2"}}, unit, prices)},
-        {8, OptionsCell({{Opt(unit, 4), "F2"}}, unit, prices)},
-        {9, OptionsCell({{Opt(unit, 7), "B5"}, {Opt(unit, 8), "B6"}}, unit, prices)},
+        {5, OptionsCell({{opt(1), "E"}}, unit, prices)},
+        {6, OptionsCell({{opt(2), "F1"}}, unit, prices)},
+        {7, OptionsCell({{opt(3), "G2"}}, unit, prices)},
+        {8, OptionsCell({{opt(4), "F2"}}, unit, prices)},
+        {9, OptionsCell({{opt(7), "B5"}, {opt(8), "B6"}}, unit, prices)},
         {11, FinCoating(unit, prices)},
-        {12, RequestsCell({{Sq(unit, 4), "6mm PE Return Plenum Insulation"}}, unit, prices)},
-        {13, RequestsCell({{Sq(unit, 5), "Inlet Duct Flange"}}, unit, prices)},
-        {14, RequestsCell({{Sq(unit, 6), "IP23 50 Hz"},
-                           {Sq(unit, 7), "IP23 60 Hz"},
-                           {Sq(unit, 8), "IP42 50 Hz"},
-                           {Sq(unit, 9), "IP42 60 Hz"}},
+        {12, RequestsCell({{sq(4), "6mm PE Return Plenum Insulation"}}, unit, prices)},
+        {13, RequestsCell({{sq(5), "Inlet Duct Flange"}}, unit, prices)},
+        {14, RequestsCell(
+                 {{sq(6), "IP23 50 Hz"}, {sq(7), "IP23 60 Hz"}, {sq(8), "IP42 50 Hz"}, {sq(9), "IP42 60 Hz"}},
+                 unit, prices)},
+        {15, RequestsCell({{sq(10), "127v/1 Ph/60 Hz"}}, unit, prices)},
+        {16, RequestsCell({{sq(11), "Heater Element 220v/50 Hz"},
+                           {sq(12), "Heater Element 220v/60 Hz"},
+                           {sq(13), "Heater Element 127v/60 Hz"}},
                           unit, prices)},
-        {15, RequestsCell({{Sq(unit, 10), row127V}}, unit, prices)},
-        {16, RequestsCell({{Sq(unit, 11), "Heater"}, {Sq(unit, 12), "Heater"}, {Sq(unit, 13), "Heater"}},
-                          unit, prices)},
-        {17, RequestsCell({{Sq(unit, 14), "Extra Terminal Box (for Heater)"}}, unit, prices)},
-        {18, RequestsCell({{Sq(unit, 15), "Powder Coating for Casing"}}, unit, prices)},
-        {19, StainlessDrainPan(Sq(unit, 16), unit, prices)},
+        {17, RequestsCell({{sq(14), "Extra Terminal Box (for Heater)"}}, unit, prices)},
+        {18, RequestsCell({{sq(15), "Powder Coating for Casing"}}, unit, prices)},
+        {19, RequestsCell({{sq(16), "Stainless Steel Drain Pan"}}, unit, prices)},
     };
 }
 
-BreakUpLine QdruBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices) {
+BreakUpLine QdruBreakUpLine(const engine::UnitRecord& record, BreakUpPriceBook& prices) {
+    const LineUnit unit(record, prices);
+    const auto opt = [&record](int n) { return Opt(record, n); };
+    const auto sq = [&record](int n) { return Sq(record, n); };
     BreakUpLine line;
-    line.push_back({5, OptionsCell({{Opt(unit, 1), "E"}}, unit, prices)});
-    line.push_back({6, OptionsCell({{Opt(unit, 2), "F2"}}, unit, prices)});
-    line.push_back({7, OptionsCell({{Opt(unit, 3), "B5"}, {Opt(unit, 4), "B6"}}, unit, prices)});
-    if (Opt(unit, 5)) {
+    line.push_back({5, OptionsCell({{opt(1), "E"}}, unit, prices)});
+    line.push_back({6, OptionsCell({{opt(2), "F2"}}, unit, prices)});
+    line.push_back({7, OptionsCell({{opt(3), "B5"}, {opt(4), "B6"}}, unit, prices)});
+    if (opt(5)) {
         line.push_back({8, OptionsCell({{true, "CE"}}, unit, prices)});
     }
     line.push_back({10, FinCoating(unit, prices)});
-    line.push_back({11, RequestsCell({{Sq(unit, 4), "Heater"}, {Sq(unit, 5), "Heater"}}, unit, prices)});
-    line.push_back({12, RequestsCell({{Sq(unit, 6), "Powder Coating for Casing"}}, unit, prices)});
-    line.push_back({13, StainlessDrainPan(Sq(unit, 7), unit, prices)});
+    line.push_back({11, RequestsCell({{sq(4), "Heater Element 220v/50 Hz with Terminal Box"},
+                                      {sq(5), "Heater Element 220v/60 Hz with Terminal Box"}},
+                                     unit, prices)});
+    line.push_back({12, RequestsCell({{sq(6), "Powder Coating for Casing"}}, unit, prices)});
+    line.push_back({13, RequestsCell({{sq(7), "Stainless Steel Drain Pan"}}, unit, prices)});
     return line;
 }
 

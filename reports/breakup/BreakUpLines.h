@@ -4,6 +4,7 @@
 
 #include "engine/records/UnitRecord.h"
 #include "selection/pricing/PricingTypes.h"
+#include "selection/pricing/SpecialRequestPrices.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,13 +38,10 @@ public:
     virtual ~BreakUpPriceBook() = default;
     // The option row of `code` (column Opt), read at the position of the unit's size.
     virtual std::optional<float> OptionPrice(std::string_view code, const engine::UnitRecord& unit) = 0;
-    // The special-request row of `text` (column SQ), read in the column named by the unit's size.
-    virtual std::optional<float> SpecialRequestPrice(std::string_view text,
-                                                     const engine::UnitRecord& unit) = 0;
-    // The fin-coating row of `coating` ("Blue", "Blk", "Black") among the rows the unit was priced from: its
-    // coil rows, "A" with heating.
-    virtual std::optional<float> FinCoatingPrice(std::string_view coating,
-                                                 const engine::UnitRecord& unit) = 0;
+    // A special request by the rule the book prices it by (SqRuleOf): its row (column SQ) or its fin-coating
+    // row, read in the column named by the unit's size, or its fixed price.
+    virtual std::optional<float> RequestPrice(const selection::SqRule& rule,
+                                              const engine::UnitRecord& unit) = 0;
     // The KRVE option row of `code` ("V2", "V3", "CF") for the unit's range, read in the size's column.
     virtual std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord& unit) = 0;
     // The rules the region priced the units by, which name some of the rows (the 127 V supply's).
@@ -52,8 +50,9 @@ public:
 
 // Columns E to S of the QBRA layout (J, T and up are the sheet's). Each column shows the prices of the items
 // it stands for that the unit has, whatever its range, added up as the unit's pricing added them (the two
-// motor options, the four motor enclosures, the three heaters), so that a line's option and special-request
-// cells add up to the unit's stored option and special-request prices; "-" where it has none. A unit of
+// motor options, the four motor enclosures, the three heaters), each special request priced by the rule the
+// unit's pricing priced it by, so that a line's option and special-request cells add up to the unit's stored
+// option and special-request prices; "-" where it has none. A unit of
 // another series keeps the item prices of this layout's flag meanings out: its columns hold "-".
 BreakUpLine QbraBreakUpLine(const engine::UnitRecord& unit, BreakUpPriceBook& prices);
 

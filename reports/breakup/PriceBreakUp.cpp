@@ -8,9 +8,9 @@
 #include "reports/breakup/BreakUpLines.h"
 #include "reports/breakup/BreakUpPriceTables.h"
 #include "selection/ProductDatabase.h"
+#include "selection/pricing/BookItemTables.h"
 #include "selection/pricing/StoredItemsBook.h"
 
-#include <map>
 #include <string_view>
 
 namespace selvane::reports {
@@ -131,35 +131,6 @@ void DrawBorders(workbook::Sheet& sheet, const Layout& layout, std::uint32_t las
     }
 }
 
-// The price tables of the book that priced each unit, those of a book read when a unit first needs them.
-class UnitPriceTables {
-public:
-    UnitPriceTables(db::Connection& productDb, std::string series, selection::PriceBook installation,
-                    selection::PriceMessages& messages)
-        : productDb_(productDb), series_(std::move(series)), installation_(installation),
-          messages_(messages) {}
-
-    BreakUpPriceTables& Of(const engine::UnitRecord& unit) {
-        const selection::PriceBook book =
-            selection::BookThatPricedItems(productDb_, selection::StoredItemsOf(unit), installation_);
-        auto found = tables_.find(book);
-        if (found == tables_.end()) {
-            found = tables_
-                        .emplace(std::piecewise_construct, std::forward_as_tuple(book),
-                                 std::forward_as_tuple(productDb_, book, series_, messages_))
-                        .first;
-        }
-        return found->second;
-    }
-
-private:
-    db::Connection& productDb_;
-    std::string series_;
-    selection::PriceBook installation_;
-    selection::PriceMessages& messages_;
-    std::map<selection::PriceBook, BreakUpPriceTables> tables_;
-};
-
 enum class Listed { Selected, Every };
 
 // A break-up of the units of `series`' layout. A unit's item prices come from the book that priced it, which
@@ -175,7 +146,6 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
     db::OpenConnection(productDb, selection::ProductDatabasePath(project.programFolder));
     const db::ReadTransaction reading(productDb);
     selection::PriceMessages messages(project.sqPriceWarned);
-    UnitPriceTables prices(productDb, std::move(series), installation, messages);
 
     const engine::UnitFileContents units = engine::ReadUnitFile(project.files);
     std::uint32_t row = kFirstLineRow;
@@ -184,7 +154,11 @@ BreakUpReport WriteBreakUp(const BreakUpProject& project, const Layout& layout, 
         if (IsEmptyRecord(unit) || (listed == Listed::Selected && !unit.Selected)) {
             continue;
         }
-        WriteLine(sheet, row, unit, layout, prices.Of(unit));
+        selection::BookItemTables tables(
+            productDb,
+            selection::BookThatPricedItems(productDb, selection::StoredItemsOf(unit), installation), series);
+        BreakUpPriceTables prices(tables, messages);
+        WriteLine(sheet, row, unit, layout, prices);
         otherSeries = otherSeries || (layout.qbraItems && !PricesItemsInQbraLayout(unit));
         ++row;
     }

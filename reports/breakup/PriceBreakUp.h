@@ -3,7 +3,8 @@
 // list price, the price of each option and special request in a column of its own, and the totals of each
 // line as formulas. A unit's item prices are those of the book that priced it (BookThatPricedItems), so
 // that its cells add up to its stored option and special-request prices also where a unit priced in
-// another region is shown; the procedure's own tables are tried first. Six procedures by region and series:
+// another region is shown; the procedure's own tables serve where that does not tell the books apart. Six
+// procedures by region and series:
 // PriceBreakUpME (the QBRA layout, selected units), PriceBreakUpEU (the QBRA layout on the region E tables
 // first, every unit), PriceBreakUpQDRUME (every unit), PriceBreakUpQDRUEU (the QDRU layout on the region E
 // tables first, every unit), PriceBreakUpKRVEME (selected units) and PriceBreakUpKRVEEU (the KRVE layout on

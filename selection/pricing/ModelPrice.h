@@ -43,4 +43,11 @@ float ModelPrice(db::Connection& connection, std::string_view table, const Price
                  std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages,
                  MissingPrices* missing = nullptr);
 
+// The model price of a stored unit from `table`, by the members of its record that its pricing read: the
+// type as stored ("ST" for "Std", "DC" for "DC"), the range's first two characters and the frequency of its
+// power supply (`powerSupply`), as ModelPrice gives it.
+float StoredModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
+                       std::string_view storedType, std::string_view powerSupply, PriceMessages& messages,
+                       MissingPrices* missing = nullptr);
+
 } // namespace selvane::selection

@@ -114,6 +114,12 @@ float CountOptionPrice(std::optional<float> found, std::string_view code, Runnin
     return price;
 }
 
+std::optional<float> OptionCodePrice(db::Recordset& rows, std::string_view code, const PricedUnit& unit) {
+    rows.ClearFilter();
+    db::FindRecord(rows, "Opt", code);
+    return OptionPriceFound(rows, unit.model, unit.series);
+}
+
 float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUnit& unit, PriceBook book,
                    RunningTotals* totals, MissingPrices* missing) {
     float sum = 0.0F;
@@ -125,9 +131,7 @@ float PriceOptions(db::Recordset& rows, const CheckList& options, const PricedUn
         if (!rule.code) {
             continue;
         }
-        rows.ClearFilter();
-        db::FindRecord(rows, "Opt", *rule.code);
-        sum += CountOptionPrice(OptionPriceFound(rows, unit.model, unit.series), *rule.code, totals, missing);
+        sum += CountOptionPrice(OptionCodePrice(rows, *rule.code, unit), *rule.code, totals, missing);
     }
     return sum;
 }

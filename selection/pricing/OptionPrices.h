@@ -30,6 +30,11 @@ OptionRule OptionRuleOf(PriceBook book, std::string_view series, const CheckList
 float CountOptionPrice(std::optional<float> found, std::string_view code, RunningTotals* totals,
                        MissingPrices* missing);
 
+// The price of option `code` in `rows` (the option rows of a price table) for the unit's size, read at the
+// size's position for its series (OptionPriceFound); none when the table has no row of the code or no price
+// for the size. The unit windows price each option by it, and so do the reports that show an option's price.
+std::optional<float> OptionCodePrice(db::Recordset& rows, std::string_view code, const PricedUnit& unit);
+
 // The sum of the prices of the ticked options, each found by its code in `rows` and read by OptionPrice;
 // a code the table lacks prices 0 (and is named in `missing` when given). Each price is also added to
 // `totals` when given.

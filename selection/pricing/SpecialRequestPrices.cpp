@@ -60,8 +60,15 @@ bool IsQdru(const PricedUnit& unit) {
     return SeriesFromCode(rt::Trim(unit.series)) == Series::QDRU;
 }
 
-} // namespace
+std::string_view StainlessDrainPanRow(const PricedUnit& unit) {
+    return unit.opt1 ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan";
+}
 
+std::string_view GoldFinCoating(const PricedUnit& unit) {
+    return IsQdru(unit) ? "Black" : "Blk";
+}
+
+// The price a request has without a look-up in `book`; none for an item priced from its row.
 std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, const PricedUnit& unit) {
     if (book == PriceBook::RegionsUR && SeriesFromCode(rt::Trim(unit.series)) == Series::QBRA &&
         text == "Inlet Duct Flange" && !unit.opt2) {
@@ -70,12 +77,10 @@ std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, co
     return std::nullopt;
 }
 
+} // namespace
+
 std::string FinCoatingRowsKey(const PricedUnit& unit) {
     return rt::Trim(unit.coilType) == "HC" ? "A" : std::to_string(unit.rows);
-}
-
-std::string_view GoldFinCoating(const PricedUnit& unit) {
-    return IsQdru(unit) ? "Black" : "Blk";
 }
 
 SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, std::string_view enclosure) {
@@ -90,7 +95,7 @@ SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, s
         return {Kind::CopperFin, {}, {}, 0.0F};
     }
     if (text == "Stainless Steel Drain Pan") {
-        return RowRule(unit.opt1 ? "Extended Stainless Steel Drain Pan" : "Stainless Steel Drain Pan");
+        return RowRule(StainlessDrainPanRow(unit));
     }
     if (qdru) {
         if (Contains(kQdruOwnRows, text)) {
@@ -110,6 +115,28 @@ SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, s
     return Contains(kQbraHeaters, text) ? RowRule("Heater") : SqRule{};
 }
 
+FoundRequest FindRequestPrice(db::Recordset& rows, const SqRule& rule, const PricedUnit& unit) {
+    switch (rule.kind) {
+    case Kind::Fixed:
+        return {true, rule.fixedPrice};
+    case Kind::Row:
+        rows.ClearFilter();
+        if (!db::FindRecord(rows, "SQ", rule.row)) {
+            return {};
+        }
+        return {true, engine::PriceInColumn(rows, unit.model)};
+    case Kind::FinCoating:
+        if (!db::FilterFindRecord(rows, "Rem", "SQ", rule.coating, FinCoatingRowsKey(unit))) {
+            return {};
+        }
+        return {true, engine::PriceInColumn(rows, unit.model)};
+    case Kind::None:
+    case Kind::CopperFin:
+        break;
+    }
+    return {};
+}
+
 SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequests, const PricedUnit& unit,
                                PriceBook book, std::string_view enclosure, PriceMessages& messages,
                                RunningTotals* totals, MissingPrices* missing) {
@@ -119,11 +146,10 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
             continue;
         }
         const SqRule rule = SqRuleOf(book, rt::Trim(specialRequests.Text(i)), unit, enclosure);
-        std::optional<float> found;
-        switch (rule.kind) {
-        case Kind::None:
+        if (rule.kind == Kind::None) {
             continue;
-        case Kind::CopperFin:
+        }
+        if (rule.kind == Kind::CopperFin) {
             if (book == PriceBook::RegionsUR && IsQdru(unit)) {
                 messages.Add({std::string(kCopperFinMessage), NoticeIcon::None});
                 continue;
@@ -133,19 +159,8 @@ SqPricing PriceSpecialRequests(db::Recordset& rows, const CheckList& specialRequ
                 return pricing;
             }
             continue;
-        case Kind::Fixed:
-            found = rule.fixedPrice;
-            break;
-        case Kind::Row:
-            rows.ClearFilter();
-            db::FindRecord(rows, "SQ", rule.row);
-            found = engine::PriceInColumn(rows, unit.model);
-            break;
-        case Kind::FinCoating:
-            db::FilterFindRecord(rows, "Rem", "SQ", rule.coating, FinCoatingRowsKey(unit));
-            found = engine::PriceInColumn(rows, unit.model);
-            break;
         }
+        const std::optional<float> found = FindRequestPrice(rows, rule, unit).price;
         if (!found && missing != nullptr) {
             missing->push_back(MissingRequestName(rule, unit));
         }

@@ -30,23 +30,29 @@ struct SqRule {
 // The QBRA inlet duct flange without the nylon filter option has a fixed price.
 inline constexpr float kInletDuctFlangePrice = 86.0F;
 
-// The price `book` gives a special request without a look-up: the QBRA "Inlet Duct Flange" of a unit without
-// the nylon filter option (Opt2) in regions U and R; none for every other item, which is priced from its
-// row. The reports that show the price of a request ask here first, so that a line shows what its unit was
-// priced at.
-std::optional<float> FixedRequestPrice(PriceBook book, std::string_view text, const PricedUnit& unit);
-
-// The coating ("Rem") of the gold fin's price rows: "Black" for QDRU, "Blk" for every other series.
-std::string_view GoldFinCoating(const PricedUnit& unit);
-
 // The rule of a special-request item text: a QDRU unit's by the QDRU table, any other unit's by the QBRA
 // table (in regions U and R only QBRA and QDRU units have special requests priced). `enclosure` names the
-// row of the 127 V supply (LowVoltageEnclosure).
+// row of the 127 V supply (LowVoltageEnclosure); the stainless steel drain pan is priced from the row of the
+// extended one when the unit has the extended drain pan option (Opt1); the gold fin from the coating "Black"
+// for QDRU, "Blk" for every other series; the QBRA "Inlet Duct Flange" of a unit without the nylon filter
+// option (Opt2) in regions U and R at its fixed price. The unit windows price each item by it, and so do the
+// reports that show an item's price.
 SqRule SqRuleOf(PriceBook book, std::string_view text, const PricedUnit& unit, std::string_view enclosure);
 
 // The rows key of a unit's fin-coating price rows: "A" for every coil with heating, else its rows ("3", "4").
-// The reports that show a fin-coating price read it from the same rows.
 std::string FinCoatingRowsKey(const PricedUnit& unit);
+
+// What a rule finds in a special-request price table: whether it has the rule's row (a fixed price needs
+// none), and the price of the unit's size there (none when the row or the price is not there).
+struct FoundRequest {
+    bool row = false;
+    std::optional<float> price;
+};
+
+// Looks up the rule in `rows` (the special-request rows of a price table): a Row rule's row by its text, a
+// FinCoating rule's among the rows of the unit's FinCoatingRowsKey; a Fixed rule gives its price. A rule
+// without a price (None, CopperFin) finds nothing. `rows` is left on the row found.
+FoundRequest FindRequestPrice(db::Recordset& rows, const SqRule& rule, const PricedUnit& unit);
 
 struct SqPricing {
     float sum = 0.0F;

@@ -5,10 +5,12 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/pricing/FlaggedItems.h"
 #include "selection/pricing/ItemPrices.h"
+#include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/PriceText.h"
 #include "selection/pricing/UnitPricing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace selvane::selection {
 
@@ -26,13 +28,13 @@ bool SamePrice(std::string_view priced, std::string_view stored) {
     return std::abs(rt::Val(a) - rt::Val(b)) < kPriceTolerance;
 }
 
-bool Reproduces(db::Connection& product, const StoredItems& stored, PriceBook book) {
+bool GivesItemTotals(db::Connection& product, const StoredItems& stored, PriceBook book) {
     const std::string_view region = RegionCodeOf(book);
     const std::string& series = stored.unit.series;
     const std::string& range = stored.unit.range;
     const CheckList options = FlaggedItems(stored.flags, series, range, FlagKind::Option, region);
     const CheckList requests = FlaggedItems(stored.flags, series, range, FlagKind::SpecialRequest, region);
-    // Only the totals are compared: what this pricing would tell the engineer is the report's to tell.
+    // Only prices are compared: what this pricing would tell the engineer is the report's to tell.
     bool missingPriceTold = true;
     PriceMessages quiet(&missingPriceTold);
     ListPrices prices;
@@ -40,20 +42,39 @@ bool Reproduces(db::Connection& product, const StoredItems& stored, PriceBook bo
     return SamePrice(prices.optMLP, stored.optMLP) && SamePrice(prices.sqMLP, stored.sqMLP);
 }
 
+bool GivesModelPrice(db::Connection& product, const StoredItems& stored, PriceBook book) {
+    bool missingPriceTold = true;
+    PriceMessages quiet(&missingPriceTold);
+    const float price = StoredModelPrice(product, ModelPriceTable(RegionCodeOf(book)), stored.unit,
+                                         stored.type, stored.powerSupply, quiet);
+    return SamePrice(PriceText(price), stored.unitMLP);
+}
+
 } // namespace
 
 StoredItems StoredItemsOf(const engine::UnitRecord& unit) {
-    return {PricedUnitOf(unit), FlagsOf(unit), unit.OptMLP, unit.SQMlp};
+    return {PricedUnitOf(unit), FlagsOf(unit), unit.Type, unit.ps, unit.UnitMLP, unit.OptMLP, unit.SQMlp};
 }
 
 PriceBook BookThatPricedItems(db::Connection& product, const StoredItems& stored, PriceBook installation) {
     const PriceBook other = installation == PriceBook::RegionE ? PriceBook::RegionsUR : PriceBook::RegionE;
+    std::vector<PriceBook> giving;
     for (const PriceBook book : {installation, other}) {
-        if (Reproduces(product, stored, book)) {
-            return book;
+        if (GivesItemTotals(product, stored, book)) {
+            giving.push_back(book);
         }
     }
-    return installation;
+    if (giving.empty()) {
+        return installation;
+    }
+    if (giving.size() > 1) {
+        for (const PriceBook book : giving) {
+            if (GivesModelPrice(product, stored, book)) {
+                return book;
+            }
+        }
+    }
+    return giving.front();
 }
 
 } // namespace selvane::selection

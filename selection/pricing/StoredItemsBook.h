@@ -13,21 +13,27 @@
 
 namespace selvane::selection {
 
-// What a unit holds of its items: the members its pricing reads, its flags and the totals stored.
+// What a unit holds of its prices: the members its pricing reads, its flags, the members its model price
+// row is chosen by and the price texts stored.
 struct StoredItems {
     PricedUnit unit;
     OptionFlags flags;
-    std::string optMLP; // OptMLP as stored
-    std::string sqMLP;  // SQMlp as stored
+    std::string type;        // the type as stored: "Std" or "DC"
+    std::string powerSupply; // the power supply text, which names the frequency
+    std::string unitMLP;     // UnitMLP as stored
+    std::string optMLP;      // OptMLP as stored
+    std::string sqMLP;       // SQMlp as stored
 };
 
 StoredItems StoredItemsOf(const engine::UnitRecord& unit);
 
 // The book whose prices of the unit's flagged items, priced as the unit windows of its regions price them
-// (PriceItems on the product database `product`), give the stored OptMLP and SQMlp: `installation` (the
-// book the installation's reports read) is tried first, then the other one. When neither gives them (the
-// product database's prices changed since the unit was priced, or the unit was never priced), `installation`.
-// Throws db::DbError when a price table cannot be read.
+// (PriceItems on the product database `product`), give the stored OptMLP and SQMlp. Where both books give
+// them (other item prices can make the same totals), the one whose model price (StoredModelPrice from its
+// model table) is the stored UnitMLP; where that tells them not apart, `installation` (the book the
+// installation's reports read). When neither gives them (the product database's prices changed since the
+// unit was priced, or the unit was never priced), `installation`. Throws db::DbError when a price table
+// cannot be read.
 PriceBook BookThatPricedItems(db::Connection& product, const StoredItems& stored, PriceBook installation);
 
 } // namespace selvane::selection

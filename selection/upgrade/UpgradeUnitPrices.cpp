@@ -1,7 +1,5 @@
 #include "selection/upgrade/UpgradeUnitPrices.h"
 
-#include "platform/runtime/Text.h"
-#include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/pricing/FlaggedItems.h"
 #include "selection/pricing/ItemPrices.h"
@@ -11,15 +9,6 @@
 
 namespace selvane::selection {
 
-namespace {
-
-std::string TypeCode(std::string_view type) {
-    const std::string trimmed = rt::Trim(type);
-    return trimmed == "Std" ? "ST" : trimmed == "DC" ? "DC" : "";
-}
-
-} // namespace
-
 std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::UnitRecord& unit,
                                            std::string_view regionCode, std::vector<std::string>* messages) {
     MissingPrices missing;
@@ -27,12 +16,11 @@ std::vector<std::string> UpgradeUnitPrices(db::Connection& product, engine::Unit
     bool missingPriceTold = true;
     PriceMessages pricing(&missingPriceTold);
     const PricedUnit priced = PricedUnitOf(unit);
-    ListPrices prices{
-        PriceText(ModelPrice(product, ModelPriceTable(regionCode), priced, TypeCode(unit.Type),
-                             rt::Left(unit.range, 2), SupplyFrequencyHz(unit.ps), pricing, &missing)),
-        unit.OptMLP,
-        unit.SQMlp,
-        {}};
+    ListPrices prices{PriceText(StoredModelPrice(product, ModelPriceTable(regionCode), priced, unit.Type,
+                                                 unit.ps, pricing, &missing)),
+                      unit.OptMLP,
+                      unit.SQMlp,
+                      {}};
     if (const auto book = ItemPriceBook(regionCode)) {
         const OptionFlags flags = FlagsOf(unit);
         const CheckList options = FlaggedItems(flags, unit.series, unit.range, FlagKind::Option, regionCode);

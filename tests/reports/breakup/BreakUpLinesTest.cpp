@@ -14,7 +14,8 @@ namespace selvane::reports {
 namespace {
 
 // A price book whose every price is a power of two of its own, so a cell tells which rows were priced and
-// added up ("opt:F1", "sq:Heater+sq:Heater", "fin:Blue", "krve:V2"); an item it lacks has no row.
+// added up ("opt:F1", "sq:Heater+sq:Heater", "fin:Blue", "krve:V2", "fixed" for a fixed price); an item it
+// lacks has no row.
 class LabelledPrices : public BreakUpPriceBook {
 public:
     explicit LabelledPrices(std::vector<std::string> missing = {},
@@ -24,11 +25,19 @@ public:
     std::optional<float> OptionPrice(std::string_view code, const engine::UnitRecord&) override {
         return Price("opt:" + std::string(code));
     }
-    std::optional<float> SpecialRequestPrice(std::string_view text, const engine::UnitRecord&) override {
-        return Price("sq:" + std::string(text));
-    }
-    std::optional<float> FinCoatingPrice(std::string_view coating, const engine::UnitRecord&) override {
-        return Price("fin:" + std::string(coating));
+    std::optional<float> RequestPrice(const selection::SqRule& rule, const engine::UnitRecord&) override {
+        switch (rule.kind) {
+        case selection::SqRule::Kind::Row:
+            return Price("sq:" + rule.row);
+        case selection::SqRule::Kind::FinCoating:
+            return Price("fin:" + std::string(rule.coating));
+        case selection::SqRule::Kind::Fixed:
+            return Price("fixed");
+        case selection::SqRule::Kind::None:
+        case selection::SqRule::Kind::CopperFin:
+            break;
+        }
+        return std::nullopt;
     }
     std::optional<float> KrveOptionPrice(std::string_view code, const engine::UnitRecord&) override {
         return Price("krve:" + std::string(code));
@@ -186,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Qbra, BreakUpLineTest, ::testing::Values(
     LineCase{"OneHeaterPriceForEachHeater", Layout::Qbra, "QBRA", "CB", {"sq11", "sq13"},
              {{"P", "sq:Heater+sq:Heater"}}},
     LineCase{"OneItemEach", Layout::Qbra, "QBRA", "CB", {"sq4", "sq5", "sq14", "sq15"},
-             {{"L", "sq:6mm PE Return Plenum Insulation"}, {"M", "sq:Inlet Duct Flange"},
+             {{"L", "sq:6mm PE Return Plenum Insulation"}, {"M", "fixed"},
               {"Q", "sq:Extra Terminal Box (for Heater)"}, {"R", "sq:Powder Coating for Casing"}}},
     LineCase{"StainlessPanExtendedByTheOption", Layout::Qbra, "QBRA", "CE", {"sq16", "Opt1"},
              {{"S", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}},
@@ -215,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Qdru, BreakUpLineTest, ::testing::Values(
              {{"K", "sq:Heater"}, {"H", "opt:CE"}}, {}, selection::PriceBook::RegionE},
     LineCase{"PowderCoating", Layout::Qdru, "QDRU", "CB", {"sq6"}, {{"L", "sq:Powder Coating for Casing"}}},
     LineCase{"StainlessPanExtended", Layout::Qdru, "QDRU", "CB", {"sq7", "Opt1"},
-             {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}}),
+             {{"M", "sq:Extended Stainless Steel Drain Pan"}, {"E", "opt:E"}}},
+    // A unit of another series is priced by its own series' rules, which have no heater with terminal box.
+    LineCase{"QbraUnitHasNoHeaterWithTerminalBox", Layout::Qdru, "QBRA", "CB", {"sq4"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Krve, BreakUpLineTest, ::testing::Values(

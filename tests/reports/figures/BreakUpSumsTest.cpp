@@ -133,6 +133,37 @@ double OptionsBrokenUp(const std::string& text) {
     return sum;
 }
 
+// Every line of the order form `written` shows the same options break-up and the same special-request row as
+// the form `priced`, line by line.
+void ExpectSameLineItems(const PackageWorkbook& written, const PackageWorkbook& priced,
+                         const std::string& series) {
+    // The special-request row of a line, 24 rows below it: its prices from column B on, and its total.
+    const char* lastRequestColumn = series == "QBRA" ? "V" : "L";
+    int lines = 0;
+    for (const PackageSheet& sheet : written.sheets) {
+        if (!sheet.name.starts_with(series) || sheet.name.size() == series.size() ||
+            !std::isdigit(static_cast<unsigned char>(sheet.name[series.size()])))
+            continue;
+        const PackageSheet& expected = priced.Sheet(sheet.name);
+        for (std::uint32_t row = 6; row <= 25; ++row) {
+            if (!sheet.Cell("A" + std::to_string(row)).hasValue)
+                continue;
+            ++lines;
+            const std::string line = std::to_string(row);
+            SCOPED_TRACE(sheet.name + " row " + line + ": " + expected.Cell("T" + line).text);
+            EXPECT_EQ(sheet.Cell("N" + line).number, expected.Cell("N" + line).number) << "option only";
+            EXPECT_EQ(sheet.Cell("T" + line).text, expected.Cell("T" + line).text) << "options break-up";
+            const std::string requests = std::to_string(row + 24);
+            for (char column = 'B'; column <= *lastRequestColumn; ++column) {
+                const std::string address = column + requests;
+                EXPECT_EQ(sheet.Cell(address).number, expected.Cell(address).number) << address;
+                EXPECT_EQ(sheet.Cell(address).text, expected.Cell(address).text) << address;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
 // The project of the case's units in a program folder of the test's own.
 class GeneratedProject : public testing::DemoReportFolder, public ::testing::WithParamInterface<ExportCase> {
 protected:
@@ -335,34 +366,7 @@ TEST_P(OrderFormItems, ShowTheItemsAsTheRegionThatPricedThem) {
         std::filesystem::remove(file);
         return book;
     };
-    const PackageWorkbook priced = orderForm(Units().region);
-    const PackageWorkbook written = orderForm(GetParam().installation);
-
-    // The special-request row of a line, 24 rows below it: its prices from column B on, and its total.
-    const char* lastRequestColumn = series == "QBRA" ? "V" : "L";
-    int lines = 0;
-    for (const PackageSheet& sheet : written.sheets) {
-        if (!sheet.name.starts_with(series) || sheet.name.size() == series.size() ||
-            !std::isdigit(static_cast<unsigned char>(sheet.name[series.size()])))
-            continue;
-        const PackageSheet& expected = priced.Sheet(sheet.name);
-        for (std::uint32_t row = 6; row <= 25; ++row) {
-            if (!sheet.Cell("A" + std::to_string(row)).hasValue)
-                continue;
-            ++lines;
-            const std::string line = std::to_string(row);
-            SCOPED_TRACE(sheet.name + " row " + line + ": " + expected.Cell("T" + line).text);
-            EXPECT_EQ(sheet.Cell("N" + line).number, expected.Cell("N" + line).number) << "option only";
-            EXPECT_EQ(sheet.Cell("T" + line).text, expected.Cell("T" + line).text) << "options break-up";
-            const std::string requests = std::to_string(row + 24);
-            for (char column = 'B'; column <= *lastRequestColumn; ++column) {
-                const std::string address = column + requests;
-                EXPECT_EQ(sheet.Cell(address).number, expected.Cell(address).number) << address;
-                EXPECT_EQ(sheet.Cell(address).text, expected.Cell(address).text) << address;
-            }
-        }
-    }
-    EXPECT_GT(lines, 0);
+    ExpectSameLineItems(orderForm(GetParam().installation), orderForm(Units().region), series);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeriesAndRegions, OrderFormItems, ::testing::ValuesIn(ExportCases(true)), CaseName);
@@ -412,6 +416,193 @@ TEST_F(ChangedPrices, LeaveTheInstallationsTablesToAUnitNoTablesReproduce) {
     EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["10"]), price("opt", "E", "10"));
     EXPECT_FLOAT_EQ(static_cast<float>(brokenUp["12"]), price("optEU", "F2", "12"));
 }
+
+// A QBRA CE unit of size 02 with a blue fin, the IP23 50 Hz enclosure and the 127 V supply: the tables of
+// regions U and R price its special requests 15 + 36 + 82 (the 127 V supply at the row of their standard
+// enclosure, IP20), region E's 14 + 33 + 86 (at the IP23 row), the same total. Picked in one region and
+// written in the other, the break-up and the order form show the prices of the region that picked it, whose
+// model price is the one the unit was stored with.
+class EqualTotalsUnit : public testing::DemoReportFolder,
+                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EqualTotalsUnit, ShowsTheItemsOfTheRegionThatPickedIt) {
+    const std::string picked = GetParam();
+    const std::string written = picked == "E" ? "U" : "E";
+    const std::vector<int> requests = {1, 6, 10};
+    const engine::UnitRecord unit = ImportedUnit("T1", "QBRA", "02", "CC", 3, {}, requests, picked, "CE");
+    const engine::UnitRecord other = ImportedUnit("T2", "QBRA", "02", "CC", 3, {}, requests, written, "CE");
+    ASSERT_EQ(unit.SQMlp, other.SQMlp) << "the tables of both regions give the unit's totals";
+    ASSERT_EQ(unit.OptMLP, other.OptMLP);
+    ASSERT_NE(unit.UnitMLP, other.UnitMLP);
+    engine::AppendUnitRecord(Project(), unit);
+    WriteDefaults("QBRA");
+
+    const std::string table = picked == "E" ? "sqsEU" : "sqs";
+    const auto price = [&](const std::string& row) {
+        return TablePrice("select \"02\" from " + table + " where series = 'QBRA' and " + row, {}).value();
+    };
+    const float blue = price("SQ = '3' and Rem = 'Blue'");
+    const float enclosure = price("SQ = 'IP23 50 Hz'");
+    const float lowVoltage = price(picked == "E" ? "SQ = '127v(IP23)'" : "SQ = '127v(IP20)'");
+
+    bool warned = true; // the missing-price message is not under test
+    const BreakUpProject project{Folder(), Project(), kProject, &warned};
+    BreakUpReport report = BreakUpOf("QBRA", written)(project);
+    const PackageSheet breakUp = ReadPackage(SaveBreakUp(report, project)).sheets.at(0);
+    EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("K6").number), blue);
+    EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("N6").number), enclosure);
+    EXPECT_FLOAT_EQ(static_cast<float>(breakUp.Cell("O6").number), lowVoltage);
+
+    db::Connection product;
+    product.Open(Folder() / "FCU.dat");
+    ConsolidateUnits(product, Folder() / "projects", kProject);
+    const PackageSheet order =
+        ReadPackage(WriteProjectOrderForm(Folder(), kProject, written, OrderSeries::QBRA, 0.85F, warned).file)
+            .Sheet("QBRA2");
+    EXPECT_FLOAT_EQ(static_cast<float>(order.Cell("C30").number), blue);
+    EXPECT_FLOAT_EQ(static_cast<float>(order.Cell("I30").number), enclosure);
+    EXPECT_FLOAT_EQ(static_cast<float>(order.Cell("K30").number), lowVoltage);
+}
+
+INSTANTIATE_TEST_SUITE_P(PickingRegions, EqualTotalsUnit, ::testing::Values("U", "E"));
+
+// The option and special-request cells of break-up row `row`, each as written: a number, a text or nothing.
+std::vector<std::string> ItemCells(const PackageSheet& sheet, const LineColumns& columns,
+                                   const std::string& row) {
+    std::vector<std::string> cells;
+    for (const auto* list : {&columns.options, &columns.requests}) {
+        for (const char* column : *list) {
+            const PackageCell& cell = sheet.Cell(column + row);
+            cells.push_back(!cell.hasValue ? "" : cell.type == 'n' ? rt::CStr(cell.number) : cell.text);
+        }
+    }
+    return cells;
+}
+
+// QBRA CE units of every third size with the 127 V supply, alone or with one or two further special requests
+// (the two books price the 127 V supply at the rows of their own standard enclosures, a difference that
+// other requests can make up), each imported with its flags in region U and in region E, whose model prices
+// differ. Written by an installation of either region, each unit's break-up line and order line show the
+// item prices of the region that picked it, as an installation of that region shows them, also where the
+// other region's tables give the unit's totals with other item prices.
+using EqualTotals = testing::DemoReportFolder;
+TEST_F(EqualTotals, ReportsShowTheItemsOfTheRegionThatPickedEachUnit) {
+    const std::vector<int> others = {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16};
+    std::vector<std::vector<int>> requestSets = {{10}};
+    for (std::size_t a = 0; a < others.size(); ++a) {
+        requestSets.push_back({10, others[a]});
+        for (std::size_t b = a + 1; b < others.size(); ++b)
+            requestSets.push_back({10, others[a], others[b]});
+    }
+    const std::vector<std::string> sizes = selection::CoilSeriesSizes("QBRA");
+    const auto unitsPickedIn = [&](const std::string& region) {
+        std::vector<engine::UnitRecord> units;
+        for (std::size_t size = 0; size < sizes.size(); size += 3) {
+            for (const std::vector<int>& requests : requestSets) {
+                units.push_back(ImportedUnit("P" + std::to_string(units.size() + 1), "QBRA", sizes[size],
+                                             "CC", 3, {}, requests, region, "CE"));
+            }
+        }
+        return units;
+    };
+    const std::map<std::string, std::vector<engine::UnitRecord>> picked = {{"U", unitsPickedIn("U")},
+                                                                           {"E", unitsPickedIn("E")}};
+    bool warned = true; // the missing-price message is not under test
+    const BreakUpProject project{Folder(), Project(), kProject, &warned};
+    const auto breakUp = [&](const std::string& installation) {
+        BreakUpReport report = BreakUpOf("QBRA", installation)(project);
+        const std::filesystem::path file = SaveBreakUp(report, project);
+        PackageSheet sheet = ReadPackage(file).sheets.at(0);
+        std::filesystem::remove(file);
+        return sheet;
+    };
+    const auto orderForm = [&](const std::string& installation) {
+        const std::filesystem::path file =
+            WriteProjectOrderForm(Folder(), kProject, installation, OrderSeries::QBRA, 0.85F, warned).file;
+        PackageWorkbook book = ReadPackage(file);
+        std::filesystem::remove(file);
+        return book;
+    };
+
+    std::map<std::string, PackageSheet> pickedBreakUps; // written where the units were picked
+    for (const auto& [region, units] : picked) {
+        std::filesystem::remove(Project().UnitsPath());
+        for (const engine::UnitRecord& unit : units)
+            engine::AppendUnitRecord(Project(), unit);
+        WriteDefaults("QBRA");
+        const std::string otherRegion = region == "E" ? "U" : "E";
+        SCOPED_TRACE("picked in region " + region + ", written in region " + otherRegion);
+        const PackageSheet expected = breakUp(region);
+        const PackageSheet written = breakUp(otherRegion);
+        for (std::size_t n = 0; n < units.size(); ++n) {
+            const std::string row = std::to_string(6 + n);
+            SCOPED_TRACE(units[n].unitTag + " " + units[n].noman + " on row " + row);
+            EXPECT_EQ(ItemCells(written, kQbraColumns, row), ItemCells(expected, kQbraColumns, row));
+        }
+        db::Connection product;
+        product.Open(Folder() / "FCU.dat");
+        ConsolidateUnits(product, Folder() / "projects", kProject);
+        ExpectSameLineItems(orderForm(otherRegion), orderForm(region), "QBRA");
+        pickedBreakUps.emplace(region, expected);
+    }
+
+    // The regions' books give some of these units the same totals with other item prices.
+    bool sameTotalsOtherItems = false;
+    for (std::size_t n = 0; n < picked.at("U").size(); ++n) {
+        const engine::UnitRecord& inU = picked.at("U")[n];
+        const engine::UnitRecord& inE = picked.at("E")[n];
+        EXPECT_NE(inU.UnitMLP, inE.UnitMLP) << inU.noman;
+        const std::string row = std::to_string(6 + n);
+        sameTotalsOtherItems =
+            sameTotalsOtherItems || (inU.OptMLP == inE.OptMLP && inU.SQMlp == inE.SQMlp &&
+                                     ItemCells(pickedBreakUps.at("U"), kQbraColumns, row) !=
+                                         ItemCells(pickedBreakUps.at("E"), kQbraColumns, row));
+    }
+    EXPECT_TRUE(sameTotalsOtherItems);
+}
+
+// A KRVE unit with the two-way valve, picked in one region and written in the other after the valve's row was
+// taken out of the writing region's option table: the order line names the valve in its remarks, as the
+// table that priced it holds the row.
+struct KrveRemarksCase {
+    const char* picked;
+    const char* written;
+    const char* writtenTable; // the option table of the writing region
+};
+
+void PrintTo(const KrveRemarksCase& c, std::ostream* os) {
+    *os << "picked in " << c.picked << ", written in " << c.written;
+}
+
+class KrveRemarks : public testing::DemoReportFolder,
+                    public ::testing::WithParamInterface<KrveRemarksCase> {};
+
+TEST_P(KrveRemarks, NameTheOptionsOfTheTableThatPricedTheLine) {
+    const KrveRemarksCase& c = GetParam();
+    const std::string size = selection::KrveRangeSizes("CC").at(0);
+    const engine::UnitRecord unit =
+        PickedUnit("K1", "KRVE", size, "CC", 3, {"2 Way Valve"}, {}, c.picked, "CC");
+    ASSERT_GT(Stored(unit.OptMLP), 0.0);
+    engine::AppendUnitRecord(Project(), unit);
+    WriteDefaults("KRVE");
+    db::Connection product;
+    product.Open(Folder() / "FCU.dat");
+    product.Execute(std::string("delete from ") + c.writtenTable + " where series = 'KRVE' and Opt = 'V2'");
+    ConsolidateUnits(product, Folder() / "projects", kProject);
+
+    bool warned = true; // the missing-price message is not under test
+    const PackageSheet order =
+        ReadPackage(
+            WriteProjectOrderForm(Folder(), kProject, c.written, OrderSeries::KRVE, 0.85F, warned).file)
+            .Sheet("KRVE2");
+    EXPECT_EQ(order.Cell("G6").text, "V2");
+    EXPECT_EQ(order.Cell("P6").text, "   V2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, KrveRemarks,
+                         ::testing::Values(KrveRemarksCase{"U", "E", "optEU"},
+                                           KrveRemarksCase{"E", "U", "opt"}),
+                         [](const auto& info) { return std::string("PickedIn") + info.param.picked; });
 
 } // namespace
 } // namespace selvane::reports

@@ -109,8 +109,8 @@ protected:
     engine::UnitRecord ImportedUnit(const std::string& tag, const std::string& series,
                                     const std::string& model, const std::string& coilType, int rows,
                                     const std::vector<int>& options, const std::vector<int>& specialRequests,
-                                    const std::string& region) const {
-        engine::UnitRecord unit = PickedUnit(tag, series, model, coilType, rows, {}, {}, region);
+                                    const std::string& region, const std::string& range = "CB") const {
+        engine::UnitRecord unit = PickedUnit(tag, series, model, coilType, rows, {}, {}, region, range);
         unit.Opt = {};
         unit.sq = {};
         for (const int option : options)

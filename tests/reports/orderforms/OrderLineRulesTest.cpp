@@ -91,18 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"X", "", "B6", "   X [Std]+B6 [42.5]"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Special-request prices that name what was looked up: a request's price is the length of its price
-// text, a fin coating 1000 + rows code digit × 10 + 1 for "Blue", 2 for "Blk", 3 for "Black".
-SqPrices FakeSqPrices(std::vector<std::string>& asked) {
-    return {[&asked](std::string_view text) {
-                asked.emplace_back(text);
-                return static_cast<float>(text.size());
-            },
-            [&asked](std::string_view rows, std::string_view coating) {
-                asked.push_back(std::string(rows) + "/" + std::string(coating));
-                const float rowsDigit = rows == "A" ? 9.0F : static_cast<float>(rows[0] - '0');
-                return 1000 + rowsDigit * 10 + (coating == "Blue" ? 1.0F : coating == "Blk" ? 2.0F : 3.0F);
-            }};
+// Special-request prices that name what was looked up: a request's price is the length of its row's text, a
+// fin coating 1000 + rows code digit × 10 + 1 for "Blue", 2 for "Blk", 3 for "Black"; a fixed price is
+// asked as "fixed" and is its own.
+SqPrice FakeSqPrice(std::vector<std::string>& asked) {
+    return [&asked](const selection::SqRule& rule, const selection::PricedUnit& unit) {
+        switch (rule.kind) {
+        case selection::SqRule::Kind::Row:
+            asked.push_back(rule.row);
+            return static_cast<float>(rule.row.size());
+        case selection::SqRule::Kind::FinCoating: {
+            const std::string rows = selection::FinCoatingRowsKey(unit);
+            asked.push_back(rows + "/" + std::string(rule.coating));
+            const float rowsDigit = rows == "A" ? 9.0F : static_cast<float>(rows[0] - '0');
+            return 1000 + rowsDigit * 10 +
+                   (rule.coating == "Blue"  ? 1.0F
+                    : rule.coating == "Blk" ? 2.0F
+                                            : 3.0F);
+        }
+        case selection::SqRule::Kind::Fixed:
+            asked.emplace_back("fixed");
+            return rule.fixedPrice;
+        case selection::SqRule::Kind::None:
+        case selection::SqRule::Kind::CopperFin:
+            break;
+        }
+        ADD_FAILURE() << "a request without a price was priced";
+        return 0.0F;
+    };
 }
 
 struct SqCase {
@@ -123,7 +139,7 @@ SqCell Price(const char* column, float price) { return {column, SqCell::Kind::Pr
 TEST_P(SqRow, BreaksTheRequestsDown) {
     std::vector<std::string> asked;
     const std::vector<SqCell> cells =
-        SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrices(asked), GetParam().book);
+        SpecialRequestCells(GetParam().series, GetParam().line, FakeSqPrice(asked), GetParam().book);
     for (const SqCell& cell : GetParam().contains) {
         EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell.column << " " << cell.text;
     }
@@ -176,11 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                {Text("B", "Blue"), Price("C", 1041)}, {"4/Blue"}},
         SqCase{"QbraCopperFin", OrderSeries::QBRA, Line("CB", {}, {3, 4, 5, 14, 15}, "4"),
                {Text("T", "Cu Fin"), Text("U", "SQ"), Text("B", "None"), Text("N", "Yes")},
-               {"6mm PE Return Plenum Insulation", "Inlet Duct Flange", "Extra Terminal Box (for Heater)",
+               {"6mm PE Return Plenum Insulation", "fixed", "Extra Terminal Box (for Heater)",
                 "Powder Coating for Casing"}},
         SqCase{"QdruHeaterPowderPanAndGoldFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {5, 6, 7, 2}, "4")),
                {Text("D", "220v/60Hz."), Text("F", "Yes"), Text("H", "Yes"), Text("B", "Gold"), Price("C", 1043)},
                {"Heater", "Powder Coating for Casing", "Stainless Steel Drain Pan", "4/Black"}},
+        // A line of another series is priced by its own series' rules: QDRU prices no return plenum
+        // insulation, and nothing is looked up for it.
+        SqCase{"QdruLineOnTheQbraForm", OrderSeries::QBRA, Qdru(Line("CB", {}, {4})),
+               {Text("D", "Yes"), Price("E", 0)}, {}},
         SqCase{"QdruCopperFin", OrderSeries::QDRU, Qdru(Line("CB", {}, {3})),
                {Text("J", "Cu Fin"), Text("K", "SQ"), Text("D", "None"), Zero("E")}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
