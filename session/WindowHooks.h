@@ -42,8 +42,8 @@ struct WindowHooks {
     // found gone from its unit file: the project explorer lists that project's units anew from its unit
     // file, and shows the project first when it did not yet. Set by the main window.
     std::function<void(const std::string& projectName)> UnitsChanged;
-    // Its missing-price flag (SQPrice tells a missing price once until Add New or Edit clears it), for the
-    // reports that price through it; nullptr when the window is not loaded.
+    // Its missing-price flag (the price look-up tells a missing price once until Add New or Edit clears it),
+    // for the reports that price through it; nullptr when the window is not loaded.
     std::function<bool*()> UnitWindowPriceWarned;
 
     // Reports: the schedule-sheet export frmExport (modal), the report chooser frmSelectUnits (modal,
@@ -61,7 +61,8 @@ struct WindowHooks {
 
     // The catalogue generator frmCatalogue (modal), from the main window's Catalogue menu; needs no project.
     std::function<void(QWidget& caller)> ShowCatalogueGenerator;
-    // The sound sheet generator frmSoundData, shown without waiting (the main window's hidden Catalogue item).
+    // The sound sheet generator frmSoundData, shown without waiting (the main window's hidden Catalogue
+    // item).
     std::function<void(QWidget& caller)> ShowSoundSheetGenerator;
 
     // The input-sheet check frmProgress (modal) of the automated selection, after InputSheetPath,

@@ -37,7 +37,7 @@ std::optional<PriceStatement> ModelPriceStatement(std::string_view table, const 
                                                   std::string_view typeCode, std::string_view rangeCode,
                                                   int hz);
 
-// The model's price from the first row of its statement, by SQPrice; a statement that cannot be built or
+// The model's price from the first row of its statement, by SeriesPrice; a statement that cannot be built or
 // finds no row prices as a missing price, named "the model" in `missing` when given (so is a Null price).
 float ModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
                  std::string_view typeCode, std::string_view rangeCode, int hz, PriceMessages& messages,

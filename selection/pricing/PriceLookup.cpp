@@ -36,12 +36,4 @@ float SeriesPrice(std::optional<float> price, std::string_view series, PriceMess
     return 0.0F;
 }
 
-float SQPrice(const db::Recordset& rows, std::string_view model, std::string_view series,
-              PriceMessages& messages) {
-    if (SeriesFromCode(rt::Trim(series)) == Series::Other) {
-        return 0.0F;
-    }
-    return SeriesPrice(engine::PriceInColumn(rows, model), series, messages);
-}
-
 } // namespace selvane::selection

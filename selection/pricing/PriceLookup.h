@@ -18,14 +18,9 @@ float OptionPrice(const db::Recordset& rows, std::string_view model, std::string
 std::optional<float> OptionPriceFound(const db::Recordset& rows, std::string_view model,
                                       std::string_view series);
 
-// The price in the column named by the size code in the current row of Models, ModelsEU, sqs or sqsEU, for
-// the series QBRA, KRVE, QDRU and ZOLT; 0 for any other series. A price that is not there (no row, no such
-// column, Null) is 0 and brings up the missing-price message; for QDRU and ZOLT so does a price of 0.
-float SQPrice(const db::Recordset& rows, std::string_view model, std::string_view series,
-              PriceMessages& messages);
-
-// The same rule applied to a price already read (nullopt: not there), for a model whose statement cannot
-// be built.
+// The price a series' table gives, for the series QBRA, KRVE, QDRU and ZOLT; 0 for any other series. A
+// price that is not there (nullopt: no row, no such column, Null) is 0 and brings up the missing-price
+// message; for QDRU and ZOLT so does a price of 0.
 float SeriesPrice(std::optional<float> price, std::string_view series, PriceMessages& messages);
 
 } // namespace selvane::selection

@@ -1,6 +1,7 @@
 #include "selection/pricing/PriceLookup.h"
 #include "selection/pricing/TempConnection.h"
 
+#include "engine/prices/PriceCell.h"
 #include "platform/db/Database.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
@@ -53,6 +54,11 @@ TEST_F(PriceLookupTest, OptionPriceReadsTheSizePositionOfTheSeries) {
 }
 
 TEST_F(PriceLookupTest, SqPriceByColumnNameAndTheOnceOnlyWarning) {
+    // A model or special-request price: the column named by the size code, by the series' rule.
+    const auto SQPrice = [](const db::Recordset& rows, std::string_view model, std::string_view series,
+                            PriceMessages& messages) {
+        return SeriesPrice(selvane::engine::PriceInColumn(rows, model), series, messages);
+    };
     bool warned = false;
     PriceMessages single(&warned);
     EXPECT_EQ(SQPrice(models_, "05 ", "QBRA ", single), 5.0F);
