@@ -37,6 +37,9 @@ CheckList Unticked(CheckList list) {
 
 void frmFCUSelect::AddNew() {
     state_.EditMode = "Add";
+    // Only what the new unit's own lists drop is named at its Execute.
+    state_.NotApplicableOptions.clear();
+    state_.NotApplicableSQs.clear();
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
     if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
@@ -69,6 +72,11 @@ void frmFCUSelect::AddNew() {
 }
 
 void frmFCUSelect::Execute() {
+    // The candidates of an earlier Execute, or the unit picked from them, go whatever this one comes to: an
+    // Execute that lists nothing leaves nothing to pick or store.
+    if (gridRows_ != GridRows::Other) {
+        ClearModelGrid();
+    }
     if (const auto notOffered = NotOfferedWhileEditing()) {
         Inform(QString::fromStdString(*notOffered));
         return;
@@ -83,8 +91,9 @@ void frmFCUSelect::Execute() {
         question && !Ask(QString::fromStdString(*question))) {
         return;
     }
-    if (const auto notApplicable =
-            NotApplicableMessage(asked.range, state_.NotApplicableOptions, state_.NotApplicableSQs)) {
+    if (const auto notApplicable = NotApplicableMessage(
+            asked.range, WithoutTicked(state_.NotApplicableOptions, ui_->lstOption->Content()),
+            WithoutTicked(state_.NotApplicableSQs, ui_->lstSQ->Content()))) {
         Inform(QString::fromStdString(*notApplicable));
     }
     state_.NotApplicableOptions.clear();
