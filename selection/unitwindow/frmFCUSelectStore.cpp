@@ -238,7 +238,6 @@ void frmFCUSelect::Pick() {
         grid->item(2, column)->setBackground(kWhite);
     }
     if (!variant_.hasEditorButtons) {
-        BuildModelCode(unit, state_.RegionCode);
         bool stored = false;
         try {
             stored = Update();
@@ -301,9 +300,8 @@ bool frmFCUSelect::Update() {
         return false;
     }
     PriceUnit();
-    if (single) {
-        BuildModelCode(unit, state_.RegionCode);
-    }
+    // Composed here in both windows, with the hand and the options read at Update.
+    BuildModelCode(unit, state_.RegionCode);
     ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
     unit.AFR = BoxNumber(ui_->txtAFR->text().toStdString());
     unit.Selected = true;
