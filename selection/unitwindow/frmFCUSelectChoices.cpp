@@ -185,9 +185,6 @@ void frmFCUSelect::OnRangeChange() {
 
 void frmFCUSelect::OnSeriesChange() {
     const QString series = ui_->cboSeries->Value();
-    if (Editing()) {
-        MarkInputsChanged();
-    }
     if (!variant_.seriesChangeReloadsDefaults) {
         LoadRange(series);
         return;

@@ -37,9 +37,6 @@ CheckList Unticked(CheckList list) {
 
 void frmFCUSelect::AddNew() {
     state_.EditMode = "Add";
-    // Only what the new unit's own lists drop is named at its Execute.
-    state_.NotApplicableOptions.clear();
-    state_.NotApplicableSQs.clear();
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
     if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {

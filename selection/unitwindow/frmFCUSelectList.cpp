@@ -195,9 +195,6 @@ void frmFCUSelect::Edit() {
         return;
     }
     state_.EditMode = "Edit";
-    // Only what the unit's own lists drop while it is edited is named at its Execute.
-    state_.NotApplicableOptions.clear();
-    state_.NotApplicableSQs.clear();
     const QString series = ui_->cboSeries->Value();
     if (series == QStringLiteral("QBRA") || series == QStringLiteral("QDRU")) {
         nylonFilterTicked_ = false;

@@ -28,6 +28,7 @@ private slots:
     void inputChanged_data();
     void inputChanged();
     void optionTheNewSupplyLacksIsNamed();
+    void optionTheDefaultsTickIsNotNamed();
     void storedUnitsRowIsNotPickedAgain();
     void singleCandidateLeftUnpickedIsNotStored();
     void executeThatListsNothingLeavesNothingToStore();
@@ -81,6 +82,10 @@ Step Tick(const char* list, const char* item, bool ticked = true) {
     };
 }
 
+void ShowHeatingTab(QWidget* w) {
+    Find<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+}
+
 enum class When { AfterPick, BeforePick };
 
 struct Case {
@@ -102,8 +107,8 @@ std::vector<Case> Cases() {
     const auto refused = [&](const char* name, Fixture fixture, Step change, Step setUp = {}) {
         return after(name, fixture, false, std::move(change), std::move(setUp));
     };
-    const auto read = [&](const char* name, Fixture fixture, Step change) {
-        return after(name, fixture, true, std::move(change));
+    const auto read = [&](const char* name, Fixture fixture, Step change, Step setUp = {}) {
+        return after(name, fixture, true, std::move(change), std::move(setUp));
     };
     const auto beforePick = [&](const char* name, const UnitWindowVariant* window, bool readAtUpdate,
                                 Step change, Step setUp = {}) {
@@ -158,6 +163,8 @@ std::vector<Case> Cases() {
         refused("FinCoating", qbra, Tick("lstSQ", "Blue Fin")),
         refused("ZoltFilter", Fixture::Zolt, Tick("lstOption", "8mm Nylon Filter media with rail")),
         refused("ZoltFinCoating", Fixture::Zolt, Tick("lstOption", "Blue Fin")),
+        // A look at the heating inputs changes none of them, whatever water side they are on.
+        read("HeatingTabShown", heating, ShowHeatingTab, Press("optHWFR")),
         // Read at Update.
         read("Tag", qbra, Type("txtUnitTag", "T9")),
         read("Quantity", qbra, Type("txtQty", "3")),
@@ -182,6 +189,8 @@ std::vector<Case> Cases() {
         beforePick("MultiUnitQuantity", multi, true, Type("txtQty", "3")),
         beforePick("MultiUnitIdentification", multi, true, Type("txtUnitLoc", "Room 4")),
         beforePick("MultiUnitHand", multi, true, Choose("cboHand", "Right")),
+        Case{"MultiUnitHeatingTabShown", heating, multi, When::BeforePick, true, ShowHeatingTab,
+             Press("optHWFR")},
     };
 }
 
@@ -367,6 +376,30 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
     QVERIFY(!stored->Opt[7]);
     QCOMPARE(QString::fromStdString(stored->OptMLP), QString("0"));
     CheckStoredAsShown(bed, *window);
+}
+
+// Add New over a unit shown on another supply and range: the lists refilled on the way to the defaults' supply
+// drop for a moment the defaults' "IP54 50 Hz.", which the lists of that supply then tick. Execute names
+// nothing, and the unit is stored with the option.
+void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
+    engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
+    defaults.Opt[6] = true; // Opt7, "IP54 50 Hz."
+    UnitWindowTestBed bed;
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Open("Tower");
+    QWidget* w = window.get();
+    window->AddNew();
+    ChooseEntry("cboRange", 2)(w);
+    Choose("cboPS", "220V/1P/60 Hz.")(w);
+    QVERIFY(ExecutePickAndUpdate(bed, *window));
+    window->LoadUnitData("FCU-1");
+    window->AddNew();
+    Type("txtUnitTag", "T2")(w);
+    QCOMPARE(Ticked(Find<CheckListBox>(w, "lstOption")), QStringList{"IP54 50 Hz."});
+    bed.messages.shown.clear();
+    QVERIFY(ExecutePickAndUpdate(bed, *window));
+    QCOMPARE(bed.messages.Texts(), QStringList{"Unit Tag T2           is saved"});
+    QVERIFY(engine::FindUnitRecord(bed.Project("Tower"), "T2")->Opt[6]);
 }
 
 // A unit stored on 60 Hz, opened and edited on 50 Hz, after another unit's search at another dry bulb: its
