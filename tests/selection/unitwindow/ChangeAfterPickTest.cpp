@@ -349,10 +349,8 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.ps = "220V/1P/60 Hz.";
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    window->AddNew();
     Tick("lstOption", "IP54 60 Hz.")(w);
     window->Execute();
     PickRow2(*window);
@@ -385,10 +383,8 @@ void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.Opt[6] = true; // Opt7, "IP54 50 Hz."
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    window->AddNew();
     ChooseEntry("cboRange", 2)(w);
     Choose("cboPS", "220V/1P/60 Hz.")(w);
     QVERIFY(ExecutePickAndUpdate(bed, *window));
@@ -409,10 +405,8 @@ void ChangeAfterPickTest::storedUnitsRowIsNotPickedAgain() {
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.ps = "220V/1P/60 Hz.";
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    window->AddNew();
     QVERIFY(ExecutePickAndUpdate(bed, *window));
     window->AddNew();
     Type("txtEDB", "82")(w);
@@ -444,10 +438,8 @@ void ChangeAfterPickTest::singleCandidateLeftUnpickedIsNotStored() {
     defaults.tol1 = 0;
     defaults.tol2 = 2;
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    window->AddNew();
     Type("txtUnitTag", "ONE")(w);
     QVERIFY(ExecutePickAndUpdate(bed, *window));
     window->AddNew();
@@ -474,10 +466,8 @@ void ChangeAfterPickTest::executeThatListsNothingLeavesNothingToStore() {
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.CW.ldb = 0; // Execute asks about the leaving dry bulb left out
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    window->AddNew();
     window->Execute();
     PickRow2(*window);
     QVERIFY(!GridText(w, 2, 1).isEmpty());
