@@ -145,6 +145,8 @@ private:
     // Input boxes.
     bool Editing() const;
     void MarkInputsChanged();
+    // Takes away the candidates listed, or the unit picked, so that none of them is picked or stored.
+    void DropCandidates();
     void ClearGridIfInputsChanged();
     void RecomputeWetBulbBand();
     void ShowLimitsTip(QLineEdit* box, TipBox tip);

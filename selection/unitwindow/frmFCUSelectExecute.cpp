@@ -71,10 +71,8 @@ void frmFCUSelect::AddNew() {
 void frmFCUSelect::Execute() {
     // The candidates of an earlier Execute, or the unit picked from them, go whatever this one comes to: an
     // Execute that lists nothing leaves nothing to pick or store.
-    if (gridRows_ != GridRows::Other) {
-        ClearModelGrid();
-    }
     if (const auto notOffered = NotOfferedWhileEditing()) {
+        DropCandidates();
         Inform(QString::fromStdString(*notOffered));
         return;
     }
@@ -86,11 +84,16 @@ void frmFCUSelect::Execute() {
     const PanelSnapshot asked = Snapshot();
     if (const auto question = MissingValuesQuestion(asked);
         question && !Ask(QString::fromStdString(*question))) {
+        DropCandidates();
         return;
     }
-    if (const auto notApplicable = NotApplicableMessage(
-            asked.range, WithoutTicked(state_.NotApplicableOptions, ui_->lstOption->Content()),
-            WithoutTicked(state_.NotApplicableSQs, ui_->lstSQ->Content()))) {
+    // An item that a refill dropped but that is ticked again since is not named.
+    const auto notTicked = [](const std::string& names, const CheckListBox* list) {
+        return names.empty() ? names : WithoutTicked(names, list->Content());
+    };
+    if (const auto notApplicable =
+            NotApplicableMessage(asked.range, notTicked(state_.NotApplicableOptions, ui_->lstOption),
+                                 notTicked(state_.NotApplicableSQs, ui_->lstSQ))) {
         Inform(QString::fromStdString(*notApplicable));
     }
     state_.NotApplicableOptions.clear();

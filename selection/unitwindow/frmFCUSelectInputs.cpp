@@ -28,10 +28,13 @@ bool frmFCUSelect::Editing() const {
     return state_.EditMode == "Add" || state_.EditMode == "Edit";
 }
 
-// Candidates listed, or a unit picked, on the inputs before the change go at once: none of them can be
-// picked or stored any more.
+// Candidates listed, or a unit picked, on the inputs before the change go at once.
 void frmFCUSelect::MarkInputsChanged() {
     inputsChanged_ = true;
+    DropCandidates();
+}
+
+void frmFCUSelect::DropCandidates() {
     if (gridRows_ != GridRows::Other) {
         ClearModelGrid();
     }
