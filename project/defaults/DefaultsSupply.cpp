@@ -29,7 +29,7 @@ std::string DroppedDefaultsMessage(std::string_view supply, const std::vector<st
     }
     return "The lists of the power supply \"" + rt::Trim(supply) +
            "\" do not offer these project defaults, which are taken off: " + named +
-           ".\r\nSet saves the defaults without them; Cancel keeps the defaults as stored.";
+           "\r\nSet saves the defaults without them; Cancel keeps the defaults as stored.";
 }
 
 } // namespace selvane::project

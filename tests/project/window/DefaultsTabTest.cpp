@@ -347,7 +347,7 @@ void DefaultsTabTest::supplyTheRegionDoesNotOfferKeepsTheItems() {
 
     const QString dropped = QStringLiteral(
         "The lists of the power supply \"220V/1P/50 Hz.\" do not offer these project defaults, which are "
-        "taken off: IP54 60 Hz., Heater Element 220v/60 Hz.\r\nSet saves the defaults without them; Cancel "
+        "taken off: IP54 60 Hz., Heater Element 220v/60 Hz\r\nSet saves the defaults without them; Cancel "
         "keeps the defaults as stored.");
     tab.Tabs()->setCurrentIndex(1);
     fixture.Answers().Clear();
