@@ -17,7 +17,7 @@ struct UnitRecordHead {
     static constexpr std::size_t kHeadLength = 951;
     static constexpr std::size_t kUnitTagOffset = 44; // where `unitTag` lies in the record
     static constexpr std::size_t kUnitTagWidth = 12;
-    static constexpr std::size_t kLocationWidth = 20; // of `Loc`
+    static constexpr std::size_t kLocationWidth = 20;
 
     std::string Units;   // "Imperial" / "International"
     std::string UnitMLP; // list prices as text ("SQ" for a price on request)
