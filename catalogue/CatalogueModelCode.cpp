@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueModelCode.h"
 
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/Text.h"
 
 namespace selvane::catalogue {
@@ -72,8 +73,7 @@ std::string CatalogueModelCode(std::string_view series, std::string_view range, 
                                std::string_view filterCode, std::string_view electricalCode,
                                const DesignationWindow& window) {
     const std::string code = rt::Trim(series);
-    const std::string trimmedType = rt::Trim(type);
-    const std::string design = trimmedType == "Std" || trimmedType == "Standard" ? "ST" : "DC";
+    const std::string design = engine::TypeCodeOf(type).value_or("DC");
     const std::string rowsNumber = std::to_string(rows);
     std::string text;
     if (code == "QDRU") {

@@ -131,7 +131,8 @@ endfunction()
 
 # selvane_layer_check(<folders...>): the test that the layers point down (cmake/CheckLayerOrder.cmake). It
 # hands the script every library and program of the folders with the folder it lies in and what it links
-# (a line each: <target>|<top folder>|<linked targets, ","-separated>).
+# (a line each: <target>|<top folder>|<linked targets, ","-separated>), and the build tree. A second test
+# holds the script to its verdicts on small trees (tests/cmake/CheckLayerOrderTest.cmake).
 function(selvane_layer_check)
   selvane_targets_below(targets ${ARGN})
   set(lines "")
@@ -158,5 +159,9 @@ function(selvane_layer_check)
   file(WRITE ${CMAKE_BINARY_DIR}/LayerTargets.txt "${lines}")
   add_test(NAME layer_order
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DTARGETS=${CMAKE_BINARY_DIR}/LayerTargets.txt
-            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerOrder.cmake)
+            -DBINARY_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerOrder.cmake)
+  # The check itself, on small trees that each hold a use it must refuse, and on one that holds none.
+  add_test(NAME layer_order_check
+    COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayerOrder.cmake
+            -DWORK=${CMAKE_BINARY_DIR}/layer_order_check -P ${CMAKE_SOURCE_DIR}/tests/cmake/CheckLayerOrderTest.cmake)
 endfunction()

@@ -1,5 +1,6 @@
 #include "reports/OrderFormKRVE.h"
 
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/Text.h"
 #include "reports/OrderFormLines.h"
 #include "reports/OrderSheetFinish.h"
@@ -93,7 +94,7 @@ void WriteKrveLine(workbook::Sheet& sheet, std::uint32_t row, int serial, const 
     sheet.SetText(at("B"), "KRVE");
     sheet.SetText(at("C"), line.range);
     sheet.SetText(at("D"), line.model);
-    sheet.SetText(at("E"), rt::Trim(line.Type) == "Std" ? "ST" : "DC");
+    sheet.SetText(at("E"), engine::TypeCodeOf(line.Type).value_or("DC"));
     sheet.SetText(at("F"), KrveMotorCode(line.ps));
     sheet.SetText(at("G"), codes.valve);
     sheet.SetText(at("H"), codes.carbonFilter);

@@ -1,7 +1,7 @@
 #include "reports/OrderSpecialRequests.h"
 
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "reports/CoilRowsCode.h"
 #include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/SpecialRequestPrices.h"
 
@@ -119,15 +119,11 @@ std::string YesIf(bool set) { return set ? "Yes" : ""; }
 } // namespace
 
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
-    // A coil with heating names its rows by letter: "B" for 4 rows, "A" for 3 (and for every QBRA one).
-    const std::string rows = rt::Trim(line.rows);
     return {rt::Left(line.noman, 4),
             line.model,
             line.CoilType,
             line.range,
-            rows == "A"   ? 3
-            : rows == "B" ? 4
-                          : static_cast<int>(rt::Val(rows)),
+            CoolingRowsOf(line.rows),
             line.Opt(1),
             line.Opt(2)};
 }

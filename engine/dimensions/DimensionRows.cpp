@@ -1,5 +1,6 @@
 #include "engine/dimensions/DimensionRows.h"
 
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
@@ -110,7 +111,7 @@ db::Recordset FindQbraDimensionRow(db::Connection& productDb, std::string_view r
 
 db::Recordset FindQdruDimensionRow(db::Connection& productDb, std::string_view unitType,
                                    std::string_view size, std::string_view optionRow) {
-    return FindDimensionRow(productDb, "dimensionqdru", "type", rt::Trim(unitType) == "DC" ? "DC" : "ST",
+    return FindDimensionRow(productDb, "dimensionqdru", "type", TypeCodeOf(unitType).value_or("ST"),
                             size, optionRow);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/dimensions/UnitWaterContent.h"
 
-#include "platform/runtime/Text.h"
+#include "engine/records/TypeCode.h"
 
 #include <string>
 
@@ -22,10 +22,14 @@ std::optional<double> CoilVolume(db::Connection& productDb, const BuiltUnit& uni
 }
 
 std::optional<double> KrveVolume(db::Connection& productDb, const BuiltUnit& unit) {
+    const std::optional<std::string> type = TypeCodeOf(unit.type);
+    if (!type) {
+        return std::nullopt;
+    }
     return Volume(
         productDb,
         "SELECT WaterVolum as volume From WaterVolumeKRVE where range = ? and [Size] = ? and type = ?",
-        {db::Value(unit.range), db::Value(unit.size), db::Value(rt::UCase(rt::Left(unit.type, 2)))});
+        {db::Value(unit.range), db::Value(unit.size), db::Value(*type)});
 }
 
 } // namespace

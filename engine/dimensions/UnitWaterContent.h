@@ -20,9 +20,9 @@ struct CoilWaterContent {
 // QBRA, QDRU and ZOLT read WaterVolume by series, size and rows: the cooling coil the row of its number of
 // rows; a QBRA heating coil holds the "X" row's volume (the coils together) less the cooling coil's; a QDRU
 // or ZOLT heating coil on 3 or 4 rows the "A" or "B" row's volume (a heating unit of other rows holds
-// nothing known). KRVE reads WaterVolumeKRVE by range, size and type ("ST" for "Std", "DC"): its coil counts
-// as the cooling coil. A look-up without a row or value gives that coil none; another series holds nothing
-// known. Throws db::DbError when a table cannot be read.
+// nothing known). KRVE reads WaterVolumeKRVE by range, size and type code (TypeCodeOf; a type without one
+// holds nothing known): its coil counts as the cooling coil. A look-up without a row or value gives that
+// coil none; another series holds nothing known. Throws db::DbError when a table cannot be read.
 CoilWaterContent UnitWaterContent(db::Connection& productDb, const BuiltUnit& unit);
 
 } // namespace selvane::engine

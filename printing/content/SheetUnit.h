@@ -33,7 +33,7 @@ inline constexpr std::size_t kInlet = 5;
 inline constexpr std::size_t kFanMotor = 6;
 inline constexpr std::size_t kHand = 6;
 inline constexpr std::size_t kPowerSupply = 15;
-inline constexpr std::size_t kLocation = 20;
+inline constexpr std::size_t kLocation = engine::UnitRecord::kLocationWidth;
 } // namespace stored
 
 // A member as the record stores it: padded with blanks to its width in characters, which count when the

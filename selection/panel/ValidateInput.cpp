@@ -278,9 +278,9 @@ ValidationOutcome ValidateInput(const PanelSnapshot& panel, const WindowLimits& 
 }
 
 void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit) {
-    unit.unitTag = BoxTextToStore(panel.unitTag, 12);
+    unit.unitTag = BoxTextToStore(panel.unitTag, engine::UnitRecord::kUnitTagWidth);
     unit.qty = rt::CInt(BoxNumber(panel.quantity));
-    unit.Loc = BoxTextToStore(panel.location, 20);
+    unit.Loc = BoxTextToStore(panel.location, engine::UnitRecord::kLocationWidth);
     unit.series = BoxTextToStore(panel.series, 5);
     unit.range = RangeCode(panel.range);
     unit.Type = rt::Trim(panel.unitType) == kStandardType ? "Std" : "DC";

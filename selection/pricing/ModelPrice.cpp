@@ -1,22 +1,13 @@
 #include "selection/pricing/ModelPrice.h"
 
 #include "engine/prices/PriceCell.h"
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
 
 namespace selvane::selection {
-
-namespace {
-
-// The type code of the model price row for the type a unit record stores; none for any other text.
-std::string StoredTypeCode(std::string_view storedType) {
-    const std::string trimmed = rt::Trim(storedType);
-    return trimmed == "Std" ? "ST" : trimmed == "DC" ? "DC" : "";
-}
-
-} // namespace
 
 std::optional<std::string> CoilRowsKey(const PricedUnit& unit) {
     const bool heating = rt::Trim(unit.coilType) == "HC";
@@ -84,8 +75,8 @@ float ModelPrice(db::Connection& connection, std::string_view table, const Price
 float StoredModelPrice(db::Connection& connection, std::string_view table, const PricedUnit& unit,
                        std::string_view storedType, std::string_view powerSupply, PriceMessages& messages,
                        MissingPrices* missing) {
-    return ModelPrice(connection, table, unit, StoredTypeCode(storedType), rt::Left(unit.range, 2),
-                      SupplyFrequencyHz(powerSupply), messages, missing);
+    return ModelPrice(connection, table, unit, engine::TypeCodeOf(storedType).value_or(""),
+                      rt::Left(unit.range, 2), SupplyFrequencyHz(powerSupply), messages, missing);
 }
 
 } // namespace selvane::selection

@@ -1,6 +1,7 @@
 #pragma once
 // What the list-price procedures read and what they produce.
 
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/Text.h"
 #include "selection/options/CheckList.h"
 
@@ -90,9 +91,9 @@ struct ListPrices {
     RunningTotals totals;
 };
 
-// "ST" for the unit type "Standard", "DC" for any other text.
+// The type code of the unit window's type box: "ST" for "Standard", "DC" for any other text.
 inline std::string UnitTypeCode(const std::string& unitTypeText) {
-    return unitTypeText == "Standard" ? "ST" : "DC";
+    return engine::TypeCodeOf(unitTypeText).value_or("DC");
 }
 
 } // namespace selvane::selection

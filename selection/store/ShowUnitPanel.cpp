@@ -50,9 +50,9 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
         out.push_back({Kind::Text, "txtUnitLoc", ""});
     }
     const std::string series = TextAsShown(u.series);
-    out.push_back({Kind::Text, "txtUnitTag", ShownPadded(u.unitTag, 12)});
+    out.push_back({Kind::Text, "txtUnitTag", ShownPadded(u.unitTag, engine::UnitRecord::kUnitTagWidth)});
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
-    out.push_back({Kind::Text, "txtUnitLoc", ShownPadded(u.Loc, 20)});
+    out.push_back({Kind::Text, "txtUnitLoc", ShownPadded(u.Loc, engine::UnitRecord::kLocationWidth)});
     out.push_back({Kind::Value, "cboSeries", series});
     out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
     out.push_back(

@@ -126,8 +126,8 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
     UnitListRow row;
     const std::string type = engine::TextAsShown(unit.Type);
     row.cells = {std::to_string(serial),
-                 ShownPadded(unit.unitTag, 12),
-                 ShownPadded(unit.Loc, 20),
+                 ShownPadded(unit.unitTag, engine::UnitRecord::kUnitTagWidth),
+                 ShownPadded(unit.Loc, engine::UnitRecord::kLocationWidth),
                  ShownPadded(unit.series, 5),
                  ShownPadded(unit.range, 2),
                  engine::TextAsShown(unit.model),

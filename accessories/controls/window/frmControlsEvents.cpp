@@ -234,11 +234,7 @@ bool frmControls::SaveSelections() {
     }
     ShowControlPrices();
     const ControlsSelections selections = Selections();
-    // A project deleted while its window stayed open keeps no files.
-    if (!std::filesystem::exists(Project().HeaderPath())) {
-        Tell("The project " + project_ + " no longer exists; the valve selections were not saved.");
-        return false;
-    }
+    // The project's lock refuses a project deleted while its window stayed open, and makes no file.
     try {
         SaveControlSelections(Project(), selections);
     } catch (const std::exception& error) {

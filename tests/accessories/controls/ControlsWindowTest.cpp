@@ -792,6 +792,30 @@ private slots:
                  (std::vector<std::string>{"Beta.ctl", "Beta.lock", "Beta.prj", "Beta.val"}));
     }
 
+    // A header behind a symbolic link that leads nowhere (a share not mounted, a link to itself) is no sign
+    // of a deleted project: Update saves, as the project's other changes do, and leaves the link as it was.
+    void headerBehindALinkIsNoSignOfADeletion_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("share not mounted") << "/mnt/not-mounted/projects/Alpha.prj";
+        QTest::newRow("link to itself") << "Alpha.prj";
+    }
+    void headerBehindALinkIsNoSignOfADeletion() {
+        QFETCH(QString, target);
+        ControlsFolder folder;
+        const std::filesystem::path header = folder.ProjectFile("Alpha", ".prj");
+        std::filesystem::remove(header);
+        std::filesystem::create_symlink(target.toStdString(), header);
+        frmControls& window = folder.Open();
+        Type(window, 1, QStringLiteral("2"));
+        folder.Answers().Clear();
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
+        const auto saved = engine::ReadControlsFile(folder.Files("Alpha")).record;
+        QVERIFY(std::any_of(saved.begin(), saved.end(),
+                            [](const engine::ControlsRecord& line) { return line.Qty == 2; }));
+        QCOMPARE(std::filesystem::read_symlink(header), std::filesystem::path(target.toStdString()));
+    }
+
     // "Controls" of another project while the window is open: the window gives way to one on that
     // project, asking first when it holds lines that are not saved; kept, it comes forward as it was.
     void controlsOfAnotherProject_data() {

@@ -4,7 +4,9 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "reports/CoilRowsCode.h"
+#include "reports/OrderSpecialRequests.h"
 #include "selection/options/ModelCode.h"
+#include "selection/pricing/ModelPrice.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,7 @@ struct RowsCase {
     const char* coilType;
     int rows;
     const char* code;
+    int readRows; // the cooling rows the code stands for
 };
 
 void PrintTo(const RowsCase& c, std::ostream* os) {
@@ -152,7 +155,8 @@ void PrintTo(const RowsCase& c, std::ostream* os) {
 class CoilRows : public ::testing::TestWithParam<RowsCase> {};
 
 // An order line carries the rows its designation names: a unit picked with 4 rows and a heating coil is a
-// "B" unit, never an "A" one.
+// "B" unit, never an "A" one. The code reads back as the rows its model price row and its special requests
+// are priced by (a QBRA heating coil's "A" as 3, whatever its rows).
 TEST_P(CoilRows, AreThoseTheDesignationNames) {
     UnitRecord unit = Unit("A", GetParam().series, "X");
     unit.CoilType = GetParam().coilType;
@@ -166,15 +170,18 @@ TEST_P(CoilRows, AreThoseTheDesignationNames) {
     const std::size_t rowsSegment = std::string(GetParam().series) == "ZOLT" ? 6 : 4;
     ASSERT_GT(segments.size(), rowsSegment) << unit.noman;
     EXPECT_EQ(segments[rowsSegment], GetParam().code) << unit.noman;
-    EXPECT_EQ(ConsolidateUnitRecords({unit}).at(0).rows, GetParam().code);
+    const ConsolidatedLine line = ConsolidateUnitRecords({unit}).at(0);
+    EXPECT_EQ(line.rows, GetParam().code);
+    EXPECT_EQ(PricedUnitOf(line).rows, GetParam().readRows);
+    EXPECT_EQ(selection::CoilRowsKey(PricedUnitOf(line)), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, CoilRows,
-                         ::testing::Values(RowsCase{"QBRA", "CC", 3, "3"}, RowsCase{"QBRA", "CC", 4, "4"},
-                                           RowsCase{"QBRA", "HC", 3, "A"}, RowsCase{"QDRU", "CC", 3, "3"},
-                                           RowsCase{"QDRU", "CC", 4, "4"}, RowsCase{"QDRU", "HC", 3, "A"},
-                                           RowsCase{"QDRU", "HC", 4, "B"}, RowsCase{"ZOLT", "HC", 3, "A"},
-                                           RowsCase{"ZOLT", "HC", 4, "B"}));
+                         ::testing::Values(RowsCase{"QBRA", "CC", 3, "3", 3}, RowsCase{"QBRA", "CC", 4, "4", 4},
+                                           RowsCase{"QBRA", "HC", 3, "A", 3}, RowsCase{"QBRA", "HC", 4, "A", 3},
+                                           RowsCase{"QDRU", "CC", 3, "3", 3}, RowsCase{"QDRU", "CC", 4, "4", 4},
+                                           RowsCase{"QDRU", "HC", 3, "A", 3}, RowsCase{"QDRU", "HC", 4, "B", 4},
+                                           RowsCase{"ZOLT", "HC", 3, "A", 3}, RowsCase{"ZOLT", "HC", 4, "B", 4}));
 
 class ConsolidateUnitsTable : public testing::ProductDatabaseFixture {
 protected:

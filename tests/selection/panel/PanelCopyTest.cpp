@@ -1,5 +1,8 @@
 #include "selection/panel/ValidateInput.h"
 
+#include "engine/records/TypeCode.h"
+#include "engine/records/UnitRecord.h"
+#include "selection/pricing/PricingTypes.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/selection/panel/PanelFixtures.h"
 
@@ -59,6 +62,20 @@ TEST(PanelCopyTest, EveryInputMemberTakesItsBoxAndNothingElseChanges) {
     expected.Change = true;
     expected.FilterPressure = true;
     EXPECT_EQ(unit, expected);
+}
+
+// A unit stored from the window is read by the type code it was priced by: the code of the type box is the
+// one the product tables give the type the unit file holds (its model price row on an upgrade, its QDRU
+// dimension row, its KRVE water content).
+TEST(PanelCopyTest, StoredTypeKeepsTheTypeCodeOfTheTypeBox) {
+    for (const char* shown : {"Standard", "District Cooling"}) {
+        PanelSnapshot panel = ValidPanel();
+        panel.unitType = shown;
+        engine::UnitRecord unit;
+        CopyPanelToUnit(panel, unit);
+        const engine::UnitRecord stored = engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(unit));
+        EXPECT_EQ(engine::TypeCodeOf(stored.Type), UnitTypeCode(shown)) << shown;
+    }
 }
 
 TEST(PanelCopyTest, QuantityRoundsHalvesToEven) {
