@@ -42,7 +42,6 @@ struct UnitWindowVariant {
     bool krveValveCheck;             // O.K. refuses both KRVE valves
     bool okHidesFrameOnlyWhenPassed; // O.K. hides the frame only when the conflict rules pass
     bool enclosureTicksMarkChange;   // IP options and fin coatings mark changes; ticks show the price totals
-    bool heatingTabTakesUnitBasis;   // the heating tab chooses optHWFR from the unit's heating basis
     bool guardsWaterFlowBasis;       // optWFR: KRVE refusal, and nothing outside editing
 
     // Add New.
@@ -77,7 +76,6 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
     .krveValveCheck = true,
     .okHidesFrameOnlyWhenPassed = false,
     .enclosureTicksMarkChange = true,
-    .heatingTabTakesUnitBasis = true,
     .guardsWaterFlowBasis = true,
     .addNewAlwaysSetsQuantity = true,
     .addNewFocusAndMarks = true,
@@ -110,7 +108,6 @@ inline constexpr UnitWindowVariant kMultiUnitWindow{
     .krveValveCheck = false,
     .okHidesFrameOnlyWhenPassed = true,
     .enclosureTicksMarkChange = false,
-    .heatingTabTakesUnitBasis = false,
     .guardsWaterFlowBasis = false,
     .addNewAlwaysSetsQuantity = false,
     .addNewFocusAndMarks = false,

@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/desktop/DefaultButton.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/GridCell.h"
@@ -108,6 +109,10 @@ void frmFCUSelect::SetUpControls() {
         desktop::InstallNumericKeyFilter(ui_->txtHWFR, true);
     }
     desktop::InstallNumericKeyFilter(ui_->txtQty, false);
+    // The tag and the identification take no more than the unit file holds of them: what is stored is what
+    // they show.
+    ui_->txtUnitTag->setMaxLength(static_cast<int>(engine::UnitRecord::kUnitTagWidth));
+    ui_->txtUnitLoc->setMaxLength(static_cast<int>(engine::UnitRecord::kLocationWidth));
 
     // What the variant has and lacks.
     if (variant_.hasQuickSelection) {
@@ -279,6 +284,7 @@ void frmFCUSelect::SetHeatingTab(bool enabled) {
 }
 
 void frmFCUSelect::ClearModelGrid() {
+    gridRows_ = GridRows::Other;
     QTableWidget* grid = ui_->fgModel;
     for (int row = 2; row < grid->rowCount(); ++row) {
         for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
@@ -294,6 +300,7 @@ void frmFCUSelect::ClearModelGrid() {
 }
 
 void frmFCUSelect::CutGridToThreeRows() {
+    gridRows_ = GridRows::Other;
     ui_->fgModel->setRowCount(3);
 }
 
