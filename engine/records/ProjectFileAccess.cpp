@@ -131,10 +131,27 @@ std::string StoredUnitTag(std::string_view recordBytes) {
         DecodeFixedText(recordBytes.substr(UnitRecord::kUnitTagOffset, UnitRecord::kUnitTagWidth)));
 }
 
+std::string ComparedUnitTag(std::string_view shownTag) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string tag;
+    tag.reserve(shownTag.size());
+    while (!shownTag.empty()) {
+        if (shownTag.starts_with(kNoBreakSpace)) {
+            tag += ' ';
+            shownTag.remove_prefix(kNoBreakSpace.size());
+        } else {
+            tag += shownTag.front();
+            shownTag.remove_prefix(1);
+        }
+    }
+    return TextAsShown(tag);
+}
+
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
+    const std::string compared = ComparedUnitTag(storedTag);
     bool holds = false;
     UnitsFile(project).ForEachRecord([&](std::string_view record) {
-        holds = holds || StoredUnitTag(record) == storedTag;
+        holds = holds || ComparedUnitTag(StoredUnitTag(record)) == compared;
     });
     return holds;
 }

@@ -81,8 +81,12 @@ UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
 // ends), read from its bytes alone: TextAsShown of the tag a decoded record carries.
 std::string StoredUnitTag(std::string_view recordBytes);
 
-// True when a whole record of the unit file carries `storedTag` (see StoredUnitTag); the records are not
-// decoded.
+// A tag as shown (StoredUnitTag) as the duplicate rule compares it: a no-break space counts as a blank, so
+// that "FCU-D" and "FCU-D" with a no-break space behind it, which every list shows alike, are one tag.
+std::string ComparedUnitTag(std::string_view shownTag);
+
+// True when a whole record of the unit file carries `storedTag` (see StoredUnitTag), compared as
+// ComparedUnitTag compares tags; the records are not decoded.
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 
 // The first unit whose tag as shown (TextAsShown) equals `unitTag` so taken; nothing when absent or when

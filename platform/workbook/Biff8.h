@@ -25,6 +25,7 @@ enum RecordType : std::uint16_t {
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
     kNumber = 0x0203,
+    kRow = 0x0208,
     kLabel = 0x0204,
     kBoolErr = 0x0205,
     kString = 0x0207,

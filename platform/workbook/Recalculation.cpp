@@ -1,5 +1,6 @@
-// Sheet::Recalculate: the formulas of a sheet computed in the order of what they read, with a stack of
-// their own instead of the call stack, so that a chain of any length cannot overflow it.
+// Sheet::Recalculate and Sheet::ComputeMissingResults: the formulas of a sheet computed in the order of what
+// they read, with a stack of their own instead of the call stack, so that a chain of any length cannot
+// overflow it.
 
 #include "platform/workbook/Formula.h"
 #include "platform/workbook/Sheet.h"
@@ -10,8 +11,9 @@ namespace selvane::workbook {
 
 namespace {
 
-// Sums together walk at most this many existing cells in one recalculation; the formulas past it keep
-// the values they have (as a formula this layer cannot compute does).
+// Sums together walk at most this many existing cells in one recalculation (or in the computation of the
+// missing results of a workbook); the formulas past it keep the values they have (as a formula this layer
+// cannot compute does).
 constexpr std::uint64_t kMaxCellsWalked = 5'000'000;
 
 enum class Progress : unsigned char { Waiting, Computing, Done };
@@ -19,17 +21,23 @@ enum class Progress : unsigned char { Waiting, Computing, Done };
 struct FormulaState {
     Progress progress = Progress::Waiting;
     Value result;
+    // The result is the formula's: computed from values that are known. A value is not known when it is the
+    // result of a formula missing from the file and not computed (Cell::resultMissing).
+    bool known = false;
 };
 
 // The cells as the formula being computed reads them: a formula cell already computed gives its result,
-// one being computed (a circular reference) the value it has, and one still waiting is noted as missing,
-// to be computed first.
+// one being computed (a circular reference) the value it has, one still waiting is noted as missing, to be
+// computed first, and one not being computed (it keeps the result the file held) the value it has.
 class SheetReads final : public FormulaCells {
 public:
-    SheetReads(const std::map<CellAddress, Cell>& cells, std::map<CellAddress, FormulaState>& states)
-        : cells_(cells), states_(states) {}
+    SheetReads(const std::map<CellAddress, Cell>& cells, std::map<CellAddress, FormulaState>& states,
+               std::uint64_t& walked)
+        : cells_(cells), states_(states), walked_(walked) {}
 
     std::vector<CellAddress> missing;
+    // A value read since the last reset is not known.
+    bool unknownRead = false;
 
     Value ValueAt(CellAddress address) override {
         const auto it = cells_.find(address);
@@ -67,11 +75,17 @@ private:
         if (!cell.IsFormula()) {
             return cell.value;
         }
-        const FormulaState& state = states_.at(address);
-        switch (state.progress) {
+        const auto state = states_.find(address);
+        if (state == states_.end()) {
+            unknownRead = unknownRead || cell.resultMissing;
+            return cell.value;
+        }
+        switch (state->second.progress) {
         case Progress::Done:
-            return state.result;
+            unknownRead = unknownRead || !state->second.known;
+            return state->second.result;
         case Progress::Computing:
+            unknownRead = unknownRead || cell.resultMissing;
             return cell.value;
         case Progress::Waiting:
             missing.push_back(address);
@@ -82,19 +96,14 @@ private:
 
     const std::map<CellAddress, Cell>& cells_;
     std::map<CellAddress, FormulaState>& states_;
-    std::uint64_t walked_ = 0;
+    std::uint64_t& walked_;
 };
 
-} // namespace
-
-std::map<CellAddress, Value> Sheet::FormulaValues() const {
-    std::map<CellAddress, FormulaState> states;
-    for (const auto& [address, cell] : cells_) {
-        if (cell.IsFormula()) {
-            states.emplace_hint(states.end(), address, FormulaState{});
-        }
-    }
-    SheetReads reads(cells_, states);
+// Computes the formulas of `states` (each a formula cell of `cells`): a formula this layer cannot compute
+// keeps the value it has, and its result is not known.
+void Compute(const std::map<CellAddress, Cell>& cells, std::map<CellAddress, FormulaState>& states,
+             std::uint64_t& walked) {
+    SheetReads reads(cells, states, walked);
     std::vector<CellAddress> stack;
     for (const auto& [start, startState] : states) {
         if (startState.progress == Progress::Done) {
@@ -111,7 +120,8 @@ std::map<CellAddress, Value> Sheet::FormulaValues() const {
             const bool firstPass = state.progress == Progress::Waiting;
             state.progress = Progress::Computing;
             reads.missing.clear();
-            const Cell& cell = cells_.at(address);
+            reads.unknownRead = false;
+            const Cell& cell = cells.at(address);
             const std::optional<Value> computed = EvaluateFormula(cell.formula, reads);
             // A first pass that met formulas not yet computed computes them first and then runs again; the
             // second finds each of them done or, in a circle, being computed.
@@ -119,11 +129,25 @@ std::map<CellAddress, Value> Sheet::FormulaValues() const {
                 stack.insert(stack.end(), reads.missing.begin(), reads.missing.end());
                 continue;
             }
+            state.known = computed.has_value() && !reads.unknownRead;
             state.result = computed.value_or(cell.value);
             state.progress = Progress::Done;
             stack.pop_back();
         }
     }
+}
+
+} // namespace
+
+std::map<CellAddress, Value> Sheet::FormulaValues() const {
+    std::map<CellAddress, FormulaState> states;
+    for (const auto& [address, cell] : cells_) {
+        if (cell.IsFormula()) {
+            states.emplace_hint(states.end(), address, FormulaState{});
+        }
+    }
+    std::uint64_t walked = 0;
+    Compute(cells_, states, walked);
     std::map<CellAddress, Value> values;
     for (auto& [address, state] : states) {
         values.emplace_hint(values.end(), address, std::move(state.result));
@@ -134,6 +158,23 @@ std::map<CellAddress, Value> Sheet::FormulaValues() const {
 void Sheet::Recalculate() {
     for (auto& [address, value] : FormulaValues()) {
         cells_.at(address).value = std::move(value);
+    }
+}
+
+void Sheet::ComputeMissingResults(std::uint64_t& cellsWalked) {
+    std::map<CellAddress, FormulaState> states;
+    for (const auto& [address, cell] : cells_) {
+        if (cell.IsFormula() && cell.resultMissing) {
+            states.emplace_hint(states.end(), address, FormulaState{});
+        }
+    }
+    Compute(cells_, states, cellsWalked);
+    for (auto& [address, state] : states) {
+        if (state.known) {
+            Cell& cell = cells_.at(address);
+            cell.value = std::move(state.result);
+            cell.resultMissing = false;
+        }
     }
 }
 

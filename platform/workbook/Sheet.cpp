@@ -89,18 +89,21 @@ void Sheet::SetFormula(CellAddress cell, std::string_view formula) {
     Cell& target = At(cell);
     target.formula = std::move(normalised);
     target.value = Value();
+    target.resultMissing = false;
 }
 
 void Sheet::SetValue(CellAddress cell, const Value& value) {
     Cell& target = At(cell);
     target.formula.clear();
     target.value = value;
+    target.resultMissing = false;
 }
 
 void Sheet::ClearValue(CellAddress cell) {
     if (auto it = cells_.find(cell); it != cells_.end()) {
         it->second.formula.clear();
         it->second.value = Value();
+        it->second.resultMissing = false;
     }
 }
 

@@ -21,11 +21,14 @@
 namespace selvane::workbook {
 
 // One cell. A formula cell holds its formula text in the file's form (without the leading "=") and, as
-// its value, the result that the workbook last computed or that the file held.
+// its value, the result that the workbook last computed or that the file held. A formula read from a file
+// that held no result for it (one written by a program that computes none) has the result this layer
+// computes; where it cannot compute one, its value is empty and `resultMissing` says that it is not known.
 struct Cell {
     Value value;
     std::string formula;
     CellFormat format;
+    bool resultMissing = false;
 
     bool IsFormula() const { return !formula.empty(); }
 };
@@ -102,6 +105,10 @@ public:
     void Recalculate();
     // The values Recalculate gives the formula cells, leaving the sheet as it is.
     std::map<CellAddress, Value> FormulaValues() const;
+    // Computes the formulas whose result is missing (Cell::resultMissing) where this layer can: those that
+    // read no result that is missing and not computed. The others stay as they are. `cellsWalked` counts the
+    // cells that sums walk, over every sheet of a workbook; past its bound the formulas left stay missing.
+    void ComputeMissingResults(std::uint64_t& cellsWalked);
 
     // --- Formats ----------------------------------------------------------------------------------
     // Changes the given properties of every cell of the range; the other properties stay.
@@ -157,6 +164,10 @@ public:
     double RowHeight(std::uint32_t row) const;
     // The rows whose height is not the default one.
     const std::map<std::uint32_t, double>& RowHeights() const { return rowHeights_; }
+    // The range of the sheet's filter (its heading row first), as read from a file; nothing without one.
+    // The rows of the range that the filter hides are hidden rows (height 0).
+    const std::optional<CellRange>& FilterRange() const { return filterRange_; }
+    void SetFilterRange(std::optional<CellRange> range) { filterRange_ = range; }
 
     // The block of filled cells around a cell, as the spreadsheet's current region: grown from the cell
     // while a cell next to the block (diagonals included) holds a value. A lone cell is its own region.
@@ -190,6 +201,7 @@ private:
     std::map<CellAddress, Cell> cells_;
     ColumnRuns columns_;
     std::map<std::uint32_t, double> rowHeights_;
+    std::optional<CellRange> filterRange_;
     MergedAreas merges_;
     std::vector<Picture> pictures_;
     PageSetup page_;

@@ -27,6 +27,8 @@ constexpr std::size_t kMaxStreamBytes = 32u << 20;
 
 // BOF: BIFF8, and the kind of substream it opens.
 constexpr std::uint16_t kBiff8 = 0x0600, kGlobals = 0x0005, kWorksheet = 0x0010;
+// ROW: the option flag of a hidden row.
+constexpr std::uint16_t kRowHidden = 0x0020;
 
 struct GObjectUnref {
     void operator()(void* object) const { g_object_unref(object); }
@@ -224,6 +226,12 @@ private:
             break;
         case kFormula:
             Set(sheet, data, 2, FormulaResult(records, data));
+            break;
+        case kRow:
+            // A row hidden by hand or by a filter has its height 0 (the option flag fDyZero).
+            if ((U16(data, 12) & kRowHidden) != 0) {
+                sheet.SetRowHeight(std::uint32_t{U16(data, 0)} + 1, 0);
+            }
             break;
         default:
             break;

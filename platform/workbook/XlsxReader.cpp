@@ -59,6 +59,12 @@ public:
         if (workbook_.SheetCount() == 0) {
             throw WorkbookError(Describe() + " holds no sheet.");
         }
+        // The formulas a program saved without their results (one that computes none), as far as they are
+        // computed here.
+        std::uint64_t cellsWalked = 0;
+        for (std::size_t i = 0; i < workbook_.SheetCount(); ++i) {
+            workbook_.SheetAt(i).ComputeMissingResults(cellsWalked);
+        }
         const std::size_t active =
             Child(Child(root, "bookViews"), "workbookView").attribute("activeTab").as_uint(0);
         workbook_.Activate(active < workbook_.SheetCount() ? active : 0);
@@ -224,6 +230,13 @@ private:
         ReadColumns(sheet, Child(root, "cols"));
         ReadCells(sheet, Child(root, "sheetData"), part);
         ReadMerges(sheet, Child(root, "mergeCells"));
+        if (const pugi::xml_node filter = Child(root, "autoFilter")) {
+            try {
+                sheet.SetFilterRange(ParseRange(filter.attribute("ref").value()));
+            } catch (const WorkbookError&) {
+                // a filter without a range of cells filters nothing that is read here
+            }
+        }
         ReadPage(sheet, root);
         const pugi::xml_node protection = Child(root, "sheetProtection");
         if (protection && xml::Flag(protection, "sheet", false)) {
@@ -317,6 +330,10 @@ private:
                 if (const pugi::xml_node formula = Child(c, "f")) {
                     cell.formula = FormulaOf(formula, address, shared);
                     budget_.TakeFormula(cell.formula.size());
+                    if (cell.IsFormula() && !HoldsResult(c)) {
+                        cell.value = Value();
+                        cell.resultMissing = true;
+                    }
                 }
             }
         }
@@ -346,6 +363,15 @@ private:
         return NormaliseFormula(ShiftFormula(
             master->second.text, static_cast<int>(address.row) - static_cast<int>(master->second.origin.row),
             static_cast<int>(address.column) - static_cast<int>(master->second.origin.column)));
+    }
+
+    // Whether a formula cell holds the result its formula last gave: a value, or an empty text as a text
+    // result. A cell without one, or with an empty value of any other kind, was saved by a program that
+    // computed nothing.
+    static bool HoldsResult(pugi::xml_node c) {
+        const pugi::xml_node v = Child(c, "v");
+        const std::string_view type = c.attribute("t").value();
+        return v && (*v.text().get() != '\0' || type == "str");
     }
 
     Value CellValueOf(pugi::xml_node c, const Sheet& sheet, CellAddress address,

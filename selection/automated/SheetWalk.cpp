@@ -5,7 +5,9 @@
 #include "platform/workbook/Reports.h"
 #include "platform/workbook/WorkbookError.h"
 #include "selection/inputsheet/InputSheet.h"
+#include "selection/inputsheet/RowFaults.h"
 #include "selection/inputsheet/SheetRowInputs.h"
+#include "selection/inputsheet/WalkRules.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -56,6 +58,10 @@ void SheetWalk::ImportSheetRow() {
         // own from its set-up, never those of a stored unit shown in the window before.
         window_.ChooseStartingOptions();
         window_.AddNew();
+        if (const std::optional<std::string> supply = SupplyRefusal()) {
+            StopUnwalked(*supply);
+            return;
+        }
         refusal = PutRowIntoInputs();
         if (EndsSheet(sheet, sheetRow_)) {
             EndWalk();
@@ -85,26 +91,50 @@ void SheetWalk::ImportSheetRow() {
 
 std::string SheetWalk::PutRowIntoInputs() {
     const workbook::Sheet& sheet = book_->Book().ActiveSheet();
-    std::string refusal;
+    const std::string series =
+        window_.findChild<ChoiceBox*>(QStringLiteral("cboSeries"))->Value().toStdString();
     for (const RowInput& input : kRowInputs) {
         const std::string text = CellText(sheet, sheetRow_, input.column);
         const QString name = QString::fromLatin1(input.control);
         if (input.column == kRangeColumn) {
             // A row that names no range keeps the project's; one that names a range the series lacks is
-            // refused.
+            // refused (FirstRowFault).
             auto* range = window_.findChild<ChoiceBox*>(name);
-            const std::string series =
-                window_.findChild<ChoiceBox*>(QStringLiteral("cboSeries"))->Value().toStdString();
-            const RangeOfRow named = RangeOfCode(series, text);
-            refusal = named.refusal;
-            if (named.item) {
-                range->SetEntry(range->Items().indexOf(QString::fromStdString(*named.item)));
+            if (const std::optional<std::string> item = RangeOfCode(series, text).item) {
+                range->SetEntry(range->Items().indexOf(QString::fromStdString(*item)));
             }
             continue;
         }
         window_.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
     }
-    return refusal;
+    const std::optional<RowFault> fault = FirstRowFault(sheet, sheetRow_, series);
+    return fault ? fault->reason : std::string();
+}
+
+std::optional<std::string> SheetWalk::SupplyRefusal() const {
+    const auto* series = window_.findChild<ChoiceBox*>(QStringLiteral("cboSeries"));
+    const auto* supply = window_.findChild<ChoiceBox*>(QStringLiteral("cboPS"));
+    std::vector<std::string> offered;
+    for (const QString& item : supply->Items()) {
+        offered.push_back(item.toStdString());
+    }
+    return DefaultsSupplyRefusal(series->Value().toStdString(), supply->Value().toStdString(), offered);
+}
+
+// No row is walked: said once, and the window leaves the Add mode it took for the first row. The check's copy
+// names the refusal in every row; the walk writes no copy of its own.
+void SheetWalk::StopUnwalked(const std::string& refusal) {
+    messages_.Show(&window_, {QString::fromStdString(refusal) +
+                                  QStringLiteral("\r\nNo row of the input sheet is walked."),
+                              WindowMessage::Icon::Information,
+                              {},
+                              WindowMessage::Buttons::Ok});
+    if (nextRow_ != nullptr) {
+        nextRow_->hide();
+    }
+    sheetRow_ = 0;
+    book_.reset();
+    window_.Cancel();
 }
 
 void SheetWalk::NextRow() {

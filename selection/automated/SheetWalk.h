@@ -3,7 +3,9 @@
 // row 7 goes into the window's inputs, on the basis and water sides of the project defaults (where they name
 // none, those of the window's set-up), and is searched; a pick stores its unit and marks the row "Saved",
 // ">" skips it, rows marked "Saved" by an earlier walk are passed over, and the first row that ends the
-// sheet ends the walk and with it the Add mode. The walk goes on in the check's copy of the engineer's
+// sheet ends the walk and with it the Add mode. A row the walk cannot read as the engineer sees it
+// (FirstRowFault) is said to be refused and nothing is searched for it; on a power supply the region does not
+// offer, the walk says so once and walks no row. The walk goes on in the check's copy of the engineer's
 // workbook, which is written as a new file into Reports at the end of the walk or when the window closes
 // during one.
 
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -54,6 +57,9 @@ protected:
 private:
     // The cells of row SheetRow into the inputs; why the row is refused ("" when it is not).
     std::string PutRowIntoInputs();
+    // Why no row can be selected on the power supply the defaults gave the window (DefaultsSupplyRefusal).
+    std::optional<std::string> SupplyRefusal() const;
+    void StopUnwalked(const std::string& refusal);
     void OnPickEnded(bool stored);
     void EndWalk();
     // Closing the window: "Add" ends, and a walk under way shows its copy with the marks made so far.

@@ -132,7 +132,8 @@ bool frmProgress::ValidateInputSheet() {
     Timer1_->stop();
     SheetCheckSetup setup;
     try {
-        setup = ReadSheetCheckSetup(state_.ProgramFolder, state_.ProjectName, state_.ProjectTempUnit);
+        setup = ReadSheetCheckSetup(state_.ProgramFolder, state_.ProjectName, state_.ProjectTempUnit,
+                                    state_.RegionCode);
     } catch (const std::exception& error) {
         return Fail(QString::fromUtf8(error.what()));
     }
@@ -158,14 +159,17 @@ bool frmProgress::ValidateInputSheet() {
 
     SetBar(0);
     lblWait_->setText(QStringLiteral("Validation process is completed"));
-    // The engineer's file stays as it is; the marked copy is written beside the reports and shown. The
-    // closing message names it on a line of its own, so that it is found when no program opens it.
-    QString copyLine;
+    // The closing message names the sheet read, which is not always the one the engineer filled in, and the
+    // marked copy, on lines of their own. The engineer's file stays as it is; the copy is written beside the
+    // reports and shown, and found by its line when no program opens it.
+    QString copyLine =
+        QStringLiteral("\nThe sheet \"%1\" was read: the one shown when the workbook was saved.")
+            .arg(QString::fromStdString(workbook_->Book().ActiveSheet().Name()));
     desktop::ClearWrittenDocument();
     try {
         const std::filesystem::path copy =
             workbook::SaveReport(*workbook_, state_.ProgramFolder, state_.ProjectName, kCheckedSheetReport);
-        copyLine = QStringLiteral("\n") + QString::fromStdString(copy.string());
+        copyLine += QStringLiteral("\n") + QString::fromStdString(copy.string());
         desktop::OpenDocument(copy);
     } catch (const std::exception& error) {
         messages_.Show(this, {QString::fromStdString(workbook::FailureText(

@@ -24,7 +24,8 @@ double LeadingNumber(const workbook::Sheet& sheet, std::uint32_t row, std::uint3
 bool EndsSheet(const workbook::Sheet& sheet, std::uint32_t row) {
     for (const std::uint32_t column :
          {kAirFlowColumn, kTotalDutyColumn, kSensibleDutyColumn, kEnteringWaterColumn}) {
-        if (LeadingNumber(sheet, row, column) != 0) {
+        const workbook::Cell* cell = sheet.Find(At(row, column));
+        if ((cell != nullptr && cell->resultMissing) || LeadingNumber(sheet, row, column) != 0) {
             return false;
         }
     }

@@ -41,7 +41,8 @@ inline constexpr const char* kCheckedSheetReport = "Input Sheet Check";
 inline constexpr const char* kWalkedSheetReport = "Automated Selection";
 
 // A cell as its input box takes it: a text as it stands, a number as its shortest text with "." as the
-// decimal point ("400", "45.3"), a formula by the result it holds, nothing as "".
+// decimal point ("400", "45.3"), a formula by the result it holds (or that the workbook layer computed for
+// it), nothing as "".
 std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column);
 
 // A cell read by its text's leading number: empty and text that starts with no number read 0; a number
@@ -49,7 +50,8 @@ std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint3
 double LeadingNumber(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column);
 
 // The end of the unit rows, one test for the check and the walk: a row whose air flow (D), total and
-// sensible duties (H, I) and entering water temperature (L) all read 0 by their leading number.
+// sensible duties (H, I) and entering water temperature (L) all read 0 by their leading number. A formula
+// whose result is missing (Cell::resultMissing) reads no number: its row does not end the sheet.
 bool EndsSheet(const workbook::Sheet& sheet, std::uint32_t row);
 
 // The row's unit was stored by an earlier walk: its Q reads "Saved" without blanks at its ends.

@@ -48,30 +48,50 @@ public:
         }
         Check(kEnteringWaterColumn, setting_.limits.enteringWater);
         Check(kLeavingWaterColumn, setting_.limits.leavingWater);
+        // The engineer's own formula stays: a quantity it gives that is not positive is the walk's to refuse.
+        const workbook::Cell* quantityCell = sheet_.Find(Cell(kQuantityColumn));
         const std::optional<double> quantity = ComparedNumber(sheet_.ValueAt(Cell(kQuantityColumn)));
-        if (quantity && *quantity <= 0) {
+        if (quantity && *quantity <= 0 && (quantityCell == nullptr || !quantityCell->IsFormula())) {
             sheet_.SetNumber(Cell(kQuantityColumn), 1);
             Mark(kQuantityColumn);
             Note(kQuantityColumn, CellOutcome::QuantityPutIn);
         }
         // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
-        if (walk_ && !IsSaved(sheet_, row_)) {
-            JudgeAsTheWalk(*walk_);
+        if (!IsSaved(sheet_, row_)) {
+            const std::string reason = walk_ ? JudgeAsTheWalk(*walk_) : std::string();
+            std::string note = HiddenRowNote();
+            if (!note.empty()) {
+                result_.notes.push_back({row_, note});
+            }
+            WriteColumnR(sheet_, row_, reason, note);
         }
         result_.lastRowChecked = row;
+    }
+
+    // Column R of a row: its reason, then its note.
+    static void WriteColumnR(workbook::Sheet& sheet, std::uint32_t row, const std::string& reason,
+                             const std::string& note) {
+        if (reason.empty() && note.empty()) {
+            return;
+        }
+        std::string text = reason;
+        if (!text.empty() && !note.empty()) {
+            text += text.back() == '.' ? " " : ". ";
+        }
+        sheet.SetText(workbook::MakeAddress(row, kReasonColumn), text + note);
     }
 
 private:
     workbook::CellAddress Cell(std::uint32_t column) const { return workbook::MakeAddress(row_, column); }
 
-    // The walk's reason in column R, red with the cell it is about; one more error unless a value of the row
-    // was counted outside its limits already (the walk tells one reason for a row, the first it meets).
-    void JudgeAsTheWalk(WalkSetting& walk) {
+    // The walk's reason, with column R red with the cell it is about; one more error unless a value of the
+    // row was counted outside its limits already (the walk tells one reason for a row, the first it meets).
+    // "" when the walk takes the row as it stands.
+    std::string JudgeAsTheWalk(WalkSetting& walk) {
         WalkJudgement judgement = JudgeSheetRow(sheet_, row_, walk, setting_.conversions);
         if (judgement.kind == WalkJudgement::Kind::Taken) {
-            return;
+            return {};
         }
-        sheet_.SetText(Cell(kReasonColumn), judgement.reason);
         Mark(kReasonColumn);
         if (judgement.column) {
             Mark(*judgement.column);
@@ -79,7 +99,20 @@ private:
         if (!RowCountedOutside()) {
             ++result_.errorCount;
         }
+        std::string reason = judgement.reason;
         result_.reasons.push_back({row_, std::move(judgement)});
+        return reason;
+    }
+
+    // A row the engineer does not see in the sheet, which the walk reads all the same.
+    std::string HiddenRowNote() const {
+        if (sheet_.RowHeight(row_) != 0) {
+            return {};
+        }
+        const std::optional<workbook::CellRange>& filter = sheet_.FilterRange();
+        const bool filtered = filter && row_ > filter->first.row && row_ <= filter->last.row;
+        return filtered ? "This row is hidden by the sheet's filter; the walk reads it as every other row."
+                        : "This row is hidden in the sheet; the walk reads it as every other row.";
     }
 
     // Whether a value of this row was found outside its limits (the row's cells are the last noted).
@@ -130,6 +163,29 @@ private:
     std::uint32_t row_ = kFirstUnitRow;
 };
 
+// The note of the row that ends the unit rows when rows below it hold values (a unit after an empty row, a
+// totals row), which neither the check nor the walk reads; "" when none does.
+std::string EndOfRowsNote(const workbook::Sheet& sheet, std::uint32_t endRow) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    const auto& cells = sheet.Cells();
+    for (auto it = cells.lower_bound(workbook::CellAddress{endRow + 1, 1}); it != cells.end(); ++it) {
+        const auto& [address, cell] = *it;
+        if (address.column <= kSavedColumn && (!cell.value.IsEmpty() || cell.IsFormula())) {
+            first = first == 0 ? address.row : first;
+            last = address.row;
+        }
+    }
+    if (first == 0) {
+        return {};
+    }
+    const std::string rows = first == last ? "row " + std::to_string(first)
+                                           : "rows " + std::to_string(first) + " to " + std::to_string(last);
+    return "The unit rows end at this row, which has no air flow, duties or entering water: the check and the "
+           "walk do not read " +
+           rows + " below it.";
+}
+
 } // namespace
 
 std::optional<CellOutcome> SheetCheckResult::OutcomeOf(workbook::CellAddress cell) const {
@@ -153,6 +209,10 @@ SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSett
     // a sheet ends it, as every row below the cells written does.
     for (std::uint32_t row = kFirstUnitRow; row <= workbook::kMaxRows; ++row) {
         if (row > kFirstUnitRow && EndsSheet(sheet, row)) {
+            if (std::string note = EndOfRowsNote(sheet, row); !note.empty()) {
+                result.notes.push_back({row, note});
+                RowCheck::WriteColumnR(sheet, row, {}, note);
+            }
             break;
         }
         check.Run(row);

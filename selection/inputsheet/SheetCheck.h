@@ -1,11 +1,12 @@
 #pragma once
 // The check of an input sheet against the input limits of the project's series: every value outside its
 // limits is marked red and counted, and an empty, zero or negative quantity becomes 1 (marked, not
-// counted). A row that the walk of the automated selection will refuse, or search only with a value set
-// otherwise, by its own rules (WalkRules.h) gets the walk's reason in column R, marked red with the cell it
-// is about, and counts as one more error unless a value of the row was counted outside its limits; rows
-// marked "Saved", which the walk passes over, are not judged. The check works on the workbook in memory;
-// the caller writes the marked copy.
+// counted; a quantity a formula gives stays as it is). A row that the walk of the automated selection will
+// refuse, or search only with a value set otherwise, by its own rules (WalkRules.h) gets the walk's reason in
+// column R, marked red with the cell it is about, and counts as one more error unless a value of the row was
+// counted outside its limits; rows marked "Saved", which the walk passes over, are not judged. Column R also
+// notes what the engineer may not see the walk do (RowNote). The check works on the workbook in memory; the
+// caller writes the marked copy.
 
 #include "engine/conversion/UnitConversion.h"
 #include "platform/workbook/Sheet.h"
@@ -64,9 +65,20 @@ struct RowReason {
     bool operator==(const RowReason&) const = default;
 };
 
+// What column R notes of a row besides its reason, without counting it as an error: a unit row hidden in the
+// sheet, by hand or by its filter, which the walk reads as every other row; and the row at which the unit rows
+// end while rows below it hold values, which neither the check nor the walk reads.
+struct RowNote {
+    std::uint32_t row = 0;
+    std::string text;
+
+    bool operator==(const RowNote&) const = default;
+};
+
 struct SheetCheckResult {
     std::vector<CheckedCell> cells; // in the order checked: D, E, F, G, L, M (and O when put in) per row
     std::vector<RowReason> reasons; // in row order
+    std::vector<RowNote> notes;     // in row order
     int errorCount = 0;
     std::uint32_t lastRowChecked = 0;
 
@@ -78,7 +90,8 @@ struct SheetCheckResult {
 workbook::Color MarkColor();
 
 // Checks row 7 and every row after it up to the first row that ends the sheet (EndsSheet), marking the
-// sheet as it goes. `rowChecked` is called after each row, with the row's number.
+// sheet as it goes; column R of a row holds its reason and its note, in this order. `rowChecked` is called
+// after each row, with the row's number.
 SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSetting& setting,
                                     const std::function<void(std::uint32_t row)>& rowChecked = {});
 

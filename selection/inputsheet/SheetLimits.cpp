@@ -32,7 +32,7 @@ LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::C
 }
 
 SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, std::string_view projectName,
-                                    std::string_view temperatureCaption) {
+                                    std::string_view temperatureCaption, std::string_view regionCode) {
     const engine::ProjectFiles project(engine::ProjectsFolder(programFolder), projectName);
     const engine::RecordRead<engine::DefaultsRecord> defaults = engine::ReadDefaultsRecord(project);
     db::Connection engineering = engine::OpenEngineeringDatabase(programFolder);
@@ -46,9 +46,9 @@ SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, 
     SeriesLimits rows = LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series));
     LoadedSheetLimits loaded = LoadValidationLimits(rows, setting.conversions, defaults.record.unit);
     setting.limits = loaded.limits;
-    setting.walk = WalkSetting{defaults.record, std::move(rows), {}};
+    setting.walk = WalkSetting{defaults.record, std::move(rows), {}, std::string(regionCode)};
     engine::UnitsFile(project).ForEachRecord([&setting](std::string_view record) {
-        setting.walk->storedTags.insert(engine::StoredUnitTag(record));
+        setting.walk->storedTags.insert(engine::ComparedUnitTag(engine::StoredUnitTag(record)));
     });
     setup.missing = std::move(loaded.missing);
     setting.temperatureCaption = rt::Trim(temperatureCaption);

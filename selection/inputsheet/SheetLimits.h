@@ -27,14 +27,15 @@ LoadedSheetLimits LoadValidationLimits(const SeriesLimits& rows, const engine::C
 // What the check of a project's input sheet starts from, read from the program folder: record 1 of the
 // project's defaults (series, captions, altitude, and what the walk's rules read of them), the tags of its
 // unit file, the series' Limits rows of FCU.dat and the conversion table of FCU.dta. The wet-bulb band is
-// worked out in `temperatureCaption` (the project's, as Import set it). Throws db::DbError when a database
-// or table cannot be read, engine::RecordFileError when the unit file cannot.
+// worked out in `temperatureCaption` (the project's, as Import set it); `regionCode` is the installation's,
+// whose lists offer the power supplies. Throws db::DbError when a database or table cannot be read,
+// engine::RecordFileError when the unit file cannot.
 struct SheetCheckSetup {
     SheetCheckSetting setting;
     Notice missing;     // the codes the series lacks, as LoadValidationLimits names them
     std::string damage; // "" unless the defaults file is damaged; then names it
 };
 SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, std::string_view projectName,
-                                    std::string_view temperatureCaption);
+                                    std::string_view temperatureCaption, std::string_view regionCode);
 
 } // namespace selvane::selection

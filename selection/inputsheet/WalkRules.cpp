@@ -1,7 +1,9 @@
 #include "selection/inputsheet/WalkRules.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/Text.h"
 #include "selection/inputsheet/InputSheet.h"
+#include "selection/inputsheet/RowFaults.h"
 #include "selection/inputsheet/SheetRowInputs.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/DefaultsPanel.h"
@@ -78,6 +80,8 @@ PanelSnapshot DefaultsPanel(const engine::DefaultsRecord& defaults) {
             panel.series = assignment.text;
         } else if (control == "cboRange") {
             panel.range = DefaultsRange(panel.series, assignment.text);
+        } else if (control == "cboPS" && assignment.kind == PanelAssignment::Kind::Value) {
+            panel.powerSupply = assignment.text;
         } else if (control == "optAFR") {
             panel.basis = SelectionBasis::AirFlow;
         } else if (control == "optTotal") {
@@ -102,13 +106,29 @@ WalkJudgement Judged(WalkJudgement::Kind kind, std::string reason, std::string_v
 
 } // namespace
 
+std::optional<std::string> DefaultsSupplyRefusal(std::string_view series, std::string_view supply,
+                                                 const std::vector<std::string>& offered) {
+    const std::string shown = rt::Trim(supply);
+    if (shown.empty() || std::find(offered.begin(), offered.end(), std::string(supply)) != offered.end()) {
+        return std::nullopt;
+    }
+    return "The project defaults name the power supply \"" + shown +
+           "\", which the region of this installation does not offer for the " + std::string(series) +
+           " series: the automated selection selects no unit until another power supply is chosen in the "
+           "project defaults.";
+}
+
 WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, WalkSetting& setting,
                             const engine::ConversionTable& conversions) {
     PanelSnapshot panel = DefaultsPanel(setting.defaults);
-    const RangeOfRow range = RangeOfCode(panel.series, CellText(sheet, row, kRangeColumn));
-    if (!range.refusal.empty()) {
-        return {WalkJudgement::Kind::Refused, range.refusal, kRangeColumn};
+    if (std::optional<std::string> refusal = DefaultsSupplyRefusal(
+            panel.series, panel.powerSupply, PowerSupplyItems(panel.series, setting.regionCode))) {
+        return {WalkJudgement::Kind::Refused, std::move(*refusal), std::nullopt};
     }
+    if (std::optional<RowFault> fault = FirstRowFault(sheet, row, panel.series)) {
+        return {WalkJudgement::Kind::Refused, std::move(fault->reason), fault->column};
+    }
+    const RangeOfRow range = RangeOfCode(panel.series, CellText(sheet, row, kRangeColumn));
     if (range.item) {
         panel.range = *range.item;
     }
@@ -146,7 +166,8 @@ WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, Wal
         return {WalkJudgement::Kind::Refused, std::move(unstorable), std::nullopt};
     }
     // The pick of this row stores its unit: a later row of its tag meets it in the unit file.
-    if (!setting.storedTags.insert(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit))).second) {
+    if (!setting.storedTags.insert(engine::ComparedUnitTag(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit))))
+             .second) {
         return {WalkJudgement::Kind::Refused, kDuplicateTagMessage, kTagColumn};
     }
     return judgement;

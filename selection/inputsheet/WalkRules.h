@@ -1,6 +1,8 @@
 #pragma once
 // What the automated selection's walk will do with a unit row, judged before the walk by the walk's own
-// rules: the range that column C names (RangeOfCode), the check of the inputs that the multi-unit window's
+// rules: the power supply of the project defaults, which the region must offer (DefaultsSupplyRefusal), the
+// row's cells as the engineer sees them (FirstRowFault: among them the range that column C names, RangeOfCode),
+// the check of the inputs that the multi-unit window's
 // Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill (on the
 // buttons the window's set-up chooses where the defaults name none), and the store's refusals of the unit its
 // pick would store (a tag or identification the unit file cannot hold, a tag the project holds already or
@@ -16,6 +18,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace selvane::selection {
 
@@ -23,10 +27,18 @@ namespace selvane::selection {
 struct WalkSetting {
     engine::DefaultsRecord defaults; // record 1 of the project's defaults
     SeriesLimits limits;             // the Limits rows of the defaults' series
-    // The tags the project's unit file holds, as it compares them (StoredUnitTag): those it holds before the
-    // walk, and those of the rows judged so far whose units the walk will store.
+    // The tags the project's unit file holds, as it compares them (ComparedUnitTag): those it holds before
+    // the walk, and those of the rows judged so far whose units the walk will store.
     std::set<std::string> storedTags;
+    std::string regionCode; // of this installation, whose lists offer the power supplies
 };
+
+// Why the walk selects no unit at all: the power supply that the project defaults give the multi-unit
+// window is one its list `offered` lacks (a project made in a region that offers 60 Hz, opened in one that
+// does not); it names the supply and asks for another in the project defaults. Nothing when the supply is
+// offered, or blank. One rule for the check, which gives it every row, and the walk, which says it once.
+std::optional<std::string> DefaultsSupplyRefusal(std::string_view series, std::string_view supply,
+                                                 const std::vector<std::string>& offered);
 
 struct WalkJudgement {
     enum class Kind {

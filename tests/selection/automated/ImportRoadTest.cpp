@@ -30,10 +30,11 @@ using namespace selvane::selection::testing;
 namespace {
 
 struct Road {
-    Road() {
+    explicit Road(std::string region = "U", const engine::DefaultsRecord& defaults = QbraImperialVc())
+        : fixture(std::move(region)) {
         QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
         fixture.WriteProject(AutomatedTestBed::kProject);
-        engine::WriteDefaultsRecord(fixture.Files(AutomatedTestBed::kProject), QbraImperialVc());
+        engine::WriteDefaultsRecord(fixture.Files(AutomatedTestBed::kProject), defaults);
         InstallAutomatedSelectionHooks(fixture.State(), messages);
         fixture.Main().show();
         fixture.Click({QString::fromLatin1(AutomatedTestBed::kProject), "Project Details"});
@@ -102,6 +103,7 @@ private slots:
     void copiesKeepTheEngineersWorkbook();
     void cancelShowsTheProjectWindowAgain_data();
     void cancelShowsTheProjectWindowAgain();
+    void aSupplyTheRegionDoesNotOfferIsNamedOnce();
 };
 
 void ImportRoadTest::proceedOpensTheMultiUnitWindow() {
@@ -111,7 +113,8 @@ void ImportRoadTest::proceedOpensTheMultiUnitWindow() {
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(road.fixture.Answers().Texts(), QStringList{"Selection will be made for QBRA Series"});
     QCOMPARE(road.messages.Texts(),
-             (QStringList{"Validation Process completed\n" +
+             (QStringList{"Validation Process completed\nThe sheet \"Units\" was read: the one shown when "
+                          "the workbook was saved.\n" +
                               QString::fromStdString((road.fixture.State().ProgramFolder / "Reports" /
                                                       "Tower A Input Sheet Check.xlsx")
                                                          .string()),
@@ -245,6 +248,39 @@ void ImportRoadTest::cancelShowsTheProjectWindowAgain() {
     QVERIFY(road.ProjectWindow()->parentWidget()->isVisible());
     QVERIFY(road.MultiUnitWindow() == nullptr);
     QVERIFY(!std::filesystem::exists(road.fixture.ProjectFile(AutomatedTestBed::kProject, ".fcu")));
+}
+
+// Defaults on a supply the region does not offer (a project of region U on 60 Hz, opened in region E): the
+// check gives every row the walk's reason, and Proceed names the supply once, walks no row and stores
+// nothing; the multi-unit window leaves its Add mode.
+void ImportRoadTest::aSupplyTheRegionDoesNotOfferIsNamedOnce() {
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.ps = "220V/1P/60 Hz.";
+    Road road("E", defaults);
+    CheckWindowAnswerer answerer(QStringLiteral("Proceed"));
+    road.Import(road.WriteSheet(InputWorkbook({ImperialRow("FCU-1"), ImperialRow("FCU-2"), ImperialRow("FCU-3")})));
+    QCOMPARE(answerer.seen, 1);
+    const QString refusal = QStringLiteral(
+        "The project defaults name the power supply \"220V/1P/60 Hz.\", which the region of this installation "
+        "does not offer for the QBRA series: the automated selection selects no unit until another power supply "
+        "is chosen in the project defaults.");
+    const QStringList said = road.messages.Texts();
+    QCOMPARE(said.size(), 3);
+    QVERIFY2(said[0].startsWith(QStringLiteral("There are 3 errors. Do you want to proceed any way\n")),
+             qPrintable(said[0]));
+    QVERIFY(said[1].startsWith(QStringLiteral("Once the Automated Selection is used")));
+    QCOMPARE(said[2], refusal + QStringLiteral("\r\nNo row of the input sheet is walked."));
+    for (const char* cell : {"R7", "R8", "R9"}) {
+        QCOMPARE(QString::fromStdString(road.Q("Tower A Input Sheet Check.xlsx", cell)), refusal);
+    }
+    QCOMPARE(road.Reports(), std::vector<std::string>{"Tower A Input Sheet Check.xlsx"});
+    frmFCUSelect* multi = road.MultiUnitWindow();
+    QVERIFY(multi != nullptr);
+    QCOMPARE(multi->findChild<SheetWalk*>()->SheetRow(), std::uint32_t(0));
+    QVERIFY(multi->findChild<QToolButton*>(QStringLiteral("Command3"))->isHidden());
+    QVERIFY(road.fixture.State().EditMode.empty());
+    QVERIFY(!std::filesystem::exists(road.fixture.ProjectFile(AutomatedTestBed::kProject, ".fcu")) ||
+            std::filesystem::file_size(road.fixture.ProjectFile(AutomatedTestBed::kProject, ".fcu")) == 0);
 }
 
 QTEST_MAIN(ImportRoadTest)

@@ -113,7 +113,8 @@ public:
         bytes = AutomatedTestBed::Bytes(input);
         auto book = std::make_shared<workbook::WorkbookCopy>(input);
         const SheetCheckSetup setup =
-            ReadSheetCheckSetup(bed.Program(), AutomatedTestBed::kProject, bed.state.ProjectTempUnit);
+            ReadSheetCheckSetup(bed.Program(), AutomatedTestBed::kProject, bed.state.ProjectTempUnit,
+                                bed.state.RegionCode);
         const SheetCheckResult result = ValidateInputSheet(book->Book().ActiveSheet(), setup.setting);
         walk->Start(book);
         return result;
@@ -458,8 +459,8 @@ void SheetWalkTest::theCheckForeseesTheWalk_data() {
 // or finds searched with a value set otherwise. Rows that break each rule the walk refuses by, per series,
 // unit system and basis of the defaults (defaults that tick none leave the buttons of the window's set-up
 // chosen, also after a stored unit of another basis was shown there): inputs the basis asks for or leaves
-// free, and tags the unit file will hold by then (the tag of a row stored before, a tag equal to it in its
-// first 12 characters, the tag of a row refused before).
+// free, a tag longer than the unit file keeps, and tags the unit file will hold by then (the tag of a row
+// stored before, the same tag with a no-break space behind it, the tag of a row refused before).
 void SheetWalkTest::theCheckForeseesTheWalk() {
     QFETCH(int, series);
     QFETCH(bool, international);
@@ -493,8 +494,8 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
         With(ConditionsRow(d, "NO LWT", 1, 1), kLeavingWaterColumn, Value()),
         ConditionsRow(d, "OK", 1, 1),
         ConditionsRow(d, "LONGTAG-123456", 1, 1),
-        ConditionsRow(d, "LONGTAG-123457", 1, 1),
         ConditionsRow(d, "ZZ", 1, 1),
+        ConditionsRow(d, "ZZ\u00a0", 1, 1),
     };
     if (series != 1) {
         // A range without ESP: the walk searches it at 0 after saying so.
@@ -581,7 +582,7 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
             free << tag;
         }
     }
-    QCOMPARE(passed, free << QStringLiteral("LONGTAG-123456") << QStringLiteral("ZZ"));
+    QCOMPARE(passed, free << QStringLiteral("ZZ"));
     const auto copy = walk.Copy();
     QVERIFY(copy.has_value());
     for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {

@@ -55,10 +55,12 @@ private:
     QWidget* bar_;
 };
 
-// A closing message as the check shows it: the text, then on a line of its own the copy it wrote.
-QString WithCopy(const AutomatedTestBed& bed, const QString& text) {
+// A closing message as the check shows it: the text, then on lines of their own the sheet it read and the
+// copy it wrote.
+QString WithCopy(const AutomatedTestBed& bed, const QString& text, const QString& sheet = "Units") {
     const auto written = bed.ReportFiles();
-    return written.size() == 1 ? text + "\n" + QString::fromStdString(written.front().string()) : text;
+    const QString read = text + "\nThe sheet \"" + sheet + "\" was read: the one shown when the workbook was saved.";
+    return written.size() == 1 ? read + "\n" + QString::fromStdString(written.front().string()) : read;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ class SheetCheckFixture : public InputSheetFixture {
 protected:
     SheetCheckSetup Setup(const engine::DefaultsRecord& defaults) {
         WriteDefaults(defaults);
-        return ReadSheetCheckSetup(Folder(), kProject, engine::TextUpToZeroByte(defaults.unit.Temp));
+        return ReadSheetCheckSetup(Folder(), kProject, engine::TextUpToZeroByte(defaults.unit.Temp), "U");
     }
 
     // Checks the sheet and holds the invariant of every check: a cell is red exactly when it was found
@@ -208,11 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kAirFlowColumn, Num(50)}, {kEspColumn, Num(1)}, {kLeavingWaterColumn, Num(80)}},
                  {{kAirFlowColumn, Out}, {kEspColumn, Out}, {kLeavingWaterColumn, Out}, {kDryBulbColumn, In}},
                  3},
-        // Quantities: empty, zero and negative become 1 and are marked without counting; text stays.
+        // Quantities: empty, zero and negative become 1 and are marked without counting; text stays, and the
+        // walk refuses a text that is no number.
         CellCase{"QuantityEmpty", {{kQuantityColumn, kEmpty}}, {{kQuantityColumn, PutIn}}, 0},
         CellCase{"QuantityZero", {{kQuantityColumn, Num(0)}}, {{kQuantityColumn, PutIn}}, 0},
         CellCase{"QuantityNegative", {{kQuantityColumn, Num(-1)}}, {{kQuantityColumn, PutIn}}, 0},
-        CellCase{"QuantityText", {{kQuantityColumn, Txt("two")}}, {{kQuantityColumn, std::nullopt}}, 0},
+        CellCase{"QuantityText", {{kQuantityColumn, Txt("two")}}, {{kQuantityColumn, std::nullopt}}, 1},
         CellCase{"QuantityFraction", {{kQuantityColumn, Num(0.5)}}, {{kQuantityColumn, std::nullopt}}, 0}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
@@ -543,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1},
                       WalkCase{"NoAirFlowOnTheAirFlowBasis",
                                "QDRU",
-                               {{kAirFlowColumn, Txt("n/a")}},
+                               {{kAirFlowColumn, kEmpty}},
                                "Please provide Air Flow Rate as your choice is to execute on AFR basis",
                                Refused,
                                kAirFlowColumn,
@@ -663,8 +664,8 @@ TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
 }
 
 // The unit file as the walk reaches a row holds the units of the rows it stored before: a later row of one
-// of their tags, or of a tag equal to one in its first 12 characters, is refused as the project's own tags
-// are. A row the walk refuses, or passes over as saved, stores nothing, and its tag stays free.
+// of their tags, also with a no-break space where a blank counts for nothing, is refused as the project's own
+// tags are. A row the walk refuses, or passes over as saved, stores nothing, and its tag stays free.
 TEST_F(SheetCheckFixture, TagsStoredByEarlierRowsOfTheWalk) {
     HoldUnit("FCU-9");
     const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
@@ -673,8 +674,8 @@ TEST_F(SheetCheckFixture, TagsStoredByEarlierRowsOfTheWalk) {
         {{kTagColumn, Txt("A-1")}},
         {{kTagColumn, Txt("A-1 ")}},
         {{kTagColumn, Txt("a-1")}},
-        {{kTagColumn, Txt("LONGTAG-123456")}},
-        {{kTagColumn, Txt("LONGTAG-123457")}},
+        {{kTagColumn, Txt("D-1")}},
+        {{kTagColumn, Txt("D-1\u00a0")}},
         {{kTagColumn, Txt("B-1")}, {kRangeColumn, Txt("ZZ")}},
         {{kTagColumn, Txt("B-1")}},
         {{kTagColumn, Txt("FCU-9")}},

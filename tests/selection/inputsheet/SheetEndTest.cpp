@@ -33,7 +33,7 @@ class SheetEndTest : public InputSheetFixture, public ::testing::WithParamInterf
 TEST_P(SheetEndTest, TheCheckStopsAtTheFirstRowThatEndsTheSheet) {
     const EndCase& c = GetParam();
     WriteDefaults(ImperialDefaults());
-    const SheetCheckSetup setup = ReadSheetCheckSetup(Folder(), kProject, "°F");
+    const SheetCheckSetup setup = ReadSheetCheckSetup(Folder(), kProject, "°F", "U");
     workbook::Sheet sheet("Units");
     for (int unit = 0; unit < c.unitRows; ++unit) {
         PutImperialRow(sheet, kFirstUnitRow + static_cast<std::uint32_t>(unit));

@@ -1,5 +1,5 @@
 // .xls workbooks built record by record: the reader's handling of the active sheet, shared texts split
-// over CONTINUE records, RK numbers, formulas with their stored results, and damaged streams.
+// over CONTINUE records, RK numbers, formulas with their stored results, hidden rows, and damaged streams.
 #include "../hostile/XlsStream.h"
 #include "WorkbookFiles.h"
 
@@ -85,6 +85,18 @@ Bytes TwoSheetStream() {
 
     Patch32(stream, secondSheetOffsetAt, stream.size());
     Record(stream, 0x0809, Bof(0x0010));
+    // ROW: row 7 as it is, row 8 hidden (by hand or by a filter).
+    for (const auto& [row, options] : {std::pair{6, 0x0100}, std::pair{7, 0x0120}}) {
+        Bytes rowRecord;
+        Put16(rowRecord, static_cast<std::uint32_t>(row));
+        Put16(rowRecord, 0);
+        Put16(rowRecord, 15);
+        Put16(rowRecord, 0x00FF);
+        Put32(rowRecord, 0);
+        Put16(rowRecord, static_cast<std::uint32_t>(options));
+        Put16(rowRecord, 0x0F);
+        Record(stream, 0x0208, rowRecord);
+    }
     Bytes label = CellHeader(6, 0);
     Put32(label, 0);
     Record(stream, 0x00FD, label);
@@ -139,7 +151,7 @@ Bytes TwoSheetStream() {
 
 class XlsRecordsTest : public testing::TemporaryFolderTest {};
 
-TEST_F(XlsRecordsTest, ReadsTheActiveSheetWithTextsNumbersAndFormulaResults) {
+TEST_F(XlsRecordsTest, ReadsTheActiveSheetWithTextsNumbersFormulaResultsAndHiddenRows) {
     const auto file = Folder() / "units.xls";
     WriteXls(file, TwoSheetStream());
     const Workbook book = ReadWorkbook(file);
@@ -161,6 +173,8 @@ TEST_F(XlsRecordsTest, ReadsTheActiveSheetWithTextsNumbersAndFormulaResults) {
     EXPECT_EQ(units.ValueAt("J7").Kind(), ValueKind::Error);
     EXPECT_EQ(units.ValueAt("K7").Kind(), ValueKind::Boolean);
     EXPECT_TRUE(units.ValueAt("J1").IsEmpty()); // the embedded chart's record
+    EXPECT_EQ(units.RowHeight(7), kDefaultRowHeight);
+    EXPECT_EQ(units.RowHeight(8), 0);
 }
 
 // Damage anywhere in the stream is told, naming the file, and reads nothing past the stream.

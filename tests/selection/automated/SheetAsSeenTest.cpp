@@ -1,0 +1,261 @@
+// Input sheets as engineers make them, with a spreadsheet program or a script, through the check window and
+// the walk of the multi-unit window: numbers typed as text, formulas saved without their results, hidden and
+// filtered rows, an empty row in the middle, a location and a tag longer than the unit file keeps, a no-break
+// space and a line break in a tag, and another sheet shown when the workbook was saved. Each sheet is written
+// as its package holds it; the walk picks the highlighted candidate of every row that lists one and skips the
+// others. What is asserted: column R of the check's copy, the units stored, and the sheet the check read.
+#include "AutomatedTestBed.h"
+#include "selection/automated/SheetWalk.h"
+#include "selection/automated/frmProgress.h"
+#include "selection/store/UnitStore.h"
+#include "tests/platform/workbook/hostile/HostileWorkbooks.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+#include <map>
+#include <vector>
+
+using namespace selvane;
+using namespace selvane::selection;
+using namespace selvane::selection::testing;
+
+namespace {
+
+// A cell of a sheet part: its column and what stands inside its <c> element, with its attributes.
+struct RawCell {
+    std::uint32_t column;
+    std::string attributes;
+    std::string content;
+};
+
+RawCell Num(std::uint32_t column, const char* number) {
+    return {column, "", std::string("<v>") + number + "</v>"};
+}
+RawCell Text(std::uint32_t column, const std::string& text) {
+    return {column, " t=\"inlineStr\"", "<is><t xml:space=\"preserve\">" + text + "</t></is>"};
+}
+// A formula as a script writes it: without its result.
+RawCell Formula(std::uint32_t column, const char* formula) {
+    return {column, "", std::string("<f>") + formula + "</f>"};
+}
+
+using RawRow = std::vector<RawCell>;
+
+// A unit row within every limit of the project (QBRA VC, Imperial), its cells replaced or added by `changes`.
+RawRow UnitRow(const char* tag, const RawRow& changes = {}) {
+    RawRow row{Text(kTagColumn, tag),          Text(kLocationColumn, "Level 1"), Text(kRangeColumn, "VC"),
+               Num(kAirFlowColumn, "400"),     Num(kEspColumn, "0"),             Num(kDryBulbColumn, "80"),
+               Num(kWetBulbColumn, "67"),      Num(kTotalDutyColumn, "12000"),   Num(kSensibleDutyColumn, "9000"),
+               Num(kLeavingDryBulbColumn, "57"), Num(kLeavingWetBulbColumn, "56"),
+               Num(kEnteringWaterColumn, "45"), Num(kLeavingWaterColumn, "55"),  Num(kWaterFlowColumn, "2.4"),
+               Num(kQuantityColumn, "2")};
+    for (const RawCell& change : changes) {
+        auto same = std::find_if(row.begin(), row.end(),
+                                 [&change](const RawCell& cell) { return cell.column == change.column; });
+        if (same != row.end()) {
+            *same = change;
+        } else {
+            row.push_back(change);
+        }
+    }
+    std::sort(row.begin(), row.end(), [](const RawCell& a, const RawCell& b) { return a.column < b.column; });
+    return row;
+}
+
+// A sheet part's children: headings in row 6, then the rows from 7 (an empty one for none), each with the
+// attributes given for it (hidden="1"), then `after` (an <autoFilter>).
+std::string SheetPart(const std::vector<RawRow>& rows, const std::map<std::uint32_t, std::string>& rowAttributes = {},
+                      const std::string& after = {}) {
+    std::string xml = R"(<sheetData><row r="6"><c r="A6" t="inlineStr"><is><t>Unit Tag</t></is></c></row>)";
+    std::uint32_t number = kFirstUnitRow;
+    for (const RawRow& row : rows) {
+        const std::string r = std::to_string(number);
+        const auto attributes = rowAttributes.find(number);
+        xml += "<row r=\"" + r + "\"" + (attributes != rowAttributes.end() ? " " + attributes->second : "") + ">";
+        for (const RawCell& cell : row) {
+            xml += "<c r=\"" + workbook::ColumnLetters(cell.column) + r + "\"" + cell.attributes + ">" +
+                   cell.content + "</c>";
+        }
+        xml += "</row>";
+        ++number;
+    }
+    return xml + "</sheetData>" + after;
+}
+
+// The packages of the cases: the sheet "Units", and for "notes" a sheet "Notes" shown when it was saved.
+std::map<std::string, std::string> Package(const QString& sheet) {
+    if (sheet == "textNumbers") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("T-1", {Text(kDryBulbColumn, "80,6")}),
+                        UnitRow("T-2", {Text(kAirFlowColumn, "400 cfm"), Text(kDryBulbColumn, "80 ")}),
+                        UnitRow("T-3", {Text(kQuantityColumn, "two")}),
+                        UnitRow("T-4", {Text(kTotalDutyColumn, "12,000")})})});
+    }
+    if (sheet == "formulas") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("F-1", {Formula(kAirFlowColumn, "200*2"), Formula(kQuantityColumn, "1+2")}),
+                        UnitRow("F-2", {Formula(kAirFlowColumn, "Data!A2")}),
+                        UnitRow("F-3", {Formula(kQuantityColumn, "D9-400")})})});
+    }
+    if (sheet == "hidden" || sheet == "filtered") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("H-1"), UnitRow("H-2", {Num(kAirFlowColumn, "300")}), UnitRow("H-3")},
+                       {{8, "hidden=\"1\""}}, sheet == "filtered" ? R"(<autoFilter ref="A6:Q9"/>)" : "")});
+    }
+    if (sheet == "blankRow") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("B-1"), {}, UnitRow("B-3"),
+                        {Text(kTagColumn, "Total"), {kQuantityColumn, "", "<f>SUM(O7:O9)</f><v>4</v>"}}})});
+    }
+    if (sheet == "longTexts") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("L-1", {Text(kLocationColumn, "Level 12 North Wing A")}),
+                        UnitRow("AHU-LEVEL-12-NORTH-WING-CORRIDOR-01"),
+                        UnitRow("ABCDEFGHIJKL", {Text(kLocationColumn, "Level 12, North Wing")})})});
+    }
+    if (sheet == "tagBlanks") {
+        return workbook::testing::WorkbookParts(
+            {SheetPart({UnitRow("FCU-D"), UnitRow("FCU-D\u00a0"), UnitRow("FCU\nE"), UnitRow("FCU-F")})});
+    }
+    auto parts = workbook::testing::WorkbookParts(
+        {SheetPart({UnitRow("N-1")}), R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Notes</t></is></c></row></sheetData>)"});
+    std::string& book = parts["xl/workbook.xml"];
+    book.replace(book.find("name=\"Units2\""), 13, "name=\"Notes\"");
+    book.replace(book.find("<sheets>"), 8, R"(<bookViews><workbookView activeTab="1"/></bookViews><sheets>)");
+    return parts;
+}
+
+// A stored unit as the test compares it: tag, identification, air flow, entering dry bulb and quantity.
+QString Described(const engine::UnitRecord& unit) {
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(QString::fromStdString(engine::TextAsShown(unit.unitTag)),
+             QString::fromStdString(engine::TextAsShown(unit.Loc)))
+        .arg(unit.AFR)
+        .arg(unit.CW.EDB)
+        .arg(unit.qty);
+}
+
+} // namespace
+
+class SheetAsSeenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkedAndWalked_data();
+    void checkedAndWalked();
+};
+
+void SheetAsSeenTest::checkedAndWalked_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("columnR"); // from row 7: what column R says ("" for nothing)
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("read"); // the sheet the check and the walk read
+
+    QTest::newRow("numbers typed as text")
+        << "textNumbers"
+        << QStringList{"The entering dry bulb in F7, \"80,6\", is not a number", "",
+                       "The quantity in O9, \"two\", is not a number",
+                       "The total duty in H10, \"12,000\", is not a number"}
+        << QStringList{"T-2|Level 1|400|80|2"} << "Units";
+    QTest::newRow("formulas without results")
+        << "formulas"
+        << QStringList{"", "The air flow in D8 is the formula =DATA!A2, whose result the workbook does not hold",
+                       "The quantity in O9 is the formula =D9-400, which gives 0"}
+        << QStringList{"F-1|Level 1|400|80|3"} << "Units";
+    QTest::newRow("a hidden row")
+        << "hidden" << QStringList{"", "This row is hidden in the sheet; the walk reads it as every other row.", ""}
+        << QStringList{"H-1|Level 1|400|80|2", "H-2|Level 1|300|80|2", "H-3|Level 1|400|80|2"} << "Units";
+    QTest::newRow("a row the filter hides")
+        << "filtered"
+        << QStringList{"", "This row is hidden by the sheet's filter; the walk reads it as every other row.", ""}
+        << QStringList{"H-1|Level 1|400|80|2", "H-2|Level 1|300|80|2", "H-3|Level 1|400|80|2"} << "Units";
+    QTest::newRow("an empty row in the middle")
+        << "blankRow"
+        << QStringList{"",
+                       "The unit rows end at this row, which has no air flow, duties or entering water: the check "
+                       "and the walk do not read rows 9 to 10 below it.",
+                       "", ""}
+        << QStringList{"B-1|Level 1|400|80|2"} << "Units";
+    QTest::newRow("a location and a tag longer than kept")
+        << "longTexts"
+        << QStringList{"The location in B7, \"Level 12 North Wing A\", is longer than a unit file keeps: it "
+                       "would be stored as \"Level 12 North Wing\"",
+                       "The unit tag in A8, \"AHU-LEVEL-12-NORTH-WING-CORRIDOR-01\", is longer than a unit file "
+                       "keeps: it would be stored as \"AHU-LEVEL-12\"",
+                       ""}
+        << QStringList{"ABCDEFGHIJKL|Level 12, North Wing|400|80|2"} << "Units";
+    QTest::newRow("a no-break space and a line break in a tag")
+        << "tagBlanks"
+        << QStringList{"", kDuplicateTagMessage,
+                       "The unit tag in A9 holds a line break, which a unit file cannot keep", ""}
+        << QStringList{"FCU-D|Level 1|400|80|2", "FCU-F|Level 1|400|80|2"} << "Units";
+    QTest::newRow("a notes sheet shown when saved")
+        << "notes" << QStringList{"Please provide Unit Tag to proceed"} << QStringList{} << "Notes";
+}
+
+void SheetAsSeenTest::checkedAndWalked() {
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, columnR);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, read);
+    AutomatedTestBed bed;
+    const std::filesystem::path input = bed.Program() / "Units.xlsx";
+    workbook::testing::WriteZip(input, Package(sheet));
+    bed.state.InputSheetPath = input.string();
+
+    // The check as its window runs it, the engineer answering Yes to proceed.
+    frmProgress check(bed.state, bed.messages);
+    Find<QTimer>(&check, "Timer1")->stop();
+    for (int tick = 0; tick < 5; ++tick) {
+        check.Timer1_Timer();
+    }
+    QVERIFY(check.SheetChecked());
+    QVERIFY2(bed.messages.Texts().value(0).contains(
+                 QStringLiteral("\nThe sheet \"%1\" was read: the one shown when the workbook was saved.\n").arg(read)),
+             qPrintable(bed.messages.Texts().join(" | ")));
+    const auto reports = bed.ReportFiles();
+    QCOMPARE(reports.size(), std::size_t(1));
+    const workbook::Workbook copy = workbook::ReadWorkbook(reports.front());
+    const workbook::Sheet& checked = copy.ActiveSheet();
+    QCOMPARE(QString::fromStdString(checked.Name()), read);
+    for (int i = 0; i < columnR.size(); ++i) {
+        const std::string cell = "R" + std::to_string(kFirstUnitRow + i);
+        const QString said = QString::fromStdString(checked.ValueAt(cell).ToText());
+        QVERIFY2(columnR[i].isEmpty() ? said.isEmpty() : said.startsWith(columnR[i]),
+                 qPrintable(QString::fromStdString(cell) + ": " + said));
+    }
+    // The engineer's formulas stay in the copy: a quantity formula is not replaced by 1.
+    if (sheet == "formulas") {
+        QCOMPARE(checked.Find(workbook::ParseAddress("O7"))->formula, std::string("1+2"));
+        QCOMPARE(checked.Find(workbook::ParseAddress("O9"))->formula, std::string("D9-400"));
+    }
+
+    // The walk over the checked copy.
+    std::unique_ptr<frmFCUSelect> window = bed.Open(AutomatedTestBed::kProject, kMultiUnitWindow);
+    QVERIFY(window != nullptr);
+    Activate(window.get());
+    auto* walk = new SheetWalk(bed.state, bed.messages, *window);
+    walk->Start(check.CheckedWorkbook());
+    for (int step = 0; step < 20 && walk->SheetRow() != 0; ++step) {
+        if (GridText(window.get(), 2, 1).trimmed().isEmpty()) {
+            Find<QToolButton>(window.get(), "Command3")->click();
+            continue;
+        }
+        auto* grid = Find<QTableWidget>(window.get(), "fgModel");
+        const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
+        grid->setCurrentCell(row, 1);
+        emit grid->cellDoubleClicked(row, 1);
+    }
+    QCOMPARE(walk->SheetRow(), std::uint32_t(0));
+    QStringList units;
+    for (const engine::UnitRecord& unit : engine::ReadUnitFile(bed.Project(AutomatedTestBed::kProject)).records) {
+        if (HoldsUnit(unit)) {
+            units << Described(unit);
+        }
+    }
+    QCOMPARE(units, stored);
+}
+
+QTEST_MAIN(SheetAsSeenTest)
+#include "SheetAsSeenTest.moc"
