@@ -9,7 +9,6 @@ struct UnitWindowVariant {
 
     // Set-up and modes.
     bool seriesFromDefaultsFile; // the series list comes from the defaults file; else "QBRA", "QDRU", "KRVE"
-    bool showsProjectName;       // lblProject shows ProjectName
     bool opensOnUnitList;        // tab 0 "Selected Units" is current after the load (else tab 1)
     bool hasQuickSelection;      // fraQuick with cboUnitTag on tab 0
     bool hasEditorButtons; // Options, Execute, Defaults, Add New, Edit, Delete, Print; else Close and ">"
@@ -53,7 +52,6 @@ struct UnitWindowVariant {
 inline constexpr UnitWindowVariant kSingleUnitWindow{
     .formName = "frmFCUSelect",
     .seriesFromDefaultsFile = true,
-    .showsProjectName = true,
     .opensOnUnitList = true,
     .hasQuickSelection = true,
     .hasEditorButtons = true,
@@ -86,7 +84,6 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
 inline constexpr UnitWindowVariant kMultiUnitWindow{
     .formName = "frmFCUMulti",
     .seriesFromDefaultsFile = false,
-    .showsProjectName = false,
     .opensOnUnitList = false,
     .hasQuickSelection = false,
     .hasEditorButtons = false,

@@ -152,7 +152,7 @@ void frmFCUSelect::OnCoilTabClick(int previousTab) {
     SetBorder(ui_->txtHLWT, CaptionColour(*this));
     ui_->optHLWT->setEnabled(true);
     ui_->optHWFR->setEnabled(true);
-    if (variant_.heatingTabTakesUnitBasis && engine::TextAsShown(state_.CurrentUnit.HW.totcapopt) == "WFR") {
+    if (variant_.heatingTabTakesUnitBasis && engine::TextAsShown(unit_.HW.totcapopt) == "WFR") {
         ChooseOption(QStringLiteral("optHWFR"));
     }
 }
@@ -160,7 +160,7 @@ void frmFCUSelect::OnCoilTabClick(int previousTab) {
 // Row 2 of the candidate grid shows a stored unit's performance at its speed: the cooling or heating block,
 // the coil's design water temperatures; the heating block has no sensible duty and no leaving wet bulb.
 void frmFCUSelect::ShowSpeedPerformance(bool heating) {
-    const engine::UnitRecord& unit = state_.CurrentUnit;
+    const engine::UnitRecord& unit = unit_;
     const engine::SpeedPerformance* block = SpeedBlock(unit, heating);
     if (block == nullptr) {
         return;
@@ -180,8 +180,8 @@ void frmFCUSelect::ShowSpeedPerformance(bool heating) {
 // it was stored with, those of its last pick, or nothing priced yet for a new unit. A tick changes them only
 // at the next pick.
 void frmFCUSelect::ShowOptionPrices() {
-    ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
-    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+    ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
+    ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
 void frmFCUSelect::OpenOptions() {
@@ -210,8 +210,8 @@ bool frmFCUSelect::ConfirmOptions() {
         }
     }
     ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(),
-                    state_.CurrentUnit);
-    const ConflictCheck check = CheckOptionConflicts(state_.CurrentUnit, series.toStdString());
+                    unit_);
+    const ConflictCheck check = CheckOptionConflicts(unit_, series.toStdString());
     if (check.notice) {
         messages_.Show(this, {QString::fromStdString(check.notice->text),
                               check.notice->icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
@@ -249,7 +249,7 @@ void frmFCUSelect::OnOptionTick(int position) {
         }
     }
     if (variant_.enclosureTicksMarkChange && Editing()) {
-        ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
+        ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
     }
 }
 
@@ -261,7 +261,7 @@ void frmFCUSelect::OnSpecialRequestTick(int position) {
     if (ui_->lstSQ->IsChecked(position) && StartsWithAny(text, {"Blue Fin", "Gold Fin", "Copper Fin"})) {
         MarkInputsChanged();
     }
-    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+    ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
 } // namespace selvane::selection

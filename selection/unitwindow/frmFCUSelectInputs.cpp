@@ -23,7 +23,7 @@ double NumberIn(const QLineEdit* box) {
 } // namespace
 
 bool frmFCUSelect::Editing() const {
-    return state_.EditMode == "Add" || state_.EditMode == "Edit";
+    return editMode_ == "Add" || editMode_ == "Edit";
 }
 
 void frmFCUSelect::MarkInputsChanged() {

@@ -681,7 +681,7 @@ void RoadTest::nextProjectStartsFromItsOwnDefaults() {
     driver.PickHighlighted();
     driver.Update();
     QVERIFY(!QTest::currentTestFailed());
-    QVERIFY(bool(driver.State().CurrentUnit.Opt.at(4))); // the QDRU unit carries its CE MARK
+    QVERIFY(bool(driver.window->Unit().Opt.at(4))); // the QDRU unit carries its CE MARK
 
     driver.NewProject(QStringLiteral("Cassettes"),
                       Road{"International", "KRVE", "optTotal", "txtTotCap", "3.5"});
@@ -945,7 +945,7 @@ void RoadTest::walkNamesNothingOfTheUnitOpenedBefore() {
     driver.PickHighlighted();
     driver.Update();
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(Stored(driver.State().CurrentUnit.series), QStringLiteral("KRVE"));
+    QCOMPARE(Stored(driver.window->Unit().series), QStringLiteral("KRVE"));
     QVERIFY(driver.State().EditMode.empty());
 
     driver.NewProject(QStringLiteral("Quay"), Road{"Imperial", "QBRA", "optAFR", "txtAFR", "400"});
@@ -1135,8 +1135,8 @@ QStringList ShownUnit(QWidget* window) {
 
 // The explorer lists the units that the unit files hold: a unit stored or deleted in the unit window shows
 // under its project at once, also when the window came to that project through a unit node of it. A node
-// whose unit another copy of the program removed says so when it is clicked and goes; the unit window is not
-// touched, so nothing of another unit shows under that unit's tag.
+// whose unit another copy of the program removed says so when it is clicked and goes; the unit window then
+// shows no unit, so nothing of another unit shows under that unit's tag.
 void RoadTest::explorerFollowsTheUnitFile() {
     RoadDriver driver;
     const Road road{"International", "QBRA", "optAFR", "txtAFR", "200"};
@@ -1175,14 +1175,14 @@ void RoadTest::explorerFollowsTheUnitFile() {
     std::filesystem::resize_file(units,
                                  std::filesystem::file_size(units) - engine::UnitRecord::kRecordLength);
     QVERIFY(!engine::FindUnitRecord(driver.Files(alpha), "A-2"));
-    const QStringList shown = ShownUnit(driver.window);
+    QCOMPARE(ShownUnit(driver.window).value(1).trimmed(), QStringLiteral("A-2"));
     driver.Answers().Clear();
     driver.ClickUnit(alpha, QStringLiteral("A-2"));
     QCOMPARE(driver.Answers().Texts(),
              QStringList{QStringLiteral(
                  "The unit \"A-2\" is no longer in the project \"Alpha\"; it is taken off the list.")});
     QTRY_COMPARE(driver.ListedUnits(alpha), QStringList());
-    QCOMPARE(ShownUnit(driver.window), shown);
+    QCOMPARE(ShownUnit(driver.window), (QStringList{alpha, "", "", "0.00", ""}));
     QCOMPARE(driver.ListedUnits(beta), QStringList{QStringLiteral("B-1")});
 }
 

@@ -36,7 +36,7 @@ struct PrintedControls {
             folder.WriteControls(*lines);
         }
         folder.State().ColorPrinting = colour ? -1 : 0;
-        printing::PrintControlsPriceSheet(folder.State(), {printer, preview});
+        printing::PrintControlsPriceSheet(folder.State(), folder.State().ProjectName, {printer, preview});
     }
     const Recording& Recorded() const { return printer.Recorded(); }
     // The x at which a text ending at `right` starts in the sheet's 8 pt font.

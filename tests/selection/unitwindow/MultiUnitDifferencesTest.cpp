@@ -128,12 +128,18 @@ QVariant Observe(Difference difference, UnitWindowTestBed& bed, frmFCUSelect& wi
         return Find<ChoiceBox>(w, "cboPS")->Value();
     case Difference::DefaultsFilterTick:
         return Find<QCheckBox>(w, "chkFilter")->isChecked();
-    case Difference::HeatingTabWaterSide:
+    case Difference::HeatingTabWaterSide: {
+        engine::UnitRecord shown; // the unit the window showed before, its heating coil on its water flow
+        shown.unitTag = "H-1";
+        shown.series = "QBRA";
+        shown.HW.totcapopt = "WFR";
+        engine::AppendUnitRecord(bed.Project("Tower"), shown);
+        window.LoadUnitData("H-1");
         window.AddNew();
-        bed.state.CurrentUnit.HW.totcapopt = "WFR";
         Find<ChoiceBox>(w, "cboCoil")->SetEntry(1);
         Find<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
         return Find<QRadioButton>(w, "optHWFR")->isChecked();
+    }
     case Difference::WindowDefaultsKept:
         return QString::fromStdString(window.WindowDefaults().series);
     }
@@ -153,7 +159,8 @@ void MultiUnitDifferencesTest::difference_data() {
         "Please note that there will be a flactuation of 0.2 deg in LWT due to unit conversions";
     row("SeriesList", Difference::SeriesList, "QBRA", "QBRA,QDRU,KRVE");
     row("OpeningTab", Difference::OpeningTab, 0, 1);
-    row("ProjectName", Difference::ProjectName, "Tower", "");
+    // Not a difference: each window names the project it works on.
+    row("ProjectName", Difference::ProjectName, "Tower", "Tower");
     row("QuickSelection", Difference::QuickSelection, true, false);
     row("EditorButtons", Difference::EditorButtons, true, false);
     row("CoolingTabLocked", Difference::CoolingTabLocked, false, true);
