@@ -157,7 +157,8 @@ void DrawControlsPriceSheet(const ControlsSheet& sheet, const ControlsPriceTable
 
 } // namespace
 
-void PrintControlsPriceSheet(const AppState& state, const std::string& projectName, const PrintDevices& devices) {
+void PrintControlsPriceSheet(const AppState& state, const std::string& projectName,
+                             const PrintDevices& devices) {
     engine::ProjectRecord project;
     std::optional<engine::ProjectFiles> files;
     try {
@@ -167,9 +168,11 @@ void PrintControlsPriceSheet(const AppState& state, const std::string& projectNa
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());
     }
     if (engine::HeaderFileGone(*files)) {
-        throw PrintFailure(accessories::ProjectGoneMessage(projectName, "the controls price sheet was not printed"));
+        throw PrintFailure(
+            accessories::ProjectGoneMessage(projectName, "the controls price sheet was not printed"));
     }
-    const DocumentName name{projectName, "Controls Price Sheet", "", workbook::ReportsFolder(state.ProgramFolder)};
+    const DocumentName name{projectName, "Controls Price Sheet", "",
+                            workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
         const ControlsPriceTable table =
             ControlsPriceLines(accessories::ShownControlsLines(*files, state.ProgramFolder));

@@ -20,6 +20,7 @@ namespace selvane::printing {
 // file reads as empty and is not created. A project whose header file is gone (deleted while its controls
 // window stayed open) prints nothing: PrintFailure says that the project no longer exists. Throws
 // PrintFailure naming what failed.
-void PrintControlsPriceSheet(const AppState& state, const std::string& projectName, const PrintDevices& devices);
+void PrintControlsPriceSheet(const AppState& state, const std::string& projectName,
+                             const PrintDevices& devices);
 
 } // namespace selvane::printing

@@ -96,8 +96,8 @@ private:
 
 } // namespace
 
-frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer& printer, PreviewHost& preview,
-                                 QWidget* parent)
+frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer& printer,
+                                 PreviewHost& preview, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state), subject_(std::move(subject)), printer_(printer), preview_(preview) {

@@ -5,10 +5,10 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/sheet/SheetContext.h"
 
-#include "session/AppState.h"
-#include "session/PrintSubject.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
+#include "session/AppState.h"
+#include "session/PrintSubject.h"
 
 namespace selvane::printing {
 

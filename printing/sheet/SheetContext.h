@@ -17,8 +17,8 @@ namespace selvane::printing {
 class clsPrintPreview;
 
 // What one drawing pass of the performance data sheet works with: the print object, the unit and project
-// printed, the program-wide values the sheet reads, and the members through which its blocks pass their state on (the
-// sheet is drawn without any window). Made afresh for every pass.
+// printed, the program-wide values the sheet reads, and the members through which its blocks pass their state
+// on (the sheet is drawn without any window). Made afresh for every pass.
 struct SheetContext {
     // Takes the unit and the project name from `subject` (which outlives the pass), the program folder and
     // the print flags from `state`.

@@ -3,8 +3,8 @@
 // units of a project, and frmFCUMulti, which proposes a unit for each row of an input sheet. One class
 // serves both; UnitWindowVariant names every difference. Each window works on the project that was current
 // when it loaded and keeps the unit it shows as its own record: its Print, Delete and Update act on that
-// unit alone, whatever the other window shows or whichever project is current meanwhile. The controls carry their names as object
-// names; the decisions (lists, limits, checks, copies) come from the input panel core.
+// unit alone, whatever the other window shows or whichever project is current meanwhile. The controls carry
+// their names as object names; the decisions (lists, limits, checks, copies) come from the input panel core.
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"

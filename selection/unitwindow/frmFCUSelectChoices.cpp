@@ -135,12 +135,10 @@ void frmFCUSelect::ReloadOptionLists() {
         range = unit_.range;
     }
     CheckList options = ui_->lstOption->Content();
-    state_.NotApplicableOptions =
-        ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode);
+    state_.NotApplicableOptions = ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode);
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    state_.NotApplicableSQs =
-        ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode);
+    state_.NotApplicableSQs = ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();

@@ -209,8 +209,7 @@ bool frmFCUSelect::ConfirmOptions() {
             return false;
         }
     }
-    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(),
-                    unit_);
+    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(), unit_);
     const ConflictCheck check = CheckOptionConflicts(unit_, series.toStdString());
     if (check.notice) {
         messages_.Show(this, {QString::fromStdString(check.notice->text),

@@ -106,8 +106,7 @@ void frmFCUSelect::Execute() {
         }
         connTemp_.Close();
     }
-    const ValidationOutcome outcome =
-        ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, unit_);
+    const ValidationOutcome outcome = ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, unit_);
     for (const PanelEffect& effect : outcome.effects) {
         if (effect.kind == PanelEffect::Kind::Message) {
             const bool plain = effect.message.icon == NoticeIcon::None;

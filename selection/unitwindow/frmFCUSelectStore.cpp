@@ -85,8 +85,7 @@ void frmFCUSelect::RunSearch() {
     aluminumFilterTicked_ = filter.aluminumTicked;
     nylonFilterTicked_ = filter.nylonTicked;
 
-    SearchRequest request{unit_,
-                          SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
+    SearchRequest request{unit_, SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
     request.window.regionCode = state_.RegionCode;
     engine::CommandMessages notifier;
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");

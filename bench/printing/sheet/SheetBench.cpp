@@ -1,14 +1,14 @@
 // The whole performance data sheet of one rated unit of each series, drawn for the preview with its page
 // file: frame, blocks and their database look-ups. Aim: under 50 ms per sheet.
 #include "bench/support/WidgetBenchmarks.h"
-#include "session/AppState.h"
-#include "session/PrintSubject.h"
 #include "engine/records/ProjectRecord.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
 #include "printing/printer/Printer.h"
 #include "printing/sheet/PrintPerformance.h"
 #include "printing/sheet/SheetContext.h"
+#include "session/AppState.h"
+#include "session/PrintSubject.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
 
 #include <QApplication>

@@ -56,8 +56,7 @@ struct BandRun {
     // The block the band shows, as the dimension block works it out.
     DimensionBlock Block(std::string_view drawingKey = "") {
         fcu.Open(program.Folder() / "FCU.dat");
-        return UnitDimensionBlock(fcu, program.Folder(), subject.unit, drawingKey)
-            .value_or(DimensionBlock{});
+        return UnitDimensionBlock(fcu, program.Folder(), subject.unit, drawingKey).value_or(DimensionBlock{});
     }
     const Recording& Recorded() const { return printer.Recorded(); }
 

@@ -87,7 +87,8 @@ private slots:
         printing::Printer printer;
         QVERIFY(printer.Select(printing::Printer::kPdfFile));
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
 
         const auto files = Pdfs(folder.ReportsFolder());
         QCOMPARE(files.size(), std::size_t{1});
@@ -129,7 +130,8 @@ private slots:
         printing::Printer printer;
         printer.UseInstalledDevice(std::move(device), QStringLiteral("Letter printer"));
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
 
         const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
         const QRegularExpressionMatch page =
@@ -165,10 +167,12 @@ private slots:
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const auto first = Pdfs(folder.ReportsFolder());
         const auto firstBytes = QFile(QString::fromStdString(first.at(0).string())).size();
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const auto files = Pdfs(folder.ReportsFolder());
         QCOMPARE(files.size(), std::size_t{2});
         QCOMPARE(QString::fromStdString(files[1].filename().string()),
@@ -184,7 +188,8 @@ private slots:
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Close);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         QVERIFY(Pdfs(folder.ReportsFolder()).empty());
     }
 
@@ -249,9 +254,8 @@ private slots:
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const printing::DispatchOutcome outcome =
-            printing::DispatchPrintJob(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview},
-                                       false, true);
+        const printing::DispatchOutcome outcome = printing::DispatchPrintJob(
+            folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && outcome.failed);
         QVERIFY2(QString::fromStdString(outcome.message).contains(QStringLiteral("Reports")),
                  outcome.message.c_str());

@@ -435,7 +435,8 @@ private slots:
         state.PrintMode = "Project";
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, true, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, true, false);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(outcome.message, std::string("Printing Completed"));
         QCOMPARE(printer.batchesBegun, 1);
@@ -454,7 +455,8 @@ private slots:
         state.PrintMode = "Project";
         RecordingPrinter printer;
         ScriptedPreview preview;
-        const auto outcome = printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(outcome.message, std::string("The project Tower A has no units to print."));
         QVERIFY(!std::filesystem::exists(folder.ProjectFile(".fcu")));
@@ -476,7 +478,8 @@ private slots:
         state.PrintMode = "Project";
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(printer.documentsEnded, 2);
         QCOMPARE(outcome.message, std::string("Printing Completed"));
@@ -493,7 +496,8 @@ private slots:
         RecordingPrinter printer;
         printer.failNextDocument = true;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && outcome.failed);
         QVERIFY2(outcome.message.find("unit FCU-01") != std::string::npos, outcome.message.c_str());
         QVERIFY(outcome.message.find("could not be written") != std::string::npos);
@@ -511,7 +515,8 @@ private slots:
         state.PrintMLP = -1;
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
         QVERIFY(outcome.ran && !outcome.failed && outcome.message.empty());
         QVERIFY(printer.Recorded().Text(QStringLiteral("CONTROLS PRICE SHEET")));
         QCOMPARE(state.PrintMLP, std::int16_t{-1});

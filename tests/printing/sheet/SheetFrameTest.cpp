@@ -330,7 +330,8 @@ private slots:
         folder.WriteProject(project);
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const Recording& r = printer.Recorded();
         QVERIFY(r.Text(QStringLiteral("Sold To")));
         const bool valueAtSoldTo = std::any_of(r.texts.begin(), r.texts.end(), [](const RecordedText& text) {
@@ -344,7 +345,8 @@ private slots:
         SheetProgramFolder folder("frame_missing");
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         QVERIFY(!std::filesystem::exists(folder.ProjectFile(".prj")));
         // A date never written is day 0.
         QVERIFY(printer.Recorded().Text(QStringLiteral("Saturday, December 30, 1899")));

@@ -123,9 +123,10 @@ void UnitStoreMendsTest::unitWithAFailedRatingIsNotPrintedOrSaved() {
     bed.messages.shown.clear();
     window->Print();
     QCOMPARE(setUps, 0);
-    QCOMPARE(bed.messages.Texts(),
-             QStringList{"No performance data sheet is printed for the unit \"FCU-1\": it is not rated. Edit it, "
-                         "execute and pick its size again to rate it."});
+    QCOMPARE(
+        bed.messages.Texts(),
+        QStringList{"No performance data sheet is printed for the unit \"FCU-1\": it is not rated. Edit it, "
+                    "execute and pick its size again to rate it."});
     window->Update();
     QCOMPARE(bed.messages.Texts().back(), QString("Please select a model first to proceed"));
     QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());

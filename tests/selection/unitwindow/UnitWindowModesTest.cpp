@@ -84,10 +84,10 @@ void UnitWindowModesTest::cancelGoesBackToTheDefaults() {
 }
 
 void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted_data() {
-    QTest::addColumn<QString>("series");   // of the stored unit shown; empty: none shown
-    QTest::addColumn<bool>("rated");       // the stored unit's sound levels
+    QTest::addColumn<QString>("series");    // of the stored unit shown; empty: none shown
+    QTest::addColumn<bool>("rated");        // the stored unit's sound levels
     QTest::addColumn<bool>("editCanceled"); // Edit, then Cancel, before Print
-    QTest::addColumn<QString>("said");     // empty: the printer set-up opens on the unit shown
+    QTest::addColumn<QString>("said");      // empty: the printer set-up opens on the unit shown
     const QString why = QStringLiteral("No performance data sheet is printed for the unit \"U1\": ");
     QTest::newRow("no unit shown") << "" << false << false << "Please select a unit to print";
     QTest::newRow("rated unit shown") << "QBRA" << true << false << "";
@@ -97,7 +97,8 @@ void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted_data() {
     QTest::newRow("unit not rated shown")
         << "QBRA" << false << false
         << why + "it is not rated. Edit it, execute and pick its size again to rate it.";
-    QTest::newRow("Edit canceled: no unit shown") << "QBRA" << true << true << "Please select a unit to print";
+    QTest::newRow("Edit canceled: no unit shown")
+        << "QBRA" << true << true << "Please select a unit to print";
 }
 
 // Print prints the unit the window shows, on the window's project, and says why when it prints nothing.
@@ -129,7 +130,9 @@ void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted() {
     }
     bed.messages.shown.clear();
     std::vector<PrintSubject> printed;
-    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject& subject) { printed.push_back(subject); };
+    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject& subject) {
+        printed.push_back(subject);
+    };
     bed.state.ProjectName = "Another"; // the window prints its own project's unit
     window->Print();
     QCOMPARE(QString::fromStdString(bed.state.PrintMode), QString("Performance"));
