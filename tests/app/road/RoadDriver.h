@@ -10,6 +10,7 @@
 #include "accessories/container/window/frmContainer.h"
 #include "accessories/controls/window/frmControls.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "project/window/frmProject.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -202,6 +203,12 @@ public:
     void ClickUnit(const QString& project, const QString& tag) {
         fixture_.Click({project, QStringLiteral("Units Selection"), tag});
         window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));
+    }
+
+    // "Project Details" of the project in the explorer: the project window on it.
+    project::frmProject* ProjectDetails(const QString& name) {
+        fixture_.Click({name, QStringLiteral("Project Details")});
+        return main_.ProjectWindow();
     }
 
     // File > New Project alone.
