@@ -90,10 +90,10 @@ WalkAll(RoadDriver& driver, const std::vector<std::vector<std::pair<std::uint32_
 struct WalkedProject {
     WalkedProject() {
         driver.NewProject(QStringLiteral("PA"), kQbra);
-        walk = WalkAll(driver, {ImperialRow("W1"), ImperialRow("W2", {{selection::kAirFlowColumn,
-                                                                       workbook::Value::Number(600)},
-                                                                      {selection::kTotalDutyColumn,
-                                                                       workbook::Value::Number(15000)}})});
+        walk = WalkAll(driver,
+                       {ImperialRow("W1"),
+                        ImperialRow("W2", {{selection::kAirFlowColumn, workbook::Value::Number(600)},
+                                           {selection::kTotalDutyColumn, workbook::Value::Number(15000)}})});
         QVERIFY(walk != nullptr);
         driver.OpenUnitsSelection(QStringLiteral("PA"));
         StoreUnit(driver, QStringLiteral("A1"));
@@ -119,7 +119,8 @@ void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
     QCOMPARE(Get<QTableWidget>(window, "fgModel")->item(2, 1)->text(), QString());
     QVERIFY(!window->EditingUnit());
     QVERIFY(state.EditMode.empty());
-    QVERIFY(engine::TextAsShown(window->Unit().unitTag).empty() && engine::TextAsShown(window->Unit().model).empty());
+    QVERIFY(engine::TextAsShown(window->Unit().unitTag).empty() &&
+            engine::TextAsShown(window->Unit().model).empty());
 }
 
 } // namespace
@@ -180,14 +181,17 @@ void UnitWindowsRoadTest::windowActsOnTheUnitItShows() {
         QCOMPARE(ReportFiles(driver.State()),
                  (std::vector<std::string>{"PA Automated Selection.xlsx", "PA Input Sheet Check.xlsx",
                                            "PA Performance Data Sheet A1.pdf"}));
-        const QString text = PdfText(driver.State().ProgramFolder / "Reports" / "PA Performance Data Sheet A1.pdf");
-        QVERIFY2(text.contains(QStringLiteral("A1")) && !text.contains(QStringLiteral("W2")), qPrintable(text));
+        const QString text =
+            PdfText(driver.State().ProgramFolder / "Reports" / "PA Performance Data Sheet A1.pdf");
+        QVERIFY2(text.contains(QStringLiteral("A1")) && !text.contains(QStringLiteral("W2")),
+                 qPrintable(text));
     } else if (command == "delete") {
         OpenListed(window, QStringLiteral("A1"));
         OpenListed(pa.walk, QStringLiteral("W1"));
         driver.Answers().Clear();
         Get<QToolButton>(window, "cmdDelete")->click(); // answered Yes
-        QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Are you sure you want to delete A1          ")});
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Are you sure you want to delete A1          ")});
         QCOMPARE(driver.ListedUnits(QStringLiteral("PA")), (QStringList{"W1", "W2", "A2"}));
     } else if (command == "update edit") {
         OpenListed(window, QStringLiteral("A2"));
@@ -216,10 +220,12 @@ void UnitWindowsRoadTest::windowActsOnTheUnitItShows() {
         const std::optional<engine::UnitRecord> stored = pa.Record("N1");
         QVERIFY(stored.has_value());
         QCOMPARE(Stored(stored->model), driver.picked[1].trimmed());
-        QCOMPARE(Get<QTableWidget>(window, "fgModel")->item(2, 1)->text().trimmed(), driver.picked[1].trimmed());
+        QCOMPARE(Get<QTableWidget>(window, "fgModel")->item(2, 1)->text().trimmed(),
+                 driver.picked[1].trimmed());
         QCOMPARE(stored->AFR, 300.0);
         QString listPrice = driver.picked[12];
-        QVERIFY2(std::fabs(rt::Val(stored->UnitMLP) - rt::Val(listPrice.remove(',').trimmed().toStdString())) < 0.005,
+        QVERIFY2(std::fabs(rt::Val(stored->UnitMLP) -
+                           rt::Val(listPrice.remove(',').trimmed().toStdString())) < 0.005,
                  stored->UnitMLP.c_str());
         QCOMPARE(Get<QLabel>(window, "lblMLP")->text().toStdString(), selection::UnitPriceCaption(*stored));
     } else { // a project whose unit window shows no unit, after the walk of PA
@@ -303,14 +309,15 @@ void UnitWindowsRoadTest::controlsOfADeletedProjectPrintNothing() {
     driver.Answers().Clear();
     Get<QPushButton>(controls, "cmdPrint")->click();
     QCOMPARE(driver.Answers().Texts(),
-             QStringList{QStringLiteral("The project PA no longer exists; the controls price sheet was not printed.")});
+             QStringList{QStringLiteral(
+                 "The project PA no longer exists; the controls price sheet was not printed.")});
     QCOMPARE(printing.setUps, 1);
     QCOMPARE(ReportFiles(driver.State()), before);
 }
 
 void UnitWindowsRoadTest::nothingOfTheUnitLeftStays_data() {
     QTest::addColumn<QString>("road");
-    QTest::addColumn<bool>("gone");  // another copy of the program deleted U3 first
+    QTest::addColumn<bool>("gone");    // another copy of the program deleted U3 first
     QTest::addColumn<QString>("said"); // "taken off": the unit is said to be gone and is taken off the list
     const QString takenOff = QStringLiteral("taken off");
     QTest::newRow("the unit list opens it") << "list" << true << takenOff;
