@@ -266,16 +266,16 @@ void UnitWindowsRoadTest::walkWindowKeepsItsProject() {
         driver.OpenUnitsSelection(QStringLiteral("PB"));
     } else {
         QVERIFY(driver.ProjectDetails(QStringLiteral("PB")) != nullptr);
-        if (change == "deleted") {
-            Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
-            QTRY_VERIFY(driver.ProjectWindow() == nullptr);
-            driver.ProjectDetails(QStringLiteral("PA"));
-            QCOMPARE(driver.State().ProjectName, std::string("PA"));
-        }
     }
     QVERIFY(walk != nullptr && walk->isVisible());
     QCOMPARE(Get<QLabel>(walk, "lblProject")->text(), QStringLiteral("PA"));
     QCOMPARE(Listed(walk), QStringList{QStringLiteral("W1")});
+    if (change == "deleted") { // the list stays as it is listed
+        Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
+        QTRY_VERIFY(driver.ProjectWindow() == nullptr);
+        driver.ProjectDetails(QStringLiteral("PA"));
+        QCOMPARE(driver.State().ProjectName, std::string("PA"));
+    }
     driver.Answers().Clear();
     OpenListed(walk, QStringLiteral("W1"));
     QVERIFY2(driver.Answers().Texts().isEmpty(), qPrintable(driver.Said()));
