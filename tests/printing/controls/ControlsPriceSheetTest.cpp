@@ -200,8 +200,9 @@ private slots:
         } catch (const printing::PrintFailure& error) {
             failure = QString::fromUtf8(error.what());
         }
-        QCOMPARE(failure, QStringLiteral("The project Tower A no longer exists; the controls price sheet was not "
-                                         "printed."));
+        QCOMPARE(failure,
+                 QStringLiteral("The project Tower A no longer exists; the controls price sheet was not "
+                                "printed."));
         QCOMPARE(printer.documentsEnded, 0);
         QVERIFY(preview.showings.empty());
         QVERIFY(pages.PageFiles().empty());
