@@ -270,7 +270,8 @@ void UnitWindowsRoadTest::walkWindowKeepsItsProject() {
     QVERIFY(walk != nullptr && walk->isVisible());
     QCOMPARE(Get<QLabel>(walk, "lblProject")->text(), QStringLiteral("PA"));
     QCOMPARE(Listed(walk), QStringList{QStringLiteral("W1")});
-    if (change == "deleted") {                                          // the list stays as it is listed
+    if (change == "deleted") {
+        // The list stays as it was listed.
         Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
         QTRY_VERIFY(driver.ProjectWindow() == nullptr);
         driver.ProjectDetails(QStringLiteral("PA"));
