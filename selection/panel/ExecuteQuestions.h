@@ -2,6 +2,7 @@
 // The two questions Execute asks before it checks the panel: which design values were left out, and which
 // default options and special requests the chosen range does not offer.
 
+#include "selection/options/CheckList.h"
 #include "selection/panel/PanelSnapshot.h"
 
 #include <optional>
@@ -20,5 +21,13 @@ std::optional<std::string> MissingValuesQuestion(const PanelSnapshot& panel);
 // kind that has names; nothing when both are blank.
 std::optional<std::string> NotApplicableMessage(std::string_view rangeText, std::string_view options,
                                                 std::string_view specialRequests);
+
+// The names not yet reported (", " and a name each) with those of `more` added that they lack: an item that
+// one refill of the lists drops stays named through the refills that follow, until Execute reports it.
+std::string WithNotApplicable(std::string_view names, std::string_view more);
+
+// The names without those of the items ticked on `list` (compared trimmed): an item that a later refill
+// offers and ticks again was not dropped.
+std::string WithoutTicked(std::string_view names, const CheckList& list);
 
 } // namespace selvane::selection

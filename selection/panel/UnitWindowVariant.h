@@ -20,8 +20,8 @@ struct UnitWindowVariant {
     bool readsDefaultsForAnySeries; // record 1 is read whatever the series argument
     bool krvePowerSupplyByEntry;    // a KRVE supply is chosen as entry 0 or 1, not by its text
     bool defaultsSetFilterTick;     // chkFilter takes the defaults' FilterPressure
-    bool defaultsSetUnitSeries;     // CurrentUnit takes the defaults' series (both take their range)
-    int defaultsOptionFlagsCopied;  // option flags Opt1.. that CurrentUnit takes from the defaults
+    bool defaultsSetUnitSeries;     // the window's unit takes the defaults' series (both take their range)
+    int defaultsOptionFlagsCopied;  // option flags Opt1.. that the window's unit takes from the defaults
 
     // Input boxes.
     bool dryBulbChangeRecomputesWetBulb; // a change of txtEDB recomputes the wet-bulb band at once
@@ -41,7 +41,6 @@ struct UnitWindowVariant {
     bool krveValveCheck;             // O.K. refuses both KRVE valves
     bool okHidesFrameOnlyWhenPassed; // O.K. hides the frame only when the conflict rules pass
     bool enclosureTicksMarkChange;   // IP options and fin coatings mark changes; ticks show the price totals
-    bool heatingTabTakesUnitBasis;   // the heating tab chooses optHWFR from the unit's heating basis
     bool guardsWaterFlowBasis;       // optWFR: KRVE refusal, and nothing outside editing
 
     // Add New.
@@ -75,7 +74,6 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
     .krveValveCheck = true,
     .okHidesFrameOnlyWhenPassed = false,
     .enclosureTicksMarkChange = true,
-    .heatingTabTakesUnitBasis = true,
     .guardsWaterFlowBasis = true,
     .addNewAlwaysSetsQuantity = true,
     .addNewFocusAndMarks = true,
@@ -107,7 +105,6 @@ inline constexpr UnitWindowVariant kMultiUnitWindow{
     .krveValveCheck = false,
     .okHidesFrameOnlyWhenPassed = true,
     .enclosureTicksMarkChange = false,
-    .heatingTabTakesUnitBasis = false,
     .guardsWaterFlowBasis = false,
     .addNewAlwaysSetsQuantity = false,
     .addNewFocusAndMarks = false,

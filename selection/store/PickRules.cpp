@@ -32,7 +32,8 @@ std::optional<std::int16_t> PickedFinsPerInch(std::string_view coilText, int row
 }
 
 bool AsksLaminarQuestion(std::string_view velocityText, std::string_view series) {
-    return BoxNumber(velocityText) <= kLaminarVelocityFtS && series != "KRVE";
+    return !rt::Trim(velocityText).empty() && BoxNumber(velocityText) <= kLaminarVelocityFtS &&
+           series != "KRVE";
 }
 
 } // namespace selvane::selection

@@ -17,8 +17,9 @@ std::int16_t RowsOfCode(std::string_view code);
 // rows and 11 with 4; nothing otherwise (the unit keeps what the search left).
 std::optional<std::int16_t> PickedFinsPerInch(std::string_view coilText, int rows);
 
-// True when the pick asks whether to go on with a laminar-flow selection: the row's water velocity is not
-// above 1.475 ft/s and the series is not KRVE (whose figures come from its catalogue).
+// True when the pick asks whether to go on with a laminar-flow selection: the row holds a water velocity, not
+// above 1.475 ft/s, and the series is not KRVE (whose figures come from its catalogue). A row without one (a
+// unit's own row, not a candidate's) asks nothing.
 bool AsksLaminarQuestion(std::string_view velocityText, std::string_view series);
 
 } // namespace selvane::selection

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kLargestQuantity = 32767;
 constexpr std::size_t kLocationWidth = 20;
+constexpr std::size_t kHandWidth = 6;
 
 Refusal Refuse(std::string text, std::string focus = {}) {
     return {{std::move(text), NoticeIcon::Information}, std::move(focus)};
@@ -37,10 +38,10 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
         if (BoxNumber(panel.row2AirFlow) <= 0) {
             return Refuse("Please execute & select model to proceed");
         }
-        if (!panel.rated) {
+        if (!panel.picked || !panel.rated) {
             return Refuse("Please select a model first to proceed");
         }
-    } else if (!panel.rated) {
+    } else if (!panel.picked || !panel.rated) {
         // The pick has already said which speed could not be rated; the walk goes on without storing.
         return Refusal{};
     }
@@ -57,6 +58,7 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
 void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit) {
     unit.unitTag = BoxTextToStore(panel.unitTag, engine::UnitRecord::kUnitTagWidth);
     unit.Loc = BoxTextToStore(panel.location, kLocationWidth);
+    unit.Hand = BoxTextToStore(panel.hand, kHandWidth);
 }
 
 std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant) {

@@ -23,6 +23,10 @@ struct UpdatePanel {
     std::string unitTag;  // txtUnitTag
     std::string quantity; // txtQty
     std::string location; // txtUnitLoc
+    // Row 2 holds the unit picked from the candidates of the unit's latest Execute, and no input that search
+    // counts has changed since.
+    bool picked = false;
+    std::string hand; // cboHand
 };
 
 struct Refusal {
@@ -31,14 +35,16 @@ struct Refusal {
 };
 
 // The single-unit window's checks in their order: the mode (Update stores nothing outside "Add" and
-// "Edit"), inputs changed since the pick, candidates still listed, no picked air flow, a unit not rated,
-// no tag (what the box shows, up to a zero byte, blank), a quantity that rounds below 1 or above 32767.
-// The multi-unit window checks the mode, a unit not rated (refused without a word: its pick has said why),
-// the tag and a quantity above 32767 only.
+// "Edit"), inputs changed since the pick, candidates still listed, no picked air flow, no unit picked from
+// the latest Execute (a single candidate left unpicked, or a unit not picked anew), a unit not rated, no
+// tag (what the box shows, up to a zero byte, blank), a quantity that rounds below 1 or above 32767.
+// The multi-unit window, whose pick runs Update, checks the mode, a unit not picked or not rated (refused
+// without a word: its pick has said why), the tag and a quantity above 32767 only.
 std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant);
 
-// The unit's tag and location as the window shows them when Update runs (what each box shows, cut to its
-// width), not as the boxes held them when Execute copied the inputs: both may be typed after the pick. The
+// The unit's tag, location and hand as the window shows them when Update runs (what each box shows, cut to
+// its width), not as the boxes held them when Execute copied the inputs: they enter neither the search nor
+// the price and may be chosen after the pick; the hand enters the designation, which Update composes. The
 // quantity follows once the checks passed (StoredQuantity).
 void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit);
 

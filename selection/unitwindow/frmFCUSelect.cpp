@@ -279,6 +279,7 @@ void frmFCUSelect::SetHeatingTab(bool enabled) {
 }
 
 void frmFCUSelect::ClearModelGrid() {
+    gridRows_ = GridRows::Other;
     QTableWidget* grid = ui_->fgModel;
     for (int row = 2; row < grid->rowCount(); ++row) {
         for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
@@ -294,6 +295,7 @@ void frmFCUSelect::ClearModelGrid() {
 }
 
 void frmFCUSelect::CutGridToThreeRows() {
+    gridRows_ = GridRows::Other;
     ui_->fgModel->setRowCount(3);
 }
 

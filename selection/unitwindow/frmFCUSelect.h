@@ -116,6 +116,13 @@ signals:
     void PickEnded(bool stored);
 
 private:
+    // What the rows of the candidate grid are to a pick and to Update.
+    enum class GridRows {
+        Other,      // nothing to pick or store: no rows, a stored unit, or rows of inputs changed since
+        Candidates, // the candidates the unit's latest Execute listed on the inputs shown
+        Picked,     // the unit picked from them, rated and priced on the inputs shown
+    };
+
     // The window's control of that name and kind, looked up once and then kept: the panel's assignments
     // name their controls, and a walk assigns them for every row.
     template <typename T> T* Named(const QString& name) {
@@ -151,6 +158,8 @@ private:
     // Input boxes.
     bool Editing() const;
     void MarkInputsChanged();
+    // Takes away the candidates listed, or the unit picked, so that none of them is picked or stored.
+    void DropCandidates();
     void ClearGridIfInputsChanged();
     void RecomputeWetBulbBand();
     void ShowLimitsTip(QLineEdit* box, TipBox tip);
@@ -244,6 +253,7 @@ private:
     engine::DefaultsRecord windowDefaults_;
     bool editingUnit_ = false;
     bool inputsChanged_ = false;
+    GridRows gridRows_ = GridRows::Other;
     std::string chosenTag_;
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;

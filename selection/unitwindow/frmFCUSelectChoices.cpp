@@ -7,6 +7,7 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/panel/ExecuteQuestions.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
@@ -55,7 +56,7 @@ void frmFCUSelect::ConnectChoiceEvents() {
             MarkInputsChanged();
         }
     });
-    for (QWidget* box : {ui_->cboCoil, ui_->cboRange, ui_->cboSpeed}) {
+    for (QWidget* box : {ui_->cboCoil, ui_->cboRange, ui_->cboSpeed, ui_->cboPS}) {
         events_->OnLostFocus(box, [this] { ClearGridIfInputsChanged(); });
     }
 }
@@ -134,19 +135,28 @@ void frmFCUSelect::ReloadOptionLists() {
     if (range.empty()) {
         range = unit_.range;
     }
+    // What an earlier refill dropped stays named with what this one drops, until Execute names them all.
     CheckList options = ui_->lstOption->Content();
-    state_.NotApplicableOptions = ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode);
+    state_.NotApplicableOptions = WithNotApplicable(
+        state_.NotApplicableOptions,
+        ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode));
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    state_.NotApplicableSQs = ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode);
+    state_.NotApplicableSQs = WithNotApplicable(
+        state_.NotApplicableSQs,
+        ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode));
     ui_->lstSQ->ApplyTicks(specialRequests);
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();
     }
 }
 
-// A supply that gives no frequency (an empty box, a text without one) leaves the lists as they are.
+// The supply prices the unit and fills its option lists: a change marks the inputs. A supply that gives no
+// frequency (an empty box, a text without one) leaves the lists as they are.
 void frmFCUSelect::OnPowerSupplyChange() {
+    if (Editing()) {
+        MarkInputsChanged();
+    }
     if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) == 0) {
         return;
     }
@@ -268,6 +278,10 @@ void frmFCUSelect::OnChangeOverClick() {
         return;
     }
     SetHeatingTab(ticked);
+    // The change-over rates the unit's heating: the unit is searched and picked anew.
+    if (Editing()) {
+        MarkInputsChanged();
+    }
 }
 
 } // namespace selvane::selection

@@ -10,6 +10,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/panel/PanelAssignment.h"
+#include "selection/store/SearchedItems.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
@@ -52,15 +53,6 @@ QString Plain(double value) {
     return QString::fromStdString(rt::CStr(value));
 }
 
-bool StartsWithAny(const std::string& text, std::initializer_list<const char*> prefixes) {
-    for (const char* prefix : prefixes) {
-        if (text.starts_with(prefix)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void frmFCUSelect::ConnectCoilTabEvents() {
@@ -74,6 +66,15 @@ void frmFCUSelect::ConnectCoilTabEvents() {
     events_->OnClick(ui_->optWFR, [this] { OnWaterFlowBasisClick(); });
     events_->OnClick(ui_->optHLWT, [this] { ColourTargets(ui_->txtHLWT, {ui_->txtHWFR}); });
     events_->OnClick(ui_->optHWFR, [this] { ColourTargets(ui_->txtHWFR, {ui_->txtHLWT}); });
+    // The basis and the water sides are stored with the unit and rate it: choosing another marks the inputs.
+    for (QRadioButton* button : {ui_->optAFR, ui_->optTotal, ui_->optSensible, ui_->optLWT, ui_->optWFR,
+                                 ui_->optHLWT, ui_->optHWFR}) {
+        events_->OnClick(button, [this] {
+            if (Editing()) {
+                MarkInputsChanged();
+            }
+        });
+    }
     events_->OnItemCheck(ui_->lstOption, [this](int position) { OnOptionTick(position); });
     events_->OnItemCheck(ui_->lstSQ, [this](int position) { OnSpecialRequestTick(position); });
     ChooseStartingOptions();
@@ -148,13 +149,11 @@ void frmFCUSelect::OnCoilTabClick(int previousTab) {
         ui_->optHWFR->setEnabled(false);
         return;
     }
-    ChooseOption(QStringLiteral("optHLWT"));
-    SetBorder(ui_->txtHLWT, CaptionColour(*this));
+    // Showing the tab keeps the heating water side chosen: a look at the heating inputs changes none of them.
+    const bool waterFlow = ui_->optHWFR->isChecked();
+    ColourTargets(waterFlow ? ui_->txtHWFR : ui_->txtHLWT, {waterFlow ? ui_->txtHLWT : ui_->txtHWFR});
     ui_->optHLWT->setEnabled(true);
     ui_->optHWFR->setEnabled(true);
-    if (variant_.heatingTabTakesUnitBasis && engine::TextAsShown(unit_.HW.totcapopt) == "WFR") {
-        ChooseOption(QStringLiteral("optHWFR"));
-    }
 }
 
 // Row 2 of the candidate grid shows a stored unit's performance at its speed: the cooling or heating block,
@@ -227,27 +226,24 @@ bool frmFCUSelect::ConfirmOptions() {
     return true;
 }
 
+// An item the search counts, ticked or unticked, marks the inputs; the others are read, priced and
+// designated at Update.
 void frmFCUSelect::OnOptionTick(int position) {
     aluminumFilterTicked_ = false;
     nylonFilterTicked_ = false;
-    if (!editingUnit_) {
+    if (!editingUnit_ || !Editing()) {
         return;
     }
-    if (ui_->lstOption->IsChecked(position) && Editing()) {
-        const std::string prefix =
-            rt::Left(rt::Trim(ui_->lstOption->item(position)->text().toStdString()), 7);
-        if (prefix == "6mm Nyl") {
-            MarkInputsChanged();
-            nylonFilterTicked_ = true;
-        } else if (prefix == "25mm Al") {
-            MarkInputsChanged();
-            aluminumFilterTicked_ = true;
-        } else if (variant_.enclosureTicksMarkChange &&
-                   StartsWithAny(prefix, {"IP20 50", "IP23 50", "IP54 50", "IP20 60", "IP54 60"})) {
-            MarkInputsChanged();
-        }
+    const std::string text = ui_->lstOption->item(position)->text().toStdString();
+    if (SearchCountsItem(FlagKind::Option, text, variant_.enclosureTicksMarkChange)) {
+        MarkInputsChanged();
     }
-    if (variant_.enclosureTicksMarkChange && Editing()) {
+    if (ui_->lstOption->IsChecked(position)) {
+        const std::string prefix = rt::Left(rt::Trim(text), 7);
+        nylonFilterTicked_ = prefix == "6mm Nyl";
+        aluminumFilterTicked_ = prefix == "25mm Al";
+    }
+    if (variant_.enclosureTicksMarkChange) {
         ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
     }
 }
@@ -256,8 +252,7 @@ void frmFCUSelect::OnSpecialRequestTick(int position) {
     if (!variant_.enclosureTicksMarkChange || !editingUnit_ || !Editing()) {
         return;
     }
-    const std::string text = rt::Trim(ui_->lstSQ->item(position)->text().toStdString());
-    if (ui_->lstSQ->IsChecked(position) && StartsWithAny(text, {"Blue Fin", "Gold Fin", "Copper Fin"})) {
+    if (SearchCountsItem(FlagKind::SpecialRequest, ui_->lstSQ->item(position)->text().toStdString(), true)) {
         MarkInputsChanged();
     }
     ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));

@@ -107,6 +107,7 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     for (QLabel* price : {ui_->lblMLP, ui_->lblMLPOption, ui_->lblMLPSQ}) {
         price->setText(QStringLiteral("0.00"));
     }
+    gridRows_ = GridRows::Other;
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
     }

@@ -71,7 +71,10 @@ void frmFCUSelect::AddNew() {
 }
 
 void frmFCUSelect::Execute() {
+    // The candidates of an earlier Execute, or the unit picked from them, go whatever this one comes to: an
+    // Execute that lists nothing leaves nothing to pick or store.
     if (const auto notOffered = NotOfferedWhileEditing()) {
+        DropCandidates();
         Inform(QString::fromStdString(*notOffered));
         return;
     }
@@ -83,10 +86,16 @@ void frmFCUSelect::Execute() {
     const PanelSnapshot asked = Snapshot();
     if (const auto question = MissingValuesQuestion(asked);
         question && !Ask(QString::fromStdString(*question))) {
+        DropCandidates();
         return;
     }
+    // An item that a refill dropped but that is ticked again since is not named.
+    const auto notTicked = [](const std::string& names, const CheckListBox* list) {
+        return names.empty() ? names : WithoutTicked(names, list->Content());
+    };
     if (const auto notApplicable =
-            NotApplicableMessage(asked.range, state_.NotApplicableOptions, state_.NotApplicableSQs)) {
+            NotApplicableMessage(asked.range, notTicked(state_.NotApplicableOptions, ui_->lstOption),
+                                 notTicked(state_.NotApplicableSQs, ui_->lstSQ))) {
         Inform(QString::fromStdString(*notApplicable));
     }
     state_.NotApplicableOptions.clear();

@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <vector>
+
 namespace selvane::selection {
 
 namespace {
@@ -26,8 +28,16 @@ bool frmFCUSelect::Editing() const {
     return editMode_ == "Add" || editMode_ == "Edit";
 }
 
+// Candidates listed, or a unit picked, on the inputs before the change go at once.
 void frmFCUSelect::MarkInputsChanged() {
     inputsChanged_ = true;
+    DropCandidates();
+}
+
+void frmFCUSelect::DropCandidates() {
+    if (gridRows_ != GridRows::Other) {
+        ClearModelGrid();
+    }
 }
 
 // The mark stays set through Execute until a pick or Update, so candidates listed after a change are cleared
@@ -53,25 +63,21 @@ void frmFCUSelect::ShowLimitsTip(QLineEdit* box, TipBox tip) {
 }
 
 void frmFCUSelect::ConnectInputEvents() {
-    // Boxes whose change counts only under their basis or water side.
-    const auto markWhen = [this](QLineEdit* box, std::function<bool()> chosen) {
-        events_->OnChange(box, [this, chosen = std::move(chosen)] {
-            if (Editing() && chosen()) {
+    // Every design condition and tolerance is stored with the unit or bounds its search, whatever the
+    // basis and water sides chosen: a change marks the inputs, so that the unit is searched and picked anew.
+    std::vector<QLineEdit*> marking{ui_->txtAFR,  ui_->txtEWB,    ui_->txtESP,    ui_->txtEWT,  ui_->txtLWT,
+                                    ui_->txtWFR,  ui_->txtTotCap, ui_->txtSenCap, ui_->txtLDB,  ui_->txtLWB,
+                                    ui_->txtWPD,  ui_->txtTol1,   ui_->txtTol2,   ui_->txtHEDB, ui_->txtHEWB,
+                                    ui_->txtHLDB, ui_->txtHLWB,   ui_->txtHEWT,   ui_->txtHLWT, ui_->txtHWPD};
+    if (variant_.heatingWaterFlowEvents) {
+        marking.push_back(ui_->txtHWFR);
+    }
+    for (QLineEdit* box : marking) {
+        events_->OnChange(box, [this] {
+            if (Editing()) {
                 MarkInputsChanged();
             }
         });
-    };
-    const auto always = [] { return true; };
-    markWhen(ui_->txtAFR, [this] { return ui_->optAFR->isChecked(); });
-    markWhen(ui_->txtEWB, always);
-    markWhen(ui_->txtESP, always);
-    markWhen(ui_->txtEWT, always);
-    markWhen(ui_->txtLWT, [this] { return ui_->optLWT->isChecked(); });
-    markWhen(ui_->txtWFR, [this] { return ui_->optWFR->isChecked(); });
-    markWhen(ui_->txtTotCap, [this] { return ui_->optTotal->isChecked(); });
-    markWhen(ui_->txtSenCap, [this] { return ui_->optSensible->isChecked(); });
-    if (variant_.heatingWaterFlowEvents) {
-        markWhen(ui_->txtHWFR, [this] { return ui_->optHWFR->isChecked(); });
     }
 
     events_->OnChange(ui_->txtAlt, [this] {

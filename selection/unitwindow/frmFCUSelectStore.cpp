@@ -104,6 +104,9 @@ void frmFCUSelect::RunSearch() {
     for (int i = 0; i < candidates; ++i) {
         ShowGridRow(2 + i, result.candidates[i].cells);
     }
+    if (candidates > 0) {
+        gridRows_ = GridRows::Candidates;
+    }
     if (const auto skipped = SkippedSizesMessage(result)) {
         Inform(QString::fromStdString(*skipped));
     }
@@ -195,6 +198,14 @@ void frmFCUSelect::Pick() {
         grid->item(current, 1)->text().trimmed().isEmpty()) {
         return;
     }
+    // Only a candidate of the unit's latest Execute, listed on the inputs shown, is picked: not the unit
+    // already picked, not a stored unit, which was rated for the inputs it was stored with.
+    if (gridRows_ != GridRows::Candidates) {
+        if (gridRows_ == GridRows::Other) {
+            Inform(tr("Please re-execute and select a model to proceed"));
+        }
+        return;
+    }
     GridRow row;
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         const QTableWidgetItem* item = grid->item(current, column);
@@ -221,11 +232,11 @@ void frmFCUSelect::Pick() {
     ShowGridRow(2, UnitRow(unit));
     ui_->cmdPrint->setEnabled(true);
     inputsChanged_ = false;
+    gridRows_ = GridRows::Picked;
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         grid->item(2, column)->setBackground(kWhite);
     }
     if (!variant_.hasEditorButtons) {
-        BuildModelCode(unit, state_.RegionCode);
         bool stored = false;
         try {
             stored = Update();
@@ -263,7 +274,9 @@ bool frmFCUSelect::Update() {
                             PickedUnitRated(),
                             ui_->txtUnitTag->text().toStdString(),
                             ui_->txtQty->text().toStdString(),
-                            ui_->txtUnitLoc->text().toStdString()};
+                            ui_->txtUnitLoc->text().toStdString(),
+                            gridRows_ == GridRows::Picked,
+                            ui_->cboHand->Value().toStdString()};
     TakeShownIdentification(panel, unit);
     if (single) {
         if (const auto warning = CeMarkWarning(unit)) {
@@ -286,9 +299,8 @@ bool frmFCUSelect::Update() {
         return false;
     }
     PriceUnit();
-    if (single) {
-        BuildModelCode(unit, state_.RegionCode);
-    }
+    // Composed here in both windows, with the hand and the options read at Update.
+    BuildModelCode(unit, state_.RegionCode);
     ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
     unit.AFR = BoxNumber(ui_->txtAFR->text().toStdString());
     unit.Selected = true;
@@ -332,6 +344,7 @@ bool frmFCUSelect::Update() {
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
+    gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
     Inform(
         QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
     ReleaseEditMode();

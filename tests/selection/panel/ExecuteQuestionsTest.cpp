@@ -1,5 +1,6 @@
 #include "selection/panel/ExecuteQuestions.h"
 
+#include "tests/fixtures/CheckLists.h"
 #include "tests/selection/panel/PanelFixtures.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,20 @@ TEST(ExecuteQuestionsTest, NotApplicableDefaults) {
               "These default settings are not applicable with VE Range.\r\nSQs      :  Blue Fin");
     EXPECT_EQ(NotApplicableMessage("VC", ", A", ", B"),
               "These default settings are not applicable with VC Range.\r\nOptions :  A\r\nSQs      :  B");
+}
+
+// The names a refill drops stay until Execute reports them: a later refill adds its own, once each; an item
+// ticked again (a later refill offers it) is not reported.
+TEST(ExecuteQuestionsTest, NotApplicableNamesStayUntilReported) {
+    EXPECT_EQ(WithNotApplicable("", ", IP54 60 Hz."), ", IP54 60 Hz.");
+    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ""), ", IP54 60 Hz.");
+    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ", Blue Fin, IP54 60 Hz."), ", IP54 60 Hz., Blue Fin");
+    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz., A", ", IP54 60 Hz"), ", IP54 60 Hz., A, IP54 60 Hz");
+    const CheckList lists = selvane::testing::CheckListOf(
+        selvane::testing::TickedItems{{"IP54 60 Hz.", true}, {" Blue Fin ", false}, {"Extended Drain Pan", true}});
+    EXPECT_EQ(WithoutTicked(", IP54 60 Hz., Blue Fin, Drain Pump", lists), ", Blue Fin, Drain Pump");
+    EXPECT_EQ(WithoutTicked(", IP54 60 Hz.", lists), "");
+    EXPECT_EQ(WithoutTicked("", lists), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "selection/store/FilterSetup.h"
 #include "selection/store/PickRules.h"
 #include "selection/store/SearchAndPick.h"
+#include "selection/store/SearchedItems.h"
 #include "selection/store/UpdateChecks.h"
 #include "tests/fixtures/CheckLists.h"
 
@@ -93,10 +94,52 @@ TEST(PickRulesTest, RowsFinsAndLaminarQuestion) {
     EXPECT_TRUE(AsksLaminarQuestion("1.475", "QBRA"));
     EXPECT_FALSE(AsksLaminarQuestion("1.476", "QBRA"));
     EXPECT_FALSE(AsksLaminarQuestion("0.5", "KRVE"));
+    // A row without a water velocity (a picked or stored unit's own row) holds no figure to ask about.
+    EXPECT_FALSE(AsksLaminarQuestion("", "QBRA"));
+    EXPECT_FALSE(AsksLaminarQuestion("  ", "QDRU"));
+    EXPECT_TRUE(AsksLaminarQuestion("0", "QBRA"));
+}
+
+// The items whose tick, after Execute, changes what the unit was searched on: the filter media of every
+// series and, in the single-unit window, the enclosures and fin coatings; the other items are priced.
+TEST(SearchedItemsTest, FiltersFinsAndEnclosuresCountPlainItemsDoNot) {
+    struct Case {
+        FlagKind list;
+        const char* text;
+        bool single; // the single-unit window's rule (enclosures and fins count)
+        bool multi;
+    };
+    const Case cases[] = {
+        {FlagKind::Option, "6mm Nylon Filter media with Rail", true, true},
+        {FlagKind::Option, " 25mm Al Filter media with Rail ", true, true},
+        {FlagKind::Option, "8mm Nylon Filter media with rail", true, true},   // ZOLT
+        {FlagKind::Option, "23mm Al Filter media with Rail", true, true},     // ZOLT
+        {FlagKind::Option, "25mm Rail Only (For 8mm Nylon Filter)", false, false},
+        {FlagKind::Option, "27mm Filter Rail", false, false},
+        {FlagKind::Option, "IP54 60 Hz.", true, false},
+        {FlagKind::Option, "IP23 50 Hz.", true, false},
+        {FlagKind::Option, "Blue Fin", true, false},     // ZOLT fin coatings are options
+        {FlagKind::Option, "Heresite Fin", true, false},
+        {FlagKind::Option, "Copper Fin", true, false},
+        {FlagKind::Option, "Hydrophillic Fin", false, false},
+        {FlagKind::Option, "Extended Drain Pan", false, false},
+        {FlagKind::Option, "Electric Heater", false, false},
+        {FlagKind::Option, "2 Way Valve", false, false},
+        {FlagKind::SpecialRequest, "Blue Fin", true, false},
+        {FlagKind::SpecialRequest, "Gold Fin", true, false},
+        {FlagKind::SpecialRequest, "Copper Fin", true, false},
+        {FlagKind::SpecialRequest, "Heresite Fin", false, false},
+        {FlagKind::SpecialRequest, "Inlet Duct Flange", false, false},
+        {FlagKind::SpecialRequest, "6mm Nylon Filter media with Rail", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SearchCountsItem(c.list, c.text, true), c.single) << c.text;
+        EXPECT_EQ(SearchCountsItem(c.list, c.text, false), c.multi) << c.text;
+    }
 }
 
 UpdatePanel Ready() {
-    return {"Add", false, 8, "", "410", true, "FCU-1", "1", "Lobby"};
+    return {"Add", false, 8, "", "410", true, "FCU-1", "1", "Lobby", true, "Right"};
 }
 
 TEST(UpdateChecksTest, SingleUnitWindowRefusesInItsOrder) {
@@ -121,6 +164,11 @@ TEST(UpdateChecksTest, SingleUnitWindowRefusesInItsOrder) {
     p = Ready();
     p.rated = false;
     EXPECT_EQ(message(p), "Please select a model first to proceed|");
+    // A single candidate left unpicked, or a unit shown but not picked from the latest Execute.
+    p = Ready();
+    p.picked = false;
+    p.gridRows = 3;
+    EXPECT_EQ(message(p), "Please select a model first to proceed|");
     p = Ready();
     p.unitTag = " ";
     EXPECT_EQ(message(p), "Please enter a unit tag for the selection|txtUnitTag");
@@ -144,6 +192,10 @@ TEST(UpdateChecksTest, MultiUnitWindowChecksModeRatingTagAndRangeOnly) {
     ASSERT_TRUE(unrated.has_value());
     EXPECT_EQ(unrated->message.text, "");
     p.rated = true;
+    p.picked = false;
+    ASSERT_TRUE(UpdateRefusal(p, kMultiUnitWindow).has_value());
+    EXPECT_EQ(UpdateRefusal(p, kMultiUnitWindow)->message.text, "");
+    p.picked = true;
     EXPECT_EQ(StoredQuantity("", kMultiUnitWindow), 1);
     EXPECT_EQ(StoredQuantity("-3", kMultiUnitWindow), 1);
     EXPECT_EQ(StoredQuantity("2.5", kMultiUnitWindow), 2);

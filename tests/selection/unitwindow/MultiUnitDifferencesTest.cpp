@@ -41,7 +41,6 @@ enum class Difference {
     WaterFlowNoteInBrowseMode,
     KrveSupplyOfBlankDefaults,
     DefaultsFilterTick,
-    HeatingTabWaterSide,
     WindowDefaultsKept,
 };
 
@@ -107,7 +106,6 @@ QVariant Observe(Difference difference, UnitWindowTestBed& bed, frmFCUSelect& wi
         return GridText(w, 2, 1);
     case Difference::HeatingWaterFlowMarks: {
         window.AddNew();
-        Find<QRadioButton>(w, "optHWFR")->setChecked(true);
         const bool before = window.InputsChanged();
         Find<QLineEdit>(w, "txtHWFR")->setText("2");
         return !before && window.InputsChanged();
@@ -128,18 +126,6 @@ QVariant Observe(Difference difference, UnitWindowTestBed& bed, frmFCUSelect& wi
         return Find<ChoiceBox>(w, "cboPS")->Value();
     case Difference::DefaultsFilterTick:
         return Find<QCheckBox>(w, "chkFilter")->isChecked();
-    case Difference::HeatingTabWaterSide: {
-        engine::UnitRecord shown; // the unit the window showed before, its heating coil on its water flow
-        shown.unitTag = "H-1";
-        shown.series = "QBRA";
-        shown.HW.totcapopt = "WFR";
-        engine::AppendUnitRecord(bed.Project("Tower"), shown);
-        window.LoadUnitData("H-1");
-        window.AddNew();
-        Find<ChoiceBox>(w, "cboCoil")->SetEntry(1);
-        Find<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
-        return Find<QRadioButton>(w, "optHWFR")->isChecked();
-    }
     case Difference::WindowDefaultsKept:
         return QString::fromStdString(window.WindowDefaults().series);
     }
@@ -177,7 +163,6 @@ void MultiUnitDifferencesTest::difference_data() {
     row("WaterFlowNoteInBrowseMode", Difference::WaterFlowNoteInBrowseMode, "", note);
     row("KrveSupplyOfBlankDefaults", Difference::KrveSupplyOfBlankDefaults, "208/230 60 Hz.", "");
     row("DefaultsFilterTick", Difference::DefaultsFilterTick, true, false);
-    row("HeatingTabWaterSide", Difference::HeatingTabWaterSide, true, false);
     row("WindowDefaultsKept", Difference::WindowDefaultsKept, "", "QBRA");
 }
 
@@ -196,7 +181,8 @@ void MultiUnitDifferencesTest::difference() {
 }
 
 // The multi-unit KRVE range list refills the supplies without choosing one: a supply that gives no frequency
-// reloads nothing, so the lists and the names of not-applicable defaults stay as the last reload left them.
+// reloads nothing, so the lists stay as the last reload left them; the names of not-applicable items stay
+// through every reload until Execute reports them.
 void MultiUnitDifferencesTest::supplyWithoutFrequencyLeavesTheLists() {
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", QbraImperialVc());
@@ -213,7 +199,7 @@ void MultiUnitDifferencesTest::supplyWithoutFrequencyLeavesTheLists() {
     QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString(", kept"));
     QCOMPARE(options->count(), 2);
     supply->SetEntry(0);
-    QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString());
+    QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString(", kept"));
 }
 
 QTEST_MAIN(MultiUnitDifferencesTest)

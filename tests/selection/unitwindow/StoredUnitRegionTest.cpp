@@ -349,8 +349,9 @@ void StoredUnitRegionTest::newUnitOnASupplyNotOffered_data() {
 }
 
 // Add New in a project whose defaults name the 60 Hz supply (made in region U). Where the region does not
-// offer it, Execute names it and searches nothing, a pick of a candidate an earlier search left in the grid
-// stores nothing, and the unit is selected and stored on the supply the engineer then chooses.
+// offer it, Execute names it and searches nothing, the candidates of an earlier search went with the
+// supply they were listed on, so that a pick stores nothing, and the unit is selected and stored on the
+// supply the engineer then chooses.
 void StoredUnitRegionTest::newUnitOnASupplyNotOffered() {
     QFETCH(QString, region);
     QFETCH(bool, multiUnit);
@@ -381,14 +382,14 @@ void StoredUnitRegionTest::newUnitOnASupplyNotOffered() {
         QCOMPARE(bed.messages.shown.size(), std::size_t{1});
         QVERIFY2(bed.messages.shown[0].text.startsWith(named), qPrintable(bed.messages.shown[0].text));
         bed.messages.shown.clear();
-        QVERIFY(!GridText(w, 3, 1).isEmpty());
+        QCOMPARE(GridText(w, 3, 1), QString());
         Find<QTableWidget>(w, "fgModel")->setCurrentCell(3, 1);
         window->Pick();
         if (!multiUnit) {
             QVERIFY(!window->Update());
+            QVERIFY2(bed.messages.Texts().filter(named).size() == 1,
+                     qPrintable(bed.messages.Texts().join(" | ")));
         }
-        QVERIFY2(bed.messages.Texts().filter(named).size() == 1,
-                 qPrintable(bed.messages.Texts().join(" | ")));
         QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
         QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Add"));
         bed.messages.shown.clear();

@@ -49,66 +49,62 @@ void TabThrough(QWidget* window, const char* box) {
 
 void UnitWindowEventsTest::changeMarksTheInputs_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("button"); // chosen before the change; "" keeps the defaults' buttons
+    // The basis or water side the defaults choose: "" keeps those of the fixture (air flow, leaving water).
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("adding");
     QTest::addColumn<bool>("marked");
-    QTest::newRow("AirFlowOnItsBasis") << "txtAFR"
-                                       << "optAFR" << true << true;
-    QTest::newRow("AirFlowOnTheTotalDutyBasis") << "txtAFR"
-                                                << "optTotal" << true << false;
-    QTest::newRow("AirFlowInBrowseMode") << "txtAFR"
-                                         << "optAFR" << false << false;
-    QTest::newRow("TotalDutyOnItsBasis") << "txtTotCap"
-                                         << "optTotal" << true << true;
-    QTest::newRow("SensibleDutyOnTheTotalDutyBasis") << "txtSenCap"
-                                                     << "optTotal" << true << false;
-    QTest::newRow("SensibleDutyOnItsBasis") << "txtSenCap"
-                                            << "optSensible" << true << true;
-    QTest::newRow("LeavingWaterOnItsSide") << "txtLWT"
-                                           << "optLWT" << true << true;
-    QTest::newRow("LeavingWaterOnTheWaterFlowSide") << "txtLWT"
-                                                    << "optWFR" << true << false;
-    QTest::newRow("WaterFlowOnItsSide") << "txtWFR"
-                                        << "optWFR" << true << true;
-    QTest::newRow("WaterFlowOnTheLeavingWaterSide") << "txtWFR"
-                                                    << "optLWT" << true << false;
-    QTest::newRow("HeatingWaterFlowOnItsSide") << "txtHWFR"
-                                               << "optHWFR" << true << true;
-    QTest::newRow("HeatingWaterFlowOnTheLeavingWaterSide") << "txtHWFR"
-                                                           << "optHLWT" << true << false;
-    QTest::newRow("DryBulb") << "txtEDB"
-                             << "" << true << true;
-    QTest::newRow("WetBulb") << "txtEWB"
-                             << "" << true << true;
-    QTest::newRow("Altitude") << "txtAlt"
-                              << "" << true << true;
-    QTest::newRow("AltitudeInBrowseMode") << "txtAlt"
-                                          << "" << false << false;
-    QTest::newRow("Esp") << "txtESP"
-                         << "" << true << true;
-    QTest::newRow("EnteringWater") << "txtEWT"
-                                   << "" << true << true;
-    QTest::newRow("PressureDropMarksNothing") << "txtWPD"
-                                              << "" << true << false;
-    QTest::newRow("LeavingDryBulbMarksNothing") << "txtLDB"
-                                                << "" << true << false;
-    QTest::newRow("ToleranceMarksNothing") << "txtTol1"
-                                           << "" << true << false;
+    // Every box is stored with the unit or bounds its search, whatever the basis and water sides.
+    const auto row = [](const char* name, const char* box, const char* chosen, bool adding, bool marked) {
+        QTest::newRow(name) << box << chosen << adding << marked;
+    };
+    row("AirFlowOnItsBasis", "txtAFR", "", true, true);
+    row("AirFlowOnTheTotalDutyBasis", "txtAFR", "TC", true, true);
+    row("AirFlowInBrowseMode", "txtAFR", "", false, false);
+    row("TotalDutyOnItsBasis", "txtTotCap", "TC", true, true);
+    row("TotalDutyOnTheAirFlowBasis", "txtTotCap", "", true, true);
+    row("SensibleDutyOnTheTotalDutyBasis", "txtSenCap", "TC", true, true);
+    row("SensibleDutyOnItsBasis", "txtSenCap", "SC", true, true);
+    row("LeavingWaterOnItsSide", "txtLWT", "", true, true);
+    row("LeavingWaterOnTheWaterFlowSide", "txtLWT", "WFR", true, true);
+    row("WaterFlowOnItsSide", "txtWFR", "WFR", true, true);
+    row("WaterFlowOnTheLeavingWaterSide", "txtWFR", "", true, true);
+    row("HeatingWaterFlowOnItsSide", "txtHWFR", "HWFR", true, true);
+    row("HeatingWaterFlowOnTheLeavingWaterSide", "txtHWFR", "", true, true);
+    row("DryBulb", "txtEDB", "", true, true);
+    row("WetBulb", "txtEWB", "", true, true);
+    row("Altitude", "txtAlt", "", true, true);
+    row("AltitudeInBrowseMode", "txtAlt", "", false, false);
+    row("Esp", "txtESP", "", true, true);
+    row("EnteringWater", "txtEWT", "", true, true);
+    row("PressureDrop", "txtWPD", "", true, true);
+    row("LeavingDryBulb", "txtLDB", "", true, true);
+    row("LeavingWetBulb", "txtLWB", "", true, true);
+    row("ToleranceBelow", "txtTol1", "", true, true);
+    row("ToleranceAbove", "txtTol2", "", true, true);
+    row("ToleranceInBrowseMode", "txtTol2", "", false, false);
+    row("HeatingDryBulb", "txtHEDB", "", true, true);
+    row("HeatingLeavingWater", "txtHLWT", "", true, true);
+    row("HeatingPressureDrop", "txtHWPD", "", true, true);
 }
 
 void UnitWindowEventsTest::changeMarksTheInputs() {
     QFETCH(QString, box);
-    QFETCH(QString, button);
+    QFETCH(QString, chosen);
     QFETCH(bool, adding);
     QFETCH(bool, marked);
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    if (chosen == "TC" || chosen == "SC") {
+        defaults.Basis = chosen.toStdString();
+    } else if (chosen == "WFR") {
+        defaults.CW.totcapopt = "WFR";
+    } else if (chosen == "HWFR") {
+        defaults.HW.totcapopt = "WFR";
+    }
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", QbraImperialVc());
+    bed.WriteProject("Tower", defaults);
     auto window = bed.Open("Tower");
     if (adding) {
         window->AddNew();
-    }
-    if (!button.isEmpty()) {
-        window->findChild<QRadioButton*>(button)->setChecked(true);
     }
     QVERIFY(!window->InputsChanged());
     window->findChild<QLineEdit*>(box)->setText("71");
