@@ -28,8 +28,10 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -38,6 +40,16 @@
 namespace roadtest {
 
 using namespace selvane;
+
+// What a test of roads sets first: the program's name, the test's own standard paths, no document opened,
+// and the preview pages written into `pages`.
+inline void PrepareRoads(const QTemporaryDir& pages) {
+    QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("SELVANE_NO_OPEN", "1");
+    QVERIFY(pages.isValid());
+    qputenv("TEMP", pages.path().toUtf8());
+}
 
 // One road: the project's unit system and series, and what the engineer types on the defaults tab.
 struct Road {

@@ -83,13 +83,7 @@ class RoadTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("SELVANE_NO_OPEN", "1");
-        QVERIFY(pageFolder_.isValid());
-        qputenv("TEMP", pageFolder_.path().toUtf8());
-    }
+    void initTestCase() { PrepareRoads(pageFolder_); }
     void selectStorePrint_data();
     void selectStorePrint();
     void tagTypedWhereTheDefaultsGiveNoneIsStored();

@@ -129,13 +129,7 @@ class UnitWindowsRoadTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("SELVANE_NO_OPEN", "1");
-        QVERIFY(pageFolder_.isValid());
-        qputenv("TEMP", pageFolder_.path().toUtf8());
-    }
+    void initTestCase() { PrepareRoads(pageFolder_); }
     void windowActsOnTheUnitItShows_data();
     void windowActsOnTheUnitItShows();
     void walkWindowKeepsItsProject_data();
