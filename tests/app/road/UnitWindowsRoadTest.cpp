@@ -132,6 +132,8 @@ private slots:
     void initTestCase() { PrepareRoads(pageFolder_); }
     void windowActsOnTheUnitItShows_data();
     void windowActsOnTheUnitItShows();
+    void oneWindowAddsOrEditsAtATime_data();
+    void oneWindowAddsOrEditsAtATime();
     void walkWindowKeepsItsProject_data();
     void walkWindowKeepsItsProject();
     void controlsOfADeletedProjectPrintNothing();
@@ -234,6 +236,55 @@ void UnitWindowsRoadTest::windowActsOnTheUnitItShows() {
         QCOMPARE(printing.setUps, 0);
         QCOMPARE(ReportFiles(driver.State()), reports);
     }
+}
+
+void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime_data() {
+    QTest::addColumn<bool>("walkFirst");
+    QTest::newRow("a walk under way, then Edit in the unit window") << true;
+    QTest::newRow("an Edit in the unit window, then a walk") << false;
+}
+
+// The unit window beside the project window, and a walk started there: while one of them adds or edits a
+// unit, the other does not begin to, and the one under way stores its own unit as it would alone.
+void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime() {
+    QFETCH(bool, walkFirst);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PA");
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("A1"));
+    QVERIFY(driver.ProjectDetails(project) != nullptr);
+    driver.ClickUnit(project, QStringLiteral("A1"));
+    frmFCUSelect* window = driver.window;
+    QVERIFY(window != nullptr && driver.ProjectWindow() != nullptr);
+    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text().trimmed(), QStringLiteral("A1"));
+
+    if (walkFirst) {
+        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr);
+        driver.Answers().Clear();
+        Get<QToolButton>(window, "cmdEdit")->click();
+        QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
+        QVERIFY(!window->EditingUnit());
+        PickInWalk(walk);
+        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Unit Tag W1           is saved")),
+                 qPrintable(driver.Said()));
+        QCOMPARE(driver.ListedUnits(project), (QStringList{"A1", "W1"}));
+    } else {
+        Get<QToolButton>(window, "cmdEdit")->click();
+        QVERIFY(window->EditingUnit());
+        driver.Answers().Clear();
+        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr);
+        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Please cancel the Edit Mode to proceed")),
+                 qPrintable(driver.Said()));
+        QVERIFY(!walk->EditingUnit());
+        driver.Execute();
+        driver.PickHighlighted();
+        driver.Update(QStringLiteral("A1"));
+        QCOMPARE(driver.ListedUnits(project), QStringList{QStringLiteral("A1")});
+    }
+    QVERIFY(driver.State().EditMode.empty());
 }
 
 void UnitWindowsRoadTest::walkWindowKeepsItsProject_data() {
