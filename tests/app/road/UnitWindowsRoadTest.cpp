@@ -264,7 +264,8 @@ void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime() {
         QVERIFY(walk != nullptr);
         driver.Answers().Clear();
         Get<QToolButton>(window, "cmdEdit")->click();
-        QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
         QVERIFY(!window->EditingUnit());
         PickInWalk(walk);
         QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Unit Tag W1           is saved")),
