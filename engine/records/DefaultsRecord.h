@@ -15,6 +15,8 @@ struct DefaultsRecord {
     static constexpr std::size_t kRecordLength = 382;
     static constexpr std::size_t kOptionCount = 14;
     static constexpr std::size_t kSpecialRequestCount = 18;
+    static constexpr std::size_t kUnitTagWidth = 12;
+    static constexpr std::size_t kLocationWidth = 20;
 
     std::string Units; // "Imperial" or "International"
     std::string unitTag;
@@ -49,9 +51,9 @@ struct DefaultsRecord {
 
 template <typename Io, RecordRef<DefaultsRecord> R> constexpr void Fields(Io& io, R& r) {
     io.Text(r.Units, 14);
-    io.Text(r.unitTag, 12);
+    io.Text(r.unitTag, DefaultsRecord::kUnitTagWidth);
     io.Text(r.Basis, 3);
-    io.Text(r.Loc, 20);
+    io.Text(r.Loc, DefaultsRecord::kLocationWidth);
     io.Text(r.series, 4);
     io.Text(r.range, 2);
     io.Text(r.Type, 3);

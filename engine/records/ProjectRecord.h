@@ -31,18 +31,21 @@ struct ProjectRecord {
     friend bool operator==(const ProjectRecord&, const ProjectRecord&) = default;
 };
 
+// The header's texts but the name are shown and saved again as they were typed, blanks they begin with
+// included: reading keeps those blanks, so a header saved again unchanged keeps its bytes.
 template <typename Io, RecordRef<ProjectRecord> R> constexpr void Fields(Io& io, R& r) {
+    constexpr TextBlanks typed = TextBlanks::KeepLeading;
     io.Text(r.Name, 30);
-    io.Text(r.Location, 30);
-    io.Text(r.Consultant, 20);
-    io.Text(r.Contractor, 25);
-    io.Text(r.SoldTo, 25);
-    io.Text(r.Status, 20);
-    io.Text(r.PONo, 15);
-    io.Text(r.ContractNo, 15);
+    io.Text(r.Location, 30, typed);
+    io.Text(r.Consultant, 20, typed);
+    io.Text(r.Contractor, 25, typed);
+    io.Text(r.SoldTo, 25, typed);
+    io.Text(r.Status, 20, typed);
+    io.Text(r.PONo, 15, typed);
+    io.Text(r.ContractNo, 15, typed);
     io.Date(r.Dated);
     io.Date(r.RevisionDate);
-    io.Text(r.Remarks, 250);
+    io.Text(r.Remarks, 250, typed);
     io.Text(r.Version, 5);
 }
 

@@ -38,7 +38,7 @@ void RecordWriter::Double(const double& value) {
     AppendLittleEndian(bytes_, std::bit_cast<std::uint64_t>(value));
 }
 
-void RecordWriter::Text(const std::string& value, std::size_t width) {
+void RecordWriter::Text(const std::string& value, std::size_t width, TextBlanks) {
     std::string encoded = rt::Utf8ToWindows1252(value);
     encoded.resize(width, ' ');
     bytes_ += encoded;
@@ -68,10 +68,11 @@ void RecordReader::Double(double& value) {
     value = std::bit_cast<double>(FromLittleEndian<std::uint64_t>(Take(8)));
 }
 
-// Blanks at both ends go, but blanks before a zero byte stay: such a text does not begin with a zero byte
-// (a text never written does), and it is written back as it was stored.
-void RecordReader::Text(std::string& value, std::size_t width) {
-    const std::string_view text = FixedTextBytes(Take(width));
+// Blanks at both ends go (the padding only, for a text that keeps its leading blanks), but blanks before a
+// zero byte stay: such a text does not begin with a zero byte (a text never written does), and it is
+// written back as it was stored.
+void RecordReader::Text(std::string& value, std::size_t width, TextBlanks blanks) {
+    const std::string_view text = FixedTextBytes(Take(width), blanks);
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         value.assign(text); // the same in UTF-8, into the storage the member has
     } else {
@@ -81,12 +82,15 @@ void RecordReader::Text(std::string& value, std::size_t width) {
 
 // A blank is a blank in both code pages, and no other character becomes one: the blanks are found in the
 // stored bytes.
-std::string_view FixedTextBytes(std::string_view bytes) {
+std::string_view FixedTextBytes(std::string_view bytes, TextBlanks blanks) {
     const std::size_t last = bytes.find_last_not_of(' ');
     if (last == std::string_view::npos) {
         return {};
     }
     bytes = bytes.substr(0, last + 1);
+    if (blanks == TextBlanks::KeepLeading) {
+        return bytes;
+    }
     const std::string_view trimmed = bytes.substr(bytes.find_first_not_of(' '));
     return StartsWithZeroByte(trimmed) ? bytes : trimmed;
 }

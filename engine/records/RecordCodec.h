@@ -21,12 +21,17 @@ using RecordBytes = std::string;
 //  - Integer: 2 bytes signed; Single / Double: IEEE 754, 4 / 8 bytes; Date: a Double of days from
 //    30 December 1899; flag: an Integer holding -1 (true) or 0 (false), kept as stored (IntegerFlag);
 //  - fixed text of width n: n Windows-1252 bytes, cut to n, padded on the right with blanks. In memory
-//    texts are UTF-8; read texts lose their blanks at both ends, but zero bytes are not blanks: a text
-//    never written (zero bytes) reads as that many zero characters, a tag followed by zero bytes keeps
-//    them, and blanks followed by zero bytes stay blanks first (the text does not begin with a zero byte),
-//    so all three are written back as they were stored;
+//    texts are UTF-8; read texts lose their blanks at both ends (a text the engineer types as free text,
+//    such as the header's, keeps those it begins with: TextBlanks::KeepLeading), but zero bytes are not
+//    blanks: a text never written (zero bytes) reads as that many zero characters, a tag followed by zero
+//    bytes keeps them, and blanks followed by zero bytes stay blanks first (the text does not begin with a
+//    zero byte), so all three are written back as they were stored;
 //  - reserved bytes are kept as read (zeros in a record the system builds).
-// A record read and written back therefore keeps its bytes, but for blanks around its texts.
+// A record read and written back therefore keeps its bytes, but for blanks its texts begin with where the
+// reading drops them.
+
+// Which blanks a fixed text loses when it is read: those at both ends, or only the padding behind it.
+enum class TextBlanks { TrimBoth, KeepLeading };
 
 template <typename R, typename Record>
 concept RecordRef = std::same_as<std::remove_const_t<R>, Record>;
@@ -69,8 +74,8 @@ std::string TextAsShown(std::string_view text);
 // A fixed text as a record reads it: its Windows-1252 bytes in UTF-8, blanks removed at both ends but for
 // blanks before a zero byte.
 std::string DecodeFixedText(std::string_view bytes);
-// The stored bytes of that text, blanks removed as DecodeFixedText removes them.
-std::string_view FixedTextBytes(std::string_view bytes);
+// The stored bytes of that text, blanks removed as DecodeFixedText removes them (or only those behind it).
+std::string_view FixedTextBytes(std::string_view bytes, TextBlanks blanks = TextBlanks::TrimBoth);
 
 // True when the text's first byte is a zero byte (a text never written).
 inline bool StartsWithZeroByte(std::string_view text) {
@@ -85,7 +90,9 @@ public:
     constexpr void Single(const float&) { size_ += 4; }
     constexpr void Double(const double&) { size_ += 8; }
     constexpr void Date(const double&) { size_ += 8; }
-    constexpr void Text(const std::string&, std::size_t width) { size_ += width; }
+    constexpr void Text(const std::string&, std::size_t width, TextBlanks = TextBlanks::TrimBoth) {
+        size_ += width;
+    }
     template <std::size_t N> constexpr void Reserved(const ReservedBytes<N>&) { size_ += N; }
     constexpr std::size_t Size() const { return size_; }
 
@@ -100,7 +107,8 @@ public:
     void Single(const float& value);
     void Double(const double& value);
     void Date(const double& value) { Double(value); }
-    void Text(const std::string& value, std::size_t width);
+    // Every text is written whole, whatever blanks its reading drops.
+    void Text(const std::string& value, std::size_t width, TextBlanks = TextBlanks::TrimBoth);
     template <std::size_t N> void Reserved(const ReservedBytes<N>& value) { bytes_.append(value.data(), N); }
     const RecordBytes& Bytes() const { return bytes_; }
 
@@ -117,7 +125,7 @@ public:
     void Single(float& value);
     void Double(double& value);
     void Date(double& value) { Double(value); }
-    void Text(std::string& value, std::size_t width);
+    void Text(std::string& value, std::size_t width, TextBlanks blanks = TextBlanks::TrimBoth);
     template <std::size_t N> void Reserved(ReservedBytes<N>& value) {
         const std::string_view taken = Take(N);
         std::copy(taken.begin(), taken.end(), value.begin());

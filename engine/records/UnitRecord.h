@@ -17,6 +17,7 @@ struct UnitRecordHead {
     static constexpr std::size_t kHeadLength = 951;
     static constexpr std::size_t kUnitTagOffset = 44; // where `unitTag` lies in the record
     static constexpr std::size_t kUnitTagWidth = 12;
+    static constexpr std::size_t kLocationWidth = 20;
 
     std::string Units;   // "Imperial" / "International"
     std::string UnitMLP; // list prices as text ("SQ" for a price on request)
@@ -68,7 +69,7 @@ template <typename Io, RecordRef<UnitRecordHead> R> constexpr void Fields(Io& io
     io.Text(r.SQMlp, 10);
     io.Text(r.unitTag, UnitRecordHead::kUnitTagWidth);
     io.Text(r.Basis, 3);
-    io.Text(r.Loc, 20);
+    io.Text(r.Loc, UnitRecordHead::kLocationWidth);
     io.Text(r.series, 5);
     io.Text(r.range, 2);
     io.Text(r.Type, 3);

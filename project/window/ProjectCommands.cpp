@@ -24,6 +24,13 @@ bool OpensSideTools(std::string_view seriesText) {
     return seriesText == "QBRA";
 }
 
+std::string SideToolSeriesMessage(std::string_view command, std::string_view seriesText) {
+    const std::string series = rt::Trim(seriesText);
+    return std::string(command) + " is for QBRA projects only; " +
+           (series.empty() ? std::string("the defaults of this project name no series yet.")
+                           : "this project is of the " + series + " series.");
+}
+
 bool OffersAutomatedSelection(std::string_view seriesText) {
     return seriesText == "KRVE" || seriesText == "QDRU" || seriesText == "QBRA";
 }

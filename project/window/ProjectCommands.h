@@ -3,6 +3,7 @@
 
 #include "session/WindowHooks.h"
 
+#include <string>
 #include <string_view>
 
 namespace selvane::project {
@@ -17,6 +18,10 @@ ProjectReport PriceBreakUpProcedure(std::string_view regionCode, std::string_vie
 
 // Container and Controls open their window for a QBRA project only (the series box's text).
 bool OpensSideTools(std::string_view seriesText);
+
+// What Container or Controls (`command`, its caption) says in a project of another series: the project
+// window stays open.
+std::string SideToolSeriesMessage(std::string_view command, std::string_view seriesText);
 
 // The automated selection serves the series KRVE, QDRU and QBRA (the series box's text); for any other
 // text Import does nothing.

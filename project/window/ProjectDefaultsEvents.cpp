@@ -5,6 +5,7 @@
 #include "platform/desktop/NumericKeyDown.h"
 #include "platform/runtime/Text.h"
 #include "project/defaults/DefaultsConversion.h"
+#include "project/defaults/DefaultsSupply.h"
 #include "project/window/ComboText.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/panel/ChoiceLists.h"
@@ -137,6 +138,7 @@ bool ProjectDefaultsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProjectDefaultsPage::cboSeries_Change() {
+    const ShowingDefaults showing(showingDefaults_); // the series' stored defaults are shown anew
     const std::string series = rt::Trim(SeriesText());
     if (!series.empty()) {
         LoadPowerSupplyList(series);
@@ -179,11 +181,20 @@ void ProjectDefaultsPage::cboRange_Change() {
     }
 }
 
+// Another supply chosen for defaults on one the region does not offer: the defaults' items that its lists
+// lack are named, and go.
 void ProjectDefaultsPage::cboPS_Change() {
-    if (Combo("cboPS")->currentText().isEmpty()) {
+    const QString supply = Combo("cboPS")->currentText();
+    const bool leavesUnofferedSupply = unofferedSupplyShown_ && showingDefaults_ == 0;
+    unofferedSupplyShown_ = !SupplyShownOffered();
+    if (supply.isEmpty()) {
         return;
     }
-    ReloadOptionLists(true);
+    ReloadOptionLists(false);
+    const std::vector<std::string> dropped = SelectDefaultsOnLists();
+    if (leavesUnofferedSupply && !unofferedSupplyShown_ && !dropped.empty()) {
+        Show(DroppedDefaultsMessage(supply.toStdString(), dropped), selection::NoticeIcon::Information);
+    }
 }
 
 void ProjectDefaultsPage::SetHeatingTab(bool enabled) {
@@ -241,7 +252,7 @@ void ProjectDefaultsPage::WaterSide_Click(QWidget* chosen) {
 
 void ProjectDefaultsPage::cboUnit_Click() {
     DefaultsTab tab = Gather();
-    const std::optional<SystemCaptions> system = ConvertUnitSystem(tab, Conversion());
+    const std::optional<SystemCaptions> system = ConvertUnitSystem(tab, Conversion(), heatingOrigin_);
     PutBoxes(tab);
     if (system) {
         const auto set = [this](const char* combo, const std::string& caption) {

@@ -11,6 +11,7 @@
 #include "project/defaults/DefaultsAssignments.h"
 #include "project/defaults/DefaultsLists.h"
 #include "project/defaults/DefaultsSet.h"
+#include "project/defaults/DefaultsSupply.h"
 #include "project/window/ComboText.h"
 #include "selection/ProductDatabase.h"
 #include "selection/options/OptionLists.h"
@@ -63,6 +64,9 @@ ProjectDefaultsPage::ProjectDefaultsPage(AppState& state, Ui::frmProject& ui, QW
       project_(std::move(project)), browseLayout_(std::move(browseLayout)),
       showDetails_(std::move(showDetails)) {
     KeepRoomForValues();
+    // The default tag and identification take no more than the defaults file holds of them.
+    Box("txtUnitTag")->setMaxLength(static_cast<int>(engine::DefaultsRecord::kUnitTagWidth));
+    Box("txtUnitLoc")->setMaxLength(static_cast<int>(engine::DefaultsRecord::kLocationWidth));
     Connect();
 }
 
@@ -271,6 +275,7 @@ void ProjectDefaultsPage::LoadPowerSupplyList(const std::string& series) {
 }
 
 void ProjectDefaultsPage::LoadDefaultsPage() {
+    const ShowingDefaults showing(showingDefaults_);
     const engine::RecordRead<engine::DefaultsRecord> read = engine::ReadDefaultsRecord(Files());
     if (!read.damage.empty()) {
         Show(read.damage, selection::NoticeIcon::Information);
@@ -322,13 +327,36 @@ void ProjectDefaultsPage::ReloadOptionLists(bool selectDefaults) {
     }
 }
 
-void ProjectDefaultsPage::SelectDefaultsOnLists() {
+// While the supply shown is one this region does not offer, its lists hold none of the defaults' items: they
+// show the items as stored instead (fills for another supply on the way may have cleared flags of the
+// window's record), and take no ticks until another supply is chosen, so that Set reads the flags back as
+// they are stored.
+std::vector<std::string> ProjectDefaultsPage::SelectDefaultsOnLists() {
     selection::CheckList options = ui_.lstOption->Content();
     selection::CheckList sqs = ui_.lstSQ->Content();
-    selection::SelectDefaultOptions(options, record_, state_.RegionCode);
-    selection::SelectDefaultSQs(sqs, record_, state_.RegionCode);
+    std::vector<std::string> dropped;
+    if (SupplyShownOffered()) {
+        dropped = selection::SelectDefaultOptions(options, record_, state_.RegionCode);
+        const std::vector<std::string> droppedSqs =
+            selection::SelectDefaultSQs(sqs, record_, state_.RegionCode);
+        dropped.insert(dropped.end(), droppedSqs.begin(), droppedSqs.end());
+    } else {
+        const engine::DefaultsRecord stored = engine::ReadDefaultsRecord(Files()).record;
+        if (engine::TextAsShown(stored.ps) == engine::TextAsShown(record_.ps)) {
+            selection::StoreFlags(record_, selection::FlagsOf(stored));
+        }
+        selection::ShowDefaultOptions(options, record_, state_.RegionCode);
+        selection::ShowDefaultSQs(sqs, record_, state_.RegionCode);
+        options.SetEnabled(false);
+        sqs.SetEnabled(false);
+    }
     ui_.lstOption->Show(options);
     ui_.lstSQ->Show(sqs);
+    return dropped;
+}
+
+bool ProjectDefaultsPage::SupplyShownOffered() const {
+    return SupplyOffered(SeriesText(), state_.RegionCode, Combo("cboPS")->currentText().toStdString());
 }
 
 void ProjectDefaultsPage::LockUnitCombos(bool lock) {
@@ -377,6 +405,10 @@ void ProjectDefaultsPage::TabSwitched(int previousTab) {
         record_ = engine::ReadDefaultsRecord(Files()).record;
         SelectDefaultsOnLists();
         LockUnitCombos(ProjectHoldsUnits(Files()));
+        if (!SupplyShownOffered()) {
+            Show(UnofferedSupplyMessage(Combo("cboPS")->currentText().toStdString()),
+                 selection::NoticeIcon::Information);
+        }
     }
     for (const char* tolerance : {"txtTol1", "txtTol2"}) {
         if (Box(tolerance)->text().trimmed().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFiles.h"
+#include "project/defaults/DefaultsConversion.h"
 #include "project/defaults/DefaultsLimits.h"
 #include "project/defaults/DefaultsTab.h"
 #include "selection/Notice.h"
@@ -61,6 +62,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Counts the page putting stored or initial defaults into its controls, while it lives.
+    class ShowingDefaults {
+    public:
+        explicit ShowingDefaults(int& depth) : depth_(depth) { ++depth_; }
+        ~ShowingDefaults() { --depth_; }
+        ShowingDefaults(const ShowingDefaults&) = delete;
+        ShowingDefaults& operator=(const ShowingDefaults&) = delete;
+
+    private:
+        int& depth_;
+    };
+
     // Controls and their values.
     template <typename Control> Control* Get(const char* name) const {
         auto* control = page_.findChild<Control*>(QLatin1String(name));
@@ -85,7 +98,10 @@ private:
     void LoadCoilType(const std::string& ser);
     void LoadPowerSupplyList(const std::string& series);
     void ShowSeriesDefaults(const std::string& series);
-    void SelectDefaultsOnLists();
+    // The defaults' flags onto the lists as filled; returns the items of the flags the lists lacked, which
+    // are cleared in the window's defaults record.
+    std::vector<std::string> SelectDefaultsOnLists();
+    bool SupplyShownOffered() const;
     void LockUnitCombos(bool lock);
     void SetTemperatureUnit(const QString& unit);
 
@@ -124,11 +140,17 @@ private:
 
     engine::DefaultsRecord record_;
     std::optional<engine::ConversionTable> conversion_;
+    std::optional<HeatingBoxesOrigin> heatingOrigin_;
     std::optional<selection::SeriesLimits> limitRows_;
     DefaultsLimits limits_;
     std::string lastMissingLimits_;
     int coilTabShown_ = 0;
     bool restoringSeries_ = false;
+    // The supply shown is one the region does not offer (as the last supply change left it).
+    bool unofferedSupplyShown_ = false;
+    // Above 0 while the page puts stored or initial defaults into its controls: a supply change made then
+    // is not the engineer's choice.
+    int showingDefaults_ = 0;
 };
 
 } // namespace selvane::project

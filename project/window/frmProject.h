@@ -69,6 +69,7 @@ private:
     void lstExport_Click(QListWidgetItem* item);
     void cmdCalculate_Click();
     void cmdOptions_Click();
+    void OpenSideTool(const char* command, const std::function<void(QWidget&)>& window);
     void cmdPrint_Click();
     void Command3_Click();
     std::string SeriesText() const;

@@ -98,22 +98,25 @@ void frmProject::lstExport_Click(QListWidgetItem* item) {
     });
 }
 
-// Container: the project window closes; a QBRA project opens the containerisation window.
+// Container: in a QBRA project the project window closes and the containerisation window opens; in another
+// the window stays and says what the command is for.
 void frmProject::cmdCalculate_Click() {
-    const std::string series = SeriesText();
-    Unload();
-    if (OpensSideTools(series)) {
-        Call(main_, state_.Windows.ShowContainer);
-    }
+    OpenSideTool("Container", state_.Windows.ShowContainer);
 }
 
 // Controls: the same with the controls and valves window.
 void frmProject::cmdOptions_Click() {
+    OpenSideTool("Controls", state_.Windows.ShowControls);
+}
+
+void frmProject::OpenSideTool(const char* command, const std::function<void(QWidget&)>& window) {
     const std::string series = SeriesText();
-    Unload();
-    if (OpensSideTools(series)) {
-        Call(main_, state_.Windows.ShowControls);
+    if (!OpensSideTools(series)) {
+        Message(this, Text(SideToolSeriesMessage(command, series)), QMessageBox::Information);
+        return;
     }
+    Unload();
+    Call(main_, window);
 }
 
 void frmProject::cmdPrint_Click() {

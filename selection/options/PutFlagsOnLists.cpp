@@ -34,26 +34,31 @@ void ReapplyZoltDrainPan(CheckList& list, const FlagRow& row, OptionFlags& flags
 
 } // namespace
 
-void SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
-                       FlagLayout layout, std::string_view regionCode, OptionFlags& flags) {
+std::vector<std::string> SelectFlagsOnList(CheckList& list, FlagKind kind, std::string_view series,
+                                           std::string_view range, FlagLayout layout,
+                                           std::string_view regionCode, OptionFlags& flags) {
+    std::vector<std::string> cleared;
     if (list.IsEmpty()) {
-        return;
+        return cleared;
     }
     for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(series), range, layout, kind, regionCode)) {
         IntegerFlag& flag = flags.Flag(row.kind, row.slot);
         if (flag) {
             flag = TickItem(list, row.text);
+            if (!flag) {
+                cleared.emplace_back(row.text);
+            }
         }
     }
+    return cleared;
 }
 
 void ShowFlagsOnList(CheckList& list, FlagKind kind, std::string_view series, std::string_view range,
-                     std::string_view regionCode, const OptionFlags& flags) {
+                     FlagLayout layout, std::string_view regionCode, const OptionFlags& flags) {
     for (std::size_t position = 0; position < list.Count(); ++position) {
         list.SetChecked(position, false);
     }
-    for (const FlagRow& row :
-         FlagRowsToSelect(SeriesFromCode(series), range, FlagLayout::UnitRecord, kind, regionCode)) {
+    for (const FlagRow& row : FlagRowsToSelect(SeriesFromCode(series), range, layout, kind, regionCode)) {
         if (flags.Flag(row.kind, row.slot) && !TickItem(list, row.text)) {
             list.AddItem(std::string(row.text));
             list.SetChecked(list.Count() - 1, true);

@@ -9,10 +9,19 @@ namespace selvane::selection {
 namespace {
 
 template <typename Record>
-void Select(CheckList& list, FlagKind kind, Record& record, std::string_view regionCode, FlagLayout layout) {
+std::vector<std::string> Select(CheckList& list, FlagKind kind, Record& record, std::string_view regionCode,
+                                FlagLayout layout) {
     OptionFlags flags = FlagsOf(record);
-    SelectFlagsOnList(list, kind, rt::Trim(record.series), record.range, layout, regionCode, flags);
+    std::vector<std::string> cleared =
+        SelectFlagsOnList(list, kind, rt::Trim(record.series), record.range, layout, regionCode, flags);
     StoreFlags(record, flags);
+    return cleared;
+}
+
+template <typename Record>
+void Show(CheckList& list, FlagKind kind, const Record& record, std::string_view regionCode,
+          FlagLayout layout) {
+    ShowFlagsOnList(list, kind, rt::Trim(record.series), record.range, layout, regionCode, FlagsOf(record));
 }
 
 std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, std::string_view series,
@@ -27,13 +36,25 @@ std::string Reapply(CheckList& list, FlagKind kind, engine::UnitRecord& unit, st
 
 } // namespace
 
-void SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults, std::string_view regionCode) {
-    Select(options, FlagKind::Option, defaults, regionCode, FlagLayout::DefaultsRecord);
+std::vector<std::string> SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults,
+                                              std::string_view regionCode) {
+    return Select(options, FlagKind::Option, defaults, regionCode, FlagLayout::DefaultsRecord);
 }
 
-void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
-                      std::string_view regionCode) {
-    Select(specialRequests, FlagKind::SpecialRequest, defaults, regionCode, FlagLayout::DefaultsRecord);
+std::vector<std::string> SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
+                                          std::string_view regionCode) {
+    return Select(specialRequests, FlagKind::SpecialRequest, defaults, regionCode,
+                  FlagLayout::DefaultsRecord);
+}
+
+void ShowDefaultOptions(CheckList& options, const engine::DefaultsRecord& defaults,
+                        std::string_view regionCode) {
+    Show(options, FlagKind::Option, defaults, regionCode, FlagLayout::DefaultsRecord);
+}
+
+void ShowDefaultSQs(CheckList& specialRequests, const engine::DefaultsRecord& defaults,
+                    std::string_view regionCode) {
+    Show(specialRequests, FlagKind::SpecialRequest, defaults, regionCode, FlagLayout::DefaultsRecord);
 }
 
 void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode) {
@@ -45,12 +66,11 @@ void SelectUnitSQs(CheckList& specialRequests, engine::UnitRecord& unit, std::st
 }
 
 void ShowUnitOptions(CheckList& options, const engine::UnitRecord& unit, std::string_view regionCode) {
-    ShowFlagsOnList(options, FlagKind::Option, rt::Trim(unit.series), unit.range, regionCode, FlagsOf(unit));
+    Show(options, FlagKind::Option, unit, regionCode, FlagLayout::UnitRecord);
 }
 
 void ShowUnitSQs(CheckList& specialRequests, const engine::UnitRecord& unit, std::string_view regionCode) {
-    ShowFlagsOnList(specialRequests, FlagKind::SpecialRequest, rt::Trim(unit.series), unit.range, regionCode,
-                    FlagsOf(unit));
+    Show(specialRequests, FlagKind::SpecialRequest, unit, regionCode, FlagLayout::UnitRecord);
 }
 
 std::string ReapplyUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view series,

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace selvane::selection {
 
@@ -22,10 +23,19 @@ template <typename Record> void StoreFlags(Record& record, const OptionFlags& fl
 }
 
 // The project defaults onto the lists the project window or a unit window has just filled. A set flag
-// whose item the list lacks is cleared in `defaults`. `regionCode` is RegionCode.
-void SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults, std::string_view regionCode);
-void SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
-                      std::string_view regionCode);
+// whose item the list lacks is cleared in `defaults`; its item's text is returned. `regionCode` is
+// RegionCode.
+std::vector<std::string> SelectDefaultOptions(CheckList& options, engine::DefaultsRecord& defaults,
+                                              std::string_view regionCode);
+std::vector<std::string> SelectDefaultSQs(CheckList& specialRequests, engine::DefaultsRecord& defaults,
+                                          std::string_view regionCode);
+
+// The stored defaults' choices on the project window's lists while their supply is one the region does not
+// offer: their items ticked, those the lists lack added ticked (ShowFlagsOnList); the flags stay.
+void ShowDefaultOptions(CheckList& options, const engine::DefaultsRecord& defaults,
+                        std::string_view regionCode);
+void ShowDefaultSQs(CheckList& specialRequests, const engine::DefaultsRecord& defaults,
+                    std::string_view regionCode);
 
 // A unit's flags onto the lists refilled by Edit and Options.
 void SelectUnitOptions(CheckList& options, engine::UnitRecord& unit, std::string_view regionCode);

@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/desktop/DefaultButton.h"
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/GridCell.h"
@@ -109,6 +110,10 @@ void frmFCUSelect::SetUpControls() {
         desktop::InstallNumericKeyFilter(ui_->txtHWFR, true);
     }
     desktop::InstallNumericKeyFilter(ui_->txtQty, false);
+    // The tag and the identification take no more than the unit file holds of them: what is stored is what
+    // they show.
+    ui_->txtUnitTag->setMaxLength(static_cast<int>(engine::UnitRecord::kUnitTagWidth));
+    ui_->txtUnitLoc->setMaxLength(static_cast<int>(engine::UnitRecord::kLocationWidth));
 
     // What the variant has and lacks.
     if (variant_.hasQuickSelection) {

@@ -55,7 +55,8 @@ std::vector<std::pair<std::string, std::string*>> Boxes(DefaultsTab& tab) {
 TEST(DefaultsConversion, RoundTripOfEveryBox) {
     DefaultsTab tab = ImperialTab();
     const DefaultsTab before = tab;
-    const auto international = ConvertUnitSystem(tab, DemoConversion());
+    std::optional<HeatingBoxesOrigin> heating;
+    const auto international = ConvertUnitSystem(tab, DemoConversion(), heating);
     ASSERT_TRUE(international.has_value());
     EXPECT_EQ(international->temperature, "°C");
     EXPECT_EQ(international->capacity, "kW");
@@ -71,7 +72,7 @@ TEST(DefaultsConversion, RoundTripOfEveryBox) {
 
     tab.unitSystem = "Imperial";
     tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
-    const auto imperial = ConvertUnitSystem(tab, DemoConversion());
+    const auto imperial = ConvertUnitSystem(tab, DemoConversion(), heating);
     ASSERT_TRUE(imperial.has_value());
     EXPECT_EQ(imperial->altitude, "Ft");
     EXPECT_EQ(tab.cooling.EDB, "75");
@@ -124,8 +125,10 @@ TEST_P(NotGivenStaysNotGiven, InEveryBox) {
     for (auto& [name, box] : Boxes(tab)) {
         *box = c.text;
     }
-    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion()).has_value());
-    ASSERT_TRUE(ConvertUnitSystem(given, DemoConversion()).has_value());
+    std::optional<HeatingBoxesOrigin> heating;
+    std::optional<HeatingBoxesOrigin> givenHeating;
+    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion(), heating).has_value());
+    ASSERT_TRUE(ConvertUnitSystem(given, DemoConversion(), givenHeating).has_value());
     for (const auto& [name, box] : Boxes(tab)) {
         EXPECT_EQ(*box, c.text) << name;
     }
@@ -147,7 +150,8 @@ TEST(DefaultsConversion, OtherSystemsAndListsAlreadyInTheSystem) {
     DefaultsTab other = ImperialTab();
     other.unitSystem = "Metric";
     const DefaultsTab before = other;
-    EXPECT_FALSE(ConvertUnitSystem(other, DemoConversion()).has_value());
+    std::optional<HeatingBoxesOrigin> heating;
+    EXPECT_FALSE(ConvertUnitSystem(other, DemoConversion(), heating).has_value());
     EXPECT_EQ(other.cooling.EDB, before.cooling.EDB);
     EXPECT_EQ(other.tolerance1, "10");
 
@@ -155,7 +159,44 @@ TEST(DefaultsConversion, OtherSystemsAndListsAlreadyInTheSystem) {
     DefaultsTab same = ImperialTab();
     same.unitSystem = "Imperial";
     same.cooling.EDB = "75.04";
-    ConvertUnitSystem(same, DemoConversion());
+    ConvertUnitSystem(same, DemoConversion(), heating);
     EXPECT_EQ(same.cooling.EDB, "75");
     EXPECT_EQ(same.cooling.TotCap, "12000");
+}
+
+// The heating tab, which the engineer may never open, keeps its values through switches there and back: the
+// initial heating defaults come back as they were, where the cooling boxes show the rounding of each step
+// (60 kPa, 20.1 ft.wg, 60.1 kPa). One way the heating boxes are converted all the same, and a heating box
+// typed between two switches is converted from what it then shows.
+TEST(DefaultsConversion, HeatingBoxesKeepTheirValuesThereAndBack) {
+    DefaultsTab tab;
+    tab.unitSystem = "Imperial";
+    tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
+    tab.cooling = {"24", "18", "", "", "", "", "7", "12", "", "60"};
+    tab.heating = {"20", "16", "", "", "", "", "60", "40", "0.07", "60"};
+    const selection::CoilBoxes initialHeating = tab.heating;
+    std::optional<HeatingBoxesOrigin> heating;
+
+    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion(), heating).has_value());
+    EXPECT_EQ(tab.heating.WPD, "20.1");
+    EXPECT_EQ(tab.heating.EWT, "140");
+    EXPECT_EQ(tab.heating.WFR, "1.11");
+    EXPECT_EQ(tab.cooling.WPD, "20.1");
+
+    tab.unitSystem = "International";
+    tab.captions = ImperialCaptions();
+    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion(), heating).has_value());
+    const auto heatingBoxes = [](const selection::CoilBoxes& c) {
+        return std::vector<std::string>{c.EDB, c.EWB, c.LDB, c.LWB, c.EWT, c.LWT, c.WFR, c.WPD};
+    };
+    EXPECT_EQ(heatingBoxes(tab.heating), heatingBoxes(initialHeating));
+    EXPECT_EQ(tab.cooling.WPD, "60.1");
+
+    // Typed between two switches: 30 kPa is the value from then on.
+    tab.heating.WPD = "30";
+    tab.unitSystem = "Imperial";
+    tab.captions = {"L/s", "m", "Pa", "°C", "°C", "kW", "kW", "°C", "°C", "L/s", "kPa"};
+    ASSERT_TRUE(ConvertUnitSystem(tab, DemoConversion(), heating).has_value());
+    EXPECT_EQ(tab.heating.WPD, "10");
+    EXPECT_EQ(tab.heating.EWT, "140");
 }

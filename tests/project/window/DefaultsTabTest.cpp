@@ -116,6 +116,8 @@ private slots:
     void setWritesRecordOne_data();
     void setWritesRecordOne();
     void laterRecordsStayAndSetAgainKeepsTheBytes();
+    void supplyTheRegionDoesNotOfferKeepsTheItems_data();
+    void supplyTheRegionDoesNotOfferKeepsTheItems();
     void districtCoolingShowsAgain();
     void seriesLock_data();
     void seriesLock();
@@ -289,6 +291,90 @@ void DefaultsTabTest::laterRecordsStayAndSetAgainKeepsTheBytes() {
     tab.Press("Command2");
     QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
     QCOMPARE(fixture.Bytes(file), first + later);
+}
+
+void DefaultsTabTest::supplyTheRegionDoesNotOfferKeepsTheItems_data() {
+    QTest::addColumn<QString>("region");
+    QTest::newRow("E") << "E";
+    QTest::newRow("G") << "G";
+}
+
+// QBRA defaults set on 60 Hz in region U, opened where only 50 Hz is offered: the tab names the supply and
+// shows the stored items (the region's lists hold none for it), and Set keeps the defaults file's bytes.
+// Another supply chosen names the items its lists lack and takes them off; Cancel brings the stored ones
+// back; Set then saves the defaults without them.
+void DefaultsTabTest::supplyTheRegionDoesNotOfferKeepsTheItems() {
+    QFETCH(QString, region);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboPS", QStringLiteral("220V/1P/60 Hz."));
+    const QStringList options = {"Extended Drain Pan", "IP54 60 Hz."};
+    const QStringList requests = {"Blue Fin", "Heater Element 220v/60 Hz"};
+    for (const QString& option : options) {
+        tab.Tick("lstOption", option);
+    }
+    for (const QString& request : requests) {
+        tab.Tick("lstSQ", request);
+    }
+    tab.Type("txtAFR", QStringLiteral("250"));
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    const std::filesystem::path file = fixture.ProjectFile("Alpha", ".def");
+    const QByteArray stored = fixture.Bytes(file);
+    QCOMPARE(SetSlots(stored, 288, 14), (QList<int>{1, 8}));
+    QCOMPARE(SetSlots(stored, 316, 18).size(), 2);
+
+    fixture.State().RegionCode = region.toStdString();
+    fixture.Answers().Clear();
+    tab.Open(QStringLiteral("Alpha"));
+    const QString notOffered = QStringLiteral(
+        "The project defaults have the power supply \"220V/1P/60 Hz.\", which the region of this "
+        "installation does not offer.\r\nThe tab shows them with their options and special requests as "
+        "stored, and Set keeps these, until you choose another power supply.");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{notOffered});
+    QCOMPARE(tab.Combo("cboPS")->currentText(), QStringLiteral("220V/1P/60 Hz."));
+    QCOMPARE(tab.Ticked("lstOption"), options);
+    QCOMPARE(tab.Ticked("lstSQ"), requests);
+    QVERIFY(!tab.Get<QListWidget>("lstOption")->isEnabled());
+    QVERIFY(!tab.Get<QListWidget>("lstSQ")->isEnabled());
+
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    QCOMPARE(fixture.Bytes(file), stored);
+
+    const QString dropped = QStringLiteral(
+        "The lists of the power supply \"220V/1P/50 Hz.\" do not offer these project defaults, which are "
+        "taken off: IP54 60 Hz., Heater Element 220v/60 Hz\r\nSet saves the defaults without them; Cancel "
+        "keeps the defaults as stored.");
+    tab.Tabs()->setCurrentIndex(1);
+    fixture.Answers().Clear();
+    tab.Choose("cboPS", QStringLiteral("220V/1P/50 Hz."));
+    QCOMPARE(fixture.Answers().Texts(), QStringList{dropped});
+    QCOMPARE(tab.Ticked("lstOption"), QStringList{"Extended Drain Pan"});
+    QCOMPARE(tab.Ticked("lstSQ"), QStringList{"Blue Fin"});
+    QVERIFY(tab.Get<QListWidget>("lstOption")->isEnabled());
+    QVERIFY(tab.Get<QListWidget>("lstSQ")->isEnabled());
+
+    tab.Press("Command1");
+    QCOMPARE(fixture.Bytes(file), stored);
+    fixture.Answers().Clear();
+    tab.Tabs()->setCurrentIndex(1);
+    QCOMPARE(fixture.Answers().Texts(), QStringList{notOffered});
+    QCOMPARE(tab.Ticked("lstOption"), options);
+    QCOMPARE(tab.Ticked("lstSQ"), requests);
+
+    tab.Choose("cboPS", QStringLiteral("220V/1P/50 Hz."));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    const QByteArray saved = fixture.Bytes(file);
+    QCOMPARE(saved.mid(58, 15), Padded("220V/1P/50 Hz.", 15));
+    QCOMPARE(SetSlots(saved, 288, 14), QList<int>{1});
+    QCOMPARE(SetSlots(saved, 316, 18), QList<int>{1});
+    QCOMPARE(saved.mid(0, 58), stored.mid(0, 58));
 }
 
 // A District Cooling project shows its unit type again; the list keeps its two items.
@@ -558,7 +644,8 @@ void DefaultsTabTest::conflictLeavesTheFileAndBrowses() {
     QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
 }
 
-// Imperial converts every box given, the heating boxes too, and every unit list; the tolerances stay.
+// Imperial converts every box given, the heating boxes too, and every unit list; the tolerances stay. Back in
+// International the heating boxes show their values again.
 void DefaultsTabTest::imperialSystemConvertsEveryBox() {
     ProjectWindowsFixture fixture;
     DefaultsDriver tab(fixture);
@@ -581,6 +668,17 @@ void DefaultsTabTest::imperialSystemConvertsEveryBox() {
     for (const auto& [combo, unit] : units) {
         QCOMPARE(tab.Combo(combo)->currentText(), QString::fromUtf8(unit));
     }
+    QCOMPARE(tab.Text("txtHWPD"), QStringLiteral("20.1"));
+
+    // Back to International, the heating tab never opened: its boxes show what they held, where the
+    // cooling boxes show each step's rounding.
+    tab.Choose("cboUnit", QStringLiteral("International"));
+    const std::pair<const char*, const char*> heating[] = {
+        {"txtHEDB", "20"}, {"txtHEWB", "16"}, {"txtHEWT", "60"}, {"txtHLWT", "40"}, {"txtHWPD", "60"}};
+    for (const auto& [box, value] : heating) {
+        QCOMPARE(tab.Text(box), QString::fromLatin1(value));
+    }
+    QCOMPARE(tab.Text("txtWPD"), QStringLiteral("60.1"));
 }
 
 // Leaving air of 0/0 °C means none given: switched to Imperial it stays 0/0 (not 32/32 °F, which Execute

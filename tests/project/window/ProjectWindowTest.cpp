@@ -91,6 +91,7 @@ private slots:
     void newProjectWritesItsHeader();
     void editKeepsDatedAndVersion();
     void legacyHeaderKeepsItsFields();
+    void headerReopenedAndSavedAgainKeepsItsBytes();
     void failedWriteKeepsTheOldHeader();
     void refusedNamesTouchNoProject_data();
     void refusedNamesTouchNoProject();
@@ -101,8 +102,8 @@ private slots:
     void controlsHiddenForRegionE();
     void exportListCallsItsReport_data();
     void exportListCallsItsReport();
-    void sideToolsCloseTheWindow_data();
-    void sideToolsCloseTheWindow();
+    void sideToolsServeQbraProjects_data();
+    void sideToolsServeQbraProjects();
     void commandWithoutItsWindowSaysSo();
     void printAsksFirst();
     void importGuards();
@@ -239,6 +240,37 @@ void ProjectWindowTest::legacyHeaderKeepsItsFields() {
     QCOMPARE(saved.Location, stored.Location);
     QCOMPARE(saved.Remarks, stored.Remarks);
     QCOMPARE(saved.Dated, stored.Dated);
+}
+
+// Texts typed with blanks before them are stored so, shown so when the project is opened again (the remarks
+// behind their one blank), and an Edit and Update that changes nothing stores the same bytes again.
+void ProjectWindowTest::headerReopenedAndSavedAgainKeepsItsBytes() {
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.Click({"Alpha", "Project Details"});
+    window.Press("cmdEdit");
+    window.Type("txtLoc", QStringLiteral("  Dubai Marina"));
+    window.Type("txtContract", QStringLiteral(" Contractor"));
+    window.Type("txtRem", QStringLiteral("   ABC"));
+    window.Press("cmdUpdate");
+    window.Press("cmdCancel");
+    const std::filesystem::path file = fixture.ProjectFile("Alpha", ".prj");
+    const QByteArray saved = fixture.Bytes(file);
+    QCOMPARE(saved.mid(30, 30), Padded("  Dubai Marina", 30));
+    QCOMPARE(saved.mid(80, 25), Padded(" Contractor", 25));
+    QCOMPARE(saved.mid(196, 250), Padded("  ABC", 250));
+
+    window.Press("cmdClose");
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    fixture.Click({"Alpha", "Project Details"});
+    QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("  Dubai Marina"));
+    QCOMPARE(window.Box("txtContract")->text(), QStringLiteral(" Contractor"));
+    QCOMPARE(window.Box("txtRem")->text(), QStringLiteral("   ABC"));
+    window.Press("cmdEdit");
+    window.Press("cmdUpdate");
+    QCOMPARE(fixture.Bytes(file), saved);
+    QVERIFY(fixture.Answers().seen.isEmpty());
 }
 
 // A header that cannot be written is reported; the old file stays and the window stays in Edit mode.
@@ -520,39 +552,77 @@ void ProjectWindowTest::exportListCallsItsReport() {
     QVERIFY(window.Frame()->isVisible());
 }
 
-void ProjectWindowTest::sideToolsCloseTheWindow_data() {
+void ProjectWindowTest::sideToolsServeQbraProjects_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("series");
-    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("opened");  // the window opened, "" for none
+    QTest::addColumn<QString>("message"); // what the project window says when it stays
     QTest::newRow("Container QBRA") << "cmdCalculate"
                                     << "QBRA"
-                                    << "container";
-    QTest::newRow("Container QDRU") << "cmdCalculate"
-                                    << "QDRU"
+                                    << "container"
                                     << "";
+    QTest::newRow("Container KRVE")
+        << "cmdCalculate"
+        << "KRVE"
+        << ""
+        << "Container is for QBRA projects only; this project is of the KRVE series.";
+    QTest::newRow("Container ZOLT")
+        << "cmdCalculate"
+        << "ZOLT"
+        << ""
+        << "Container is for QBRA projects only; this project is of the ZOLT series.";
     QTest::newRow("Controls QBRA") << "cmdOptions"
                                    << "QBRA"
-                                   << "controls";
-    QTest::newRow("Controls KRVE") << "cmdOptions"
-                                   << "KRVE"
+                                   << "controls"
                                    << "";
+    QTest::newRow("Controls QDRU")
+        << "cmdOptions"
+        << "QDRU"
+        << ""
+        << "Controls is for QBRA projects only; this project is of the QDRU series.";
+    QTest::newRow("Controls no series")
+        << "cmdOptions"
+        << ""
+        << ""
+        << "Controls is for QBRA projects only; the defaults of this project name no series yet.";
 }
 
-void ProjectWindowTest::sideToolsCloseTheWindow() {
+// Container and Controls, clicked with the mouse: a QBRA project's window closes and the side tool opens; a
+// project of another series keeps its window open and is told what the button is for.
+void ProjectWindowTest::sideToolsServeQbraProjects() {
     QFETCH(QString, button);
     QFETCH(QString, series);
     QFETCH(QString, opened);
+    QFETCH(QString, message);
     ProjectWindowsFixture fixture;
     WindowDriver window(fixture);
     fixture.WriteProject("Alpha");
+    if (!series.isEmpty()) {
+        engine::DefaultsRecord defaults;
+        defaults.Units = "International";
+        defaults.series = series.toStdString();
+        defaults.Type = "Std";
+        engine::WriteDefaultsRecord(fixture.Files("Alpha"), defaults);
+    }
+    fixture.Main().show();
     fixture.Click({"Alpha", "Project Details"});
-    window.SetSeries(series);
+    QCOMPARE(window.Get<QComboBox>("cboSeries")->currentText(), series);
     QStringList calls;
     fixture.State().Windows.ShowContainer = [&](QWidget&) { calls << "container"; };
     fixture.State().Windows.ShowControls = [&](QWidget&) { calls << "controls"; };
-    window.Press(button.toLatin1().constData());
-    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    fixture.Answers().Clear();
+    auto* pressed = window.Get<QToolButton>(button.toLatin1().constData());
+    QVERIFY(pressed->isVisible());
+    QTest::mouseClick(pressed, Qt::LeftButton);
     QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
+    if (opened.isEmpty()) {
+        QCOMPARE(fixture.Answers().Texts(), QStringList{message});
+        QVERIFY(fixture.Main().ProjectWindow() != nullptr);
+        QVERIFY(window.Frame()->isVisible());
+    } else {
+        QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+        QVERIFY(fixture.Answers().seen.isEmpty());
+    }
 }
 
 // A command whose window the program does not set (no hook) tells so instead of closing without a word.

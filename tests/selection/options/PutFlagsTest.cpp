@@ -70,10 +70,12 @@ TEST(SelectFlagsOnList, TicksItemsAnywhereAndClearsMissingOnes) {
     OptionFlags flags;
     flags.Opt(2) = true; // on the list, not first
     flags.Opt(4) = true; // not on the list
-    SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
+    const std::vector<std::string> cleared =
+        SelectFlagsOnList(list, FlagKind::Option, "QBRA", "CB", FlagLayout::DefaultsRecord, "U", flags);
     EXPECT_EQ(TickedTexts(list), Texts{" 6mm Nylon Filter media with Rail "});
     EXPECT_EQ(flags.Opt(2), true);
     EXPECT_EQ(flags.Opt(4), false);
+    EXPECT_EQ(cleared, (std::vector<std::string>{"25mm Al Filter media with Rail"}));
 
     // The cleared flag stays cleared when a later list offers the item again.
     CheckList later = ListOf({"25mm Al Filter media with Rail"});
@@ -230,7 +232,7 @@ TEST_P(ShowCases, ShowsTheStoredItemsAndKeepsTheFlags) {
         flags.Opt(slot) = true;
     }
     const OptionFlags stored = flags;
-    ShowFlagsOnList(list, FlagKind::Option, "QBRA", "VE", c.region, flags);
+    ShowFlagsOnList(list, FlagKind::Option, "QBRA", "VE", FlagLayout::UnitRecord, c.region, flags);
     Texts items;
     for (std::size_t i = 0; i < list.Count(); ++i) {
         items.push_back(list.Text(i));
