@@ -26,8 +26,8 @@ void InstallProgramWindows(QApplication& application, AppState& state,
     reports::InstallReportHooks(state);
     accessories::InstallControlsWindowHooks(state);
 
-    state.Windows.ShowPrinterSetUp = [&state](QWidget& caller) {
-        printing::ShowPrinterSetUp(state, &caller);
+    state.Windows.ShowPrinterSetUp = [&state](QWidget& caller, const PrintSubject& subject) {
+        printing::ShowPrinterSetUp(state, subject, &caller);
     };
     state.Windows.ShowCatalogueGenerator = [&state](QWidget& caller) {
         catalogue::ShowCatalogueGenerator(state, caller);

@@ -3,7 +3,6 @@
 #include "session/WindowHooks.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectFiles.h"
-#include "engine/records/UnitRecord.h"
 #include "engine/settings/ColorSchemes.h"
 #include "engine/settings/UserSettings.h"
 
@@ -27,9 +26,8 @@ struct AppState {
     // How the windows' changes of a project wait for another copy of the program that holds the project's
     // lock (a wait cursor, then a question), set at start-up; none: the plain wait of tools and tests.
     std::shared_ptr<const engine::LockWait> ProjectLockWait;
-    // The unit being added, edited, rated, priced or upgraded.
-    engine::UnitRecord CurrentUnit;
-    // "Add", "Edit" or empty: shared by the project window and both unit windows.
+    // "Add", "Edit" or empty: held by the one window that adds or edits (the project window or a unit window,
+    // each of which keeps its own project and unit); the explorer refuses its clicks meanwhile.
     std::string EditMode;
     // "E", "U", "G", "R", "S", or empty when the installation's region is not known; set once at start-up.
     std::string RegionCode;

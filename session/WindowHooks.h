@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/PrintSubject.h"
+
 #include <functional>
 #include <string>
 
@@ -56,8 +58,9 @@ struct WindowHooks {
     std::function<void(QWidget& caller)> ShowContainer; // frmContainer
     std::function<void(QWidget& caller)> ShowControls;  // frmControls
 
-    // The printer set-up dialog frmPrinterSetUp (modal), with PrintMode "Project" to print every sheet.
-    std::function<void(QWidget& caller)> ShowPrinterSetUp;
+    // The printer set-up dialog frmPrinterSetUp (modal) for the job in PrintMode ("Performance", "Project" to
+    // print every sheet, "Controls"), on the project and unit that the calling window shows.
+    std::function<void(QWidget& caller, const PrintSubject& subject)> ShowPrinterSetUp;
 
     // The catalogue generator frmCatalogue (modal), from the main window's Catalogue menu; needs no project.
     std::function<void(QWidget& caller)> ShowCatalogueGenerator;

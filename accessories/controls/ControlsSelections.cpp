@@ -217,6 +217,10 @@ ControlsSelections ShownControlsLines(const engine::ProjectFiles& project,
     return shown;
 }
 
+std::string ProjectGoneMessage(const std::string& projectName, const std::string& notDone) {
+    return "The project " + projectName + " no longer exists; " + notDone + ".";
+}
+
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     const engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(project);
     LoadedSelections loaded = ControlsLinesOf(files.controls, engine::ControlsFilePath(project));

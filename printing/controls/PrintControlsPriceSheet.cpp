@@ -34,6 +34,7 @@ const ProjectHeaderLayout kControlsHeader{
 struct ControlsSheet {
     clsPrintPreview& PrintJob;
     const AppState& state;
+    const std::string& projectName;
     const engine::ProjectRecord& project;
 };
 
@@ -45,7 +46,7 @@ void PrintPageHead(const ControlsSheet& sheet) {
                            0.28F, 0.2F, 1.7F, 2.0F);
     PrintJob.ForeColor(kBlue);
     PrintJob.pBox(2.0F, 0.16F, 0.0F, 0.67F);
-    PrintProjectHeader(PrintJob, kControlsHeader, sheet.state.ProjectName, sheet.project);
+    PrintProjectHeader(PrintJob, kControlsHeader, sheet.projectName, sheet.project);
     PrintJob.ForeColor(kBlue);
     PrintJob.pBox(5.1F, 0.16F, 0.0F, 0.67F);
     PrintJob.pBox(0.2F, 0.15F, 7.5F, 10.8F);
@@ -156,21 +157,26 @@ void DrawControlsPriceSheet(const ControlsSheet& sheet, const ControlsPriceTable
 
 } // namespace
 
-void PrintControlsPriceSheet(const AppState& state, const PrintDevices& devices) {
+void PrintControlsPriceSheet(const AppState& state, const std::string& projectName,
+                             const PrintDevices& devices) {
     engine::ProjectRecord project;
     std::optional<engine::ProjectFiles> files;
     try {
-        files.emplace(ProjectFilesOf(state, state.ProjectName));
+        files.emplace(ProjectFilesOf(state, projectName));
         project = engine::ReadProjectRecord(*files).record;
     } catch (const std::exception& error) {
         throw PrintFailure(std::string("The project header could not be read: ") + error.what());
     }
-    const DocumentName name{state.ProjectName, "Controls Price Sheet", "",
+    if (engine::HeaderFileGone(*files)) {
+        throw PrintFailure(
+            accessories::ProjectGoneMessage(projectName, "the controls price sheet was not printed"));
+    }
+    const DocumentName name{projectName, "Controls Price Sheet", "",
                             workbook::ReportsFolder(state.ProgramFolder)};
     RunPrintJob(devices, name, [&](clsPrintPreview& PrintJob) {
         const ControlsPriceTable table =
             ControlsPriceLines(accessories::ShownControlsLines(*files, state.ProgramFolder));
-        DrawControlsPriceSheet({PrintJob, state, project}, table);
+        DrawControlsPriceSheet({PrintJob, state, projectName, project}, table);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "session/AppState.h"
+#include "session/PrintSubject.h"
 
 #include <vector>
 
@@ -26,13 +27,14 @@ DispatchOutcome Failed(const std::string& message) {
 // The performance data sheet of every stored unit of the project, as one batch of the printer.
 // A unit file that ends in a cut-off record: its whole units are printed, and the engineer is told of the
 // rest after the closing message.
-DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) {
+DispatchOutcome PrintProject(const AppState& state, const std::string& projectName,
+                             const PrintDevices& shownDevices) {
     // Every sheet prints at once: into a file, the preview pages would be drawn only to be deleted.
     const PrintDevices devices{shownDevices.printer, shownDevices.preview, shownDevices.printer.WritesFile()};
     std::vector<engine::UnitRecord> units;
     std::string damage;
     try {
-        const engine::ProjectFiles project(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName);
+        const engine::ProjectFiles project(engine::ProjectsFolder(state.ProgramFolder), projectName);
         engine::UnitFileContents contents = engine::ReadUnitFile(project);
         for (engine::UnitRecord& unit : contents.records) {
             if (!unit.IsEmpty()) {
@@ -51,23 +53,19 @@ DispatchOutcome PrintProject(AppState& state, const PrintDevices& shownDevices) 
         return told({.ran = true, .failed = false, .message = std::move(message), .damage = {}});
     };
     if (units.empty()) {
-        return done(NoUnitsMessage(state.ProjectName));
+        return done(NoUnitsMessage(projectName));
     }
-    const engine::UnitRecord shown = state.CurrentUnit;
     devices.printer.BeginBatch(
-        {state.ProjectName, "Performance Data Sheets", "", workbook::ReportsFolder(state.ProgramFolder)});
+        {projectName, "Performance Data Sheets", "", workbook::ReportsFolder(state.ProgramFolder)});
     for (const engine::UnitRecord& unit : units) {
-        state.CurrentUnit = unit;
         try {
-            PrintPerformance(state, devices);
+            PrintPerformance(state, {projectName, unit}, devices);
         } catch (const PrintFailure& failure) {
             devices.printer.AbandonBatch();
-            state.CurrentUnit = shown;
             return told(Failed("The performance data sheet of unit " + rt::Trim(unit.unitTag) +
                                " could not be printed. " + failure.what()));
         }
     }
-    state.CurrentUnit = shown;
     try {
         devices.printer.EndBatch();
     } catch (const PrintFailure& failure) {
@@ -82,8 +80,8 @@ std::string NoUnitsMessage(const std::string& projectName) {
     return "The project " + rt::Trim(projectName) + " has no units to print.";
 }
 
-DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
-                                 bool printInputData) {
+DispatchOutcome DispatchPrintJob(AppState& state, const PrintSubject& subject, const PrintDevices& devices,
+                                 bool printMLP, bool printInputData) {
     const std::string mode = rt::Trim(state.PrintMode);
     DispatchOutcome outcome;
     if (mode == "Performance" || mode == "Project") {
@@ -94,15 +92,15 @@ DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, b
         outcome.ran = true;
         try {
             if (mode == "Performance") {
-                PrintPerformance(state, devices);
+                PrintPerformance(state, subject, devices);
             } else {
-                PrintControlsPriceSheet(state, devices);
+                PrintControlsPriceSheet(state, subject.projectName, devices);
             }
         } catch (const PrintFailure& failure) {
             outcome = Failed(failure.what());
         }
     } else if (mode == "Project") {
-        outcome = PrintProject(state, devices);
+        outcome = PrintProject(state, subject.projectName, devices);
     } else {
         return outcome;
     }

@@ -7,6 +7,7 @@
 
 namespace selvane {
 struct AppState;
+struct PrintSubject;
 }
 
 namespace selvane::printing {
@@ -21,18 +22,18 @@ struct DispatchOutcome {
     std::string damage;
 };
 
-// Runs the job named by the trimmed state.PrintMode:
+// Runs the job named by the trimmed state.PrintMode on the subject's project:
 //  - "Performance": PrintMLP and PrintInputData take the dialog's check boxes, then the performance data
-//    sheet of CurrentUnit;
-//  - "Controls": the controls price sheet of ProjectName;
+//    sheet of the subject's unit;
+//  - "Controls": the controls price sheet;
 //  - "Project": the flags as for "Performance", then the sheet of every stored unit of the project's unit
-//    file in file order, each as CurrentUnit (the preview prints each at once; to a PDF they make one file,
-//    a page per unit). "Printing Completed" follows the last sheet; a project without units says so
-//    instead; a failed sheet stops the run and names its unit. CurrentUnit is set back afterwards. A unit
-//    file that ends in a cut-off record prints its whole units, and `damage` says so.
+//    file in file order (the preview prints each at once; to a PDF they make one file, a page per unit).
+//    "Printing Completed" follows the last sheet; a project without units says so instead; a failed sheet
+//    stops the run and names its unit. A unit file that ends in a cut-off record prints its whole units,
+//    and `damage` says so.
 // After a job PrintMode is emptied. Reading the unit file never creates it.
-DispatchOutcome DispatchPrintJob(AppState& state, const PrintDevices& devices, bool printMLP,
-                                 bool printInputData);
+DispatchOutcome DispatchPrintJob(AppState& state, const PrintSubject& subject, const PrintDevices& devices,
+                                 bool printMLP, bool printInputData);
 
 // The message of a project without units to print.
 std::string NoUnitsMessage(const std::string& projectName);

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace selvane::printing {
 
@@ -95,10 +96,11 @@ private:
 
 } // namespace
 
-frmPrinterSetUp::frmPrinterSetUp(AppState& state, Printer& printer, PreviewHost& preview, QWidget* parent)
+frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer& printer,
+                                 PreviewHost& preview, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      state_(state), printer_(printer), preview_(preview) {
+      state_(state), subject_(std::move(subject)), printer_(printer), preview_(preview) {
     setObjectName(QStringLiteral("frmPrinterSetUp"));
     setWindowTitle(QStringLiteral("Printer Setup"));
     setModal(true);
@@ -429,7 +431,7 @@ void frmPrinterSetUp::RunJob() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     const DispatchOutcome outcome =
-        DispatchPrintJob(state_, {printer_, preview_}, chkMLP->isChecked(), chkInput->isChecked());
+        DispatchPrintJob(state_, subject_, {printer_, preview_}, chkMLP->isChecked(), chkInput->isChecked());
     FraMsg->hide();
     if (!outcome.ran) {
         return; // no job of that name: the dialog stays
@@ -444,9 +446,9 @@ void frmPrinterSetUp::RunJob() {
     accept();
 }
 
-void ShowPrinterSetUp(AppState& state, QWidget* parent) {
+void ShowPrinterSetUp(AppState& state, const PrintSubject& subject, QWidget* parent) {
     PreviewWindowHost preview(state.PrintMode);
-    frmPrinterSetUp dialog(state, ProgramPrinter(), preview, parent);
+    frmPrinterSetUp dialog(state, subject, ProgramPrinter(), preview, parent);
     dialog.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/PrintSubject.h"
+
 #include <QDialog>
 
 #include <array>
@@ -24,7 +26,8 @@ class Printer;
 class PreviewHost;
 
 // "Printer Setup": the engineer picks a printer (an installed one or "PDF file") and its options; "Preview"
-// runs the job the calling window named in PrintMode ("Performance", "Project", "Controls"), then the
+// runs the job the calling window named in PrintMode ("Performance", "Project", "Controls") on the project
+// and unit it named (its PrintSubject), then the
 // dialog empties PrintMode and closes. "Cancel" closes it without a job. The printer's choices stay for
 // the rest of the run. The stored settings "Printer" and "Copies" (section "Options") are read, never
 // written. The list shows the printers as the printing system gave them last, and asks it again when the
@@ -33,7 +36,8 @@ class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 
 public:
-    frmPrinterSetUp(AppState& state, Printer& printer, PreviewHost& preview, QWidget* parent = nullptr);
+    frmPrinterSetUp(AppState& state, PrintSubject subject, Printer& printer, PreviewHost& preview,
+                    QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +56,7 @@ private:
     void RunJob();
 
     AppState& state_;
+    const PrintSubject subject_;
     Printer& printer_;
     PreviewHost& preview_;
     bool loaded_ = false;
@@ -79,8 +84,8 @@ private:
 };
 
 // Opens "Printer Setup" modally on the program's printer and preview window for the job in
-// state.PrintMode: the one call through which the unit windows, the project window and the controls
-// window print.
-void ShowPrinterSetUp(AppState& state, QWidget* parent);
+// state.PrintMode on `subject`: the one call through which the unit windows, the project window and the
+// controls window print.
+void ShowPrinterSetUp(AppState& state, const PrintSubject& subject, QWidget* parent);
 
 } // namespace selvane::printing

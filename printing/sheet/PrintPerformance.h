@@ -4,18 +4,19 @@
 
 namespace selvane {
 struct AppState;
+struct PrintSubject;
 }
 
 namespace selvane::printing {
 
 struct SheetContext;
 
-// The performance data sheet of state.CurrentUnit, one print job: record 1 of the project file of
-// state.ProjectName is read once, then the page is drawn into the preview and, when the engineer prints,
+// The performance data sheet of the subject's unit, one print job: record 1 of the project file of the
+// subject's project is read once, then the page is drawn into the preview and, when the engineer prints,
 // once more on the printer (RunPrintJob). List prices print only with PrintMLP set, the input data block
 // only with PrintInputData, the colour logo with ColorPrinting. The unit window forwards its PrintPerformance
 // here; no window is needed. Throws PrintFailure naming what failed.
-void PrintPerformance(const AppState& state, const PrintDevices& devices);
+void PrintPerformance(const AppState& state, const PrintSubject& subject, const PrintDevices& devices);
 
 // One drawing pass of the sheet: DrawSheetHead, the blocks after the Input Data block (SheetBlocks.h) in
 // page order, DrawSheetFoot.

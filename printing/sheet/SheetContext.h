@@ -9,24 +9,27 @@
 
 namespace selvane {
 struct AppState;
+struct PrintSubject;
 }
 
 namespace selvane::printing {
 
 class clsPrintPreview;
 
-// What one drawing pass of the performance data sheet works with: the print object, the unit and the
-// program-wide values the sheet reads, and the members through which its blocks pass their state on (the
-// sheet is drawn without any window). Made afresh for every pass.
+// What one drawing pass of the performance data sheet works with: the print object, the unit and project
+// printed, the program-wide values the sheet reads, and the members through which its blocks pass their state
+// on (the sheet is drawn without any window). Made afresh for every pass.
 struct SheetContext {
-    // Takes the unit, the project name, the program folder and the print flags from `state`.
-    SheetContext(clsPrintPreview& job, const AppState& state, const engine::ProjectRecord& project);
+    // Takes the unit and the project name from `subject` (which outlives the pass), the program folder and
+    // the print flags from `state`.
+    SheetContext(clsPrintPreview& job, const AppState& state, const PrintSubject& subject,
+                 const engine::ProjectRecord& project);
 
     clsPrintPreview& PrintJob;
     const engine::UnitRecord& CurrentUnit;
     // Record 1 of the project file, read once per sheet.
     const engine::ProjectRecord& SheetProject;
-    // The program-wide project name (printed as stored) and the program folder (pictures, FCU.dat, the
+    // The project's name (printed as stored) and the program folder (pictures, FCU.dat, the
     // Drawings folder).
     std::string ProjectName;
     std::filesystem::path ProgramFolder;

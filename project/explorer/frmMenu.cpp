@@ -288,8 +288,8 @@ void frmMenu::RelistUnits(const std::string& projectName) {
 }
 
 // A unit that the unit file no longer holds (deleted here, or by another copy of the program) is said to be
-// gone and its node dropped; the unit window is not touched, so that nothing of another unit shows under
-// the gone unit's name.
+// gone and its node dropped; the unit window then opens it as any unit, and so shows no unit: nothing of
+// the unit shown before stays under the gone unit's name.
 void frmMenu::OpenUnit(QTreeWidgetItem* node) {
     const std::string projectName = TrimmedText(node->parent()->parent());
     const std::string unitTag = node->data(0, StoredTagRole).toByteArray().toStdString();
@@ -300,7 +300,6 @@ void frmMenu::OpenUnit(QTreeWidgetItem* node) {
         QMetaObject::invokeMethod(
             this, [this, projectName] { desktop::GuardEvent(this, [&] { RelistUnits(projectName); }); },
             Qt::QueuedConnection);
-        return;
     }
     if (projectName != rt::Trim(state_.ProjectName)) {
         WaitCursor wait;

@@ -127,7 +127,7 @@ void frmProject::cmdPrint_Click() {
         return;
     }
     state_.PrintMode = "Project";
-    Call(*this, state_.Windows.ShowPrinterSetUp);
+    Call(*this, state_.Windows.ShowPrinterSetUp, PrintSubject{shownProject_, {}});
 }
 
 // Import: the automated selection of units from an Excel input sheet.

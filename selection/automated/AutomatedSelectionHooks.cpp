@@ -43,11 +43,15 @@ struct AutomatedSelectionHost {
     // The project window as the main window holds it: its frame in the multiple-document area.
     static void CloseProjectWindow(QWidget& projectWindow) { FrameOf(projectWindow)->close(); }
 
-    // The multi-unit window with its walk and unit-list menu: the one loaded, or loaded now on ProjectName.
+    // The multi-unit window with its walk and unit-list menu: the one loaded on ProjectName, or loaded now on
+    // it (one loaded on another project closes first).
     frmFCUSelect* ShowMultiUnitWindow(QWidget& main) {
-        if (multi != nullptr) {
+        if (multi != nullptr && multi->Project() == state.ProjectName) {
             FrameOf(*multi)->show();
             return multi;
+        }
+        if (multi != nullptr) {
+            FrameOf(*multi)->close();
         }
         auto window = std::make_unique<frmFCUSelect>(state, kMultiUnitWindow, messages);
         try {

@@ -58,6 +58,12 @@ void SheetWalk::ImportSheetRow() {
         // own from its set-up, never those of a stored unit shown in the window before.
         window_.ChooseStartingOptions();
         window_.AddNew();
+        if (!window_.EditingUnit()) {
+            // Another window adds or edits a unit, as Add New has said: the walk stores nothing meanwhile.
+            book_.reset();
+            sheetRow_ = 0;
+            return;
+        }
         if (const std::optional<std::string> supply = SupplyRefusal()) {
             StopUnwalked(*supply);
             return;
@@ -174,9 +180,7 @@ void SheetWalk::EndWalk() {
 }
 
 void SheetWalk::OnClose() {
-    if (state_.EditMode == "Add") {
-        state_.EditMode.clear();
-    }
+    window_.ReleaseEditMode();
     if (sheetRow_ != 0) {
         sheetRow_ = 0;
         WriteCopy();
@@ -192,7 +196,7 @@ void SheetWalk::WriteCopy() {
     desktop::ClearWrittenDocument();
     try {
         const std::filesystem::path copy =
-            workbook::SaveReport(*book, state_.ProgramFolder, state_.ProjectName, kWalkedSheetReport);
+            workbook::SaveReport(*book, state_.ProgramFolder, window_.Project(), kWalkedSheetReport);
         if (!desktop::OpenDocument(copy)) {
             messages_.Show(&window_, {QStringLiteral("The marked input sheet was written to \"%1\".")
                                           .arg(QString::fromStdString(copy.string())),

@@ -9,7 +9,6 @@ struct UnitWindowVariant {
 
     // Set-up and modes.
     bool seriesFromDefaultsFile; // the series list comes from the defaults file; else "QBRA", "QDRU", "KRVE"
-    bool showsProjectName;       // lblProject shows ProjectName
     bool opensOnUnitList;        // tab 0 "Selected Units" is current after the load (else tab 1)
     bool hasQuickSelection;      // fraQuick with cboUnitTag on tab 0
     bool hasEditorButtons; // Options, Execute, Defaults, Add New, Edit, Delete, Print; else Close and ">"
@@ -21,8 +20,8 @@ struct UnitWindowVariant {
     bool readsDefaultsForAnySeries; // record 1 is read whatever the series argument
     bool krvePowerSupplyByEntry;    // a KRVE supply is chosen as entry 0 or 1, not by its text
     bool defaultsSetFilterTick;     // chkFilter takes the defaults' FilterPressure
-    bool defaultsSetUnitSeries;     // CurrentUnit takes the defaults' series (both take their range)
-    int defaultsOptionFlagsCopied;  // option flags Opt1.. that CurrentUnit takes from the defaults
+    bool defaultsSetUnitSeries;     // the window's unit takes the defaults' series (both take their range)
+    int defaultsOptionFlagsCopied;  // option flags Opt1.. that the window's unit takes from the defaults
 
     // Input boxes.
     bool dryBulbChangeRecomputesWetBulb; // a change of txtEDB recomputes the wet-bulb band at once
@@ -52,7 +51,6 @@ struct UnitWindowVariant {
 inline constexpr UnitWindowVariant kSingleUnitWindow{
     .formName = "frmFCUSelect",
     .seriesFromDefaultsFile = true,
-    .showsProjectName = true,
     .opensOnUnitList = true,
     .hasQuickSelection = true,
     .hasEditorButtons = true,
@@ -84,7 +82,6 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
 inline constexpr UnitWindowVariant kMultiUnitWindow{
     .formName = "frmFCUMulti",
     .seriesFromDefaultsFile = false,
-    .showsProjectName = false,
     .opensOnUnitList = false,
     .hasQuickSelection = false,
     .hasEditorButtons = false,

@@ -93,7 +93,7 @@ void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
         return CloseUnitWindows(*caller.window(), messages);
     };
     state.Windows.LoadUnitData = [host](QWidget& caller, const std::string& unitTag) {
-        if (host->single == nullptr) {
+        if (host->single == nullptr || host->single->Project() != host->state.ProjectName) {
             host->Show(caller, false);
         }
         if (host->single != nullptr) {

@@ -15,8 +15,8 @@ class WindowMessages;
 // opens afresh on
 // ProjectName inside the caller's multiple-document area (a window of its own without one), without close,
 // minimise or maximise buttons, on "Unit Details"; a project whose defaults name no series gets its message
-// and no window. A unit node loads the window when it is not loaded and opens its unit. `messages` shows the
-// windows' message boxes and must outlive them.
+// and no window. A unit node loads the window when it is not loaded on ProjectName and opens its unit.
+// `messages` shows the windows' message boxes and must outlive them.
 void InstallUnitWindowHooks(AppState& state, WindowMessages& messages);
 
 } // namespace selvane::selection

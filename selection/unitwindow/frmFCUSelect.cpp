@@ -10,6 +10,7 @@
 #include "platform/runtime/Text.h"
 #include "selection/panel/ChoiceLists.h"
 #include "selection/search/SearchTypes.h"
+#include "selection/store/PrintRefusal.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
 #include "selection/unitwindow/WindowMessages.h"
@@ -218,6 +219,7 @@ void frmFCUSelect::FillFixedLists() {
 }
 
 bool frmFCUSelect::Load() {
+    project_ = state_.ProjectName;
     db::Connection engineering = engine::OpenEngineeringDatabase(state_.ProgramFolder);
     conversions_ = engine::LoadConversionTable(engineering);
     move(2900 / kTwipsPerPixel, 0);
@@ -234,10 +236,8 @@ bool frmFCUSelect::Load() {
             LoadPowerSupplyList(series.trimmed());
         }
         LoadRange(ui_->cboSeries->Value());
-        if (variant_.showsProjectName) {
-            ui_->lblProject->setText(QString::fromStdString(state_.ProjectName));
-        }
     }
+    ui_->lblProject->setText(QString::fromStdString(project_));
     LoadProjectDefaults();
     LoadLimits();
     EnableCoilInputs(false);
@@ -354,15 +354,34 @@ void frmFCUSelect::ConnectButtons() {
     }
 }
 
+// Nothing typed for the unit added or edited stays: the editor shows no unit, as after a unit that is gone,
+// and the stored unit is as it was.
 void frmFCUSelect::Cancel() {
-    state_.EditMode.clear();
+    ReleaseEditMode();
     ui_->txtUnitTag->setReadOnly(false);
-    LoadProjectDefaults();
+    ShowNoUnit();
     editingUnit_ = false;
     if (variant_.switchesEditMode) {
         SetEditMode(false);
     }
     CutGridToThreeRows();
+}
+
+bool frmFCUSelect::TakeEditMode(const std::string& mode) {
+    if (editMode_.empty() && (state_.EditMode == "Add" || state_.EditMode == "Edit")) {
+        Inform(QString::fromStdString("Please cancel the " + state_.EditMode + " Mode to proceed"));
+        return false;
+    }
+    editMode_ = mode;
+    state_.EditMode = mode;
+    return true;
+}
+
+void frmFCUSelect::ReleaseEditMode() {
+    if (!editMode_.empty() && state_.EditMode == editMode_) {
+        state_.EditMode.clear();
+    }
+    editMode_.clear();
 }
 
 void frmFCUSelect::Defaults() {
@@ -372,12 +391,12 @@ void frmFCUSelect::Defaults() {
 
 void frmFCUSelect::Print() {
     state_.PrintMode = "Performance";
-    if (!PickedUnitRated()) {
-        Inform(tr("Please select a unit to print"));
+    if (const auto refusal = PrintRefusal(unit_, PickedUnitRated())) {
+        Inform(QString::fromStdString(*refusal));
         return;
     }
     if (state_.Windows.ShowPrinterSetUp) {
-        state_.Windows.ShowPrinterSetUp(*this);
+        state_.Windows.ShowPrinterSetUp(*this, {project_, unit_});
     }
 }
 

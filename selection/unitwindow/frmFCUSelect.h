@@ -1,11 +1,14 @@
 #pragma once
 // The unit selection window: frmFCUSelect, where the engineer selects, lists, shows, edits and deletes the
-// units of the current project, and frmFCUMulti, which proposes a unit for each row of an input sheet. One
-// class serves both; UnitWindowVariant names every difference. The controls carry their names as object
-// names; the decisions (lists, limits, checks, copies) come from the input panel core.
+// units of a project, and frmFCUMulti, which proposes a unit for each row of an input sheet. One class
+// serves both; UnitWindowVariant names every difference. Each window works on the project that was current
+// when it loaded and keeps the unit it shows as its own record: its Print, Delete and Update act on that
+// unit alone, whatever the other window shows or whichever project is current meanwhile. The controls carry
+// their names as object names; the decisions (lists, limits, checks, copies) come from the input panel core.
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
@@ -82,6 +85,10 @@ public:
     void LoadUnitData(const std::string& unitTag);
 
     // Window state the other parts of the program read.
+    // The project the window loaded on, and the unit it shows (being added or edited, picked, or stored; an
+    // empty record when it shows none).
+    const std::string& Project() const { return project_; }
+    const engine::UnitRecord& Unit() const { return unit_; }
     bool EditingUnit() const { return editingUnit_; }
     bool InputsChanged() const { return inputsChanged_; }
     const std::string& ChosenTag() const { return chosenTag_; }
@@ -97,8 +104,11 @@ public:
     PanelSnapshot Snapshot() const;
     // Empties the candidate rows of fgModel and takes the highlight away (ClearModelGrid).
     void ClearModelGrid();
-    // The stored unit in CurrentUnit into the editor (ShowUnit).
+    // The window's unit, as stored, into the editor (ShowUnit).
     void ShowUnit();
+    // Ends the Add or Edit the window holds, giving the program-wide EditMode back; nothing else changes
+    // (the multi-unit window's closing ends its walk's Add so).
+    void ReleaseEditMode();
 
 signals:
     // The multi-unit window's pick has ended with its Update: `stored` tells whether the unit was stored
@@ -137,6 +147,9 @@ private:
     void LoadLimits();
     void EnableCoilInputs(bool enabled);
     void SetEditMode(bool editing);
+    // Add New and Edit: the window takes the program-wide EditMode ("Add" or "Edit"). False, with the
+    // explorer's message, while another window adds or edits: one unit is added or edited at a time.
+    bool TakeEditMode(const std::string& mode);
     void EnableTolerance(bool enabled);
     void SetHeatingTab(bool enabled);
     void CutGridToThreeRows();
@@ -198,6 +211,15 @@ private:
     void RebuildUnitList();
     bool OpenUnit(const std::string& unitTag);
     bool OpenChosenUnit();
+    // The editor without a unit: the project defaults with the tag, quantity and location boxes and row 2
+    // of the grid empty, the price at 0.00 and the window's unit an empty record.
+    void ShowNoUnit();
+    // The window's unit is no longer in the unit file (another copy of the program deleted it): its Add or
+    // Edit ends as Cancel ends it, the editor shows no unit, `message` is told, and the list and the explorer
+    // drop the unit.
+    void ForgetGoneUnit(const std::string& message);
+    // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; false then.
+    bool UnitStillStored();
     void ShowGridRow(int row, const GridRow& cells);
 
     // Defaults and messages.
@@ -210,6 +232,9 @@ private:
 
     AppState& state_;
     const UnitWindowVariant& variant_;
+    std::string project_;     // the project the window loaded on
+    engine::UnitRecord unit_; // the unit the window shows
+    std::string editMode_;    // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
     WindowMessages& messages_;
     std::unique_ptr<Ui::frmFCUSelect> ui_;
     ControlEvents* events_;

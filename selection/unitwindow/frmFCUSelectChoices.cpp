@@ -81,7 +81,7 @@ void frmFCUSelect::LoadPowerSupplyList(const QString& series) {
 }
 
 void frmFCUSelect::FillOptionLists() {
-    const OptionListContext context{state_.ProgramFolder, state_.RegionCode, state_.EditMode};
+    const OptionListContext context{state_.ProgramFolder, state_.RegionCode, editMode_};
     const std::string range = RangeCode(ui_->cboRange->Value().toStdString());
     const int hz = SupplyFrequencyHz(ui_->cboPS->Value().toStdString());
     const std::string series = ui_->cboSeries->Value().toStdString();
@@ -96,10 +96,10 @@ void frmFCUSelect::FillOptionLists() {
 // The ticks of the current unit's options and special requests on the lists as they are filled.
 void frmFCUSelect::TickUnitChoices() {
     CheckList options = ui_->lstOption->Content();
-    SelectUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    SelectUnitOptions(options, unit_, state_.RegionCode);
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    SelectUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    SelectUnitSQs(specialRequests, unit_, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
 }
 
@@ -119,10 +119,10 @@ void frmFCUSelect::TickEditedUnitChoices() {
 // keeps its flags.
 void frmFCUSelect::ShowUnitChoices() {
     CheckList options = ui_->lstOption->Content();
-    ShowUnitOptions(options, state_.CurrentUnit, state_.RegionCode);
+    ShowUnitOptions(options, unit_, state_.RegionCode);
     ui_->lstOption->Show(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    ShowUnitSQs(specialRequests, state_.CurrentUnit, state_.RegionCode);
+    ShowUnitSQs(specialRequests, unit_, state_.RegionCode);
     ui_->lstSQ->Show(specialRequests);
 }
 
@@ -133,18 +133,18 @@ void frmFCUSelect::ReloadOptionLists() {
     const std::string series = ui_->cboSeries->Value().trimmed().toStdString();
     std::string range = RangeCode(ui_->cboRange->Value().toStdString());
     if (range.empty()) {
-        range = state_.CurrentUnit.range;
+        range = unit_.range;
     }
     // What an earlier refill dropped stays named with what this one drops, until Execute names them all.
     CheckList options = ui_->lstOption->Content();
     state_.NotApplicableOptions = WithNotApplicable(
         state_.NotApplicableOptions,
-        ReapplyUnitOptions(options, state_.CurrentUnit, series, range, state_.RegionCode));
+        ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode));
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
     state_.NotApplicableSQs = WithNotApplicable(
         state_.NotApplicableSQs,
-        ReapplyUnitSQs(specialRequests, state_.CurrentUnit, series, range, state_.RegionCode));
+        ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode));
     ui_->lstSQ->ApplyTicks(specialRequests);
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();

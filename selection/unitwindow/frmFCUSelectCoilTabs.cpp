@@ -159,7 +159,7 @@ void frmFCUSelect::OnCoilTabClick(int previousTab) {
 // Row 2 of the candidate grid shows a stored unit's performance at its speed: the cooling or heating block,
 // the coil's design water temperatures; the heating block has no sensible duty and no leaving wet bulb.
 void frmFCUSelect::ShowSpeedPerformance(bool heating) {
-    const engine::UnitRecord& unit = state_.CurrentUnit;
+    const engine::UnitRecord& unit = unit_;
     const engine::SpeedPerformance* block = SpeedBlock(unit, heating);
     if (block == nullptr) {
         return;
@@ -179,8 +179,8 @@ void frmFCUSelect::ShowSpeedPerformance(bool heating) {
 // it was stored with, those of its last pick, or nothing priced yet for a new unit. A tick changes them only
 // at the next pick.
 void frmFCUSelect::ShowOptionPrices() {
-    ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
-    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+    ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
+    ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
 void frmFCUSelect::OpenOptions() {
@@ -208,9 +208,8 @@ bool frmFCUSelect::ConfirmOptions() {
             return false;
         }
     }
-    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(),
-                    state_.CurrentUnit);
-    const ConflictCheck check = CheckOptionConflicts(state_.CurrentUnit, series.toStdString());
+    ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(), series.trimmed().toStdString(), unit_);
+    const ConflictCheck check = CheckOptionConflicts(unit_, series.toStdString());
     if (check.notice) {
         messages_.Show(this, {QString::fromStdString(check.notice->text),
                               check.notice->icon == NoticeIcon::Critical ? WindowMessage::Icon::Critical
@@ -245,7 +244,7 @@ void frmFCUSelect::OnOptionTick(int position) {
         aluminumFilterTicked_ = prefix == "25mm Al";
     }
     if (variant_.enclosureTicksMarkChange) {
-        ui_->lblMLPOption->setText(PriceText(state_.CurrentUnit.OptMLP));
+        ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
     }
 }
 
@@ -256,7 +255,7 @@ void frmFCUSelect::OnSpecialRequestTick(int position) {
     if (SearchCountsItem(FlagKind::SpecialRequest, ui_->lstSQ->item(position)->text().toStdString(), true)) {
         MarkInputsChanged();
     }
-    ui_->lblMLPSQ->setText(PriceText(state_.CurrentUnit.SQMlp));
+    ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
 } // namespace selvane::selection

@@ -33,7 +33,7 @@ bool IsKnownSeries(const std::string& series) {
 } // namespace
 
 std::optional<engine::DefaultsRecord> frmFCUSelect::ReadDefaults() const {
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), project_);
     if (!std::filesystem::exists(project.DefaultsPath())) {
         return std::nullopt;
     }
@@ -42,7 +42,7 @@ std::optional<engine::DefaultsRecord> frmFCUSelect::ReadDefaults() const {
 
 bool frmFCUSelect::LoadSeriesList() {
     ui_->cboSeries->ClearItems();
-    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), state_.ProjectName);
+    const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), project_);
     if (std::filesystem::exists(project.DefaultsPath())) {
         const auto used = engine::ReadUsedDefaultsRecords(project);
         if (!used.damage.empty()) {
@@ -75,11 +75,11 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     // The unit takes the defaults' series and flags first: the lists that the range and supply below
     // refill tick them, and name as not applicable what they no longer offer, not the flags of the unit
     // last shown, which may be of another project.
-    CopyDefaultsToUnit(defaults, variant_, state_.CurrentUnit);
+    CopyDefaultsToUnit(defaults, variant_, unit_);
     if (fillInputs) {
         for (const PanelAssignment& assignment : DefaultsAssignments(defaults, variant_)) {
             // A unit being edited keeps its tag: Update replaces the record of that tag.
-            if (assignment.control == "txtUnitTag" && state_.EditMode == "Edit") {
+            if (assignment.control == "txtUnitTag" && editMode_ == "Edit") {
                 continue;
             }
             ApplyAssignment(assignment);
@@ -101,7 +101,7 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
     // The lists may offer another range than the defaults' (a sheet row's): the unit's flags name the items
     // ticked there.
     if (const std::string range = RangeCode(ui_->cboRange->Value().toStdString()); !range.empty()) {
-        CarryUnitOptionsToRange(state_.CurrentUnit, ui_->cboSeries->Value().toStdString(), range);
+        CarryUnitOptionsToRange(unit_, ui_->cboSeries->Value().toStdString(), range);
     }
 
     for (QLabel* price : {ui_->lblMLP, ui_->lblMLPOption, ui_->lblMLPSQ}) {

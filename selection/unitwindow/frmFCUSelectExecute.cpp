@@ -36,12 +36,14 @@ CheckList Unticked(CheckList list) {
 } // namespace
 
 void frmFCUSelect::AddNew() {
-    state_.EditMode = "Add";
+    if (!TakeEditMode("Add")) {
+        return;
+    }
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
     if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
-        StoreFlags(state_.CurrentUnit, FlagsOf(*defaults));
-        state_.CurrentUnit.range = defaults->range; // the range the option flags are named by
+        StoreFlags(unit_, FlagsOf(*defaults));
+        unit_.range = defaults->range; // the range the option flags are named by
     }
     ui_->lstOption->ApplyTicks(Unticked(ui_->lstOption->Content()));
     ui_->lstSQ->ApplyTicks(Unticked(ui_->lstSQ->Content()));
@@ -50,9 +52,9 @@ void frmFCUSelect::AddNew() {
     if (variant_.switchesEditMode) {
         SetEditMode(true);
     }
-    state_.CurrentUnit.UnitMLP = "0";
-    state_.CurrentUnit.OptMLP = "0";
-    state_.CurrentUnit.SQMlp = "0";
+    unit_.UnitMLP = "0";
+    unit_.OptMLP = "0";
+    unit_.SQMlp = "0";
     ui_->lblMLPOption->clear();
     ui_->lblMLPSQ->clear();
     if (variant_.addNewAlwaysSetsQuantity || BoxNumber(ui_->txtQty->text().toStdString()) == 0) {
@@ -113,8 +115,7 @@ void frmFCUSelect::Execute() {
         }
         connTemp_.Close();
     }
-    const ValidationOutcome outcome =
-        ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, state_.CurrentUnit);
+    const ValidationOutcome outcome = ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, unit_);
     for (const PanelEffect& effect : outcome.effects) {
         if (effect.kind == PanelEffect::Kind::Message) {
             const bool plain = effect.message.icon == NoticeIcon::None;
@@ -136,7 +137,7 @@ void frmFCUSelect::Execute() {
     colours.setColor(QPalette::HighlightedText, palette().color(QPalette::Active, QPalette::Highlight));
     ui_->fgModel->setPalette(colours);
     if (outcome.passed) {
-        state_.CurrentUnit = outcome.unit;
+        unit_ = outcome.unit;
         RunSearch();
     }
     HighlightNearestCandidate();

@@ -25,7 +25,7 @@ double NumberIn(const QLineEdit* box) {
 } // namespace
 
 bool frmFCUSelect::Editing() const {
-    return state_.EditMode == "Add" || state_.EditMode == "Edit";
+    return editMode_ == "Add" || editMode_ == "Edit";
 }
 
 // Candidates listed, or a unit picked, on the inputs before the change go at once.

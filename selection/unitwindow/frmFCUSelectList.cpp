@@ -54,8 +54,8 @@ void frmFCUSelect::RebuildUnitList() {
     }
     QTableWidget* list = ui_->fgSelect;
     std::vector<UnitListRow> rows;
-    if (!rt::Trim(state_.ProjectName).empty()) {
-        rows = UnitListRows(ProjectFilesOf(state_, state_.ProjectName));
+    if (!rt::Trim(project_).empty()) {
+        rows = UnitListRows(ProjectFilesOf(state_, project_));
     }
     list->setRowCount(static_cast<int>(rows.size()) + 2);
     QStringList tags;
@@ -73,7 +73,7 @@ void frmFCUSelect::RebuildUnitList() {
     for (int column = 0; column < list->columnCount(); ++column) {
         desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
     }
-    if (rt::Trim(state_.ProjectName).empty()) {
+    if (rt::Trim(project_).empty()) {
         return;
     }
     if (ui_->fraQuick != nullptr) {
@@ -86,19 +86,25 @@ void frmFCUSelect::RebuildUnitList() {
     list->setPalette(back);
 }
 
-// Reads the unit of that tag into CurrentUnit and shows it; false when the file no longer holds the tag.
-// That leaves an empty unit and nothing of the unit shown before in the editor: the inputs are the project
-// defaults, as when the window opens, with the tag, quantity and location boxes and row 2 empty and the price
-// at 0.00, so that Edit and Delete find nothing to act on.
+// Reads the unit of that tag into the window's unit and shows it; false when the file no longer holds the
+// tag, which leaves the editor showing no unit, so that nothing of the unit shown before stays and Edit and
+// Delete find nothing to act on.
 bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
-    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
     if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
-        state_.CurrentUnit = *unit;
+        unit_ = *unit;
         ShowUnit();
         return true;
     }
+    ShowNoUnit();
+    return false;
+}
+
+// The inputs are the project defaults, as when the window opens.
+void frmFCUSelect::ShowNoUnit() {
     LoadProjectDefaults();
-    state_.CurrentUnit = engine::UnitRecord{};
+    unit_ = engine::UnitRecord{};
+    pickedRated_.reset();
     for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
         box->clear();
     }
@@ -106,7 +112,6 @@ bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
     }
-    return false;
 }
 
 // Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
@@ -115,12 +120,30 @@ bool frmFCUSelect::OpenChosenUnit() {
     if (OpenUnit(chosenTag_)) {
         return true;
     }
-    Inform(QString::fromStdString(TakenOffListMessage(chosenTag_, state_.ProjectName)));
+    const std::string gone = chosenTag_;
     chosenTag_.clear();
+    ForgetGoneUnit(TakenOffListMessage(gone, project_));
+    return false;
+}
+
+void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
+    if (editMode_.empty()) {
+        ShowNoUnit();
+    } else {
+        Cancel();
+    }
+    Inform(QString::fromStdString(message));
     RebuildUnitList();
     if (state_.Windows.UnitsChanged) {
-        state_.Windows.UnitsChanged(state_.ProjectName);
+        state_.Windows.UnitsChanged(project_);
     }
+}
+
+bool frmFCUSelect::UnitStillStored() {
+    if (engine::FindUnitRecord(ProjectFilesOf(state_, project_), unit_.unitTag)) {
+        return true;
+    }
+    ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
     return false;
 }
 
@@ -139,7 +162,7 @@ void frmFCUSelect::ShowUnit() {
     // refills the option lists and would name the unit's options anew for the range and supply they pass
     // through: the unit keeps the range and options it was stored with, whatever this region's lists offer,
     // and showing it names nothing as not applicable.
-    engine::UnitRecord unit = state_.CurrentUnit;
+    engine::UnitRecord unit = unit_;
     if (engine::TextAsShown(unit.Speed) == "mid") {
         unit.Speed = "Medium";
     }
@@ -165,7 +188,7 @@ void frmFCUSelect::ShowUnit() {
         QString::fromStdString(RangeCode(ui_->cboRange->Value().toStdString())) != range) {
         ui_->cboRange->SetValue(range);
     }
-    state_.CurrentUnit = unit;
+    unit_ = unit;
     state_.NotApplicableOptions = notApplicableOptions;
     state_.NotApplicableSQs = notApplicableSQs;
     ShowUnitChoices();
@@ -191,10 +214,9 @@ void frmFCUSelect::ShowUnit() {
 
 void frmFCUSelect::Edit() {
     const QTableWidgetItem* size = ui_->fgModel->item(2, 1);
-    if (size == nullptr || size->text().trimmed().isEmpty()) {
+    if (size == nullptr || size->text().trimmed().isEmpty() || !UnitStillStored() || !TakeEditMode("Edit")) {
         return;
     }
-    state_.EditMode = "Edit";
     const QString series = ui_->cboSeries->Value();
     if (series == QStringLiteral("QBRA") || series == QStringLiteral("QDRU")) {
         nylonFilterTicked_ = false;
@@ -224,8 +246,8 @@ void frmFCUSelect::Edit() {
 }
 
 std::optional<std::string> frmFCUSelect::NotOfferedWhileEditing() const {
-    const bool stored = state_.EditMode == "Edit";
-    if (!stored && state_.EditMode != "Add") {
+    const bool stored = editMode_ == "Edit";
+    if (!stored && editMode_ != "Add") {
         return std::nullopt;
     }
     const auto shown = [](const ChoiceBox* box) {
@@ -240,32 +262,33 @@ std::optional<std::string> frmFCUSelect::NotOfferedWhileEditing() const {
 }
 
 bool frmFCUSelect::StoredChoicesNotOffered() const {
-    return state_.EditMode == "Edit" && NotOfferedWhileEditing().has_value();
+    return editMode_ == "Edit" && NotOfferedWhileEditing().has_value();
 }
 
 void frmFCUSelect::Delete() {
-    if (ui_->txtUnitTag->text().trimmed().isEmpty()) {
+    if (ui_->txtUnitTag->text().trimmed().isEmpty() || engine::TextAsShown(unit_.unitTag).empty() ||
+        !UnitStillStored()) {
         return;
     }
-    const std::string tag = ShownPadded(state_.CurrentUnit.unitTag, engine::UnitRecord::kUnitTagWidth);
+    const std::string tag = ShownPadded(unit_.unitTag, engine::UnitRecord::kUnitTagWidth);
     if (!Ask(tr("Are you sure you want to delete ") + QString::fromStdString(tag), false)) {
         return;
     }
-    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
     std::optional<engine::UnitRecord> next = OverCutOffRecord(
         project, [this](const QString& question) { return Ask(question); },
-        [&] { return DeleteUnit(project, state_.CurrentUnit); });
+        [&] { return DeleteUnit(project, unit_); });
     if (!next) {
         return;
     }
-    state_.CurrentUnit = std::move(*next);
     if (state_.Windows.UnitsChanged) {
-        state_.Windows.UnitsChanged(state_.ProjectName);
+        state_.Windows.UnitsChanged(project_);
     }
-    if (HoldsUnit(state_.CurrentUnit)) {
+    if (HoldsUnit(*next)) {
+        unit_ = std::move(*next);
         ShowUnit();
     } else {
-        LoadProjectDefaults();
+        ShowNoUnit();
     }
     ui_->sstFCU->setCurrentIndex(kUnitListTab);
 }

@@ -85,8 +85,7 @@ void frmFCUSelect::RunSearch() {
     aluminumFilterTicked_ = filter.aluminumTicked;
     nylonFilterTicked_ = filter.nylonTicked;
 
-    SearchRequest request{state_.CurrentUnit,
-                          SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
+    SearchRequest request{unit_, SearchInputsOf(Snapshot(), filter, variant_, state_.SqPriceWarned)};
     request.window.regionCode = state_.RegionCode;
     engine::CommandMessages notifier;
     const bool catalogue = ui_->cboSeries->Value().trimmed() == QStringLiteral("KRVE");
@@ -94,7 +93,7 @@ void frmFCUSelect::RunSearch() {
                                           : SearchModels(Rating(), notifier, request);
     InformOnce(notifier);
     ShowNotices(result.notices);
-    ApplySearchToUnit(result, state_.CurrentUnit);
+    ApplySearchToUnit(result, unit_);
     state_.SqPriceWarned = result.sqPriceWarned;
     lastSearch_ = request.window;
     lastCoilState_ = result.coilState;
@@ -132,7 +131,7 @@ void frmFCUSelect::HighlightNearestCandidate() {
 // Rates and prices the unit of a picked row; false when the rating named failures.
 bool frmFCUSelect::RateAndPrice(const GridRow& row) {
     const db::CommandScope command; // one look at the database files for the whole pick
-    engine::UnitRecord& unit = state_.CurrentUnit;
+    engine::UnitRecord& unit = unit_;
     ClearRatedBlocks(unit);
     const RatingConditions conditions = PickConditions(lastSearch_, lastCoilState_, unit);
     engine::CommandMessages notifier;
@@ -177,7 +176,7 @@ void frmFCUSelect::PriceUnit() {
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
     PriceMessages priceMessages(variant_.hasEditorButtons ? &state_.SqPriceWarned : nullptr);
-    if (PriceUnitForRegion(state_.CurrentUnit, choices, state_.RegionCode, connTemp_, state_.ProgramFolder,
+    if (PriceUnitForRegion(unit_, choices, state_.RegionCode, connTemp_, state_.ProgramFolder,
                            priceMessages)) {
         ShowOptionPrices();
     }
@@ -217,7 +216,7 @@ void frmFCUSelect::Pick() {
                 "continue with the selection"))) {
         return;
     }
-    engine::UnitRecord& unit = state_.CurrentUnit;
+    engine::UnitRecord& unit = unit_;
     unit.model = rt::Trim(row[1]);
     unit.rows = RowsOfCode(row[2]);
     if (const auto fins = PickedFinsPerInch(ui_->cboCoil->Value().toStdString(), unit.rows)) {
@@ -249,25 +248,25 @@ void frmFCUSelect::Pick() {
 }
 
 bool frmFCUSelect::PickedUnitRated() const {
-    return pickedRated_.value_or(state_.CurrentUnit.IsRatedAsStored());
+    return pickedRated_.value_or(unit_.IsRatedAsStored());
 }
 
 bool frmFCUSelect::Update() {
-    engine::UnitRecord& unit = state_.CurrentUnit;
+    engine::UnitRecord& unit = unit_;
     const QTableWidget* grid = ui_->fgModel;
     const auto cell = [grid](int row, int column) {
         const QTableWidgetItem* item = row < grid->rowCount() ? grid->item(row, column) : nullptr;
         return item != nullptr ? item->text().toStdString() : std::string();
     };
     const bool single = variant_.hasEditorButtons;
-    if (state_.EditMode != "Add" && state_.EditMode != "Edit") {
+    if (editMode_ != "Add" && editMode_ != "Edit") {
         return false;
     }
     if (const auto notOffered = NotOfferedWhileEditing()) {
         Inform(QString::fromStdString(*notOffered));
         return false;
     }
-    const UpdatePanel panel{state_.EditMode,
+    const UpdatePanel panel{editMode_,
                             inputsChanged_,
                             grid->rowCount(),
                             cell(3, 0),
@@ -311,10 +310,10 @@ bool frmFCUSelect::Update() {
             return false;
         }
     }
-    const engine::ProjectFiles project = ProjectFilesOf(state_, state_.ProjectName);
+    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
     const std::optional<StoreResult> stored = OverCutOffRecord(
         project, [this](const QString& question) { return Ask(question); },
-        [&] { return StoreUnit(project, unit, state_.EditMode, rt::Today()); });
+        [&] { return StoreUnit(project, unit, editMode_, rt::Today()); });
     if (!stored) {
         return false;
     }
@@ -334,21 +333,21 @@ bool frmFCUSelect::Update() {
         }
         return false;
     case StoreOutcome::RecordGone:
-        Inform(QString::fromStdString(result.message));
+        ForgetGoneUnit(result.message);
         return false;
     case StoreOutcome::Stored:
     case StoreOutcome::StoredUndated:
         break;
     }
     if (state_.Windows.UnitsChanged) {
-        state_.Windows.UnitsChanged(state_.ProjectName);
+        state_.Windows.UnitsChanged(project_);
     }
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
     gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
     Inform(
         QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
-    state_.EditMode.clear();
+    ReleaseEditMode();
     editingUnit_ = false;
     if (variant_.switchesEditMode) {
         SetEditMode(false);

@@ -23,7 +23,6 @@
 #include <QTableWidget>
 
 #include <filesystem>
-#include <utility>
 
 namespace selvane::accessories {
 
@@ -257,19 +256,18 @@ void frmControls::cmdClear_Click() {
     lblGrandTotal->clear();
 }
 
-// Print: the controls price sheet of the lines as last saved. The printer set-up prints the sheet of
-// ProjectName, so this window's project is the current one while the modal dialog runs.
+// Print: the controls price sheet of this window's project, of the lines as last saved. A project deleted
+// while the window stayed open has no sheet: that is said, and the printer set-up does not open.
 void frmControls::cmdPrint_Click() {
     state_.PrintMode = "Controls";
     if (!state_.Windows.ShowPrinterSetUp) {
         return;
     }
-    struct CurrentProject {
-        AppState& state;
-        std::string kept;
-        ~CurrentProject() { state.ProjectName = std::move(kept); }
-    } current{state_, std::exchange(state_.ProjectName, project_)};
-    state_.Windows.ShowPrinterSetUp(*this);
+    if (engine::HeaderFileGone(Project())) {
+        Tell(ProjectGoneMessage(project_, "the controls price sheet was not printed"));
+        return;
+    }
+    state_.Windows.ShowPrinterSetUp(*this, {project_, {}});
 }
 
 // Export: the valve submittal sheet of the details rows as shown, written to the Reports folder and opened.

@@ -116,7 +116,7 @@ void BM_ProjectToOnePdf(benchmark::State& benchState) {
     PrintAtOnce preview;
     for (auto _ : benchState) {
         state.PrintMode = "Project";
-        if (DispatchPrintJob(state, {printer, preview}, false, true).failed) {
+        if (DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true).failed) {
             benchState.SkipWithError("the project was not printed");
             break;
         }

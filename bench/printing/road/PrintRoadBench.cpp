@@ -18,6 +18,7 @@
 #include "printing/printer/Printer.h"
 #include "printing/setup/frmPrinterSetUp.h"
 #include "session/AppState.h"
+#include "session/PrintSubject.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
 
 #include <QAbstractButton>
@@ -93,7 +94,7 @@ public:
             bytes += engine::EncodeRecord(unit);
         }
         engine::ReplaceFileContents(project.UnitsPath(), bytes);
-        state.CurrentUnit = demo.front().unit;
+        subject = {state.ProjectName, demo.front().unit};
     }
     ~RoadFolder() {
         std::error_code error;
@@ -104,6 +105,7 @@ public:
 
     const fs::path& Folder() const { return folder_; }
     AppState state;
+    PrintSubject subject; // the unit a unit window shows, on the project
 
 private:
     fs::path folder_;
@@ -172,7 +174,7 @@ void BM_Road(benchmark::State& benchState, Road road) {
         Engineer engineer(road.toPdfFile);
         folder.state.PrintMode = road.mode;
         const Clock::time_point start = Clock::now();
-        printing::ShowPrinterSetUp(folder.state, &caller);
+        printing::ShowPrinterSetUp(folder.state, folder.subject, &caller);
         const bool ended = road.closingMessage != nullptr
                                ? engineer.message == QLatin1String(road.closingMessage)
                                : engineer.previewSeen && engineer.message.isEmpty();

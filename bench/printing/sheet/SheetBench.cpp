@@ -1,13 +1,14 @@
 // The whole performance data sheet of one rated unit of each series, drawn for the preview with its page
 // file: frame, blocks and their database look-ups. Aim: under 50 ms per sheet.
 #include "bench/support/WidgetBenchmarks.h"
-#include "session/AppState.h"
 #include "engine/records/ProjectRecord.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
 #include "printing/printer/Printer.h"
 #include "printing/sheet/PrintPerformance.h"
 #include "printing/sheet/SheetContext.h"
+#include "session/AppState.h"
+#include "session/PrintSubject.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
 
 #include <QApplication>
@@ -38,14 +39,14 @@ void BM_SheetForPreview(benchmark::State& state, const char* unitName) {
     app.ProjectName = "Bench";
     app.RegionCode = "U";
     app.PrintInputData = -1;
-    app.CurrentUnit = found->unit;
+    const PrintSubject subject{app.ProjectName, found->unit};
     const engine::ProjectRecord project;
     ClosingPreview preview;
     const printing::PrintDevices devices{printing::ProgramPrinter(), preview};
-    const printing::DocumentName name{"Bench", "Performance Data Sheet", app.CurrentUnit.unitTag, "/tmp"};
+    const printing::DocumentName name{"Bench", "Performance Data Sheet", subject.unit.unitTag, "/tmp"};
     for (auto _ : state) {
         printing::RunPrintJob(devices, name, [&](printing::clsPrintPreview& PrintJob) {
-            printing::SheetContext sheet(PrintJob, app, project);
+            printing::SheetContext sheet(PrintJob, app, subject, project);
             printing::DrawPerformanceSheet(sheet);
         });
     }

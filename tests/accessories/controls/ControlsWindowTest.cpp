@@ -159,8 +159,8 @@ Printed PrintFrom(ControlsFolder& folder, QWidget& window) {
     testing::RecordingPrinter printer;
     testing::ScriptedPreview preview(testing::ScriptedPreview::Answer::Print);
     AppState& state = folder.State();
-    state.Windows.ShowPrinterSetUp = [&state, &printer, &preview](QWidget&) {
-        printing::PrintControlsPriceSheet(state, {printer, preview});
+    state.Windows.ShowPrinterSetUp = [&state, &printer, &preview](QWidget&, const PrintSubject& subject) {
+        printing::PrintControlsPriceSheet(state, subject.projectName, {printer, preview});
     };
     Press(window, "cmdPrint");
     state.Windows.ShowPrinterSetUp = nullptr;
@@ -739,7 +739,7 @@ private slots:
         QCOMPARE(Get<QLabel>(window, QStringLiteral("lblGrandTotal"))->text(), QString());
 
         QString printed;
-        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&) {
+        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject&) {
             printed = QString::fromStdString(folder.State().PrintMode);
         };
         Press(window, "cmdPrint");
@@ -768,7 +768,9 @@ private slots:
         QCOMPARE(folder.Bytes(folder.ProjectFile("Beta", ".val")).size(), 97);
 
         std::string printed;
-        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&) { printed = folder.State().ProjectName; };
+        folder.State().Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject& subject) {
+            printed = subject.projectName;
+        };
         Press(*window, "cmdPrint");
         QCOMPARE(printed, std::string("Alpha"));
         QCOMPARE(folder.State().ProjectName, std::string("Beta"));

@@ -164,8 +164,8 @@ private slots:
             shown = owned.get();
         } else if (window == QLatin1String("printer set-up")) {
             state.PrintMode = "Performance";
-            owned = std::make_unique<printing::frmPrinterSetUp>(state, printing::ProgramPrinter(), preview,
-                                                                &main);
+            owned = std::make_unique<printing::frmPrinterSetUp>(state, PrintSubject{},
+                                                                printing::ProgramPrinter(), preview, &main);
             shown = owned.get();
         }
         QVERIFY2(shown != nullptr, qPrintable(window));

@@ -130,7 +130,7 @@ private slots:
         } else if (place == QLatin1String("project print")) {
             PrintToFile printing;
             state.PrintMode = "Project";
-            state.Windows.ShowPrinterSetUp(main);
+            state.Windows.ShowPrinterSetUp(main, {ProgramWindowsFixture::kProject, {}});
         } else if (place == QLatin1String("controls window")) {
             state.Windows.ShowControls(main);
             auto* controls = main.findChild<accessories::frmControls*>();

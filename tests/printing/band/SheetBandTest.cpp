@@ -51,18 +51,18 @@ engine::UnitRecord DemoUnit(const char* series, const char* range, const char* m
 struct BandRun {
     explicit BandRun(const engine::UnitRecord& unit) : program("band") {
         state.ProgramFolder = program.Folder();
-        state.CurrentUnit = unit;
+        subject.unit = unit;
     }
     // The block the band shows, as the dimension block works it out.
     DimensionBlock Block(std::string_view drawingKey = "") {
         fcu.Open(program.Folder() / "FCU.dat");
-        return UnitDimensionBlock(fcu, program.Folder(), state.CurrentUnit, drawingKey)
-            .value_or(DimensionBlock{});
+        return UnitDimensionBlock(fcu, program.Folder(), subject.unit, drawingKey).value_or(DimensionBlock{});
     }
     const Recording& Recorded() const { return printer.Recorded(); }
 
     SheetProgramFolder program;
     AppState state;
+    PrintSubject subject;
     RecordingPrinter printer;
     ScriptedPreview preview;
     clsPrintPreview job{printer, preview};
@@ -71,11 +71,11 @@ struct BandRun {
 
 // One drawing pass of the band on the printer, as the sheet makes it: a fresh sheet context at the layout
 // state's offset, the print position where the sound and electrical blocks leave it.
-void DrawBandPass(clsPrintPreview& job, const AppState& state, float yOffset) {
+void DrawBandPass(clsPrintPreview& job, const AppState& state, const PrintSubject& subject, float yOffset) {
     job.SendToPrinter(true);
     job.pStartDoc();
     const engine::ProjectRecord project;
-    SheetContext sheet(job, state, project);
+    SheetContext sheet(job, state, subject, project);
     sheet.YOffset = yOffset;
     job.FontSize(7);
     job.CurrentY(7.9F);
@@ -123,7 +123,7 @@ private slots:
         engine::UnitRecord unit = DemoUnit("QBRA", "CB", "05", "Imperial", "CC", 3);
         unit.Opt[3] = true; // aluminium filter media: wider, heavier
         BandRun run(unit);
-        DrawBandPass(run.job, run.state, 0.0F);
+        DrawBandPass(run.job, run.state, run.subject, 0.0F);
         const Recording& r = run.Recorded();
         const DimensionBlock block = run.Block();
         const std::string water = WaterContentText(run.fcu, unit);
@@ -183,7 +183,7 @@ private slots:
 
     void qdruLetterRowAndItsClosingTexts() {
         BandRun run(DemoUnit("QDRU", "CB", "12", "Imperial", "HC", 3));
-        DrawBandPass(run.job, run.state, 1.47F);
+        DrawBandPass(run.job, run.state, run.subject, 1.47F);
         const Recording& r = run.Recorded();
         const DimensionBlock block = run.Block("hcst");
         QCOMPARE(block.letterRow->endings.size(), std::size_t{2});
@@ -274,7 +274,7 @@ private slots:
         BandRun run(DemoUnit("QBRA", "VC", "05", "International", "HC", 3));
         fs::remove(run.program.Folder() / "Drawings");
         fs::create_directory(run.program.Folder() / "Drawings");
-        DrawBandPass(run.job, run.state, 0.0F);
+        DrawBandPass(run.job, run.state, run.subject, 0.0F);
         QVERIFY(run.Recorded().images.empty());
         QVERIFY(run.Recorded().Text("Header Position"));
         QVERIFY(run.Recorded().Text("Pack Dimensions"));
@@ -304,8 +304,8 @@ private slots:
         unit.Opt[3] = true;
         BandRun run(unit);
         // One print object: the preview pass, then the printer pass.
-        DrawBandPass(run.job, run.state, 1.2157F);
-        DrawBandPass(run.job, run.state, 1.2157F);
+        DrawBandPass(run.job, run.state, run.subject, 1.2157F);
+        DrawBandPass(run.job, run.state, run.subject, 1.2157F);
         const Recording& r = run.Recorded();
         const auto first = TextsOfDocument(r, 1);
         const auto second = TextsOfDocument(r, 2);
@@ -337,8 +337,7 @@ private slots:
         const engine::UnitRecord withoutRow = DemoUnit("QBRA", "CB", "09", "Imperial", "CC", 3);
         printer.BeginBatch({state.ProjectName, "Performance Data Sheet", "", program.ReportsFolder()});
         for (const engine::UnitRecord* unit : {&withRow, &withoutRow}) {
-            state.CurrentUnit = *unit;
-            PrintPerformance(state, devices);
+            PrintPerformance(state, {state.ProjectName, *unit}, devices);
         }
         printer.EndBatch();
         const Recording& r = printer.Recorded();

@@ -4,6 +4,7 @@
 #include "SheetProgramFolder.h"
 
 #include "printing/controls/PrintControlsPriceSheet.h"
+#include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/clsPrintPreview.h"
 
 #include <QtTest>
@@ -36,7 +37,7 @@ struct PrintedControls {
             folder.WriteControls(*lines);
         }
         folder.State().ColorPrinting = colour ? -1 : 0;
-        printing::PrintControlsPriceSheet(folder.State(), {printer, preview});
+        printing::PrintControlsPriceSheet(folder.State(), folder.State().ProjectName, {printer, preview});
     }
     const Recording& Recorded() const { return printer.Recorded(); }
     // The x at which a text ending at `right` starts in the sheet's 8 pt font.
@@ -183,6 +184,29 @@ private slots:
         const auto name = r.Text(QStringLiteral("Tower A").leftJustified(30));
         QVERIFY(name && Near(name->x, 3.1));
         QVERIFY(r.Text(QStringLiteral("Vexa Contract No. :")));
+    }
+
+    // A project deleted while its controls window stayed open (its controls file may be left): no sheet,
+    // no file and no page, and the failure says that the project is gone.
+    void aDeletedProjectPrintsNothing() {
+        PreviewFolderGuard pages("controls_gone");
+        SheetProgramFolder folder("controls_gone");
+        folder.WriteControls({Part("SPR-KIT", "Spare", 3, 1250.5F)});
+        RecordingPrinter printer;
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        QString failure;
+        try {
+            printing::PrintControlsPriceSheet(folder.State(), folder.State().ProjectName, {printer, preview});
+        } catch (const printing::PrintFailure& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(failure,
+                 QStringLiteral("The project Tower A no longer exists; the controls price sheet was not "
+                                "printed."));
+        QCOMPARE(printer.documentsEnded, 0);
+        QVERIFY(preview.showings.empty());
+        QVERIFY(pages.PageFiles().empty());
+        QVERIFY(!std::filesystem::exists(folder.ReportsFolder()));
     }
 
     void blackAndWhiteTakesTheOtherLogo_data() {

@@ -84,11 +84,11 @@ private slots:
         PreviewFolderGuard pages("pdf_sheet");
         SheetProgramFolder folder("pdf_sheet");
         folder.WriteProject(DemoProjectRecord());
-        folder.State().CurrentUnit = FrameUnit();
         printing::Printer printer;
         QVERIFY(printer.Select(printing::Printer::kPdfFile));
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
 
         const auto files = Pdfs(folder.ReportsFolder());
         QCOMPARE(files.size(), std::size_t{1});
@@ -122,7 +122,6 @@ private slots:
         PreviewFolderGuard pages("pdf_letter");
         SheetProgramFolder folder("pdf_letter");
         folder.WriteProject(DemoProjectRecord());
-        folder.State().CurrentUnit = FrameUnit();
         const std::filesystem::path file = folder.Folder() / "letter.pdf";
         auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
         device->setOutputFormat(QPrinter::PdfFormat);
@@ -131,7 +130,8 @@ private slots:
         printing::Printer printer;
         printer.UseInstalledDevice(std::move(device), QStringLiteral("Letter printer"));
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
 
         const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
         const QRegularExpressionMatch page =
@@ -164,14 +164,15 @@ private slots:
     void aSecondSheetOfTheSameUnitGetsANameOfItsOwn() {
         PreviewFolderGuard pages("pdf_twice");
         SheetProgramFolder folder("pdf_twice");
-        folder.State().CurrentUnit = FrameUnit();
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const auto first = Pdfs(folder.ReportsFolder());
         const auto firstBytes = QFile(QString::fromStdString(first.at(0).string())).size();
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const auto files = Pdfs(folder.ReportsFolder());
         QCOMPARE(files.size(), std::size_t{2});
         QCOMPARE(QString::fromStdString(files[1].filename().string()),
@@ -184,11 +185,11 @@ private slots:
     void closingThePreviewWritesNoPdf() {
         PreviewFolderGuard pages("pdf_close");
         SheetProgramFolder folder("pdf_close");
-        folder.State().CurrentUnit = FrameUnit();
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Close);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         QVERIFY(Pdfs(folder.ReportsFolder()).empty());
     }
 
@@ -205,13 +206,11 @@ private slots:
         folder.WriteUnits(units);
         AppState& state = folder.State();
         state.PrintMode = "Project";
-        state.CurrentUnit = FrameUnit();
-        state.CurrentUnit.unitTag = "SHOWN";
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
         const printing::DispatchOutcome outcome =
-            printing::DispatchPrintJob(state, {printer, preview}, false, true);
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(outcome.message, std::string("Printing Completed"));
         const auto files = Pdfs(folder.ReportsFolder());
@@ -222,7 +221,6 @@ private slots:
         const QString text = Text(files[0]);
         QVERIFY(text.indexOf(QStringLiteral("FCU-01")) < text.indexOf(QStringLiteral("FCU-02")));
         QVERIFY(text.indexOf(QStringLiteral("FCU-02")) < text.indexOf(QStringLiteral("FCU-03")));
-        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
         // Printed straight into the file: no preview page was drawn or shown.
         QVERIFY(preview.showings.empty());
         QVERIFY(pages.PageFiles().empty());
@@ -248,7 +246,6 @@ private slots:
     void unwritableReportsFolderStopsTheJobAndSaysSo() {
         PreviewFolderGuard pages("pdf_unwritable");
         SheetProgramFolder folder("pdf_unwritable");
-        folder.State().CurrentUnit = FrameUnit();
         // A file where the Reports folder should be: nothing can be written there.
         QFile blocker(QString::fromStdString(folder.ReportsFolder().string()));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -257,8 +254,8 @@ private slots:
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const printing::DispatchOutcome outcome =
-            printing::DispatchPrintJob(folder.State(), {printer, preview}, false, true);
+        const printing::DispatchOutcome outcome = printing::DispatchPrintJob(
+            folder.State(), {folder.State().ProjectName, FrameUnit()}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && outcome.failed);
         QVERIFY2(QString::fromStdString(outcome.message).contains(QStringLiteral("Reports")),
                  outcome.message.c_str());

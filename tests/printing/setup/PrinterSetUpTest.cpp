@@ -164,7 +164,7 @@ private slots:
         state.ColorPrinting = 0;
         printing::Printer printer;
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(state, printer, preview);
+        frmPrinterSetUp dialog(state, {state.ProjectName, {}}, printer, preview);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Printer Setup"));
         auto* input = Child<QCheckBox>(dialog, "chkInput");
@@ -200,7 +200,7 @@ private slots:
         SheetProgramFolder folder("setup_copies");
         printing::Printer printer;
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         auto* copies = Child<QLineEdit>(dialog, "txtCopies");
         copies->setText(typed);
         QCOMPARE(copies->text(), shown);
@@ -211,7 +211,7 @@ private slots:
         SheetProgramFolder folder("setup_keys");
         printing::Printer printer;
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         dialog.show();
         auto* copies = Child<QLineEdit>(dialog, "txtCopies");
         copies->setFocus();
@@ -250,7 +250,7 @@ private slots:
         printing::Printer printer;
         const QString current = printer.DeviceName();
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         auto* list = Child<QComboBox>(dialog, "cboPrinter");
         QCOMPARE(list->itemText(list->count() - 1), QStringLiteral("PDF file")); // our entry, always there
         QCOMPARE(list->currentText(), saved == QLatin1String("PDF file") ? saved : current);
@@ -267,7 +267,7 @@ private slots:
         printing::Printer printer;
         QVERIFY(printer.Select(printing::Printer::kPdfFile));
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         QCOMPARE(Child<QComboBox>(dialog, "cboPrinter")->currentText(), QStringLiteral("PDF file"));
         QCOMPARE(Child<QLineEdit>(dialog, "txtDriver")->text(), QStringLiteral("PDF"));
         QCOMPARE(Child<QLineEdit>(dialog, "txtPort")->text(), QStringLiteral("Reports"));
@@ -278,7 +278,7 @@ private slots:
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         dialog.show();
         Child<QRadioButton>(dialog, "optColor_1")->click();
         QCOMPARE(folder.State().ColorPrinting, std::int16_t{0});
@@ -298,11 +298,10 @@ private slots:
         SheetProgramFolder folder("setup_performance");
         AppState& state = folder.State();
         state.PrintMode = "Performance";
-        state.CurrentUnit = FrameUnit();
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Close);
-        frmPrinterSetUp dialog(state, printer, preview);
+        frmPrinterSetUp dialog(state, {state.ProjectName, FrameUnit()}, printer, preview);
         dialog.show();
         Child<QCheckBox>(dialog, "chkMLP")->setChecked(true);
         Child<QCheckBox>(dialog, "chkInput")->setChecked(false);
@@ -332,7 +331,7 @@ private slots:
         state.PrintMode = mode.toStdString();
         printing::Printer printer;
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(state, printer, preview);
+        frmPrinterSetUp dialog(state, {state.ProjectName, {}}, printer, preview);
         dialog.show();
         dialog.findChild<QPushButton*>(button)->click();
         QVERIFY(preview.showings.empty());
@@ -360,9 +359,8 @@ private slots:
 
         for (int opening = 0; opening < 2; ++opening) {
             state.PrintMode = "Performance";
-            state.CurrentUnit = FrameUnit();
             ScriptedPreview preview(ScriptedPreview::Answer::Close);
-            frmPrinterSetUp dialog(state, printer, preview);
+            frmPrinterSetUp dialog(state, {state.ProjectName, FrameUnit()}, printer, preview);
             dialog.show();
             auto* list = Child<QComboBox>(dialog, "cboPrinter");
             QCOMPARE(Items(*list), QStringList({"Office Laser", "PDF file"}));
@@ -386,7 +384,7 @@ private slots:
         NotingPrintingSystem system;
         printing::Printer printer(system);
         ScriptedPreview preview;
-        frmPrinterSetUp dialog(folder.State(), printer, preview);
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         dialog.show();
         const std::size_t before = system.Questions().size();
         system.Install({QStringLiteral("Office Laser"), QStringLiteral("Plotter")});
@@ -407,19 +405,17 @@ private slots:
         folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit(std::string(12, '\0')), StoredUnit("FCU-02")});
         AppState& state = folder.State();
         state.PrintMode = "Project";
-        state.CurrentUnit = StoredUnit("SHOWN");
         printing::Printer printer;
         printer.Select(printing::Printer::kPdfFile);
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
         MessageCatcher messages;
-        frmPrinterSetUp dialog(state, printer, preview);
+        frmPrinterSetUp dialog(state, {state.ProjectName, {}}, printer, preview);
         dialog.show();
         Child<QPushButton>(dialog, "cmdPrint")->click();
         QCOMPARE(messages.texts, QStringList{QStringLiteral("Printing Completed")});
         // Into the PDF file the sheets print straight away: no preview page is drawn or shown.
         QVERIFY(preview.showings.empty());
         QVERIFY(pages.PageFiles().empty());
-        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
         QVERIFY(!Child<QWidget>(dialog, "FraMsg")->isVisible());
         QVERIFY(state.PrintMode.empty());
     }
@@ -430,17 +426,17 @@ class PrintDispatchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void projectSendsEveryStoredUnitToTheSameBatchAndRestoresTheUnit() {
+    void projectSendsEveryStoredUnitToTheSameBatch() {
         PreviewFolderGuard pages("dispatch_project");
         SheetProgramFolder folder("dispatch_project");
         folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit(std::string(12, '\0')), StoredUnit("FCU-02"),
                            StoredUnit("FCU-03")});
         AppState& state = folder.State();
         state.PrintMode = "Project";
-        state.CurrentUnit = StoredUnit("SHOWN");
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, true, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, true, false);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(outcome.message, std::string("Printing Completed"));
         QCOMPARE(printer.batchesBegun, 1);
@@ -450,7 +446,6 @@ private slots:
         QCOMPARE(r.Text(QStringLiteral("FCU-01").leftJustified(12))->document, 1);
         QCOMPARE(r.Text(QStringLiteral("FCU-03").leftJustified(12))->document, 3);
         QCOMPARE(state.PrintMLP, std::int16_t{-1});
-        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
         QVERIFY(state.PrintMode.empty());
     }
 
@@ -460,7 +455,8 @@ private slots:
         state.PrintMode = "Project";
         RecordingPrinter printer;
         ScriptedPreview preview;
-        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, true);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(outcome.message, std::string("The project Tower A has no units to print."));
         QVERIFY(!std::filesystem::exists(folder.ProjectFile(".fcu")));
@@ -482,7 +478,8 @@ private slots:
         state.PrintMode = "Project";
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
         QVERIFY(outcome.ran && !outcome.failed);
         QCOMPARE(printer.documentsEnded, 2);
         QCOMPARE(outcome.message, std::string("Printing Completed"));
@@ -496,29 +493,30 @@ private slots:
         folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit("FCU-02")});
         AppState& state = folder.State();
         state.PrintMode = "Project";
-        state.CurrentUnit = StoredUnit("SHOWN");
         RecordingPrinter printer;
         printer.failNextDocument = true;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, true);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
         QVERIFY(outcome.ran && outcome.failed);
         QVERIFY2(outcome.message.find("unit FCU-01") != std::string::npos, outcome.message.c_str());
         QVERIFY(outcome.message.find("could not be written") != std::string::npos);
         QCOMPARE(preview.showings.size(), std::size_t{1}); // FCU-02 is not tried
         QCOMPARE(printer.batchesAbandoned, 1);
-        QCOMPARE(state.CurrentUnit.unitTag, std::string("SHOWN"));
         QVERIFY(pages.PageFiles().empty());
     }
 
     void controlsModeLeavesTheSheetFlagsAlone() {
         PreviewFolderGuard pages("dispatch_controls");
         SheetProgramFolder folder("dispatch_controls");
+        folder.WriteProject(DemoProjectRecord());
         AppState& state = folder.State();
         state.PrintMode = " Controls ";
         state.PrintMLP = -1;
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        const auto outcome = printing::DispatchPrintJob(state, {printer, preview}, false, false);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, false);
         QVERIFY(outcome.ran && !outcome.failed && outcome.message.empty());
         QVERIFY(printer.Recorded().Text(QStringLiteral("CONTROLS PRICE SHEET")));
         QCOMPARE(state.PrintMLP, std::int16_t{-1});

@@ -467,14 +467,14 @@ private slots:
         ScriptedPreview preview;
         AppState state;
         state.ProgramFolder = folder.Folder();
-        state.CurrentUnit = DemoUnit("QdruHeatingCoilDistrictCooling");
+        const PrintSubject subject{"Demo", DemoUnit("QdruHeatingCoilDistrictCooling")};
         const engine::ProjectRecord project;
         QString message;
         try {
             printing::RunPrintJob({printer, preview},
                                   {"Demo", "Performance Data Sheet", "FCU-10", folder.Folder()},
                                   [&](printing::clsPrintPreview& PrintJob) {
-                                      printing::SheetContext sheet(PrintJob, state, project);
+                                      printing::SheetContext sheet(PrintJob, state, subject, project);
                                       printing::DrawPerformanceSheet(sheet);
                                   });
         } catch (const printing::PrintFailure& failure) {

@@ -32,11 +32,10 @@ struct PrintedSheet {
         : folder("frame") {
         folder.WriteProject(DemoProjectRecord());
         AppState& state = folder.State();
-        state.CurrentUnit = unit;
         state.PrintMLP = mlp ? -1 : 0;
         state.PrintInputData = inputData ? -1 : 0;
         state.ColorPrinting = colour ? -1 : 0;
-        printing::PrintPerformance(state, {printer, preview});
+        printing::PrintPerformance(state, {state.ProjectName, unit}, {printer, preview});
     }
     const Recording& Recorded() const { return printer.Recorded(); }
     // The x at which a text centred in the column (left, width) starts, measured as the sheet measures it.
@@ -329,10 +328,10 @@ private slots:
         engine::ProjectRecord project = DemoProjectRecord();
         project.SoldTo = std::string(25, '\0'); // as a header never saved with a buyer reads
         folder.WriteProject(project);
-        folder.State().CurrentUnit = FrameUnit();
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         const Recording& r = printer.Recorded();
         QVERIFY(r.Text(QStringLiteral("Sold To")));
         const bool valueAtSoldTo = std::any_of(r.texts.begin(), r.texts.end(), [](const RecordedText& text) {
@@ -344,10 +343,10 @@ private slots:
     void missingProjectFileReadsEmptyAndIsNotCreated() {
         PreviewFolderGuard pages("frame_missing");
         SheetProgramFolder folder("frame_missing");
-        folder.State().CurrentUnit = FrameUnit();
         RecordingPrinter printer;
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},
+                                   {printer, preview});
         QVERIFY(!std::filesystem::exists(folder.ProjectFile(".prj")));
         // A date never written is day 0.
         QVERIFY(printer.Recorded().Text(QStringLiteral("Saturday, December 30, 1899")));
@@ -364,14 +363,14 @@ private slots:
         QFETCH(float, offset);
         SheetProgramFolder folder("frame_offset");
         AppState& state = folder.State();
-        state.CurrentUnit = FrameUnit();
         state.PrintInputData = inputData ? -1 : 0;
         RecordingPrinter printer;
         ScriptedPreview preview;
         clsPrintPreview job(printer, preview);
         job.pStartDoc();
         const engine::ProjectRecord project = DemoProjectRecord();
-        printing::SheetContext sheet(job, state, project);
+        const PrintSubject subject{state.ProjectName, FrameUnit()};
+        printing::SheetContext sheet(job, state, subject, project);
         sheet.YOffset = 9.0F; // whatever the previous sheet left
         printing::DrawSheetHead(sheet);
         QCOMPARE(sheet.YOffset, offset);
@@ -396,7 +395,8 @@ private slots:
         ScriptedPreview preview;
         clsPrintPreview job(printer, preview);
         const engine::ProjectRecord project;
-        printing::SheetContext sheet(job, folder.State(), project);
+        const PrintSubject subject;
+        printing::SheetContext sheet(job, folder.State(), subject, project);
         sheet.YOffset = start;
         sheet.MoveBlocksUp(move);
         QCOMPARE(sheet.YOffset, result);

@@ -35,12 +35,12 @@ struct SheetPage {
               const std::filesystem::path& programFolder = SELVANE_PROGRAM_DIR) {
         state.ProgramFolder = programFolder;
         state.ProjectName = "Demo";
-        state.CurrentUnit = unit;
         state.RegionCode = region;
         state.PrintInputData = inputData ? -1 : 0;
         PrintJob.SendToPrinter(true);
         PrintJob.pStartDoc();
-        printing::SheetContext sheet(PrintJob, state, project);
+        const PrintSubject subject{state.ProjectName, unit};
+        printing::SheetContext sheet(PrintJob, state, subject, project);
         printing::DrawPerformanceSheet(sheet);
         finalYOffset = sheet.YOffset;
     }

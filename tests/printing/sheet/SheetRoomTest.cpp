@@ -29,9 +29,8 @@ struct PrintedSheet {
         : folder("room") {
         folder.State().ProjectName = name;
         folder.WriteProject(project);
-        folder.State().CurrentUnit = unit;
         folder.State().PrintMLP = mlp ? -1 : 0;
-        printing::PrintPerformance(folder.State(), {printer, preview});
+        printing::PrintPerformance(folder.State(), {name, unit}, {printer, preview});
     }
 
     const Recording& Recorded() const { return printer.Recorded(); }

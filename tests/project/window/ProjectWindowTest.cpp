@@ -645,7 +645,7 @@ void ProjectWindowTest::printAsksFirst() {
     fixture.WriteProject("Alpha");
     fixture.Click({"Alpha", "Project Details"});
     int dialogs = 0;
-    fixture.State().Windows.ShowPrinterSetUp = [&](QWidget&) { ++dialogs; };
+    fixture.State().Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject&) { ++dialogs; };
     fixture.Answers().Reply(QMessageBox::No);
     window.Press("cmdPrint");
     QCOMPARE(fixture.Answers().Texts(),

@@ -354,7 +354,7 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
     Tick("lstOption", "IP54 60 Hz.")(w);
     window->Execute();
     PickRow2(*window);
-    QVERIFY(bed.state.CurrentUnit.Opt[7]); // Opt8, "IP54 60 Hz."
+    QVERIFY(window->Unit().Opt[7]); // Opt8, "IP54 60 Hz."
 
     Choose("cboPS", "220V/1P/50 Hz.")(w);
     // A range chosen and chosen back refills the lists twice more: the option stays named.

@@ -145,7 +145,8 @@ void MultiUnitDifferencesTest::difference_data() {
         "Please note that there will be a flactuation of 0.2 deg in LWT due to unit conversions";
     row("SeriesList", Difference::SeriesList, "QBRA", "QBRA,QDRU,KRVE");
     row("OpeningTab", Difference::OpeningTab, 0, 1);
-    row("ProjectName", Difference::ProjectName, "Tower", "");
+    // Not a difference: each window names the project it works on.
+    row("ProjectName", Difference::ProjectName, "Tower", "Tower");
     row("QuickSelection", Difference::QuickSelection, true, false);
     row("EditorButtons", Difference::EditorButtons, true, false);
     row("CoolingTabLocked", Difference::CoolingTabLocked, false, true);

@@ -160,14 +160,14 @@ void StoredUnitRegionTest::shownAsStored() {
     QCOMPARE(Ticked(Find<CheckListBox>(project.w(), "lstSQ")), kStoredRequests);
     QCOMPARE(GridText(project.w(), 2, 1), QString("03"));
     // The unit in the editor is the record as stored: its range and every flag.
-    QCOMPARE(engine::EncodeRecord(project.bed.state.CurrentUnit), engine::EncodeRecord(stored));
+    QCOMPARE(engine::EncodeRecord(project.window->Unit()), engine::EncodeRecord(stored));
     QVERIFY(project.bed.state.NotApplicableOptions.empty());
     QVERIFY2(project.bed.messages.shown.empty(), qPrintable(project.bed.messages.Texts().join(" | ")));
     if (!multiUnit) { // the options frame shows the stored choices too
         project.window->OpenOptions();
         QCOMPARE(Ticked(Find<CheckListBox>(project.w(), "lstOption")), kStoredOptions);
         QCOMPARE(Ticked(Find<CheckListBox>(project.w(), "lstSQ")), kStoredRequests);
-        QCOMPARE(engine::EncodeRecord(project.bed.state.CurrentUnit), engine::EncodeRecord(stored));
+        QCOMPARE(engine::EncodeRecord(project.window->Unit()), engine::EncodeRecord(stored));
     }
 }
 
@@ -284,7 +284,7 @@ void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply()
     project.Box("cboPS")->SetValue(k50Hz);
     QCOMPARE(Ticked(options), QStringList{"Extended Drain Pan"});
     QCOMPARE(Ticked(requests), kStoredRequests);
-    const OptionFlags flags = FlagsOf(project.bed.state.CurrentUnit);
+    const OptionFlags flags = FlagsOf(project.window->Unit());
     QVERIFY(flags.Opt(1));
     QVERIFY(flags.Sq(1));
     QVERIFY(flags.Sq(15));
@@ -322,8 +322,8 @@ void StoredUnitRegionTest::optionTotalsAreThoseOfTheUnitInTheEditor() {
     bed.messages.answers = {true, true, true, true};
     window->Execute();
     PickRow2(*window);
-    const double pickedOptions = rt::Val(bed.state.CurrentUnit.OptMLP);
-    QVERIFY2(pickedOptions > 0 && pickedOptions != 109, bed.state.CurrentUnit.OptMLP.c_str());
+    const double pickedOptions = rt::Val(window->Unit().OptMLP);
+    QVERIFY2(pickedOptions > 0 && pickedOptions != 109, window->Unit().OptMLP.c_str());
     QCOMPARE(options->text(), QString::fromStdString(rt::Format(pickedOptions, "##,##0.00")));
     QVERIFY(window->Update());
 

@@ -211,7 +211,7 @@ void UnitStoreListTest::doubleClickShowsTheUnit() {
     QCOMPARE(Find<ChoiceBox>(w, "cboRange")->Value(), QString("CC  Cassette "));
     QCOMPARE(Find<ChoiceBox>(w, "cboPS")->Value(), QString("208/230 60 Hz."));
     QCOMPARE(Find<ChoiceBox>(w, "cboSpeed")->Value(), QString("Medium"));
-    QCOMPARE(list.bed.state.CurrentUnit.Speed, std::string("Medium"));
+    QCOMPARE(list.window->Unit().Speed, std::string("Medium"));
     QVERIFY(Find<QRadioButton>(w, "optSensible")->isChecked());
     QVERIFY(Find<QRadioButton>(w, "optHWFR")->isChecked());
     QCOMPARE(Find<QTableWidget>(w, "fgModel")->rowCount(), 8);
@@ -235,7 +235,7 @@ void UnitStoreListTest::explorerNodeOpensItsOwnUnit() {
     list.window->LoadUnitData("U1          ");
     QCOMPARE(list.tabs->currentIndex(), 1);
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U1"));
-    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U1"));
+    QCOMPARE(list.window->Unit().unitTag, std::string("U1"));
 }
 
 void UnitStoreListTest::quickSelection() {
@@ -257,7 +257,7 @@ void UnitStoreListTest::tagNoLongerStoredShowsNothing() {
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
     QCOMPARE(GridText(list.window.get(), 2, 1), QString());
     QCOMPARE(Find<QLabel>(list.window.get(), "lblMLP")->text(), QString("0.00")); // not U1's price
-    QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
+    QVERIFY(list.window->Unit().unitTag.empty());
     list.window->Edit();
     list.window->Delete();
     QVERIFY(list.bed.state.EditMode.empty());
@@ -319,7 +319,7 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
     QCOMPARE(list.Cell(3, 1), QString());
     QCOMPARE(Find<ChoiceBox>(list.window.get(), "cboUnitTag")->Items(),
              (QStringList{"U1          ", "U3          "}));
-    QVERIFY(list.bed.state.CurrentUnit.unitTag.empty());
+    QVERIFY(list.window->Unit().unitTag.empty());
     QCOMPARE(relisted, QStringList{"Tower"});
     // The editor shows the project defaults (ESP 0, U1's 0.1) with no tag, quantity, location or unit row.
     list.tabs->setCurrentIndex(1);
@@ -393,7 +393,7 @@ void UnitStoreListTest::deleteRemovesEveryRecordOfTheTag() {
     QCOMPARE(remaining.size(), std::size_t{1});
     QCOMPARE(remaining[0].unitTag, std::string("U2"));
     QCOMPARE(list.tabs->currentIndex(), 0);
-    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U2")); // the first unit left is shown
+    QCOMPARE(list.window->Unit().unitTag, std::string("U2")); // the first unit left is shown
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U2"));
     QCOMPARE(list.Cell(1, 1).trimmed(), QString("U2"));
 }
@@ -405,7 +405,10 @@ void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {
     list.window->LoadUnitData("U1");
     list.window->Delete();
     QVERIFY(engine::ReadUnitFile(project).records.empty());
-    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString("FCU-1"));
+    // The defaults, and nothing of the unit deleted: no tag, quantity or location.
+    for (const char* box : {"txtUnitTag", "txtQty", "txtUnitLoc"}) {
+        QCOMPARE(Find<QLineEdit>(list.window.get(), box)->text(), QString());
+    }
     QCOMPARE(Find<QTableWidget>(list.window.get(), "fgSelect")->rowCount(), 2);
 }
 
@@ -421,7 +424,7 @@ void UnitStoreListTest::failedDeleteLeavesFileAndWindow() {
     QCOMPARE(list.bed.messages.shown.size(), std::size_t{2}); // the question, then the failure
     QCOMPARE(list.bed.messages.shown[1].icon, WindowMessage::Icon::Critical);
     QVERIFY(FileBytes(project.UnitsPath()) == before);
-    QCOMPARE(list.bed.state.CurrentUnit.unitTag, std::string("U1"));
+    QCOMPARE(list.window->Unit().unitTag, std::string("U1"));
     QCOMPARE(list.tabs->currentIndex(), 1);
 }
 

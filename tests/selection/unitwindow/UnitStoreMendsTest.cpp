@@ -119,12 +119,14 @@ void UnitStoreMendsTest::unitWithAFailedRatingIsNotPrintedOrSaved() {
     QVERIFY2(bed.messages.Texts().join("|").contains("could not be rated"),
              qPrintable(bed.messages.Texts().join("|")));
     int setUps = 0;
-    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&) { ++setUps; };
-    bed.state.CurrentUnit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 40; // whatever its levels
+    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject&) { ++setUps; };
     bed.messages.shown.clear();
     window->Print();
     QCOMPARE(setUps, 0);
-    QCOMPARE(bed.messages.Texts(), QStringList{"Please select a unit to print"});
+    QCOMPARE(
+        bed.messages.Texts(),
+        QStringList{"No performance data sheet is printed for the unit \"FCU-1\": it is not rated. Edit it, "
+                    "execute and pick its size again to rate it."});
     window->Update();
     QCOMPARE(bed.messages.Texts().back(), QString("Please select a model first to proceed"));
     QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
@@ -140,7 +142,10 @@ void UnitStoreMendsTest::editWhoseRecordIsGoneIsTold() {
     QVERIFY2(bed.messages.Texts().back().contains("is no longer in the project"),
              qPrintable(bed.messages.Texts().join("|")));
     QVERIFY(!bed.messages.Texts().join("|").contains("is saved"));
-    QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
+    // The edit ends: nothing of the unit that is gone stays in the editor.
+    QVERIFY(bed.state.EditMode.empty());
+    QVERIFY(!window->EditingUnit());
+    QCOMPARE(Find<QLineEdit>(window.get(), "txtUnitTag")->text(), QString());
     QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
     QCOMPARE(engine::ReadProjectRecord(bed.Project("Tower")).record.RevisionDate, revision);
 }
@@ -249,6 +254,7 @@ void UnitStoreMendsTest::cutOffRecordIsSetAsideWhenTheEngineerAgrees() {
     bed.messages.shown.clear();
     if (change == "delete") {
         window->Cancel();
+        window->LoadUnitData("FCU-1");
         bed.messages.answers = {true, agreed};
         Find<QAbstractButton>(window.get(), "cmdDelete")->click();
     } else {

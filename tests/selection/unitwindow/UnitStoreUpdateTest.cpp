@@ -146,10 +146,14 @@ void UnitStoreUpdateTest::zoltKeepsThePickedRowsFigures() {
     const engine::DefaultsRecord defaults = WideBand(ZoltImperial());
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
-    // Another unit's performance in CurrentUnit must not reach the ZOLT unit.
-    bed.state.CurrentUnit.CoolLow.TotCap = 99999;
-    bed.state.CurrentUnit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 45;
+    // The performance of the unit the window showed before must not reach the ZOLT unit.
+    engine::UnitRecord shown;
+    shown.unitTag = "OTHER";
+    shown.series = "ZOLT";
+    shown.Speed = "High";
+    shown.CoolLow.TotCap = 99999;
+    shown.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 45;
+    auto window = bed.Showing("Tower", shown);
     window->AddNew();
     window->Execute();
     QVERIFY(!GridText(window.get(), 2, 1).isEmpty());

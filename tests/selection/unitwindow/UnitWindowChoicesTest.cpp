@@ -219,19 +219,22 @@ void UnitWindowChoicesTest::conflictKeepsTheFrameOpen() {
     QCOMPARE(bed.messages.Texts(), QStringList{"Conflict : Please check Filter & Filter Rail Options"});
     QCOMPARE(bed.messages.shown[0].icon, WindowMessage::Icon::Critical);
     QVERIFY(!Find<QWidget>(window.get(), "fraOption")->isHidden());
-    QVERIFY(bed.state.CurrentUnit.Opt[1]); // the flags already hold the ticks
-    QVERIFY(bed.state.CurrentUnit.Opt[2]);
+    QVERIFY(window->Unit().Opt[1]); // the flags already hold the ticks
+    QVERIFY(window->Unit().Opt[2]);
 }
 
 void UnitWindowChoicesTest::browseModeShowsTheUnitsTicksReadOnly() {
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", QbraImperialVc());
-    auto window = bed.Open("Tower");
-    bed.state.CurrentUnit.series = "QBRA";
-    bed.state.CurrentUnit.range = "VC";
-    bed.state.CurrentUnit.Opt[0] = true; // Extended Drain Pan
-    bed.state.CurrentUnit.OptMLP = "1250.5";
-    bed.state.CurrentUnit.SQMlp = "SQ";
+    engine::UnitRecord shown;
+    shown.unitTag = "U1";
+    shown.series = "QBRA";
+    shown.range = "VC";
+    shown.ps = "220V/1P/50 Hz.";
+    shown.Opt[0] = true; // Extended Drain Pan
+    shown.OptMLP = "1250.5";
+    shown.SQMlp = "SQ";
+    auto window = bed.Showing("Tower", shown);
     window->OpenOptions();
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
     QCOMPARE(Ticked(options), QStringList{"Extended Drain Pan"});

@@ -22,7 +22,7 @@ private slots:
     void notApplicableDefaultsAreNamedOnce();
     void checkMessagesAndCorrections_data();
     void checkMessagesAndCorrections();
-    void passedCheckFillsTheCurrentUnit();
+    void passedCheckFillsTheWindowsUnit();
     void addNewClearsTheUnitPrice();
     void addNewStartsFromTheDefaultsTicks();
     void quantityBeyondTheIntegerRange();
@@ -35,6 +35,17 @@ void Type(QWidget* window, const char* box, const QString& text) {
     Find<QLineEdit>(window, box)->setText(text);
 }
 
+// A stored QBRA unit that the window shows before Add New: what a check that fails leaves in the window's
+// unit.
+engine::UnitRecord ShownBefore() {
+    engine::UnitRecord unit;
+    unit.unitTag = "BEFORE";
+    unit.series = "QBRA";
+    unit.range = "VC";
+    unit.model = "05";
+    return unit;
+}
+
 } // namespace
 
 void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
@@ -45,7 +56,7 @@ void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
     bed.state.NotApplicableOptions = ", 2 Way Valve";
     Find<QTableWidget>(window.get(), "fgModel")->setRowCount(5);
     bed.messages.answers = {false};
-    const engine::UnitRecord before = bed.state.CurrentUnit;
+    const engine::UnitRecord before = window->Unit();
     window->Execute();
     QCOMPARE(bed.messages.Texts(),
              QStringList{"AFR, Leaving DB, values [for specified] are not provided.\r\nDo you "
@@ -53,7 +64,7 @@ void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
     QCOMPARE(bed.messages.shown[0].buttons, WindowMessage::Buttons::YesNo);
     QCOMPARE(Find<QTableWidget>(window.get(), "fgModel")->rowCount(), 5);
     QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString(", 2 Way Valve"));
-    QVERIFY(bed.state.CurrentUnit == before);
+    QVERIFY(window->Unit() == before);
 }
 
 void UnitWindowExecuteTest::notApplicableDefaultsAreNamedOnce() {
@@ -105,19 +116,18 @@ void UnitWindowExecuteTest::checkMessagesAndCorrections() {
     QFETCH(QString, shownAfter);
     QFETCH(bool, passed);
     UnitWindowTestBed bed;
-    auto window = bed.Adding(QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc(), ShownBefore());
     Type(window.get(), box.toUtf8().constData(), typed);
-    bed.state.CurrentUnit.unitTag = "BEFORE";
     window->Execute();
     QCOMPARE(bed.messages.Texts(), messages);
     QCOMPARE(window->findChild<QLineEdit*>(box)->text(), shownAfter);
-    QCOMPARE(bed.state.CurrentUnit.unitTag == "BEFORE", !passed);
+    QCOMPARE(window->Unit().unitTag == "BEFORE", !passed);
     if (box == "txtUnitTag") {
         QVERIFY(Find<QLineEdit>(window.get(), "txtUnitTag")->hasFocus() || !window->isVisible());
     }
 }
 
-void UnitWindowExecuteTest::passedCheckFillsTheCurrentUnit() {
+void UnitWindowExecuteTest::passedCheckFillsTheWindowsUnit() {
     UnitWindowTestBed bed;
     auto window = bed.Adding(KrveInternationalCc());
     Type(window.get(), "txtUnitTag", "K-12345678901234");
@@ -125,7 +135,7 @@ void UnitWindowExecuteTest::passedCheckFillsTheCurrentUnit() {
     Type(window.get(), "txtUnitLoc", "Hall");
     window->Execute();
     QVERIFY2(bed.messages.shown.empty(), qPrintable(bed.messages.Texts().join(" | ")));
-    const engine::UnitRecord& unit = bed.state.CurrentUnit;
+    const engine::UnitRecord& unit = window->Unit();
     QCOMPARE(unit.unitTag, std::string("K-1234567890"));
     QCOMPARE(unit.qty, std::int16_t{4});
     QCOMPARE(unit.Loc, std::string("Hall"));
@@ -144,15 +154,17 @@ void UnitWindowExecuteTest::passedCheckFillsTheCurrentUnit() {
 
 void UnitWindowExecuteTest::addNewClearsTheUnitPrice() {
     UnitWindowTestBed bed;
+    engine::UnitRecord shown = ShownBefore();
+    shown.UnitMLP = "1234.5";
+    shown.OptMLP = "100";
+    shown.SQMlp = "SQ";
     bed.WriteProject("Tower", QbraImperialVc());
-    auto window = bed.Open("Tower");
-    bed.state.CurrentUnit.UnitMLP = "1234.5";
-    bed.state.CurrentUnit.OptMLP = "100";
-    bed.state.CurrentUnit.SQMlp = "SQ";
+    auto window = bed.Showing("Tower", shown);
+    QCOMPARE(window->Unit().UnitMLP, shown.UnitMLP);
     window->AddNew();
-    QCOMPARE(bed.state.CurrentUnit.UnitMLP, std::string("0"));
-    QCOMPARE(bed.state.CurrentUnit.OptMLP, std::string("0"));
-    QCOMPARE(bed.state.CurrentUnit.SQMlp, std::string("0"));
+    QCOMPARE(window->Unit().UnitMLP, std::string("0"));
+    QCOMPARE(window->Unit().OptMLP, std::string("0"));
+    QCOMPARE(window->Unit().SQMlp, std::string("0"));
     QCOMPARE(Find<QLabel>(window.get(), "lblMLPOption")->text(), QString());
 }
 
@@ -163,9 +175,10 @@ void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
     defaults.Opt[12] = true; // not offered: named as not applicable
     UnitWindowTestBed bed;
     bed.WriteProject("Tower", defaults);
-    auto window = bed.Open("Tower");
-    bed.state.CurrentUnit.Opt = {};
-    bed.state.CurrentUnit.Opt[3] = true; // 25mm Al filter of the unit shown
+    engine::UnitRecord shown = ShownBefore();
+    shown.Opt = {};
+    shown.Opt[3] = true; // 25mm Al filter of the unit shown
+    auto window = bed.Showing("Tower", shown);
     window->OpenOptions();
     window->ConfirmOptions();
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
@@ -173,8 +186,8 @@ void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
     window->AddNew();
     QVERIFY(options->IsChecked(0));
     QVERIFY(!options->IsChecked(3));
-    QVERIFY(!bed.state.CurrentUnit.Opt[3]);
-    QVERIFY(bed.state.CurrentUnit.Opt[0]);
+    QVERIFY(!window->Unit().Opt[3]);
+    QVERIFY(window->Unit().Opt[0]);
     // A change of range reapplies the new unit's flags: only the defaults' flags can be missing.
     Find<ChoiceBox>(window.get(), "cboRange")->SetEntry(0);
     QVERIFY(!options->IsChecked(3));
@@ -183,14 +196,13 @@ void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
 
 void UnitWindowExecuteTest::quantityBeyondTheIntegerRange() {
     UnitWindowTestBed bed;
-    auto window = bed.Adding(QbraImperialVc());
+    auto window = bed.Adding(QbraImperialVc(), ShownBefore());
     Activate(window.get());
     Type(window.get(), "txtQty", "40000");
-    bed.state.CurrentUnit.unitTag = "BEFORE";
     window->Execute();
     QCOMPARE(bed.messages.Texts(), QStringList{"Please enter unit quantity"});
     QVERIFY(Find<QLineEdit>(window.get(), "txtQty")->hasFocus());
-    QCOMPARE(bed.state.CurrentUnit.unitTag, std::string("BEFORE"));
+    QCOMPARE(window->Unit().unitTag, std::string("BEFORE"));
 }
 
 void UnitWindowExecuteTest::pointUnderACommaLocale() {
@@ -214,8 +226,8 @@ void UnitWindowExecuteTest::pointUnderACommaLocale() {
     std::locale::global(before);
     QLocale::setDefault(qtBefore);
     QCOMPARE(dryBulb->text(), QString("80.5"));
-    QCOMPARE(bed.state.CurrentUnit.CW.EDB, 80.5);
-    QCOMPARE(bed.state.CurrentUnit.CW.ldb, 56.75);
+    QCOMPARE(window->Unit().CW.EDB, 80.5);
+    QCOMPARE(window->Unit().CW.ldb, 56.75);
 }
 
 QTEST_MAIN(UnitWindowExecuteTest)

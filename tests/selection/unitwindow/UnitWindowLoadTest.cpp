@@ -108,10 +108,10 @@ void UnitWindowLoadTest::loadAndAddNew() {
     QCOMPARE(Find<ChoiceBox>(w, "cboRange")->Value(), range);
     QVERIFY(Find<QWidget>(w, "fraUI")->isEnabled());
     QVERIFY(!Find<QTabWidget>(w, "sstFCU")->isTabEnabled(0));
-    QCOMPARE(bed.state.CurrentUnit.Units, d.Units);
-    QCOMPARE(bed.state.CurrentUnit.UnitMLP, std::string("0"));
-    QCOMPARE(bed.state.CurrentUnit.OptMLP, std::string("0"));
-    QCOMPARE(bed.state.CurrentUnit.SQMlp, std::string("0"));
+    QCOMPARE(window->Unit().Units, d.Units);
+    QCOMPARE(window->Unit().UnitMLP, std::string("0"));
+    QCOMPARE(window->Unit().OptMLP, std::string("0"));
+    QCOMPARE(window->Unit().SQMlp, std::string("0"));
 }
 
 void UnitWindowLoadTest::refusesAProjectWithoutSeries() {

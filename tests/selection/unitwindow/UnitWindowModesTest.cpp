@@ -15,7 +15,8 @@ private slots:
     void layoutPerMode_data();
     void layoutPerMode();
     void cancelGoesBackToTheDefaults();
-    void printLooksOnlyAtTheCurrentUnit();
+    void printSaysWhyNoSheetIsPrinted_data();
+    void printSaysWhyNoSheetIsPrinted();
     void unitListClickChoosesTheTag();
     void clearModelGridKeepsTheHeadings();
     void heatingTabSwitchesTheToleranceOff();
@@ -82,20 +83,65 @@ void UnitWindowModesTest::cancelGoesBackToTheDefaults() {
     QCOMPARE(Find<QTableWidget>(window.get(), "fgModel")->rowCount(), 3);
 }
 
-void UnitWindowModesTest::printLooksOnlyAtTheCurrentUnit() {
+void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted_data() {
+    QTest::addColumn<QString>("series");    // of the stored unit shown; empty: none shown
+    QTest::addColumn<bool>("rated");        // the stored unit's sound levels
+    QTest::addColumn<bool>("editCanceled"); // Edit, then Cancel, before Print
+    QTest::addColumn<QString>("said");      // empty: the printer set-up opens on the unit shown
+    const QString why = QStringLiteral("No performance data sheet is printed for the unit \"U1\": ");
+    QTest::newRow("no unit shown") << "" << false << false << "Please select a unit to print";
+    QTest::newRow("rated unit shown") << "QBRA" << true << false << "";
+    QTest::newRow("ZOLT unit shown")
+        << "ZOLT" << false << false
+        << why + "ZOLT units are not rated at their three fan speeds, whose performance the sheet prints.";
+    QTest::newRow("unit not rated shown")
+        << "QBRA" << false << false
+        << why + "it is not rated. Edit it, execute and pick its size again to rate it.";
+    QTest::newRow("Edit canceled: no unit shown")
+        << "QBRA" << true << true << "Please select a unit to print";
+}
+
+// Print prints the unit the window shows, on the window's project, and says why when it prints nothing.
+void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted() {
+    QFETCH(QString, series);
+    QFETCH(bool, rated);
+    QFETCH(bool, editCanceled);
+    QFETCH(QString, said);
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", QbraImperialVc());
-    auto window = bed.Open("Tower");
-    int setUps = 0;
-    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&) { ++setUps; };
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.series = series.isEmpty() ? "QBRA" : series.toStdString();
+    bed.WriteProject("Tower", defaults);
+    std::unique_ptr<frmFCUSelect> window;
+    if (series.isEmpty()) {
+        window = bed.Open("Tower");
+    } else {
+        engine::UnitRecord unit;
+        unit.unitTag = "U1";
+        unit.series = series.toStdString();
+        unit.range = "VC";
+        unit.model = "05";
+        unit.Speed = "High";
+        unit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = rated ? 42 : 0;
+        window = bed.Showing("Tower", unit);
+    }
+    if (editCanceled) {
+        window->Edit();
+        window->Cancel();
+    }
+    bed.messages.shown.clear();
+    std::vector<PrintSubject> printed;
+    bed.state.Windows.ShowPrinterSetUp = [&](QWidget&, const PrintSubject& subject) {
+        printed.push_back(subject);
+    };
+    bed.state.ProjectName = "Another"; // the window prints its own project's unit
     window->Print();
-    QCOMPARE(bed.messages.Texts(), QStringList{"Please select a unit to print"});
     QCOMPARE(QString::fromStdString(bed.state.PrintMode), QString("Performance"));
-    QCOMPARE(setUps, 0);
-    bed.state.CurrentUnit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = 42;
-    window->Print();
-    QCOMPARE(setUps, 1);
-    QCOMPARE(bed.messages.shown.size(), std::size_t{1});
+    QCOMPARE(bed.messages.Texts().join("|"), said);
+    QCOMPARE(printed.size(), std::size_t{said.isEmpty() ? 1U : 0U});
+    if (!printed.empty()) {
+        QCOMPARE(printed[0].projectName, std::string("Tower"));
+        QCOMPARE(printed[0].unit.unitTag, std::string("U1"));
+    }
 }
 
 void UnitWindowModesTest::unitListClickChoosesTheTag() {

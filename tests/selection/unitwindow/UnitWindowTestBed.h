@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace selvane::selection::testing {
@@ -159,12 +160,22 @@ public:
         return window;
     }
 
-    // The window on project "Tower" of these defaults after Add New, with no message recorded yet.
-    std::unique_ptr<frmFCUSelect> Adding(const engine::DefaultsRecord& defaults) {
+    // The window on project "Tower" of these defaults after Add New, with no message recorded yet; with
+    // `shownBefore`, the window showed that unit (stored in the project first) before Add New.
+    std::unique_ptr<frmFCUSelect> Adding(const engine::DefaultsRecord& defaults,
+                                         const std::optional<engine::UnitRecord>& shownBefore = {}) {
         WriteProject("Tower", defaults);
-        auto window = Open("Tower");
+        auto window = shownBefore ? Showing("Tower", *shownBefore) : Open("Tower");
         window->AddNew();
         messages.shown.clear();
+        return window;
+    }
+
+    // The window loaded on the project (whose defaults are written) showing `unit`, stored there first.
+    std::unique_ptr<frmFCUSelect> Showing(const std::string& project, const engine::UnitRecord& unit) {
+        engine::AppendUnitRecord(Project(project), unit);
+        auto window = Open(project);
+        window->LoadUnitData(unit.unitTag);
         return window;
     }
 

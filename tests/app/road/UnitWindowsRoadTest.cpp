@@ -1,0 +1,470 @@
+// The unit windows side by side through the real windows: the unit window and the automated selection's
+// multi-unit (walk) window each act on the unit they show and on the project they were opened for; the
+// controls window of a deleted project prints nothing; and whatever road leaves a unit behind (Cancel of an
+// Edit, a unit another copy of the program deleted), nothing typed for it stays on screen.
+#include "tests/app/road/RoadDriver.h"
+
+#include "selection/inputsheet/InputSheet.h"
+#include "selection/pricing/UnitPricing.h"
+#include "selection/store/UnitStore.h"
+
+#include <QStandardPaths>
+
+using namespace selvane;
+using namespace roadtest;
+using selection::frmFCUSelect;
+using selection::testing::ImperialRow;
+
+namespace {
+
+const Road kQbra{"Imperial", "QBRA", "optAFR", "txtAFR", "400"};
+
+std::vector<std::string> ReportFiles(const AppState& state) {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = state.ProgramFolder / "Reports";
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The unit list of the window brought forward, and the row of that tag double-clicked with the mouse.
+void OpenListed(QWidget* window, const QString& tag) {
+    Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(0);
+    auto* list = Get<QTableWidget>(window, "fgSelect");
+    int row = -1;
+    for (int r = 1; r < list->rowCount(); ++r) {
+        if (list->item(r, 1) != nullptr && list->item(r, 1)->text().trimmed() == tag) {
+            row = r;
+        }
+    }
+    QVERIFY2(row > 0, qPrintable(tag + " is not listed"));
+    const QPoint place = list->visualItemRect(list->item(row, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+}
+
+QStringList Listed(QWidget* window) {
+    Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(0);
+    auto* list = Get<QTableWidget>(window, "fgSelect");
+    QStringList tags;
+    for (int r = 1; r < list->rowCount(); ++r) {
+        if (list->item(r, 1) != nullptr && !list->item(r, 1)->text().trimmed().isEmpty()) {
+            tags << list->item(r, 1)->text().trimmed();
+        }
+    }
+    return tags;
+}
+
+// The walk's pick of the candidate its search highlighted, which stores the row's unit and goes on.
+void PickInWalk(QWidget* walk) {
+    auto* grid = Get<QTableWidget>(walk, "fgModel");
+    QVERIFY2(grid->rowCount() > 2 && !grid->item(2, 1)->text().trimmed().isEmpty(), "no candidate listed");
+    const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
+    grid->setCurrentCell(row, 1);
+    emit grid->cellDoubleClicked(row, 1);
+}
+
+// A walk over these rows from the open project window, each row's candidate picked: the walk ends and its
+// window stays open.
+QPointer<frmFCUSelect>
+WalkAll(RoadDriver& driver, const std::vector<std::vector<std::pair<std::uint32_t, workbook::Value>>>& rows) {
+    QPointer<frmFCUSelect> walk = driver.ImportRows(rows);
+    if (walk == nullptr) {
+        return walk;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        PickInWalk(walk);
+    }
+    if (!driver.Answers().Texts().contains(QStringLiteral("Import Process is complete"))) {
+        qWarning("the walk did not end: %s", qPrintable(driver.Said()));
+    }
+    return walk;
+}
+
+// Project PA after a walk that stored W1 and W2 (W2 at another air flow and duty), its window left open,
+// and A1 and A2 stored in PA's unit window opened from the explorer.
+struct WalkedProject {
+    WalkedProject() {
+        driver.NewProject(QStringLiteral("PA"), kQbra);
+        walk = WalkAll(driver,
+                       {ImperialRow("W1"),
+                        ImperialRow("W2", {{selection::kAirFlowColumn, workbook::Value::Number(600)},
+                                           {selection::kTotalDutyColumn, workbook::Value::Number(15000)}})});
+        QVERIFY(walk != nullptr);
+        driver.OpenUnitsSelection(QStringLiteral("PA"));
+        StoreUnit(driver, QStringLiteral("A1"));
+        StoreUnit(driver, QStringLiteral("A2"));
+        QVERIFY(walk != nullptr && walk->isVisible());
+    }
+    std::optional<engine::UnitRecord> Record(const char* tag) {
+        return engine::FindUnitRecord(driver.Files(QStringLiteral("PA")), tag);
+    }
+
+    RoadDriver driver;
+    QPointer<frmFCUSelect> walk;
+};
+
+// What the editor of a window that shows no unit holds: the project defaults (400 cfm), no tag, quantity
+// or location, no price and no unit row; and the window is not adding or editing.
+void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
+    for (const char* box : {"txtUnitTag", "txtQty", "txtUnitLoc"}) {
+        QCOMPARE(Get<QLineEdit>(window, box)->text(), QString());
+    }
+    QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
+    QCOMPARE(Get<QLabel>(window, "lblMLP")->text(), QStringLiteral("0.00"));
+    QCOMPARE(Get<QTableWidget>(window, "fgModel")->item(2, 1)->text(), QString());
+    QVERIFY(!window->EditingUnit());
+    QVERIFY(state.EditMode.empty());
+    QVERIFY(engine::TextAsShown(window->Unit().unitTag).empty() &&
+            engine::TextAsShown(window->Unit().model).empty());
+}
+
+} // namespace
+
+class UnitWindowsRoadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareRoads(pageFolder_); }
+    void windowActsOnTheUnitItShows_data();
+    void windowActsOnTheUnitItShows();
+    void oneWindowAddsOrEditsAtATime_data();
+    void oneWindowAddsOrEditsAtATime();
+    void walkWindowKeepsItsProject_data();
+    void walkWindowKeepsItsProject();
+    void controlsOfADeletedProjectPrintNothing();
+    void nothingOfTheUnitLeftStays_data();
+    void nothingOfTheUnitLeftStays();
+
+private:
+    QTemporaryDir pageFolder_;
+};
+
+void UnitWindowsRoadTest::windowActsOnTheUnitItShows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Print of A1 while the walk window shows W2") << "print";
+    QTest::newRow("Delete of A1 while the walk window shows W1") << "delete";
+    QTest::newRow("Update of A2 edited while the walk window shows W2") << "update edit";
+    QTest::newRow("Update of a new unit while the walk window shows W2") << "update add";
+    QTest::newRow("Print in another project's window that shows no unit") << "print other project";
+}
+
+// The unit window's Print, Delete and Update act on the unit it shows, not on the unit the walk window
+// opened last, nor on the unit a walk of another project stored.
+void UnitWindowsRoadTest::windowActsOnTheUnitItShows() {
+    QFETCH(QString, command);
+    WalkedProject pa;
+    QVERIFY(!QTest::currentTestFailed());
+    RoadDriver& driver = pa.driver;
+    frmFCUSelect* window = driver.window;
+    PrintAnswerer printing;
+    const std::optional<engine::UnitRecord> a2 = pa.Record("A2");
+    const std::optional<engine::UnitRecord> w2 = pa.Record("W2");
+    QVERIFY(a2 && w2);
+    QVERIFY(a2->AFR != w2->AFR && a2->CW.TotCap != w2->CW.TotCap);
+
+    if (command == "print") {
+        OpenListed(window, QStringLiteral("A1"));
+        OpenListed(pa.walk, QStringLiteral("W2"));
+        QCOMPARE(Get<QLineEdit>(pa.walk, "txtUnitTag")->text().trimmed(), QStringLiteral("W2"));
+        driver.Answers().Clear();
+        Get<QToolButton>(window, "cmdPrint")->click();
+        QCOMPARE(printing.previews, 1);
+        QCOMPARE(ReportFiles(driver.State()),
+                 (std::vector<std::string>{"PA Automated Selection.xlsx", "PA Input Sheet Check.xlsx",
+                                           "PA Performance Data Sheet A1.pdf"}));
+        const QString text =
+            PdfText(driver.State().ProgramFolder / "Reports" / "PA Performance Data Sheet A1.pdf");
+        QVERIFY2(text.contains(QStringLiteral("A1")) && !text.contains(QStringLiteral("W2")),
+                 qPrintable(text));
+    } else if (command == "delete") {
+        OpenListed(window, QStringLiteral("A1"));
+        OpenListed(pa.walk, QStringLiteral("W1"));
+        driver.Answers().Clear();
+        Get<QToolButton>(window, "cmdDelete")->click(); // answered Yes
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Are you sure you want to delete A1          ")});
+        QCOMPARE(driver.ListedUnits(QStringLiteral("PA")), (QStringList{"W1", "W2", "A2"}));
+    } else if (command == "update edit") {
+        OpenListed(window, QStringLiteral("A2"));
+        Get<QToolButton>(window, "cmdEdit")->click();
+        Get<QLineEdit>(window, "txtUnitLoc")->setText(QStringLiteral("LocY"));
+        driver.Execute();
+        driver.PickHighlighted();
+        OpenListed(pa.walk, QStringLiteral("W2"));
+        driver.Update(QStringLiteral("A2"));
+        const std::optional<engine::UnitRecord> stored = pa.Record("A2");
+        QVERIFY(stored.has_value());
+        QCOMPARE(Stored(stored->Loc), QStringLiteral("LocY"));
+        QCOMPARE(Stored(stored->model), driver.picked[1].trimmed());
+        QCOMPARE(stored->AFR, a2->AFR); // A2's own design inputs, as the window showed them
+        QCOMPARE(stored->CW.TotCap, a2->CW.TotCap);
+        QCOMPARE(stored->CW.LWT, a2->CW.LWT);
+        QCOMPARE(pa.Record("W2")->unitTag, w2->unitTag);
+    } else if (command == "update add") {
+        driver.AddNew();
+        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("N1"));
+        Get<QLineEdit>(window, "txtAFR")->setText(QStringLiteral("300"));
+        driver.Execute();
+        driver.PickHighlighted();
+        OpenListed(pa.walk, QStringLiteral("W2"));
+        driver.Update(QStringLiteral("N1"));
+        const std::optional<engine::UnitRecord> stored = pa.Record("N1");
+        QVERIFY(stored.has_value());
+        QCOMPARE(Stored(stored->model), driver.picked[1].trimmed());
+        QCOMPARE(Get<QTableWidget>(window, "fgModel")->item(2, 1)->text().trimmed(),
+                 driver.picked[1].trimmed());
+        QCOMPARE(stored->AFR, 300.0);
+        QString listPrice = driver.picked[12];
+        QVERIFY2(std::fabs(rt::Val(stored->UnitMLP) -
+                           rt::Val(listPrice.remove(',').trimmed().toStdString())) < 0.005,
+                 stored->UnitMLP.c_str());
+        QCOMPARE(Get<QLabel>(window, "lblMLP")->text().toStdString(), selection::UnitPriceCaption(*stored));
+    } else { // a project whose unit window shows no unit, after the walk of PA
+        pa.walk->findChild<QAbstractButton*>(QStringLiteral("cmdClose"))->click();
+        QTRY_VERIFY(pa.walk == nullptr);
+        driver.NewProject(QStringLiteral("PB"), kQbra);
+        driver.OpenUnitsSelection(QStringLiteral("PB"));
+        const std::vector<std::string> reports = ReportFiles(driver.State());
+        driver.Answers().Clear();
+        Get<QToolButton>(driver.window, "cmdPrint")->click();
+        QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Please select a unit to print")});
+        QCOMPARE(printing.setUps, 0);
+        QCOMPARE(ReportFiles(driver.State()), reports);
+    }
+}
+
+void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime_data() {
+    QTest::addColumn<bool>("walkFirst");
+    QTest::newRow("a walk under way, then Edit in the unit window") << true;
+    QTest::newRow("an Edit in the unit window, then a walk") << false;
+}
+
+// The unit window beside the project window, and a walk started there: while one of them adds or edits a
+// unit, the other does not begin to, and the one under way stores its own unit as it would alone.
+void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime() {
+    QFETCH(bool, walkFirst);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PA");
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("A1"));
+    QVERIFY(driver.ProjectDetails(project) != nullptr);
+    driver.ClickUnit(project, QStringLiteral("A1"));
+    frmFCUSelect* window = driver.window;
+    QVERIFY(window != nullptr && driver.ProjectWindow() != nullptr);
+    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text().trimmed(), QStringLiteral("A1"));
+
+    if (walkFirst) {
+        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr);
+        driver.Answers().Clear();
+        Get<QToolButton>(window, "cmdEdit")->click();
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
+        QVERIFY(!window->EditingUnit());
+        PickInWalk(walk);
+        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Unit Tag W1           is saved")),
+                 qPrintable(driver.Said()));
+        QCOMPARE(driver.ListedUnits(project), (QStringList{"A1", "W1"}));
+    } else {
+        Get<QToolButton>(window, "cmdEdit")->click();
+        QVERIFY(window->EditingUnit());
+        driver.Answers().Clear();
+        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr);
+        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Please cancel the Edit Mode to proceed")),
+                 qPrintable(driver.Said()));
+        QVERIFY(!walk->EditingUnit());
+        driver.Execute();
+        driver.PickHighlighted();
+        driver.Update(QStringLiteral("A1"));
+        QCOMPARE(driver.ListedUnits(project), QStringList{QStringLiteral("A1")});
+    }
+    QVERIFY(driver.State().EditMode.empty());
+}
+
+void UnitWindowsRoadTest::walkWindowKeepsItsProject_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Units Selection of PB") << "units selection";
+    QTest::newRow("Project Details of PB") << "project details";
+    QTest::newRow("PB deleted, PA current again") << "deleted";
+}
+
+// After a walk in PA, another project becomes current: the walk's window keeps PA, its name and its units,
+// and opens PA's unit.
+void UnitWindowsRoadTest::walkWindowKeepsItsProject() {
+    QFETCH(QString, change);
+    RoadDriver driver;
+    driver.NewProject(QStringLiteral("PB"), kQbra);
+    driver.OpenUnitsSelection(QStringLiteral("PB"));
+    StoreUnit(driver, QStringLiteral("B1"));
+    driver.NewProject(QStringLiteral("PA"), kQbra);
+    const QPointer<frmFCUSelect> walk = WalkAll(driver, {ImperialRow("W1")});
+    QVERIFY(walk != nullptr);
+    QCOMPARE(Get<QLabel>(walk, "lblProject")->text(), QStringLiteral("PA"));
+
+    if (change == "units selection") {
+        driver.OpenUnitsSelection(QStringLiteral("PB"));
+    } else {
+        QVERIFY(driver.ProjectDetails(QStringLiteral("PB")) != nullptr);
+    }
+    QVERIFY(walk != nullptr && walk->isVisible());
+    QCOMPARE(Get<QLabel>(walk, "lblProject")->text(), QStringLiteral("PA"));
+    QCOMPARE(Listed(walk), QStringList{QStringLiteral("W1")});
+    if (change == "deleted") {
+        // The list stays as it was listed.
+        Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
+        QTRY_VERIFY(driver.ProjectWindow() == nullptr);
+        driver.ProjectDetails(QStringLiteral("PA"));
+        QCOMPARE(driver.State().ProjectName, std::string("PA"));
+    }
+    driver.Answers().Clear();
+    OpenListed(walk, QStringLiteral("W1"));
+    QVERIFY2(driver.Answers().Texts().isEmpty(), qPrintable(driver.Said()));
+    QCOMPARE(Get<QLineEdit>(walk, "txtUnitTag")->text().trimmed(), QStringLiteral("W1"));
+    QCOMPARE(Stored(walk->Unit().unitTag), QStringLiteral("W1"));
+}
+
+// The controls window of a project deleted meanwhile prints no sheet and says why; before, its Print writes
+// the sheet.
+void UnitWindowsRoadTest::controlsOfADeletedProjectPrintNothing() {
+    RoadDriver driver;
+    PrintAnswerer printing;
+    driver.NewProject(QStringLiteral("PA"), kQbra);
+    driver.OpenUnitsSelection(QStringLiteral("PA"));
+    StoreUnit(driver, QStringLiteral("A1"));
+    driver.OpenSideTool(QStringLiteral("PA"), "cmdOptions");
+    accessories::frmControls* controls = driver.ControlsWindow();
+    QVERIFY(controls != nullptr);
+    Get<QLineEdit>(controls, "txtqty_2")->setText(QStringLiteral("3"));
+    Get<QPushButton>(controls, "cmdUpdate")->click();
+    Get<QPushButton>(controls, "cmdPrint")->click();
+    QCOMPARE(printing.previews, 1);
+    const std::vector<std::string> before = ReportFiles(driver.State());
+    QCOMPARE(before, std::vector<std::string>{"PA Controls Price Sheet.pdf"});
+
+    QVERIFY(driver.ProjectDetails(QStringLiteral("PA")) != nullptr);
+    Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
+    QTRY_VERIFY(driver.ProjectWindow() == nullptr);
+    QVERIFY(!std::filesystem::exists(driver.Files(QStringLiteral("PA")).HeaderPath()));
+    QCOMPARE(driver.ControlsWindow(), controls);
+    driver.Answers().Clear();
+    Get<QPushButton>(controls, "cmdPrint")->click();
+    QCOMPARE(driver.Answers().Texts(),
+             QStringList{QStringLiteral(
+                 "The project PA no longer exists; the controls price sheet was not printed.")});
+    QCOMPARE(printing.setUps, 1);
+    QCOMPARE(ReportFiles(driver.State()), before);
+}
+
+void UnitWindowsRoadTest::nothingOfTheUnitLeftStays_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("gone");    // another copy of the program deleted U3 first
+    QTest::addColumn<QString>("said"); // "taken off": the unit is said to be gone and is taken off the list
+    const QString takenOff = QStringLiteral("taken off");
+    QTest::newRow("the unit list opens it") << "list" << true << takenOff;
+    QTest::newRow("the explorer opens it, U1 shown") << "explorer" << true << takenOff;
+    QTest::newRow("Edit") << "edit" << true << takenOff;
+    QTest::newRow("Edit, Execute, pick, Update")
+        << "update" << true
+        << "Unit Tag U3 is no longer in the project (it was deleted meanwhile); the unit was not saved.";
+    QTest::newRow("Delete") << "delete" << true << takenOff;
+    QTest::newRow("the walk window's list opens it") << "walk list" << true << takenOff;
+    QTest::newRow("Edit, quantity and identification typed, Cancel") << "cancel" << false << "";
+}
+
+// U3 (quantity 4, "Hall", 450 cfm) shown, then left by Cancel of an Edit or found gone on any road: the
+// window shows the project defaults and nothing typed for U3, Print asks for a unit, and Add New carries
+// nothing of U3 into the next unit.
+void UnitWindowsRoadTest::nothingOfTheUnitLeftStays() {
+    QFETCH(QString, road);
+    QFETCH(bool, gone);
+    QFETCH(QString, said);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PA");
+    driver.NewProject(project, kQbra);
+    QPointer<frmFCUSelect> walk;
+    if (road == "walk list") {
+        walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr);
+        Get<QAbstractButton>(walk, "Command3")->click(); // ">": the sheet ends, nothing stored
+    }
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    driver.AddNew();
+    frmFCUSelect* window = driver.window;
+    Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("U3"));
+    Get<QLineEdit>(window, "txtQty")->setText(QStringLiteral("4"));
+    Get<QLineEdit>(window, "txtUnitLoc")->setText(QStringLiteral("Hall"));
+    Get<QLineEdit>(window, "txtAFR")->setText(QStringLiteral("450"));
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Update(QStringLiteral("U3"));
+    QVERIFY(!QTest::currentTestFailed());
+    const engine::ProjectFiles files = driver.Files(project);
+    const QByteArray stored = Bytes(files.UnitsPath());
+
+    frmFCUSelect* shown = road == "walk list" ? walk.data() : window;
+    OpenListed(shown, road == "explorer" ? QStringLiteral("U1") : QStringLiteral("U3"));
+    if (road == "list" || road == "walk list") {
+        Get<QTabWidget>(shown, "sstFCU")->setCurrentIndex(0); // U3 listed
+    }
+    if (road == "update" || road == "cancel") {
+        Get<QToolButton>(window, "cmdEdit")->click();
+    }
+    if (road == "update") {
+        driver.Execute();
+        driver.PickHighlighted();
+    }
+    if (gone) { // another copy of the program deletes U3
+        selection::DeleteUnit(files, *engine::FindUnitRecord(files, "U3"));
+    }
+    driver.Answers().Clear();
+    if (road == "list" || road == "walk list") {
+        OpenListed(shown, QStringLiteral("U3"));
+    } else if (road == "explorer") {
+        driver.ClickUnit(project, QStringLiteral("U3"));
+    } else if (road == "edit") {
+        Get<QToolButton>(window, "cmdEdit")->click();
+    } else if (road == "update") {
+        Get<QToolButton>(window, "cmdUpdate")->click();
+    } else if (road == "delete") {
+        Get<QToolButton>(window, "cmdDelete")->click();
+    } else {
+        Get<QLineEdit>(window, "txtQty")->setText(QStringLiteral("5"));
+        Get<QLineEdit>(window, "txtUnitLoc")->setText(QStringLiteral("Changed"));
+        Get<QToolButton>(window, "cmdCancel")->click();
+    }
+    const QString message =
+        said == QLatin1String("taken off")
+            ? QStringLiteral("The unit \"U3\" is no longer in the project \"PA\"; it is taken off the list.")
+            : said;
+    QCOMPARE(driver.Answers().Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    ShowsNoUnit(shown, driver.State());
+    QVERIFY(!QTest::currentTestFailed());
+    if (gone) {
+        QTRY_COMPARE(driver.ListedUnits(project), QStringList{QStringLiteral("U1")});
+    } else {
+        QCOMPARE(Bytes(files.UnitsPath()), stored);
+    }
+    if (shown == walk) {
+        QCOMPARE(Listed(walk), QStringList{QStringLiteral("U1")});
+    } else {
+        Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(1);
+        driver.Answers().Clear();
+        Get<QToolButton>(window, "cmdPrint")->click();
+        QCOMPARE(driver.Answers().Texts(), QStringList{QStringLiteral("Please select a unit to print")});
+        driver.AddNew();
+        QCOMPARE(Get<QLineEdit>(window, "txtQty")->text(), QStringLiteral("1"));
+        QCOMPARE(Get<QLineEdit>(window, "txtUnitLoc")->text(), QString());
+        QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
+    }
+}
+
+QTEST_MAIN(UnitWindowsRoadTest)
+#include "UnitWindowsRoadTest.moc"
