@@ -4,7 +4,6 @@
 #include "engine/records/UnitRecord.h"
 
 #include <string>
-#include <string_view>
 
 namespace selvane::reports {
 
@@ -12,9 +11,5 @@ namespace selvane::reports {
 // "4"); with a heating coil "A" for QBRA, and "A" for 3 rows or "B" for 4 for QDRU and ZOLT; the rows in
 // digits for any other unit.
 std::string CoilRowsCode(const engine::UnitRecord& unit);
-
-// The rows of the cooling coil that a rows code names: "A" 3 (QBRA heating units share it, whatever their
-// rows), "B" 4, a code of digits its number, 0 for any other code.
-int CoolingRowsOf(std::string_view code);
 
 } // namespace selvane::reports

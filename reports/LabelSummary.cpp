@@ -4,10 +4,10 @@
 #include "engine/dimensions/UnitWaterContent.h"
 #include "engine/dimensions/UnitWeights.h"
 #include "platform/runtime/Text.h"
-#include "reports/CoilRowsCode.h"
 #include "reports/FixedWidthText.h"
 #include "reports/LabelLookups.h"
 #include "reports/OrderSheetFinish.h"
+#include "selection/pricing/ModelPrice.h"
 
 namespace selvane::reports {
 namespace {
@@ -75,7 +75,7 @@ engine::BuiltUnit LabelUnit(OrderSeries series, const ConsolidatedLine& line) {
             .size = rt::Trim(line.model),
             .type = rt::Trim(line.Type),
             .heatingCoil = rt::Trim(line.CoilType) != "CC",
-            .rows = CoolingRowsOf(line.rows),
+            .rows = selection::RowsOfCode(line.rows),
             .qbraFlags = engine::QbraDimensionFlagsOf(opt, sq),
             .qdruFlags = engine::QdruDimensionFlagsOf(opt, sq)};
 }

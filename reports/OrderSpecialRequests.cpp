@@ -1,7 +1,7 @@
 #include "reports/OrderSpecialRequests.h"
 
 #include "platform/runtime/Text.h"
-#include "reports/CoilRowsCode.h"
+#include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/MotorEnclosure.h"
 #include "selection/pricing/SpecialRequestPrices.h"
 
@@ -123,7 +123,7 @@ selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
             line.model,
             line.CoilType,
             line.range,
-            CoolingRowsOf(line.rows),
+            selection::RowsOfCode(line.rows),
             line.Opt(1),
             line.Opt(2)};
 }

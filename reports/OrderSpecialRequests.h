@@ -38,7 +38,7 @@ using SqPrice = std::function<float(const selection::SqRule& rule, const selecti
 
 // The members of the line's unit that its pricing reads: series (the designation's first four
 // characters), size, coil type, range, rows, Opt1 and Opt2. The rows are those its rows code stands for
-// (CoolingRowsOf): 3 for "A", 4 for "B".
+// (RowsOfCode): 3 for "A", 4 for "B".
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line);
 
 // The line's option flags Opt1 ... Opt8 and special-request flags sq1 ... sq18.

@@ -1,6 +1,7 @@
 #include "reports/PriceSummary.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeError.h"
@@ -23,7 +24,6 @@ namespace {
 
 // Widths of the record members the sheet shows as stored.
 constexpr std::size_t kProjectNameWidth = 30;
-constexpr std::size_t kTagWidth = 12;
 constexpr std::size_t kRangeWidth = 2;
 constexpr std::size_t kDesignationWidth = 38;
 constexpr std::size_t kPriceWidth = 10;
@@ -96,7 +96,7 @@ void WriteCaptions(Sheet& sheet, const UnitRecord& unit) {
 
 void WriteUnitRow(Sheet& sheet, std::uint32_t row, int serial, const UnitRecord& unit) {
     sheet.SetNumber(MakeAddress(row, kColumnA), serial);
-    sheet.SetText(MakeAddress(row, kColumnB), StoredText(unit.unitTag, kTagWidth));
+    sheet.SetText(MakeAddress(row, kColumnB), StoredText(unit.unitTag, UnitRecord::kUnitTagWidth));
     sheet.SetText(MakeAddress(row, kColumnC), StoredText(unit.range, kRangeWidth));
     sheet.SetNumber(MakeAddress(row, kColumnD), unit.AFR);
     if (const std::optional<double> offered = OfferedAirFlow(unit)) {

@@ -16,7 +16,6 @@ using engine::UnitRecord;
 
 namespace {
 
-constexpr std::size_t kTagWidth = 12;
 constexpr std::size_t kSeriesWidth = 5;
 constexpr std::size_t kRangeWidth = 2;
 constexpr std::size_t kModelWidth = 2;
@@ -40,7 +39,7 @@ bool IsListedDesign(const std::string& type) {
 
 std::string ChooserLineText(const UnitRecord& unit) {
     const bool standard = unit.Type == "Std";
-    std::string line = StoredText(unit.unitTag, kTagWidth);
+    std::string line = StoredText(unit.unitTag, UnitRecord::kUnitTagWidth);
     line += "  " + StoredText(unit.series, kSeriesWidth);
     line += "      " + StoredText(unit.range, kRangeWidth);
     line += "      " + StoredText(unit.model, kModelWidth);

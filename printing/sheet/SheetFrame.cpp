@@ -11,6 +11,7 @@
 #include "printing/sheet/SheetContext.h"
 
 #include "engine/conversion/RoundTo.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "session/ProgramVersion.h"
@@ -21,8 +22,7 @@ namespace {
 
 // The Input Data block is this high: without it the blocks below move up by as much.
 constexpr double kInputDataHeight = 1.47;
-// Widths of the stored texts that the sheet prints as stored.
-constexpr std::size_t kUnitTagWidth = 12;
+// Widths of the stored texts that the sheet prints as stored (the tag's is the record's own).
 constexpr std::size_t kModelDesignationWidth = 38;
 constexpr std::size_t kCaptionWidth = 4;
 constexpr std::size_t kPriceWidth = 10;
@@ -96,7 +96,7 @@ void PrintSummaryRow(SheetContext& sheet) {
     PrintJob.FontSize(10);
     PrintJob.CurrentY(1.28F);
     // Each value keeps to its own column, clear of the next one and inside the page frame.
-    pPrintFitted(PrintJob, AsStored(unit.unitTag, kUnitTagWidth), 0.32F, kTagRoom, true);
+    pPrintFitted(PrintJob, AsStored(unit.unitTag, engine::UnitRecord::kUnitTagWidth), 0.32F, kTagRoom, true);
     pPrintFitted(PrintJob, " " + std::to_string(unit.qty), 1.35F, kQuantityRoom, true);
     const std::string model = AsStored(unit.noman, kModelDesignationWidth);
     if (rt::Trim(unit.series) == "ZOLT") {

@@ -2,12 +2,25 @@
 
 #include "engine/prices/PriceCell.h"
 #include "engine/records/TypeCode.h"
+#include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
+#include "selection/panel/BoxNumber.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/Series.h"
 #include "selection/pricing/PriceLookup.h"
 
 namespace selvane::selection {
+
+std::int16_t RowsOfCode(std::string_view code) {
+    const std::string trimmed = rt::Trim(code);
+    if (trimmed == "A") {
+        return 3;
+    }
+    if (trimmed == "B") {
+        return 4;
+    }
+    return rt::CInt(BoxNumber(trimmed));
+}
 
 std::optional<std::string> CoilRowsKey(const PricedUnit& unit) {
     const bool heating = rt::Trim(unit.coilType) == "HC";

@@ -5,6 +5,7 @@
 #include "selection/pricing/PriceMessages.h"
 #include "selection/pricing/PricingTypes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ std::string_view ModelPriceTable(std::string_view regionCode);
 // cooling-only coil ("3", "4"); with a heating coil "A" for QBRA, and "A" for 3 rows or "B" for 4 rows for
 // QDRU and ZOLT. None for a QDRU or ZOLT coil with heating of other rows, nor for KRVE or another series.
 std::optional<std::string> CoilRowsKey(const PricedUnit& unit);
+
+// The cooling coil rows that a rows code (a candidate's grid row, an order line) names: "A" 3 (QBRA heating
+// units share it, whatever their rows), "B" 4, any other text its rounded leading number.
+std::int16_t RowsOfCode(std::string_view code);
 
 struct PriceStatement {
     std::string text;

@@ -1,21 +1,9 @@
 #include "selection/store/PickRules.h"
 
-#include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 #include "selection/panel/BoxNumber.h"
 
 namespace selvane::selection {
-
-std::int16_t RowsOfCode(std::string_view code) {
-    const std::string trimmed = rt::Trim(code);
-    if (trimmed == "A") {
-        return 3;
-    }
-    if (trimmed == "B") {
-        return 4;
-    }
-    return rt::CInt(BoxNumber(trimmed));
-}
 
 std::optional<std::int16_t> PickedFinsPerInch(std::string_view coilText, int rows) {
     const std::string coil = rt::Trim(coilText);

@@ -10,9 +10,6 @@ namespace selvane::selection {
 // Tube water velocity (ft/s) at or below which the coil calculation ran in laminar flow.
 inline constexpr double kLaminarVelocityFtS = 1.475;
 
-// The coil rows of a grid row's rows code: "A" 3, "B" 4, any other text its rounded leading number.
-std::int16_t RowsOfCode(std::string_view code);
-
 // The fins per inch a pick gives the unit: 11 for "Cooling+Heating" with 3 rows, 12 for "Cooling" with 3
 // rows and 11 with 4; nothing otherwise (the unit keeps what the search left).
 std::optional<std::int16_t> PickedFinsPerInch(std::string_view coilText, int rows);

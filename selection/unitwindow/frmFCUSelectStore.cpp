@@ -14,6 +14,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/rating/CatalogueRating.h"
 #include "selection/rating/FanCoilRating.h"

@@ -6,10 +6,10 @@
 #include "platform/runtime/NumberText.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/search/CandidatePrice.h"
 #include "selection/search/ModelSearch.h"
-#include "selection/store/PickRules.h"
 #include "tests/selection/search/DemoDataFixture.h"
 #include "tests/selection/search/SearchRequests.h"
 

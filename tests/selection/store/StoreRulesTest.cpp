@@ -1,3 +1,4 @@
+#include "selection/pricing/ModelPrice.h"
 #include "selection/store/FilterSetup.h"
 #include "selection/store/PickRules.h"
 #include "selection/store/SearchAndPick.h"
