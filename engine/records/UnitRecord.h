@@ -18,6 +18,7 @@ struct UnitRecordHead {
     static constexpr std::size_t kUnitTagOffset = 44; // where `unitTag` lies in the record
     static constexpr std::size_t kUnitTagWidth = 12;
     static constexpr std::size_t kLocationWidth = 20;
+    static constexpr std::size_t kHandWidth = 6;
 
     std::string Units;   // "Imperial" / "International"
     std::string UnitMLP; // list prices as text ("SQ" for a price on request)
@@ -84,7 +85,7 @@ template <typename Io, RecordRef<UnitRecordHead> R> constexpr void Fields(Io& io
     io.Integer(r.FPI);
     io.Reserved(r.Reserved1);
     io.Reserved(r.Reserved2);
-    io.Text(r.Hand, 6);
+    io.Text(r.Hand, UnitRecordHead::kHandWidth);
     io.Text(r.FanMotor, 6);
     Fields(io, r.CW);
     Fields(io, r.HW);

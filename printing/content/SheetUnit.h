@@ -31,7 +31,7 @@ inline constexpr std::size_t kRange = 2;
 inline constexpr std::size_t kModel = 2;
 inline constexpr std::size_t kInlet = 5;
 inline constexpr std::size_t kFanMotor = 6;
-inline constexpr std::size_t kHand = 6;
+inline constexpr std::size_t kHand = engine::UnitRecord::kHandWidth;
 inline constexpr std::size_t kPowerSupply = 15;
 inline constexpr std::size_t kLocation = engine::UnitRecord::kLocationWidth;
 } // namespace stored

@@ -10,7 +10,6 @@ namespace selvane::selection {
 namespace {
 
 constexpr double kLargestQuantity = 32767;
-constexpr std::size_t kHandWidth = 6;
 
 Refusal Refuse(std::string text, std::string focus = {}) {
     return {{std::move(text), NoticeIcon::Information}, std::move(focus)};
@@ -57,7 +56,7 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
 void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit) {
     unit.unitTag = BoxTextToStore(panel.unitTag, engine::UnitRecord::kUnitTagWidth);
     unit.Loc = BoxTextToStore(panel.location, engine::UnitRecord::kLocationWidth);
-    unit.Hand = BoxTextToStore(panel.hand, kHandWidth);
+    unit.Hand = BoxTextToStore(panel.hand, engine::UnitRecord::kHandWidth);
 }
 
 std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant) {
