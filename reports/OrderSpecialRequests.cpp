@@ -119,13 +119,8 @@ std::string YesIf(bool set) { return set ? "Yes" : ""; }
 } // namespace
 
 selection::PricedUnit PricedUnitOf(const ConsolidatedLine& line) {
-    return {rt::Left(line.noman, 4),
-            line.model,
-            line.CoilType,
-            line.range,
-            selection::RowsOfCode(line.rows),
-            line.Opt(1),
-            line.Opt(2)};
+    return {rt::Left(line.noman, 4),          line.model,  line.CoilType, line.range,
+            selection::RowsOfCode(line.rows), line.Opt(1), line.Opt(2)};
 }
 
 selection::OptionFlags LineFlags(const ConsolidatedLine& line) {

@@ -1,6 +1,9 @@
 #pragma once
 
+// WindowHooks.h first: moc, which reads this header for the window tests, fails on <chrono> (LockWait.h)
+// when it is the first standard header it meets.
 #include "session/WindowHooks.h"
+
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/settings/ColorSchemes.h"

@@ -111,8 +111,8 @@ db::Recordset FindQbraDimensionRow(db::Connection& productDb, std::string_view r
 
 db::Recordset FindQdruDimensionRow(db::Connection& productDb, std::string_view unitType,
                                    std::string_view size, std::string_view optionRow) {
-    return FindDimensionRow(productDb, "dimensionqdru", "type", TypeCodeOf(unitType).value_or("ST"),
-                            size, optionRow);
+    return FindDimensionRow(productDb, "dimensionqdru", "type", TypeCodeOf(unitType).value_or("ST"), size,
+                            optionRow);
 }
 
 db::Recordset FindKrveDimensionRow(db::Connection& productDb, std::string_view range, std::string_view size) {

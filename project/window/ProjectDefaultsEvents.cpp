@@ -1,6 +1,5 @@
 // The events of the project defaults tab. Each runs when the engineer changes its control and when the
 // window's own code does (Qt's change signals fire on changes made by code and not when the value stays).
-#include "session/AppState.h"
 #include "platform/desktop/EventGuard.h"
 #include "platform/desktop/NumericKeyDown.h"
 #include "platform/runtime/Text.h"
@@ -9,6 +8,7 @@
 #include "project/window/ComboText.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/panel/ChoiceLists.h"
+#include "session/AppState.h"
 #include "ui_frmProject.h"
 
 #include <QCheckBox>

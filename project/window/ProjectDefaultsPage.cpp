@@ -1,6 +1,5 @@
 #include "project/window/ProjectDefaultsPage.h"
 
-#include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/db/Database.h"
@@ -18,6 +17,7 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
+#include "session/AppState.h"
 #include "ui_frmProject.h"
 
 #include <QCheckBox>

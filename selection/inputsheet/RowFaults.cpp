@@ -17,11 +17,21 @@ namespace {
 
 // What the engineer reads at the head of each column, A to O.
 constexpr std::array<const char*, 15> kColumnCaptions{
-    "unit tag",         "location",          "range code",
-    "air flow",         "ESP",               "entering dry bulb",
-    "entering wet bulb", "total duty",        "sensible duty",
-    "leaving dry bulb", "leaving wet bulb",  "entering water temperature",
-    "leaving water temperature", "water flow", "quantity",
+    "unit tag",
+    "location",
+    "range code",
+    "air flow",
+    "ESP",
+    "entering dry bulb",
+    "entering wet bulb",
+    "total duty",
+    "sensible duty",
+    "leaving dry bulb",
+    "leaving wet bulb",
+    "entering water temperature",
+    "leaving water temperature",
+    "water flow",
+    "quantity",
 };
 
 // "the air flow in D7"
@@ -161,15 +171,17 @@ bool NumberAsShown(const workbook::Value& value) {
 
 std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row,
                                       std::string_view series) {
-    const auto [tag, location] = TextsAsKept(CellText(sheet, row, kTagColumn), CellText(sheet, row, kLocationColumn));
+    const auto [tag, location] =
+        TextsAsKept(CellText(sheet, row, kTagColumn), CellText(sheet, row, kLocationColumn));
     for (const RowInput& input : kRowInputs) {
         const std::uint32_t column = input.column;
         const workbook::Cell* cell = sheet.Find(workbook::MakeAddress(row, column));
         if (cell != nullptr && cell->resultMissing) {
-            return RowFault{Capitalised(CellNamed(row, column)) + " is the formula =" + cell->formula +
-                                ", whose result the workbook does not hold and which is not computed here: "
-                                "open the workbook in a spreadsheet program and save it, then import it again.",
-                            column};
+            return RowFault{
+                Capitalised(CellNamed(row, column)) + " is the formula =" + cell->formula +
+                    ", whose result the workbook does not hold and which is not computed here: "
+                    "open the workbook in a spreadsheet program and save it, then import it again.",
+                column};
         }
         std::optional<RowFault> fault;
         if (column == kTagColumn) {

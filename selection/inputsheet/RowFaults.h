@@ -24,7 +24,8 @@ struct RowFault {
 
 // The first fault of `row` in the order of its columns, A to O; nothing when the walk can take the row as it
 // stands. `series` is the project's, whose ranges the code of column C must name.
-std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row, std::string_view series);
+std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row,
+                                      std::string_view series);
 
 // Whether the walk reads a value as the number the engineer sees: a number, nothing, blanks, or a text that
 // is a number with "." as its decimal point, alone or with a unit behind it ("300 ", "3.5 kW", "45°F"). A

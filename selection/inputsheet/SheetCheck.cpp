@@ -181,7 +181,8 @@ std::string EndOfRowsNote(const workbook::Sheet& sheet, std::uint32_t endRow) {
     }
     const std::string rows = first == last ? "row " + std::to_string(first)
                                            : "rows " + std::to_string(first) + " to " + std::to_string(last);
-    return "The unit rows end at this row, which has no air flow, duties or entering water: the check and the "
+    return "The unit rows end at this row, which has no air flow, duties or entering water: the check and "
+           "the "
            "walk do not read " +
            rows + " below it.";
 }

@@ -66,8 +66,8 @@ struct RowReason {
 };
 
 // What column R notes of a row besides its reason, without counting it as an error: a unit row hidden in the
-// sheet, by hand or by its filter, which the walk reads as every other row; and the row at which the unit rows
-// end while rows below it hold values, which neither the check nor the walk reads.
+// sheet, by hand or by its filter, which the walk reads as every other row; and the row at which the unit
+// rows end while rows below it hold values, which neither the check nor the walk reads.
 struct RowNote {
     std::uint32_t row = 0;
     std::string text;

@@ -166,7 +166,8 @@ WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, Wal
         return {WalkJudgement::Kind::Refused, std::move(unstorable), std::nullopt};
     }
     // The pick of this row stores its unit: a later row of its tag meets it in the unit file.
-    if (!setting.storedTags.insert(engine::ComparedUnitTag(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit))))
+    if (!setting.storedTags
+             .insert(engine::ComparedUnitTag(engine::StoredUnitTag(engine::EncodeRecord(outcome.unit))))
              .second) {
         return {WalkJudgement::Kind::Refused, kDuplicateTagMessage, kTagColumn};
     }

@@ -1,13 +1,13 @@
 #pragma once
 // What the automated selection's walk will do with a unit row, judged before the walk by the walk's own
 // rules: the power supply of the project defaults, which the region must offer (DefaultsSupplyRefusal), the
-// row's cells as the engineer sees them (FirstRowFault: among them the range that column C names, RangeOfCode),
-// the check of the inputs that the multi-unit window's
-// Execute makes (ValidateInput) on the row's values in the panel that the project's defaults fill (on the
-// buttons the window's set-up chooses where the defaults name none), and the store's refusals of the unit its
-// pick would store (a tag or identification the unit file cannot hold, a tag the project holds already or
-// will hold by then). The heating side of the panel, which the defaults fill alike for every row, is not the
-// row's to judge and is left out.
+// row's cells as the engineer sees them (FirstRowFault: among them the range that column C names,
+// RangeOfCode), the check of the inputs that the multi-unit window's Execute makes (ValidateInput) on the
+// row's values in the panel that the project's defaults fill (on the buttons the window's set-up chooses
+// where the defaults name none), and the store's refusals of the unit its pick would store (a tag or
+// identification the unit file cannot hold, a tag the project holds already or will hold by then). The
+// heating side of the panel, which the defaults fill alike for every row, is not the row's to judge and is
+// left out.
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"

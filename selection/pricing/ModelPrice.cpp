@@ -4,9 +4,9 @@
 #include "engine/records/TypeCode.h"
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
-#include "selection/panel/BoxNumber.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/Series.h"
+#include "selection/panel/BoxNumber.h"
 #include "selection/pricing/PriceLookup.h"
 
 namespace selvane::selection {

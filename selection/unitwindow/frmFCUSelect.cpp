@@ -1,6 +1,5 @@
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "engine/records/UnitRecord.h"
 #include "platform/desktop/DefaultButton.h"
@@ -14,6 +13,7 @@
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QButtonGroup>

@@ -138,13 +138,11 @@ void frmFCUSelect::ReloadOptionLists() {
     // What an earlier refill dropped stays named with what this one drops, until Execute names them all.
     CheckList options = ui_->lstOption->Content();
     state_.NotApplicableOptions = WithNotApplicable(
-        state_.NotApplicableOptions,
-        ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode));
+        state_.NotApplicableOptions, ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode));
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
     state_.NotApplicableSQs = WithNotApplicable(
-        state_.NotApplicableSQs,
-        ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode));
+        state_.NotApplicableSQs, ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode));
     ui_->lstSQ->ApplyTicks(specialRequests);
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();

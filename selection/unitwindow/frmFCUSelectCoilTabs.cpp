@@ -1,7 +1,6 @@
 // The coil tabs, the selection-basis and water-side buttons and the options frame of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
@@ -15,6 +14,7 @@
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QButtonGroup>

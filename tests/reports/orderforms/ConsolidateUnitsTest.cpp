@@ -176,12 +176,13 @@ TEST_P(CoilRows, AreThoseTheDesignationNames) {
     EXPECT_EQ(selection::CoilRowsKey(PricedUnitOf(line)), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, CoilRows,
-                         ::testing::Values(RowsCase{"QBRA", "CC", 3, "3", 3}, RowsCase{"QBRA", "CC", 4, "4", 4},
-                                           RowsCase{"QBRA", "HC", 3, "A", 3}, RowsCase{"QBRA", "HC", 4, "A", 3},
-                                           RowsCase{"QDRU", "CC", 3, "3", 3}, RowsCase{"QDRU", "CC", 4, "4", 4},
-                                           RowsCase{"QDRU", "HC", 3, "A", 3}, RowsCase{"QDRU", "HC", 4, "B", 4},
-                                           RowsCase{"ZOLT", "HC", 3, "A", 3}, RowsCase{"ZOLT", "HC", 4, "B", 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Units, CoilRows,
+    ::testing::Values(RowsCase{"QBRA", "CC", 3, "3", 3}, RowsCase{"QBRA", "CC", 4, "4", 4},
+                      RowsCase{"QBRA", "HC", 3, "A", 3}, RowsCase{"QBRA", "HC", 4, "A", 3},
+                      RowsCase{"QDRU", "CC", 3, "3", 3}, RowsCase{"QDRU", "CC", 4, "4", 4},
+                      RowsCase{"QDRU", "HC", 3, "A", 3}, RowsCase{"QDRU", "HC", 4, "B", 4},
+                      RowsCase{"ZOLT", "HC", 3, "A", 3}, RowsCase{"ZOLT", "HC", 4, "B", 4}));
 
 class ConsolidateUnitsTable : public testing::ProductDatabaseFixture {
 protected:

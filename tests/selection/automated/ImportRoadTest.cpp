@@ -258,12 +258,14 @@ void ImportRoadTest::aSupplyTheRegionDoesNotOfferIsNamedOnce() {
     defaults.ps = "220V/1P/60 Hz.";
     Road road("E", defaults);
     CheckWindowAnswerer answerer(QStringLiteral("Proceed"));
-    road.Import(road.WriteSheet(InputWorkbook({ImperialRow("FCU-1"), ImperialRow("FCU-2"), ImperialRow("FCU-3")})));
+    road.Import(
+        road.WriteSheet(InputWorkbook({ImperialRow("FCU-1"), ImperialRow("FCU-2"), ImperialRow("FCU-3")})));
     QCOMPARE(answerer.seen, 1);
-    const QString refusal = QStringLiteral(
-        "The project defaults name the power supply \"220V/1P/60 Hz.\", which the region of this installation "
-        "does not offer for the QBRA series: the automated selection selects no unit until another power supply "
-        "is chosen in the project defaults.");
+    const QString refusal = QStringLiteral("The project defaults name the power supply \"220V/1P/60 Hz.\", "
+                                           "which the region of this installation "
+                                           "does not offer for the QBRA series: the automated selection "
+                                           "selects no unit until another power supply "
+                                           "is chosen in the project defaults.");
     const QStringList said = road.messages.Texts();
     QCOMPARE(said.size(), 3);
     QVERIFY2(said[0].startsWith(QStringLiteral("There are 3 errors. Do you want to proceed any way\n")),

@@ -44,11 +44,20 @@ using RawRow = std::vector<RawCell>;
 
 // A unit row within every limit of the project (QBRA VC, Imperial), its cells replaced or added by `changes`.
 RawRow UnitRow(const char* tag, const RawRow& changes = {}) {
-    RawRow row{Text(kTagColumn, tag),          Text(kLocationColumn, "Level 1"), Text(kRangeColumn, "VC"),
-               Num(kAirFlowColumn, "400"),     Num(kEspColumn, "0"),             Num(kDryBulbColumn, "80"),
-               Num(kWetBulbColumn, "67"),      Num(kTotalDutyColumn, "12000"),   Num(kSensibleDutyColumn, "9000"),
-               Num(kLeavingDryBulbColumn, "57"), Num(kLeavingWetBulbColumn, "56"),
-               Num(kEnteringWaterColumn, "45"), Num(kLeavingWaterColumn, "55"),  Num(kWaterFlowColumn, "2.4"),
+    RawRow row{Text(kTagColumn, tag),
+               Text(kLocationColumn, "Level 1"),
+               Text(kRangeColumn, "VC"),
+               Num(kAirFlowColumn, "400"),
+               Num(kEspColumn, "0"),
+               Num(kDryBulbColumn, "80"),
+               Num(kWetBulbColumn, "67"),
+               Num(kTotalDutyColumn, "12000"),
+               Num(kSensibleDutyColumn, "9000"),
+               Num(kLeavingDryBulbColumn, "57"),
+               Num(kLeavingWetBulbColumn, "56"),
+               Num(kEnteringWaterColumn, "45"),
+               Num(kLeavingWaterColumn, "55"),
+               Num(kWaterFlowColumn, "2.4"),
                Num(kQuantityColumn, "2")};
     for (const RawCell& change : changes) {
         auto same = std::find_if(row.begin(), row.end(),
@@ -65,14 +74,16 @@ RawRow UnitRow(const char* tag, const RawRow& changes = {}) {
 
 // A sheet part's children: headings in row 6, then the rows from 7 (an empty one for none), each with the
 // attributes given for it (hidden="1"), then `after` (an <autoFilter>).
-std::string SheetPart(const std::vector<RawRow>& rows, const std::map<std::uint32_t, std::string>& rowAttributes = {},
+std::string SheetPart(const std::vector<RawRow>& rows,
+                      const std::map<std::uint32_t, std::string>& rowAttributes = {},
                       const std::string& after = {}) {
     std::string xml = R"(<sheetData><row r="6"><c r="A6" t="inlineStr"><is><t>Unit Tag</t></is></c></row>)";
     std::uint32_t number = kFirstUnitRow;
     for (const RawRow& row : rows) {
         const std::string r = std::to_string(number);
         const auto attributes = rowAttributes.find(number);
-        xml += "<row r=\"" + r + "\"" + (attributes != rowAttributes.end() ? " " + attributes->second : "") + ">";
+        xml += "<row r=\"" + r + "\"" + (attributes != rowAttributes.end() ? " " + attributes->second : "") +
+               ">";
         for (const RawCell& cell : row) {
             xml += "<c r=\"" + workbook::ColumnLetters(cell.column) + r + "\"" + cell.attributes + ">" +
                    cell.content + "</c>";
@@ -105,7 +116,9 @@ std::map<std::string, std::string> Package(const QString& sheet) {
     }
     if (sheet == "blankRow") {
         return workbook::testing::WorkbookParts(
-            {SheetPart({UnitRow("B-1"), {}, UnitRow("B-3"),
+            {SheetPart({UnitRow("B-1"),
+                        {},
+                        UnitRow("B-3"),
                         {Text(kTagColumn, "Total"), {kQuantityColumn, "", "<f>SUM(O7:O9)</f><v>4</v>"}}})});
     }
     if (sheet == "longTexts") {
@@ -119,7 +132,8 @@ std::map<std::string, std::string> Package(const QString& sheet) {
             {SheetPart({UnitRow("FCU-D"), UnitRow("FCU-D\u00a0"), UnitRow("FCU\nE"), UnitRow("FCU-F")})});
     }
     auto parts = workbook::testing::WorkbookParts(
-        {SheetPart({UnitRow("N-1")}), R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Notes</t></is></c></row></sheetData>)"});
+        {SheetPart({UnitRow("N-1")}),
+         R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Notes</t></is></c></row></sheetData>)"});
     std::string& book = parts["xl/workbook.xml"];
     book.replace(book.find("name=\"Units2\""), 13, "name=\"Notes\"");
     book.replace(book.find("<sheets>"), 8, R"(<bookViews><workbookView activeTab="1"/></bookViews><sheets>)");
@@ -160,20 +174,24 @@ void SheetAsSeenTest::checkedAndWalked_data() {
         << QStringList{"T-2|Level 1|400|80|2"} << "Units";
     QTest::newRow("formulas without results")
         << "formulas"
-        << QStringList{"", "The air flow in D8 is the formula =DATA!A2, whose result the workbook does not hold",
+        << QStringList{"",
+                       "The air flow in D8 is the formula =DATA!A2, whose result the workbook does not hold",
                        "The quantity in O9 is the formula =D9-400, which gives 0"}
         << QStringList{"F-1|Level 1|400|80|3"} << "Units";
     QTest::newRow("a hidden row")
-        << "hidden" << QStringList{"", "This row is hidden in the sheet; the walk reads it as every other row.", ""}
+        << "hidden"
+        << QStringList{"", "This row is hidden in the sheet; the walk reads it as every other row.", ""}
         << QStringList{"H-1|Level 1|400|80|2", "H-2|Level 1|300|80|2", "H-3|Level 1|400|80|2"} << "Units";
     QTest::newRow("a row the filter hides")
         << "filtered"
-        << QStringList{"", "This row is hidden by the sheet's filter; the walk reads it as every other row.", ""}
+        << QStringList{"", "This row is hidden by the sheet's filter; the walk reads it as every other row.",
+                       ""}
         << QStringList{"H-1|Level 1|400|80|2", "H-2|Level 1|300|80|2", "H-3|Level 1|400|80|2"} << "Units";
     QTest::newRow("an empty row in the middle")
         << "blankRow"
         << QStringList{"",
-                       "The unit rows end at this row, which has no air flow, duties or entering water: the check "
+                       "The unit rows end at this row, which has no air flow, duties or entering water: the "
+                       "check "
                        "and the walk do not read rows 9 to 10 below it.",
                        "", ""}
         << QStringList{"B-1|Level 1|400|80|2"} << "Units";
@@ -181,7 +199,8 @@ void SheetAsSeenTest::checkedAndWalked_data() {
         << "longTexts"
         << QStringList{"The location in B7, \"Level 12 North Wing A\", is longer than a unit file keeps: it "
                        "would be stored as \"Level 12 North Wing\"",
-                       "The unit tag in A8, \"AHU-LEVEL-12-NORTH-WING-CORRIDOR-01\", is longer than a unit file "
+                       "The unit tag in A8, \"AHU-LEVEL-12-NORTH-WING-CORRIDOR-01\", is longer than a unit "
+                       "file "
                        "keeps: it would be stored as \"AHU-LEVEL-12\"",
                        ""}
         << QStringList{"ABCDEFGHIJKL|Level 12, North Wing|400|80|2"} << "Units";
@@ -212,7 +231,8 @@ void SheetAsSeenTest::checkedAndWalked() {
     }
     QVERIFY(check.SheetChecked());
     QVERIFY2(bed.messages.Texts().value(0).contains(
-                 QStringLiteral("\nThe sheet \"%1\" was read: the one shown when the workbook was saved.\n").arg(read)),
+                 QStringLiteral("\nThe sheet \"%1\" was read: the one shown when the workbook was saved.\n")
+                     .arg(read)),
              qPrintable(bed.messages.Texts().join(" | ")));
     const auto reports = bed.ReportFiles();
     QCOMPARE(reports.size(), std::size_t(1));
@@ -249,7 +269,8 @@ void SheetAsSeenTest::checkedAndWalked() {
     }
     QCOMPARE(walk->SheetRow(), std::uint32_t(0));
     QStringList units;
-    for (const engine::UnitRecord& unit : engine::ReadUnitFile(bed.Project(AutomatedTestBed::kProject)).records) {
+    for (const engine::UnitRecord& unit :
+         engine::ReadUnitFile(bed.Project(AutomatedTestBed::kProject)).records) {
         if (HoldsUnit(unit)) {
             units << Described(unit);
         }

@@ -112,9 +112,8 @@ public:
     SheetCheckResult CheckAndStart() {
         bytes = AutomatedTestBed::Bytes(input);
         auto book = std::make_shared<workbook::WorkbookCopy>(input);
-        const SheetCheckSetup setup =
-            ReadSheetCheckSetup(bed.Program(), AutomatedTestBed::kProject, bed.state.ProjectTempUnit,
-                                bed.state.RegionCode);
+        const SheetCheckSetup setup = ReadSheetCheckSetup(bed.Program(), AutomatedTestBed::kProject,
+                                                          bed.state.ProjectTempUnit, bed.state.RegionCode);
         const SheetCheckResult result = ValidateInputSheet(book->Book().ActiveSheet(), setup.setting);
         walk->Start(book);
         return result;

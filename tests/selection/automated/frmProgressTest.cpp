@@ -59,7 +59,8 @@ private:
 // copy it wrote.
 QString WithCopy(const AutomatedTestBed& bed, const QString& text, const QString& sheet = "Units") {
     const auto written = bed.ReportFiles();
-    const QString read = text + "\nThe sheet \"" + sheet + "\" was read: the one shown when the workbook was saved.";
+    const QString read =
+        text + "\nThe sheet \"" + sheet + "\" was read: the one shown when the workbook was saved.";
     return written.size() == 1 ? read + "\n" + QString::fromStdString(written.front().string()) : read;
 }
 

@@ -42,8 +42,8 @@ TEST(ExecuteQuestionsTest, NotApplicableNamesStayUntilReported) {
     EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ""), ", IP54 60 Hz.");
     EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ", Blue Fin, IP54 60 Hz."), ", IP54 60 Hz., Blue Fin");
     EXPECT_EQ(WithNotApplicable(", IP54 60 Hz., A", ", IP54 60 Hz"), ", IP54 60 Hz., A, IP54 60 Hz");
-    const CheckList lists = selvane::testing::CheckListOf(
-        selvane::testing::TickedItems{{"IP54 60 Hz.", true}, {" Blue Fin ", false}, {"Extended Drain Pan", true}});
+    const CheckList lists = selvane::testing::CheckListOf(selvane::testing::TickedItems{
+        {"IP54 60 Hz.", true}, {" Blue Fin ", false}, {"Extended Drain Pan", true}});
     EXPECT_EQ(WithoutTicked(", IP54 60 Hz., Blue Fin, Drain Pump", lists), ", Blue Fin, Drain Pump");
     EXPECT_EQ(WithoutTicked(", IP54 60 Hz.", lists), "");
     EXPECT_EQ(WithoutTicked("", lists), "");

@@ -73,7 +73,8 @@ TEST(PanelCopyTest, StoredTypeKeepsTheTypeCodeOfTheTypeBox) {
         panel.unitType = shown;
         engine::UnitRecord unit;
         CopyPanelToUnit(panel, unit);
-        const engine::UnitRecord stored = engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(unit));
+        const engine::UnitRecord stored =
+            engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(unit));
         EXPECT_EQ(engine::TypeCodeOf(stored.Type), UnitTypeCode(shown)) << shown;
     }
 }

@@ -113,13 +113,13 @@ TEST(SearchedItemsTest, FiltersFinsAndEnclosuresCountPlainItemsDoNot) {
     const Case cases[] = {
         {FlagKind::Option, "6mm Nylon Filter media with Rail", true, true},
         {FlagKind::Option, " 25mm Al Filter media with Rail ", true, true},
-        {FlagKind::Option, "8mm Nylon Filter media with rail", true, true},   // ZOLT
-        {FlagKind::Option, "23mm Al Filter media with Rail", true, true},     // ZOLT
+        {FlagKind::Option, "8mm Nylon Filter media with rail", true, true}, // ZOLT
+        {FlagKind::Option, "23mm Al Filter media with Rail", true, true},   // ZOLT
         {FlagKind::Option, "25mm Rail Only (For 8mm Nylon Filter)", false, false},
         {FlagKind::Option, "27mm Filter Rail", false, false},
         {FlagKind::Option, "IP54 60 Hz.", true, false},
         {FlagKind::Option, "IP23 50 Hz.", true, false},
-        {FlagKind::Option, "Blue Fin", true, false},     // ZOLT fin coatings are options
+        {FlagKind::Option, "Blue Fin", true, false}, // ZOLT fin coatings are options
         {FlagKind::Option, "Heresite Fin", true, false},
         {FlagKind::Option, "Copper Fin", true, false},
         {FlagKind::Option, "Hydrophillic Fin", false, false},

@@ -101,8 +101,10 @@ struct Case {
 std::vector<Case> Cases() {
     const UnitWindowVariant* single = &kSingleUnitWindow;
     const UnitWindowVariant* multi = &kMultiUnitWindow;
-    const auto after = [&](const char* name, Fixture fixture, bool readAtUpdate, Step change, Step setUp = {}) {
-        return Case{name, fixture, single, When::AfterPick, readAtUpdate, std::move(change), std::move(setUp)};
+    const auto after = [&](const char* name, Fixture fixture, bool readAtUpdate, Step change,
+                           Step setUp = {}) {
+        return Case{name,         fixture,           single,          When::AfterPick,
+                    readAtUpdate, std::move(change), std::move(setUp)};
     };
     const auto refused = [&](const char* name, Fixture fixture, Step change, Step setUp = {}) {
         return after(name, fixture, false, std::move(change), std::move(setUp));
@@ -112,7 +114,7 @@ std::vector<Case> Cases() {
     };
     const auto beforePick = [&](const char* name, const UnitWindowVariant* window, bool readAtUpdate,
                                 Step change, Step setUp = {}) {
-        return Case{name,          Fixture::QbraCooling, window,          When::BeforePick,
+        return Case{name,         Fixture::QbraCooling, window,          When::BeforePick,
                     readAtUpdate, std::move(change),    std::move(setUp)};
     };
     const Fixture qbra = Fixture::QbraCooling;
@@ -151,7 +153,8 @@ std::vector<Case> Cases() {
         refused("KrvePowerSupply", Fixture::Krve, ChooseEntry("cboPS", 1)),
         refused("Speed", qbra, Choose("cboSpeed", "Medium")),
         refused("CoilType", qbra, ChooseEntry("cboCoil", 1)),
-        refused("ChangeOver", qbra, [](QWidget* w) { Find<QCheckBox>(w, "chkCoilChange")->setChecked(true); }),
+        refused("ChangeOver", qbra,
+                [](QWidget* w) { Find<QCheckBox>(w, "chkCoilChange")->setChecked(true); }),
         refused("Basis", qbra, Press("optTotal")),
         refused("CoolingWaterSide", qbra, Press("optWFR")),
         refused("HeatingWaterSide", heating, Press("optHWFR")),
@@ -270,7 +273,8 @@ void CheckStoredAsShown(UnitWindowTestBed& bed, frmFCUSelect& window) {
         shown.Speed = stored->Speed;
     }
     // As the unit file holds it: texts padded to their widths, read back without the blanks.
-    QCOMPARE(Members(*stored), Members(engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(shown))));
+    QCOMPARE(Members(*stored),
+             Members(engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(shown))));
 }
 
 } // namespace
@@ -376,9 +380,9 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
     CheckStoredAsShown(bed, *window);
 }
 
-// Add New over a unit shown on another supply and range: the lists refilled on the way to the defaults' supply
-// drop for a moment the defaults' "IP54 50 Hz.", which the lists of that supply then tick. Execute names
-// nothing, and the unit is stored with the option.
+// Add New over a unit shown on another supply and range: the lists refilled on the way to the defaults'
+// supply drop for a moment the defaults' "IP54 50 Hz.", which the lists of that supply then tick. Execute
+// names nothing, and the unit is stored with the option.
 void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.Opt[6] = true; // Opt7, "IP54 50 Hz."

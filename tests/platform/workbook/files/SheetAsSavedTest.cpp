@@ -24,7 +24,8 @@ void PrintTo(const ResultCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MissingResultTest : public testing::TemporaryFolderTest, public ::testing::WithParamInterface<ResultCase> {};
+class MissingResultTest : public testing::TemporaryFolderTest,
+                          public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(MissingResultTest, IsComputedOrMarkedMissing) {
     const ResultCase& c = GetParam();
@@ -45,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a result, as a script writes it: computed.
         ResultCase{"NoValue", R"(<c r="A1"><v>4</v></c><c r="B1"><f>75*2+A1</f></c>)", Value::Number(154)},
         ResultCase{"EmptyValue", R"(<c r="B1"><f>1+2</f><v/></c>)", Value::Number(3)},
-        ResultCase{"ReadsAFormulaComputedHere",
-                   R"(<c r="A1"><f>SUM(2,3)</f></c><c r="B1"><f>A1*2</f></c>)", Value::Number(10)},
+        ResultCase{"ReadsAFormulaComputedHere", R"(<c r="A1"><f>SUM(2,3)</f></c><c r="B1"><f>A1*2</f></c>)",
+                   Value::Number(10)},
         ResultCase{"DivisionByZero", R"(<c r="B1"><f>1/0</f></c>)", Value::Error("#DIV/0!")},
         // Beyond this layer (another sheet, a function it does not know), or reading such a formula, or
         // itself: missing.
