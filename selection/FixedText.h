@@ -9,7 +9,7 @@ namespace selvane::selection {
 // The text cut or padded with blanks to exactly `width` characters (not bytes: "°F" is two).
 std::string PadTo(std::string_view text, std::size_t width);
 
-// A record text as a box or list shows it at its width: up to its first zero byte (a text never written
+// A record text as a list or a message shows it at its width: up to its first zero byte (a text never written
 // shows blanks), cut or padded with blanks to exactly `width` characters.
 std::string ShownPadded(std::string_view stored, std::size_t width);
 

@@ -50,9 +50,11 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
         out.push_back({Kind::Text, "txtUnitLoc", ""});
     }
     const std::string series = TextAsShown(u.series);
-    out.push_back({Kind::Text, "txtUnitTag", ShownPadded(u.unitTag, engine::UnitRecord::kUnitTagWidth)});
+    // The tag and the identification show as typed, without the record's blank padding: a box that looked
+    // short while full of blanks would drop the keys typed into it.
+    out.push_back({Kind::Text, "txtUnitTag", TextAsShown(u.unitTag)});
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
-    out.push_back({Kind::Text, "txtUnitLoc", ShownPadded(u.Loc, engine::UnitRecord::kLocationWidth)});
+    out.push_back({Kind::Text, "txtUnitLoc", TextAsShown(u.Loc)});
     out.push_back({Kind::Value, "cboSeries", series});
     out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
     out.push_back(

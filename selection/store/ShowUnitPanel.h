@@ -20,7 +20,8 @@ engine::SpeedPerformance* SpeedBlock(engine::UnitRecord& unit, bool heating);
 // The assignments of a stored unit to the panel in the order ShowUnit makes them. The single-unit window
 // first empties the tolerance and location boxes and ends with the change-over box; a KRVE power supply is
 // an entry there ("220V/1P/50 Hz." and "220/240 50 Hz." entry 0, anything else 1). The range is chosen by its
-// code in both windows, a KRVE one too; the speed "mid" shows as "Medium".
+// code in both windows, a KRVE one too; the speed "mid" shows as "Medium". The tag and the identification
+// show as typed (TextAsShown), not padded to their widths, so that keys typed into them are added.
 std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& unit,
                                                  const UnitWindowVariant& variant);
 

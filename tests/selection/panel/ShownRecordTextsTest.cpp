@@ -143,7 +143,7 @@ TEST(ShownRecordTextsTest, UnitNeverWrittenShowsNothing) {
     for (const UnitWindowVariant& variant : {kSingleUnitWindow, kMultiUnitWindow}) {
         const std::vector<PanelAssignment> assignments = ShowUnitAssignments(unit, variant);
         ExpectNoZeroByte(Shown(assignments, ShownUnitCaptions(unit.unit), UnitRow(unit)));
-        EXPECT_EQ(TextOf(assignments, "txtUnitTag"), std::string(12, ' '));
+        EXPECT_EQ(TextOf(assignments, "txtUnitTag"), "");
     }
     EXPECT_EQ(PriceCell(unit.UnitMLP), "");
     EXPECT_FALSE(UnitListRowOf(unit, 1).has_value());

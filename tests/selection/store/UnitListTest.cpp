@@ -153,7 +153,13 @@ TEST(ShowUnitPanelTest, AssignmentsPerWindow) {
     EXPECT_EQ(find(single, "cboPS").at(0).entry, 0);
     EXPECT_EQ(find(single, "cboRange").at(0).text, "HW");
     EXPECT_EQ(find(single, "cboSpeed").at(0).text, "Medium");
-    EXPECT_EQ(find(single, "txtUnitTag").at(0).text, "U1          ");
+    unit.Loc = "Lobby";
+    // The tag and the identification as typed, not padded: a click and keys add to them.
+    for (const auto& shown :
+         {ShowUnitAssignments(unit, kSingleUnitWindow), ShowUnitAssignments(unit, kMultiUnitWindow)}) {
+        EXPECT_EQ(find(shown, "txtUnitTag").at(0).text, "U1");
+        EXPECT_EQ(find(shown, "txtUnitLoc").back().text, "Lobby");
+    }
     EXPECT_EQ(single.back().control, "chkCoilChange");
     const auto multi = ShowUnitAssignments(unit, kMultiUnitWindow);
     EXPECT_TRUE(find(multi, "txtTol1").empty());

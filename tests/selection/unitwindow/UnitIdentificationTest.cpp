@@ -1,6 +1,7 @@
 // What Update stores of a unit's identification: the tag, the location and the quantity as the window shows
 // them when Update runs, by its button or by Enter, also when they were typed after the pick of a new unit or
-// of a stored unit being edited. The record and the unit list show them.
+// of a stored unit being edited, and when keys were added to the texts of a stored unit shown. The record and
+// the unit list show them.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
@@ -18,6 +19,8 @@ class UnitIdentificationTest : public QObject {
 private slots:
     void typedAfterThePick_data();
     void typedAfterThePick();
+    void keysAddToTheTextShown_data();
+    void keysAddToTheTextShown();
     void multiUnitPickStoresTheLocationShown();
 };
 
@@ -55,6 +58,34 @@ struct Engineer {
         QCOMPARE(QApplication::focusWidget(), input);
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(input, text);
+    }
+    // Clicks into the box, presses End, `backspaces` times BackSpace, and types `text`: what a person does to
+    // add to the text the box shows, without selecting it first.
+    void AddKeys(const char* box, int backspaces, const QString& text) {
+        auto* input = Find<QLineEdit>(window.get(), box);
+        QTest::mouseClick(input, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), input);
+        QTest::keyClick(input, Qt::Key_End);
+        for (int i = 0; i < backspaces; ++i) {
+            QTest::keyClick(input, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(input, text);
+    }
+    // The unit list brought forward and the row of the tag double-clicked: the editor shows that unit.
+    void OpenListed(const QString& tag) {
+        ClickTab(0);
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        for (int row = 1; row < list->rowCount(); ++row) {
+            const QTableWidgetItem* cell = list->item(row, 1);
+            if (cell != nullptr && cell->text().trimmed() == tag) {
+                const QPoint place = list->visualItemRect(cell).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+                QCOMPARE(tabs->currentIndex(), 1);
+                return;
+            }
+        }
+        QFAIL(qPrintable(tag + " is not listed"));
     }
     // Execute, and a double click on the first candidate (the pick's questions answered Yes).
     void ExecuteAndPick() {
@@ -141,6 +172,85 @@ void UnitIdentificationTest::typedAfterThePick() {
     QCOMPARE(stored->qty, std::int16_t{3});
     QCOMPARE(engine::ReadUnitFile(engineer.bed.Project("Tower")).records.size(), std::size_t{1});
     QCOMPARE(engineer.ListedRow("T3"), (QStringList{"T3", "Room 4", "3"}));
+}
+
+void UnitIdentificationTest::keysAddToTheTextShown_data() {
+    QTest::addColumn<bool>("edited");         // Edit of the unit U1 shown; else Add New over it
+    QTest::addColumn<QString>("storedPlace"); // U1's identification
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("afterPick"); // the keys pressed after the pick; else before Execute
+    QTest::addColumn<int>("backspaces"); // pressed after End
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");  // Enter in the box; else a click on Update
+    QTest::addColumn<QString>("tag"); // the record stored
+    QTest::addColumn<QString>("place");
+    const auto row = [](const char* name, bool edited, const char* storedPlace, const char* box,
+                        bool afterPick, int backspaces, const char* typed, bool enter, const char* tag,
+                        const char* place) {
+        QTest::newRow(name) << edited << QString(storedPlace) << QString(box) << afterPick << backspaces
+                            << QString(typed) << enter << QString(tag) << QString(place);
+    };
+    row("Edit, no identification: typed before Execute", true, "", "txtUnitLoc", false, 0, "LocY", false,
+        "U1", "LocY");
+    row("Edit, no identification: typed after the pick, Enter", true, "", "txtUnitLoc", true, 0, "LocY", true,
+        "U1", "LocY");
+    row("Edit, One: End, BackSpace, X before Execute, Enter", true, "One", "txtUnitLoc", false, 1, "X", true,
+        "U1", "OnX");
+    row("Edit, One: typed behind it after the pick", true, "One", "txtUnitLoc", true, 0, " Hall", false, "U1",
+        "One Hall");
+    row("Add New over a unit without identification: typed after the pick, Enter", false, "", "txtUnitLoc",
+        true, 0, "Lobby 3", true, "FCU-1", "Lobby 3");
+    row("Add New over One: typed behind it before Execute", false, "One", "txtUnitLoc", false, 0, " B", false,
+        "FCU-1", "One B");
+    row("Add New over One: tag typed behind the defaults' after the pick, Enter", false, "One", "txtUnitTag",
+        true, 0, "A", true, "FCU-1A", "One");
+    row("Add New: tag erased and typed before Execute", false, "", "txtUnitTag", false, 5, "LOC1", false,
+        "LOC1", "");
+}
+
+// The tag and identification boxes show a stored unit's texts as typed: a click, End and keys add to them,
+// and Update stores what they show, after Edit and after Add New over the unit shown.
+void UnitIdentificationTest::keysAddToTheTextShown() {
+    QFETCH(bool, edited);
+    QFETCH(QString, storedPlace);
+    QFETCH(QString, box);
+    QFETCH(bool, afterPick);
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, tag);
+    QFETCH(QString, place);
+    Engineer engineer;
+    engineer.AddUnit("U1", storedPlace);
+    engineer.OpenListed("U1");
+    engineer.Click(edited ? "cmdEdit" : "cmdAdd");
+    const QByteArray boxName = box.toLatin1();
+    if (!afterPick) {
+        engineer.AddKeys(boxName.constData(), backspaces, typed);
+    }
+    engineer.ExecuteAndPick();
+    if (afterPick) {
+        engineer.AddKeys(boxName.constData(), backspaces, typed);
+    }
+    engineer.bed.messages.shown.clear();
+    if (enter) {
+        auto* input = Find<QLineEdit>(engineer.window.get(), boxName.constData());
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClick(input, Qt::Key_Return);
+    } else {
+        engineer.Click("cmdUpdate");
+    }
+
+    QCOMPARE(engineer.bed.messages.Texts(), QStringList{"Unit Tag " + tag.leftJustified(12) + " is saved"});
+    const engine::ProjectFiles project = engineer.bed.Project("Tower");
+    const auto stored = engine::FindUnitRecord(project, tag.toStdString());
+    QVERIFY(stored.has_value());
+    QCOMPARE(QString::fromStdString(stored->unitTag), tag);
+    QCOMPARE(QString::fromStdString(stored->Loc), place);
+    QCOMPARE(engine::ReadUnitFile(project).records.size(), std::size_t{edited ? 1U : 2U});
+    if (!edited) {
+        QCOMPARE(QString::fromStdString(engine::FindUnitRecord(project, "U1")->Loc), storedPlace);
+    }
 }
 
 // The multi-unit window's pick stores at once, with the location its box shows then, not the one it held

@@ -206,7 +206,7 @@ void UnitStoreListTest::doubleClickShowsTheUnit() {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
     QWidget* w = list.window.get();
     QCOMPARE(list.tabs->currentIndex(), 1);
-    QCOMPARE(Find<QLineEdit>(w, "txtUnitTag")->text(), QString("U2          "));
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitTag")->text(), QString("U2"));
     QCOMPARE(Find<ChoiceBox>(w, "cboSeries")->Value(), QString("KRVE"));
     QCOMPARE(Find<ChoiceBox>(w, "cboRange")->Value(), QString("CC  Cassette "));
     QCOMPARE(Find<ChoiceBox>(w, "cboPS")->Value(), QString("208/230 60 Hz."));
@@ -340,7 +340,7 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
     QVERIFY(list.bed.messages.shown.empty());
     QCOMPARE(list.tabs->currentIndex(), 1);
-    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString("U3          "));
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString("U3"));
 }
 
 void UnitStoreListTest::editKeepsTheTagAndAsksForANewPick() {
