@@ -279,11 +279,6 @@ bool frmFCUSelect::Update() {
                             gridRows_ == GridRows::Picked,
                             ui_->cboHand->Value().toStdString()};
     TakeShownIdentification(panel, unit);
-    if (single) {
-        if (const auto warning = CeMarkWarning(unit)) {
-            ShowNotices({*warning});
-        }
-    }
     if (const auto refusal = UpdateRefusal(panel, variant_)) {
         ShowNotices({refusal->message});
         if (!refusal->focus.empty()) {
@@ -294,6 +289,12 @@ bool frmFCUSelect::Update() {
     unit.qty = StoredQuantity(panel.quantity, variant_);
     ReadOptionFlags(ui_->lstOption->Content(), ui_->lstSQ->Content(),
                     ui_->cboSeries->Value().trimmed().toStdString(), unit);
+    // Warned on the options the unit is stored with, ticked or unticked after the pick too.
+    if (single) {
+        if (const auto warning = CeMarkWarning(unit)) {
+            ShowNotices({*warning});
+        }
+    }
     const ConflictCheck conflicts = CheckOptionConflicts(unit, ui_->cboSeries->Value().toStdString());
     if (conflicts.notice) {
         ShowNotices({*conflicts.notice});

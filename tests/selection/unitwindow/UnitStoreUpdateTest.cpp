@@ -7,6 +7,8 @@
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
+#include <QAbstractButton>
+
 using namespace selvane;
 using namespace selvane::selection;
 using namespace selvane::selection::testing;
@@ -17,7 +19,8 @@ class UnitStoreUpdateTest : public QObject {
 private slots:
     void refusals_data();
     void refusals();
-    void qdruWithoutCeMarkIsWarnedAndStored();
+    void ceMarkWarnedOnTheOptionsStored_data();
+    void ceMarkWarnedOnTheOptionsStored();
     void zoltKeepsThePickedRowsFigures();
     void multiUnitPickStoresAtOnce();
 };
@@ -127,19 +130,59 @@ void UnitStoreUpdateTest::refusals() {
     QCOMPARE(QString::fromStdString(bed.state.EditMode), s == Setup::BrowseMode ? QString() : QString("Add"));
 }
 
-void UnitStoreUpdateTest::qdruWithoutCeMarkIsWarnedAndStored() {
-    const engine::DefaultsRecord defaults = WideBand(QdruImperial());
+void UnitStoreUpdateTest::ceMarkWarnedOnTheOptionsStored_data() {
+    QTest::addColumn<bool>("tickedAtExecute");
+    QTest::addColumn<bool>("tickedAtUpdate");
+    QTest::newRow("TickedAsAddNewTicksIt") << true << true;
+    QTest::newRow("UntickedBeforeExecute") << false << false;
+    QTest::newRow("TickedAfterThePick") << false << true;
+    QTest::newRow("UntickedAfterThePick") << true << false;
+}
+
+// A QDRU unit stored without CE Mark is warned about and stored; one stored with it is not warned about,
+// whether the option was ticked before Execute or after the pick (a plain option, read at Update): after the
+// pick, the options frame is left open, the quantity box clicked and Enter pressed.
+void UnitStoreUpdateTest::ceMarkWarnedOnTheOptionsStored() {
+    QFETCH(bool, tickedAtExecute);
+    QFETCH(bool, tickedAtUpdate);
     UnitWindowTestBed bed;
-    bed.WriteProject("Tower", defaults);
+    bed.WriteProject("Tower", WideBand(QdruImperial()));
     auto window = bed.Open("Tower");
-    window->AddNew();
-    Find<CheckListBox>(window.get(), "lstOption")->SetChecked(3, false); // the CE mark Add New ticked
+    QWidget* w = window.get();
+    Activate(w);
+    Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
+    window->AddNew(); // ticks CE Mark
+    auto* options = Find<CheckListBox>(w, "lstOption");
+    const int ceMark = Position(options, "CE MARK");
+    QVERIFY(options->IsChecked(ceMark));
+    // Options, then a click on the item and Space where its tick is to change.
+    const auto tick = [&](bool ticked) {
+        QTest::mouseClick(Find<QAbstractButton>(w, "cmdOptions"), Qt::LeftButton);
+        QVERIFY(options->isVisible());
+        if (options->IsChecked(ceMark) != ticked) {
+            QTest::mouseClick(options->viewport(), Qt::LeftButton, {},
+                              options->visualItemRect(options->item(ceMark)).center());
+            QTest::keyClick(options, Qt::Key_Space);
+        }
+        QCOMPARE(options->IsChecked(ceMark), ticked);
+    };
+    tick(tickedAtExecute);
+    QTest::mouseClick(Find<QAbstractButton>(w, "Command2"), Qt::LeftButton); // O.K.
     window->Execute();
     PickRow(*window, 2);
+    tick(tickedAtUpdate);
     bed.messages.shown.clear();
-    window->Update();
-    QCOMPARE(bed.messages.Texts().value(0), QString("CE Mark is not selected as an option"));
-    QVERIFY(bed.messages.Texts().contains("Unit Tag FCU-1        is saved"));
+    auto* quantity = Find<QLineEdit>(w, "txtQty");
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    QTest::keyClick(quantity, Qt::Key_Return);
+    QStringList said{"Unit Tag FCU-1        is saved"};
+    if (!tickedAtUpdate) {
+        said.prepend("CE Mark is not selected as an option");
+    }
+    QCOMPARE(bed.messages.Texts(), said);
+    const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
+    QVERIFY(stored.has_value());
+    QCOMPARE(static_cast<bool>(stored->Opt[4]), tickedAtUpdate);
 }
 
 void UnitStoreUpdateTest::zoltKeepsThePickedRowsFigures() {
