@@ -14,8 +14,7 @@ std::optional<std::string> PrintRefusal(const engine::UnitRecord& unit, bool rat
     const std::string named =
         "No performance data sheet is printed for the unit \"" + engine::TextAsShown(unit.unitTag) + "\": ";
     if (engine::TextAsShown(unit.series) == "ZOLT") {
-        return named + "ZOLT units are not rated at their three fan speeds, whose performance the sheet "
-                       "prints.";
+        return named + "it holds no figures of a picked size. Edit it, execute and pick its size again.";
     }
     return named + "it is not rated. Edit it, execute and pick its size again to rate it.";
 }

@@ -19,6 +19,14 @@ bool IsRatedAtEverySpeed(const engine::UnitRecord& unit) {
     return false;
 }
 
+bool HoldsSheetFigures(const engine::UnitRecord& unit) {
+    if (SeriesFromCode(engine::TextAsShown(unit.series)) == Series::ZOLT) {
+        const engine::SpeedPerformance* block = SpeedBlock(unit, false);
+        return block != nullptr && block->AFR > 0;
+    }
+    return unit.IsRatedAsStored();
+}
+
 bool IsRatedBlock(const engine::UnitRecord& unit, const engine::SpeedPerformance& block) {
     return IsRatedAtEverySpeed(unit) || &block == SpeedBlock(unit, false);
 }

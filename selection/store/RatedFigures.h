@@ -15,6 +15,12 @@ inline constexpr const char* kNotRated = "-";
 // in the cooling block of its speed (TakeRowFigures) and nothing else.
 bool IsRatedAtEverySpeed(const engine::UnitRecord& unit);
 
+// Whether the unit holds the figures its performance data sheet prints, read from the unit alone: a QBRA,
+// QDRU or KRVE unit its rating (the sound levels at High speed), a ZOLT unit the figures of the candidate row
+// picked (an air flow in the cooling block of its speed). A unit just picked and the same unit opened again
+// from the list are judged alike.
+bool HoldsSheetFigures(const engine::UnitRecord& unit);
+
 // Whether `block`, one of the unit's six speed blocks, holds figures the program rated or took from the
 // candidate row picked.
 bool IsRatedBlock(const engine::UnitRecord& unit, const engine::SpeedPerformance& block);

@@ -20,6 +20,7 @@
 #include "selection/rating/FanCoilRating.h"
 #include "selection/search/ModelSearch.h"
 #include "selection/store/PickRules.h"
+#include "selection/store/RatedFigures.h"
 #include "selection/store/SearchAndPick.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
@@ -249,7 +250,7 @@ void frmFCUSelect::Pick() {
 }
 
 bool frmFCUSelect::PickedUnitRated() const {
-    return pickedRated_.value_or(unit_.IsRatedAsStored());
+    return pickedRated_.value_or(HoldsSheetFigures(unit_));
 }
 
 bool frmFCUSelect::Update() {

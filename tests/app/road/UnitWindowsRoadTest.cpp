@@ -123,6 +123,21 @@ void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
             engine::TextAsShown(window->Unit().model).empty());
 }
 
+// Print of the unit the window shows, answered to a PDF file: the text of the sheet written, or nothing
+// (and what was said) when no new file was written.
+QString PrintedSheet(RoadDriver& driver) {
+    const std::vector<std::string> before = ReportFiles(driver.State());
+    driver.Answers().Clear();
+    Get<QToolButton>(driver.window, "cmdPrint")->click();
+    for (const std::string& name : ReportFiles(driver.State())) {
+        if (std::find(before.begin(), before.end(), name) == before.end()) {
+            return PdfText(driver.State().ProgramFolder / "Reports" / name);
+        }
+    }
+    qWarning("no sheet written: %s", qPrintable(driver.Said()));
+    return {};
+}
+
 } // namespace
 
 class UnitWindowsRoadTest : public QObject {
@@ -139,6 +154,7 @@ private slots:
     void controlsOfADeletedProjectPrintNothing();
     void nothingOfTheUnitLeftStays_data();
     void nothingOfTheUnitLeftStays();
+    void zoltSheetPrintsAlikeOnBothPaths();
 
 private:
     QTemporaryDir pageFolder_;
@@ -464,6 +480,36 @@ void UnitWindowsRoadTest::nothingOfTheUnitLeftStays() {
         QCOMPARE(Get<QLineEdit>(window, "txtUnitLoc")->text(), QString());
         QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
     }
+}
+
+// A ZOLT unit is not rated at its three speeds: its sheet prints the figures of the row picked. Print right
+// after Update and Print of the unit opened again from the list write the same sheet.
+void UnitWindowsRoadTest::zoltSheetPrintsAlikeOnBothPaths() {
+    RoadDriver driver;
+    PrintAnswerer printing;
+    driver.NewProject(QStringLiteral("PZ"), {"Imperial", "ZOLT", "optAFR", "txtAFR", "800"});
+    driver.OpenUnitsSelection(QStringLiteral("PZ"));
+    QVERIFY(!QTest::currentTestFailed());
+    driver.AddNewAndExecute();
+    QVERIFY(!QTest::currentTestFailed());
+    auto* grid = Get<QTableWidget>(driver.window, "fgModel");
+    const QPoint place = grid->visualItemRect(grid->item(2, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, place);
+    const QString airFlow = grid->item(2, 3)->text();
+    QVERIFY(!airFlow.isEmpty());
+    driver.Update();
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QString afterUpdate = PrintedSheet(driver);
+    // The row's air flow under Medium, the speed of the search; the other speeds not rated.
+    QVERIFY2(
+        afterUpdate.contains(QStringLiteral("Air Flow Rate [ cfm ] - ") + airFlow + QStringLiteral(" -")),
+        qPrintable(afterUpdate));
+    OpenListed(driver.window, QStringLiteral("RD-1"));
+    QCOMPARE(Get<QTableWidget>(driver.window, "fgModel")->item(2, 3)->text(), airFlow);
+    QCOMPARE(PrintedSheet(driver), afterUpdate);
+    QCOMPARE(printing.previews, 2);
 }
 
 QTEST_MAIN(UnitWindowsRoadTest)

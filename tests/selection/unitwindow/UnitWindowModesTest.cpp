@@ -84,16 +84,18 @@ void UnitWindowModesTest::cancelGoesBackToTheDefaults() {
 }
 
 void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted_data() {
-    QTest::addColumn<QString>("series");    // of the stored unit shown; empty: none shown
-    QTest::addColumn<bool>("rated");        // the stored unit's sound levels
+    QTest::addColumn<QString>("series"); // of the stored unit shown; empty: none shown
+    QTest::addColumn<bool>(
+        "rated"); // the stored unit's sound levels; a ZOLT unit's figures of the row picked
     QTest::addColumn<bool>("editCanceled"); // Edit, then Cancel, before Print
     QTest::addColumn<QString>("said");      // empty: the printer set-up opens on the unit shown
     const QString why = QStringLiteral("No performance data sheet is printed for the unit \"U1\": ");
     QTest::newRow("no unit shown") << "" << false << false << "Please select a unit to print";
     QTest::newRow("rated unit shown") << "QBRA" << true << false << "";
-    QTest::newRow("ZOLT unit shown")
+    QTest::newRow("ZOLT unit with the figures of its row shown") << "ZOLT" << true << false << "";
+    QTest::newRow("ZOLT unit without figures shown")
         << "ZOLT" << false << false
-        << why + "ZOLT units are not rated at their three fan speeds, whose performance the sheet prints.";
+        << why + "it holds no figures of a picked size. Edit it, execute and pick its size again.";
     QTest::newRow("unit not rated shown")
         << "QBRA" << false << false
         << why + "it is not rated. Edit it, execute and pick its size again to rate it.";
@@ -121,7 +123,11 @@ void UnitWindowModesTest::printSaysWhyNoSheetIsPrinted() {
         unit.range = "VC";
         unit.model = "05";
         unit.Speed = "High";
-        unit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = rated ? 42 : 0;
+        if (series == "ZOLT") {
+            unit.CoolHigh.AFR = rated ? 480 : 0; // not rated: the figures of the row picked at its speed
+        } else {
+            unit.SoundHigh.levels[engine::SoundSpectrum::kOverall] = rated ? 42 : 0;
+        }
         window = bed.Showing("Tower", unit);
     }
     if (editCanceled) {
