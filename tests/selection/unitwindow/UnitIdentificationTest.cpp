@@ -71,21 +71,27 @@ struct Engineer {
         }
         QTest::keyClicks(input, text);
     }
-    // The unit list brought forward and the row of the tag double-clicked: the editor shows that unit.
-    void OpenListed(const QString& tag) {
+    // The unit list brought forward, and the row listing the tag (-1 when none does).
+    int ListRowOf(const QString& tag) {
         ClickTab(0);
         auto* list = Find<QTableWidget>(window.get(), "fgSelect");
         for (int row = 1; row < list->rowCount(); ++row) {
             const QTableWidgetItem* cell = list->item(row, 1);
             if (cell != nullptr && cell->text().trimmed() == tag) {
-                const QPoint place = list->visualItemRect(cell).center();
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
-                QCOMPARE(tabs->currentIndex(), 1);
-                return;
+                return row;
             }
         }
-        QFAIL(qPrintable(tag + " is not listed"));
+        return -1;
+    }
+    // The row of the tag double-clicked: the editor shows that unit.
+    void OpenListed(const QString& tag) {
+        const int row = ListRowOf(tag);
+        QVERIFY2(row > 0, qPrintable(tag + " is not listed"));
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        const QPoint place = list->visualItemRect(list->item(row, 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+        QCOMPARE(tabs->currentIndex(), 1);
     }
     // Execute, and a double click on the first candidate (the pick's questions answered Yes).
     void ExecuteAndPick() {
@@ -108,16 +114,13 @@ struct Engineer {
     }
     // The unit list's row of the tag: its tag, location and quantity cells.
     QStringList ListedRow(const QString& tag) {
-        ClickTab(0);
-        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
-        for (int row = 1; row < list->rowCount(); ++row) {
-            const QTableWidgetItem* cell = list->item(row, 1);
-            if (cell != nullptr && cell->text().trimmed() == tag) {
-                return {list->item(row, 1)->text().trimmed(), list->item(row, 2)->text().trimmed(),
-                        list->item(row, 9)->text().trimmed()};
-            }
+        const int row = ListRowOf(tag);
+        if (row < 0) {
+            return {};
         }
-        return {};
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        return {list->item(row, 1)->text().trimmed(), list->item(row, 2)->text().trimmed(),
+                list->item(row, 9)->text().trimmed()};
     }
 
     UnitWindowTestBed bed;
