@@ -138,7 +138,17 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+// A unit window that adds or edits a unit asks first: kept, the program goes on.
 void frmMain::closeEvent(QCloseEvent* event) {
+    bool kept = false;
+    desktop::GuardEvent(this, [this, &kept] {
+        kept =
+            state_.Windows.CloseUnitWindows && !state_.Windows.CloseUnitWindows(*this, "Ending the program");
+    });
+    if (kept) {
+        event->ignore();
+        return;
+    }
     desktop::GuardEvent(this, [this] {
         mdiArea_->closeAllSubWindows();
         if (const auto error = engine::SaveSettings(state_.SettingsFile, state_.Settings)) {

@@ -40,9 +40,9 @@ public:
     frmMenu& Explorer();
     // The project window when it is loaded (one instance), else nullptr.
     frmProject* ProjectWindow() const;
-    // Loads the project window (its load reads the current project) and shows it; the loaded one when
-    // there is one.
-    frmProject& ShowProjectWindow();
+    // Loads the project window (its load reads the current project, or starts a new project) and shows it;
+    // the loaded one when there is one.
+    frmProject& ShowProjectWindow(bool newProject = false);
     // Closes the project window when it is loaded.
     void UnloadProjectWindow();
     // New Project (mnuCu): the project window opens freshly in Add mode on the project details.

@@ -31,12 +31,13 @@ frmProject* frmMain::ProjectWindow() const {
     return projectWindow_.isNull() ? nullptr : qobject_cast<frmProject*>(projectWindow_->widget());
 }
 
-frmProject& frmMain::ShowProjectWindow() {
+frmProject& frmMain::ShowProjectWindow(bool newProject) {
     if (frmProject* loaded = ProjectWindow()) {
         projectWindow_->show();
         return *loaded;
     }
-    auto* window = new frmProject(state_, *this);
+    auto* window = new frmProject(
+        state_, *this, newProject ? frmProject::Opening::NewProject : frmProject::Opening::OnProject);
     projectWindow_ = mdiArea_->addSubWindow(window);
     projectWindow_->setObjectName(QStringLiteral("frmProjectFrame"));
     projectWindow_->move(0, 0);
@@ -53,12 +54,11 @@ void frmMain::UnloadProjectWindow() {
 }
 
 void frmMain::NewProject() {
-    if (state_.Windows.CloseUnitWindows && !state_.Windows.CloseUnitWindows(*this)) {
+    if (state_.Windows.CloseUnitWindows && !state_.Windows.CloseUnitWindows(*this, "A new project")) {
         return;
     }
-    state_.EditMode = "Add";
     UnloadProjectWindow();
-    ShowProjectWindow().SelectTab(0);
+    ShowProjectWindow(true).SelectTab(0);
 }
 
 void frmMain::ShowImportWindow() {

@@ -4,6 +4,8 @@
 // when it is the first standard header it meets.
 #include "session/WindowHooks.h"
 
+#include "session/EditModeHolder.h"
+
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/settings/ColorSchemes.h"
@@ -29,9 +31,12 @@ struct AppState {
     // How the windows' changes of a project wait for another copy of the program that holds the project's
     // lock (a wait cursor, then a question), set at start-up; none: the plain wait of tools and tests.
     std::shared_ptr<const engine::LockWait> ProjectLockWait;
-    // "Add", "Edit" or empty: held by the one window that adds or edits (the project window or a unit window,
-    // each of which keeps its own project and unit); the explorer refuses its clicks meanwhile.
+    // "Add", "Edit" or empty: held by the one window that adds or edits (the project window, a unit window or
+    // the automated selection's walk, each of which keeps its own project and unit), which alone gives it
+    // back; the other windows and the explorer are refused meanwhile. Both are written only through
+    // session/EditModeHolder.h.
     std::string EditMode;
+    EditModeHolder EditModeHeldBy;
     // "E", "U", "G", "R", "S", or empty when the installation's region is not known; set once at start-up.
     std::string RegionCode;
     // Report asked for from a menu: "OrderForm", "PriceForm", "PriceBreakUpME" or "Export".

@@ -31,9 +31,10 @@ struct WindowHooks {
     // The single-unit selection window frmFCUSelect.
     // Unloads it when it is loaded.
     std::function<void()> UnloadUnitWindow;
-    // Before New Project replaces ProjectName: closes both unit windows (they work on the current project),
-    // asking first when one is adding or editing a unit. False when the engineer keeps that window.
-    std::function<bool(QWidget& caller)> CloseUnitWindows;
+    // Before New Project replaces ProjectName, and before the program ends: closes both unit windows (they
+    // work on the current project), asking first when one is adding or editing a unit, whose pick would be
+    // lost; `closer` names what closes it ("A new project"). False when the engineer keeps that window.
+    std::function<bool(QWidget& caller, const std::string& closer)> CloseUnitWindows;
     // "Units Selection": shows it on ProjectName with tab 1 of sstFCU selected; when the project has no
     // unit to list (`noUnitsListed`), it also shows ProjectName in lblProject, "FCU-1" in txtUnitTag and
     // "0.00" in lblMLP. Its own load refuses a project whose defaults name no series.

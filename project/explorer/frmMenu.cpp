@@ -196,12 +196,8 @@ void frmMenu::RemoveItem(const std::string& projectName) {
 }
 
 void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
-    if (state_.EditMode == "Add") {
-        Message(this, QStringLiteral("Please cancel the Add Mode to proceed"), QMessageBox::Information);
-        return;
-    }
-    if (state_.EditMode == "Edit") {
-        Message(this, QStringLiteral("Please cancel the Edit Mode to proceed"), QMessageBox::Information);
+    if (const std::optional<std::string> refusal = EditModeRefusal(state_)) {
+        Message(this, Text(*refusal), QMessageBox::Information);
         return;
     }
     switch (KindOfKey(KeyOf(node))) {

@@ -20,7 +20,7 @@ class frmMain;
 // The project explorer "Project Explorer" in the main window's side bar: a tree with the root
 // "FCU Projects", one branch per project of the projects folder ("Project Details", "Units Selection" and
 // the project's selected units under it). A click opens the project window, the unit selection window or
-// a unit; while EditMode is "Add" or "Edit" every click is refused.
+// a unit; while a window holds EditMode every click is refused, with that window's text.
 class frmMenu : public QWidget {
     Q_OBJECT
 

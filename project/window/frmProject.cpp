@@ -36,7 +36,7 @@ QString BoxText(const QLineEdit* box) {
 
 } // namespace
 
-frmProject::frmProject(AppState& state, frmMain& main, QWidget* parent)
+frmProject::frmProject(AppState& state, frmMain& main, Opening opening, QWidget* parent)
     : QWidget(parent), state_(state), main_(main), ui_(std::make_unique<Ui::frmProject>()) {
     ui_->setupUi(this);
     const struct {
@@ -69,11 +69,11 @@ frmProject::frmProject(AppState& state, frmMain& main, QWidget* parent)
     SetProjectBrowseMode(true);
     desktop::GuardEvent(this, [this] { defaults_->FillSeriesList(); });
     ui_->fraOthers->setVisible(true);
-    if (!rt::Trim(state_.ProjectName).empty() && state_.EditMode != "Add") {
+    const bool adding = opening == Opening::NewProject && TakeEditMode(state_, this, "Add");
+    if (!rt::Trim(state_.ProjectName).empty() && !adding) {
         desktop::GuardEvent(this, [this] { GetData(); });
     }
-    if (state_.EditMode == "Add") {
-        ownsEditMode_ = true;
+    if (adding) {
         ui_->Command3->hide();
         ui_->Label6->hide();
         ClearProjectFields();
@@ -230,8 +230,12 @@ void frmProject::sstProject_Click(int index) {
     defaults_->TabSwitched(previous);
 }
 
+bool frmProject::AddingProject() const {
+    return HoldsEditMode(state_, this) && state_.EditMode == "Add";
+}
+
 void frmProject::cmdUpdate_Click() {
-    const bool adding = state_.EditMode == "Add";
+    const bool adding = AddingProject();
     const std::filesystem::path folder = engine::ProjectsFolder(state_.ProgramFolder);
     std::string name = shownProject_;
     if (adding) {
@@ -280,16 +284,17 @@ void frmProject::cmdUpdate_Click() {
         SelectTab(kDefaultsTab);
     }
     ui_->fraOthers->setVisible(true);
-    state_.EditMode.clear();
-    ownsEditMode_ = false;
+    ReleaseEditMode(state_, this);
 }
 
 void frmProject::cmdEdit_Click() {
     if (shownProject_.empty()) {
         return;
     }
-    state_.EditMode = "Edit";
-    ownsEditMode_ = true;
+    if (!TakeEditMode(state_, this, "Edit")) {
+        Message(this, Text(EditModeRefusal(state_).value_or(std::string())), QMessageBox::Information);
+        return;
+    }
     SetProjectBrowseMode(false);
     ui_->txtLoc->setFocus();
 }
@@ -299,8 +304,7 @@ void frmProject::cmdCancel_Click() {
     ui_->Label6->hide();
     ShowProjectRecord();
     SetProjectBrowseMode(true);
-    state_.EditMode.clear();
-    ownsEditMode_ = false;
+    ReleaseEditMode(state_, this);
 }
 
 void frmProject::cmdClear_Click() {
@@ -370,9 +374,7 @@ void frmProject::Unload() {
 void frmProject::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
-        if (ownsEditMode_ && (state_.EditMode == "Add" || state_.EditMode == "Edit")) {
-            state_.EditMode.clear();
-        }
+        ReleaseEditMode(state_, this);
         if (!browse_) {
             main_.Explorer().tvExplorer()->setEnabled(true);
             main_.SetNewProjectEnabled(true);

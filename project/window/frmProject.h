@@ -25,13 +25,18 @@ class ProjectDefaultsPage;
 
 // The project window: tab 0 "Project Details" (the project header and the commands on the whole project),
 // tab 1 "Project Default Settings". It opens in the browse layout on the project named by ProjectName, or
-// in the editing layout for a new project when EditMode is "Add". It acts only on the project it shows:
-// ProjectName changes when a new project's name has been accepted and saved, never before.
+// for a new project in the editing layout, holding the program-wide Add. It acts only on the project it
+// shows: ProjectName changes when a new project's name has been accepted and saved, never before. Its Add or
+// Edit is its own (session/EditModeHolder.h): its Edit is refused while another window adds or edits, and
+// its Update, Cancel and closing end only its own.
 class frmProject : public QWidget {
     Q_OBJECT
 
 public:
-    frmProject(AppState& state, frmMain& main, QWidget* parent = nullptr);
+    enum class Opening { OnProject, NewProject };
+
+    frmProject(AppState& state, frmMain& main, Opening opening = Opening::OnProject,
+               QWidget* parent = nullptr);
     ~frmProject() override;
 
     // Reads the project named by ProjectName and shows it.
@@ -79,6 +84,8 @@ private:
     // part closed it meanwhile.
     void RunHidden(const std::function<void()>& command);
     void Unload();
+    // The window holds the program-wide Add: a new project, not saved yet.
+    bool AddingProject() const;
 
     void Connect();
     void OnClick(QWidget* button, void (frmProject::*handler)());
@@ -93,8 +100,6 @@ private:
     bool closing_ = false;
     bool selectingTabByCode_ = false;
     int shownTab_ = 0;
-    // Add or Edit entered by this window, so that closing the window ends it.
-    bool ownsEditMode_ = false;
 };
 
 } // namespace selvane::project

@@ -13,6 +13,8 @@ struct UnitWindowVariant {
     bool hasQuickSelection;      // fraQuick with cboUnitTag on tab 0
     bool hasEditorButtons; // Options, Execute, Defaults, Add New, Edit, Delete, Print; else Close and ">"
     bool switchesEditMode; // Add New, Edit, Cancel and Update switch the layout (SetEditMode)
+    // What the other windows are answered while this one adds or edits a unit; "": to cancel its mode.
+    const char* heldModeRefusal;
     bool locksCoolingTabAtLoad;   // tab 0 of SSTab1 is disabled by the load
     bool coilInputsIncludeFilter; // EnableCoilInputs also sets chkFilter
 
@@ -55,6 +57,7 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
     .hasQuickSelection = true,
     .hasEditorButtons = true,
     .switchesEditMode = true,
+    .heldModeRefusal = "",
     .locksCoolingTabAtLoad = false,
     .coilInputsIncludeFilter = false,
     .readsDefaultsForAnySeries = false,
@@ -86,6 +89,8 @@ inline constexpr UnitWindowVariant kMultiUnitWindow{
     .hasQuickSelection = false,
     .hasEditorButtons = false,
     .switchesEditMode = false,
+    // It adds only the rows of a walk, which its Close ends; it has no Cancel.
+    .heldModeRefusal = "Please close the automated selection to proceed",
     .locksCoolingTabAtLoad = true,
     .coilInputsIncludeFilter = true,
     .readsDefaultsForAnySeries = true,

@@ -1,9 +1,9 @@
 #include "selection/unitwindow/UnitWindowHooks.h"
 
-#include "session/AppState.h"
 #include "selection/unitwindow/WindowFrame.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
+#include "session/AppState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,16 +59,16 @@ struct UnitWindowHost {
     }
 };
 
-// Closes every unit window of `main`. A window adding or editing a unit asks first, since its unit would be
-// stored in whatever project is current when its Update runs; false when the engineer keeps it.
-bool CloseUnitWindows(QWidget& main, WindowMessages& messages) {
+// Closes every unit window of `main`. A window adding or editing a unit asks first, since its unit is not
+// saved; false when the engineer keeps it.
+bool CloseUnitWindows(QWidget& main, WindowMessages& messages, const std::string& closer) {
     const QList<frmFCUSelect*> windows = main.findChildren<frmFCUSelect*>();
     for (frmFCUSelect* window : windows) {
         if (window->EditingUnit() &&
             !messages.Show(window,
-                           {QStringLiteral("A unit is being added or edited in \"%1\". A new project closes "
-                                           "that window without saving the unit. Do you want to continue?")
-                                .arg(window->windowTitle()),
+                           {QStringLiteral("A unit is being added or edited in \"%1\". %2 closes that window "
+                                           "without saving the unit. Do you want to continue?")
+                                .arg(window->windowTitle(), QString::fromStdString(closer)),
                             WindowMessage::Icon::Information,
                             {},
                             WindowMessage::Buttons::YesNo})) {
@@ -89,8 +89,8 @@ bool CloseUnitWindows(QWidget& main, WindowMessages& messages) {
 void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
     auto host = std::make_shared<UnitWindowHost>(UnitWindowHost{state, messages, nullptr});
     state.Windows.UnloadUnitWindow = [host] { host->Unload(); };
-    state.Windows.CloseUnitWindows = [&messages](QWidget& caller) {
-        return CloseUnitWindows(*caller.window(), messages);
+    state.Windows.CloseUnitWindows = [&messages](QWidget& caller, const std::string& closer) {
+        return CloseUnitWindows(*caller.window(), messages, closer);
     };
     state.Windows.LoadUnitData = [host](QWidget& caller, const std::string& unitTag) {
         if (host->single == nullptr || host->single->Project() != host->state.ProjectName) {

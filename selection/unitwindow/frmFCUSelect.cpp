@@ -17,6 +17,7 @@
 #include "ui_frmFCUSelect.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -59,7 +60,15 @@ frmFCUSelect::frmFCUSelect(AppState& state, const UnitWindowVariant& variant, Wi
     ConnectButtons();
 }
 
-frmFCUSelect::~frmFCUSelect() = default;
+// A window unloaded while it adds or edits gives the mode back, as one closed does.
+frmFCUSelect::~frmFCUSelect() {
+    ReleaseEditMode();
+}
+
+void frmFCUSelect::closeEvent(QCloseEvent* event) {
+    ReleaseEditMode();
+    QWidget::closeEvent(event);
+}
 
 void frmFCUSelect::SetUpControls() {
     setWindowTitle(variant_.hasEditorButtons ? tr("Unit Selection") : tr("Automated Unit Selection"));
@@ -336,7 +345,7 @@ void frmFCUSelect::ConnectButtons() {
     // no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
         events_->Run([this] {
-            if (rt::Trim(chosenTag_).empty() || !OpenChosenUnit()) {
+            if (rt::Trim(chosenTag_).empty() || RefusesOpening() || !OpenChosenUnit()) {
                 return;
             }
             ui_->sstFCU->setCurrentIndex(1);
@@ -368,20 +377,26 @@ void frmFCUSelect::Cancel() {
 }
 
 bool frmFCUSelect::TakeEditMode(const std::string& mode) {
-    if (editMode_.empty() && (state_.EditMode == "Add" || state_.EditMode == "Edit")) {
-        Inform(QString::fromStdString("Please cancel the " + state_.EditMode + " Mode to proceed"));
+    if (!selvane::TakeEditMode(state_, this, mode, variant_.heldModeRefusal)) {
+        Inform(QString::fromStdString(EditModeRefusal(state_).value_or(std::string())));
         return false;
     }
     editMode_ = mode;
-    state_.EditMode = mode;
     return true;
 }
 
 void frmFCUSelect::ReleaseEditMode() {
-    if (!editMode_.empty() && state_.EditMode == editMode_) {
-        state_.EditMode.clear();
-    }
+    selvane::ReleaseEditMode(state_, this);
     editMode_.clear();
+}
+
+bool frmFCUSelect::RefusesOpening() {
+    if (!Editing()) {
+        return false;
+    }
+    chosenTag_.clear();
+    Inform(QString::fromStdString(EditModeRefusal(state_).value_or(std::string())));
+    return true;
 }
 
 void frmFCUSelect::Defaults() {

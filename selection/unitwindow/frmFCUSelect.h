@@ -26,6 +26,7 @@
 #include <string>
 
 class QButtonGroup;
+class QCloseEvent;
 class QLineEdit;
 
 namespace Ui {
@@ -110,6 +111,9 @@ public:
     // (the multi-unit window's closing ends its walk's Add so).
     void ReleaseEditMode();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // The multi-unit window's pick has ended with its Update: `stored` tells whether the unit was stored
     // (not when Update refused it or its write failed, which has been told).
@@ -150,6 +154,9 @@ private:
     // Add New and Edit: the window takes the program-wide EditMode ("Add" or "Edit"). False, with the
     // explorer's message, while another window adds or edits: one unit is added or edited at a time.
     bool TakeEditMode(const std::string& mode);
+    // Opening the unit chosen in the list while the window adds or edits (only the multi-unit window's list
+    // stays open then, during a walk): refused with the explorer's message, the choice forgotten; true then.
+    bool RefusesOpening();
     void EnableTolerance(bool enabled);
     void SetHeatingTab(bool enabled);
     void CutGridToThreeRows();

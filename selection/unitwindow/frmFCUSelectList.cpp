@@ -41,7 +41,8 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
         RebuildUnitList();
         return;
     }
-    if (!openingByTag_ && !rt::Trim(chosenTag_).empty() && !OpenChosenUnit()) {
+    // Refused while a unit is added or edited, the editor stays forward with that unit.
+    if (!openingByTag_ && !rt::Trim(chosenTag_).empty() && !RefusesOpening() && !OpenChosenUnit()) {
         ui_->sstFCU->setCurrentIndex(kUnitListTab);
     }
 }

@@ -212,6 +212,8 @@ public:
         }
         return tags;
     }
+    // A click with the mouse on the node reached by these texts ("PB", "Units Selection").
+    void ClickNode(const QStringList& path) { fixture_.Click(path); }
     void ClickUnit(const QString& project, const QString& tag) {
         fixture_.Click({project, QStringLiteral("Units Selection"), tag});
         window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));

@@ -9,6 +9,7 @@
 #include "selection/store/UnitStore.h"
 
 #include <QStandardPaths>
+#include <QTabBar>
 
 using namespace selvane;
 using namespace roadtest;
@@ -31,8 +32,9 @@ std::vector<std::string> ReportFiles(const AppState& state) {
     return names;
 }
 
-// The unit list of the window brought forward, and the row of that tag double-clicked with the mouse.
-void OpenListed(QWidget* window, const QString& tag) {
+// The unit list of the window brought forward, and the row of that tag clicked with the mouse; `place` is
+// where.
+void ChooseListed(QWidget* window, const QString& tag, QPoint& place) {
     Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(0);
     auto* list = Get<QTableWidget>(window, "fgSelect");
     int row = -1;
@@ -42,9 +44,15 @@ void OpenListed(QWidget* window, const QString& tag) {
         }
     }
     QVERIFY2(row > 0, qPrintable(tag + " is not listed"));
-    const QPoint place = list->visualItemRect(list->item(row, 1)).center();
+    place = list->visualItemRect(list->item(row, 1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+}
+
+// The row of that tag chosen in the unit list and double-clicked.
+void OpenListed(QWidget* window, const QString& tag) {
+    QPoint place;
+    ChooseListed(window, tag, place);
+    QTest::mouseDClick(Get<QTableWidget>(window, "fgSelect")->viewport(), Qt::LeftButton, {}, place);
 }
 
 QStringList Listed(QWidget* window) {
@@ -108,6 +116,48 @@ struct WalkedProject {
     QPointer<frmFCUSelect> walk;
 };
 
+// A click with the mouse on the window's button of that name.
+void Press(QWidget* window, const char* button) {
+    QTest::mouseClick(Get<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// PB, and PA with A1 stored; PA's project window open and, beside it, the unit window on A1 opened from the
+// explorer's unit node.
+struct SideBySide {
+    SideBySide() {
+        driver.NewProject(QStringLiteral("PB"), kQbra);
+        driver.NewProject(QStringLiteral("PA"), kQbra);
+        driver.OpenUnitsSelection(QStringLiteral("PA"));
+        StoreUnit(driver, QStringLiteral("A1"));
+        project = driver.ProjectDetails(QStringLiteral("PA"));
+        driver.ClickUnit(QStringLiteral("PA"), QStringLiteral("A1"));
+        unit = driver.window;
+        QVERIFY(project != nullptr && unit != nullptr);
+        QCOMPARE(Get<QLineEdit>(unit, "txtUnitTag")->text().trimmed(), QStringLiteral("A1"));
+    }
+    // The unit window's Add New of N1 (or Edit of A1), Execute and the pick of the highlighted candidate.
+    void PickInUnitWindow(bool adding) {
+        Press(unit, adding ? "cmdAdd" : "cmdEdit");
+        if (adding) {
+            Get<QLineEdit>(unit, "txtUnitTag")->setText(QStringLiteral("N1"));
+        }
+        driver.Execute();
+        driver.PickHighlighted();
+    }
+    // The unit window's Update stores its unit as picked.
+    void UpdatePicked(const QString& tag) {
+        driver.Update(tag);
+        const std::optional<engine::UnitRecord> stored =
+            engine::FindUnitRecord(driver.Files(QStringLiteral("PA")), tag.toStdString());
+        QVERIFY(stored.has_value());
+        QCOMPARE(Stored(stored->model), driver.picked[1].trimmed());
+    }
+
+    RoadDriver driver;
+    QPointer<project::frmProject> project;
+    QPointer<frmFCUSelect> unit;
+};
+
 // What the editor of a window that shows no unit holds: the project defaults (400 cfm), no tag, quantity
 // or location, no price and no unit row; and the window is not adding or editing.
 void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
@@ -149,6 +199,10 @@ private slots:
     void windowActsOnTheUnitItShows();
     void oneWindowAddsOrEditsAtATime_data();
     void oneWindowAddsOrEditsAtATime();
+    void projectWindowLeavesTheUnitWindowsAddAlone_data();
+    void projectWindowLeavesTheUnitWindowsAddAlone();
+    void leavingTheProgramAsksFirst_data();
+    void leavingTheProgramAsksFirst();
     void walkWindowKeepsItsProject_data();
     void walkWindowKeepsItsProject();
     void controlsOfADeletedProjectPrintNothing();
@@ -255,51 +309,205 @@ void UnitWindowsRoadTest::windowActsOnTheUnitItShows() {
 }
 
 void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime_data() {
-    QTest::addColumn<bool>("walkFirst");
-    QTest::newRow("a walk under way, then Edit in the unit window") << true;
-    QTest::newRow("an Edit in the unit window, then a walk") << false;
+    QTest::addColumn<QString>("holder");  // the window that adds or edits
+    QTest::addColumn<QString>("command"); // a command of another window, refused meanwhile
+    const QStringList explorer{"Project Details of PB", "Units Selection of PB", "unit node A1"};
+    for (const QString& holder : {QStringLiteral("unit window adds"), QStringLiteral("unit window edits")}) {
+        for (const QString& command : explorer + QStringList{"project window Edit", "Import"}) {
+            QTest::newRow(qPrintable(holder + ", " + command)) << holder << command;
+        }
+    }
+    for (const QString& command :
+         explorer + QStringList{"unit window Add New", "unit window Edit", "walk list double-click",
+                                "walk list, Unit Details"}) {
+        QTest::newRow(qPrintable("walk, " + command)) << QStringLiteral("walk") << command;
+    }
+    for (const QString& command :
+         {QStringLiteral("unit window Add New"), QStringLiteral("unit window Edit")}) {
+        QTest::newRow(qPrintable("project window edits, " + command))
+            << QStringLiteral("project window edits") << command;
+    }
 }
 
-// The unit window beside the project window, and a walk started there: while one of them adds or edits a
-// unit, the other does not begin to, and the one under way stores its own unit as it would alone.
+// The unit window beside the project window, and a walk started there: while one of them adds or edits, the
+// commands of the others that would add, edit, or load another unit or project are refused with the text of
+// the one that holds the mode, and change nothing; that one then ends its Add or Edit as it would alone,
+// its pick stored.
 void UnitWindowsRoadTest::oneWindowAddsOrEditsAtATime() {
-    QFETCH(bool, walkFirst);
-    RoadDriver driver;
-    const QString project = QStringLiteral("PA");
-    driver.NewProject(project, kQbra);
-    driver.OpenUnitsSelection(project);
-    StoreUnit(driver, QStringLiteral("A1"));
-    QVERIFY(driver.ProjectDetails(project) != nullptr);
-    driver.ClickUnit(project, QStringLiteral("A1"));
-    frmFCUSelect* window = driver.window;
-    QVERIFY(window != nullptr && driver.ProjectWindow() != nullptr);
-    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text().trimmed(), QStringLiteral("A1"));
+    QFETCH(QString, holder);
+    QFETCH(QString, command);
+    SideBySide windows;
+    QVERIFY(!QTest::currentTestFailed());
+    RoadDriver& driver = windows.driver;
+    QPointer<frmFCUSelect> walk;
+    std::string mode = "Add";
+    QString refusal = QStringLiteral("Please cancel the Add Mode to proceed");
+    if (holder == "unit window adds" || holder == "unit window edits") {
+        windows.PickInUnitWindow(holder == "unit window adds");
+        if (holder == "unit window edits") {
+            mode = "Edit";
+            refusal = QStringLiteral("Please cancel the Edit Mode to proceed");
+        }
+    } else if (holder == "walk") {
+        walk = driver.ImportRows({ImperialRow("W1")});
+        QVERIFY(walk != nullptr && walk->EditingUnit());
+        refusal = QStringLiteral("Please close the automated selection to proceed");
+    } else {
+        Press(windows.project, "cmdEdit");
+        mode = "Edit";
+        refusal = QStringLiteral("Please cancel the Edit Mode to proceed");
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(driver.State().EditMode, mode);
+    const QStringList unitShown = ShownUnit(windows.unit);
 
-    if (walkFirst) {
-        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+    driver.Answers().Clear();
+    if (command == "Project Details of PB") {
+        driver.ClickNode({"PB", "Project Details"});
+    } else if (command == "Units Selection of PB") {
+        driver.ClickNode({"PB", "Units Selection"});
+    } else if (command == "unit node A1") {
+        driver.ClickNode({"PA", "Units Selection", "A1"});
+    } else if (command == "project window Edit") {
+        Press(windows.project, "cmdEdit");
+    } else if (command == "Import") {
+        walk = driver.ImportRows({ImperialRow("W1")});
         QVERIFY(walk != nullptr);
+        QVERIFY(!walk->EditingUnit());
+    } else if (command == "unit window Add New") {
+        Press(windows.unit, "cmdAdd");
+    } else if (command == "unit window Edit") {
+        Press(windows.unit, "cmdEdit");
+    } else if (command == "walk list double-click") {
+        OpenListed(walk, QStringLiteral("A1"));
+    } else { // A1 chosen in the list, then the tab of the unit details clicked
+        QPoint place;
+        ChooseListed(walk, QStringLiteral("A1"), place);
+        QTabBar* tabs = Get<QTabWidget>(walk, "sstFCU")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+    if (command == "Import") {
+        QVERIFY2(driver.Answers().Texts().contains(refusal), qPrintable(driver.Said()));
+    } else {
+        QCOMPARE(driver.Answers().Texts(), QStringList{refusal});
+    }
+    QCOMPARE(driver.State().EditMode, mode);
+    QCOMPARE(driver.State().ProjectName, std::string("PA"));
+    QVERIFY(windows.unit != nullptr);
+    QCOMPARE(ShownUnit(windows.unit), unitShown);
+    if (holder == "walk") {
+        QCOMPARE(Get<QLineEdit>(walk, "txtUnitTag")->text().trimmed(), QStringLiteral("W1"));
+        QVERIFY(walk->EditingUnit() && !windows.unit->EditingUnit());
+    }
+
+    if (holder == "unit window adds" || holder == "unit window edits") {
+        QVERIFY(windows.unit->EditingUnit());
+        windows.UpdatePicked(holder == "unit window adds" ? QStringLiteral("N1") : QStringLiteral("A1"));
+    } else if (holder == "walk") {
         driver.Answers().Clear();
-        Get<QToolButton>(window, "cmdEdit")->click();
-        QCOMPARE(driver.Answers().Texts(),
-                 QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
-        QVERIFY(!window->EditingUnit());
         PickInWalk(walk);
         QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Unit Tag W1           is saved")),
                  qPrintable(driver.Said()));
-        QCOMPARE(driver.ListedUnits(project), (QStringList{"A1", "W1"}));
     } else {
-        Get<QToolButton>(window, "cmdEdit")->click();
-        QVERIFY(window->EditingUnit());
+        QVERIFY(!windows.unit->EditingUnit());
+        Press(windows.project, "cmdCancel");
+    }
+    QVERIFY(driver.State().EditMode.empty());
+}
+
+void UnitWindowsRoadTest::projectWindowLeavesTheUnitWindowsAddAlone_data() {
+    QTest::addColumn<bool>("projectEditFirst");
+    QTest::newRow("the unit window's Add, then the project window's Edit and Cancel") << false;
+    QTest::newRow("the project window's Edit and Update, the unit window's Add, then Cancel") << true;
+}
+
+// N1 added and picked in the unit window beside the project window, whose Edit, Update and Cancel come
+// before or after: the project window neither takes nor ends the unit window's Add. Units Selection of PB
+// and a unit node stay refused, the unit window keeps N1 and its pick, and its Update stores them.
+void UnitWindowsRoadTest::projectWindowLeavesTheUnitWindowsAddAlone() {
+    QFETCH(bool, projectEditFirst);
+    SideBySide windows;
+    QVERIFY(!QTest::currentTestFailed());
+    RoadDriver& driver = windows.driver;
+    driver.Answers().Clear();
+    if (projectEditFirst) {
+        Press(windows.project, "cmdEdit");
+        Press(windows.project, "cmdUpdate");
+        QVERIFY2(driver.Answers().Texts().isEmpty(), qPrintable(driver.Said()));
+        QVERIFY(driver.State().EditMode.empty());
+        windows.PickInUnitWindow(true);
+    } else {
+        windows.PickInUnitWindow(true);
         driver.Answers().Clear();
-        const QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+        Press(windows.project, "cmdEdit");
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    // Cancel as the engineer finds it: shown while the project window's layout is the editing one.
+    if (Get<QToolButton>(windows.project, "cmdCancel")->isVisible()) {
+        Press(windows.project, "cmdCancel");
+    }
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+
+    const QStringList unitShown = ShownUnit(windows.unit);
+    for (const QStringList& node :
+         {QStringList{"PB", "Units Selection"}, QStringList{"PA", "Units Selection", "A1"}}) {
+        driver.Answers().Clear();
+        driver.ClickNode(node);
+        QCOMPARE(driver.Answers().Texts(),
+                 QStringList{QStringLiteral("Please cancel the Add Mode to proceed")});
+        QVERIFY(windows.unit != nullptr && windows.unit->EditingUnit());
+        QCOMPARE(ShownUnit(windows.unit), unitShown);
+    }
+    QCOMPARE(driver.State().ProjectName, std::string("PA"));
+    windows.UpdatePicked(QStringLiteral("N1"));
+    QVERIFY(driver.State().EditMode.empty());
+}
+
+void UnitWindowsRoadTest::leavingTheProgramAsksFirst_data() {
+    QTest::addColumn<bool>("walking");
+    QTest::newRow("the unit window adds N1") << false;
+    QTest::newRow("a walk shows W1") << true;
+}
+
+// Leaving the program while a unit window adds: it asks, and answered No, the program, the window and its
+// pick stay, and the unit is stored as picked.
+void UnitWindowsRoadTest::leavingTheProgramAsksFirst() {
+    QFETCH(bool, walking);
+    SideBySide windows;
+    QVERIFY(!QTest::currentTestFailed());
+    RoadDriver& driver = windows.driver;
+    QPointer<frmFCUSelect> walk;
+    if (walking) {
+        walk = driver.ImportRows({ImperialRow("W1")});
         QVERIFY(walk != nullptr);
-        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Please cancel the Edit Mode to proceed")),
+    } else {
+        windows.PickInUnitWindow(true);
+    }
+    QWidget* main = windows.unit->window();
+    const QPointer<frmFCUSelect> adding = walking ? walk : windows.unit;
+
+    driver.Answers().Clear();
+    driver.Answers().Reply(QMessageBox::No);
+    main->close();
+    QCOMPARE(driver.Answers().Texts().size(), 1);
+    QVERIFY2(
+        driver.Answers().Texts().first().startsWith(
+            QStringLiteral("A unit is being added or edited in \"%1\". Ending the program closes that window")
+                .arg(adding->windowTitle())),
+        qPrintable(driver.Said()));
+    QVERIFY(main->isVisible());
+    QVERIFY(adding != nullptr && adding->EditingUnit());
+    QCOMPARE(driver.State().EditMode, std::string("Add"));
+    if (walking) {
+        driver.Answers().Clear();
+        PickInWalk(walk);
+        QVERIFY2(driver.Answers().Texts().contains(QStringLiteral("Unit Tag W1           is saved")),
                  qPrintable(driver.Said()));
-        QVERIFY(!walk->EditingUnit());
-        driver.Execute();
-        driver.PickHighlighted();
-        driver.Update(QStringLiteral("A1"));
-        QCOMPARE(driver.ListedUnits(project), QStringList{QStringLiteral("A1")});
+    } else {
+        windows.UpdatePicked(QStringLiteral("N1"));
     }
     QVERIFY(driver.State().EditMode.empty());
 }

@@ -297,16 +297,19 @@ void ExplorerTest::unitNodeSwitchesToItsProject() {
 
 void ExplorerTest::clicksRefusedWhileAddingOrEditing_data() {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("holdersText");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Add") << "Add"
-                         << "Please cancel the Add Mode to proceed";
-    QTest::newRow("Edit") << "Edit"
-                          << "Please cancel the Edit Mode to proceed";
+    QTest::newRow("Add") << "Add" << QString() << "Please cancel the Add Mode to proceed";
+    QTest::newRow("Edit") << "Edit" << QString() << "Please cancel the Edit Mode to proceed";
+    QTest::newRow("a walk's Add") << "Add"
+                                  << "Please close the automated selection to proceed"
+                                  << "Please close the automated selection to proceed";
 }
 
-// A unit window in Add or Edit mode: every click shows the refusal and changes nothing.
+// A window in Add or Edit mode: every click shows the refusal that window gave and changes nothing.
 void ExplorerTest::clicksRefusedWhileAddingOrEditing() {
     QFETCH(QString, mode);
+    QFETCH(QString, holdersText);
     QFETCH(QString, message);
     ProjectWindowsFixture fixture;
     fixture.WriteProject("Alpha");
@@ -315,7 +318,8 @@ void ExplorerTest::clicksRefusedWhileAddingOrEditing() {
     calls.Install(fixture.State());
     fixture.Click({"Alpha", "Units Selection"});
     fixture.State().ProjectName = "Other";
-    fixture.State().EditMode = mode.toStdString();
+    const int holder = 0; // a window that adds or edits
+    QVERIFY(TakeEditMode(fixture.State(), &holder, mode.toStdString(), holdersText.toStdString()));
     calls = {};
     calls.Install(fixture.State());
 

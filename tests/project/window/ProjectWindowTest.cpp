@@ -97,6 +97,8 @@ private slots:
     void refusedNamesTouchNoProject();
     void deleteTakesOnlyTheProjectsFiles();
     void closingWhileEditingGivesTheExplorerBack();
+    void anotherWindowsAddStaysItsOwn_data();
+    void anotherWindowsAddStaysItsOwn();
     void dataExportFollowsTheActiveWindow();
     void controlsHiddenForRegionE_data();
     void controlsHiddenForRegionE();
@@ -406,6 +408,51 @@ void ProjectWindowTest::closingWhileEditingGivesTheExplorerBack() {
     QCOMPARE(fixture.State().EditMode, std::string());
     QVERIFY(fixture.Tree()->isEnabled());
     QVERIFY(fixture.Main().findChild<QAction*>(QStringLiteral("mnuCu"))->isEnabled());
+}
+
+void ProjectWindowTest::anotherWindowsAddStaysItsOwn_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Update") << "Update";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("closing") << "closing";
+    QTest::newRow("Cancel, then Edit") << "Edit";
+}
+
+// A new project saved, its window still in the editing layout, then a unit window takes the Add: the
+// project window's commands neither end that Add nor take it for their own. Update saves the header as
+// shown, not as a new project; Edit is refused with the explorer's message.
+void ProjectWindowTest::anotherWindowsAddStaysItsOwn() {
+    QFETCH(QString, command);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    window.NewProject();
+    window.Type("txtProj", QStringLiteral("Alpha"));
+    window.Press("cmdUpdate");
+    QCOMPARE(fixture.State().EditMode, std::string());
+    const int unitWindow = 0;
+    QVERIFY(TakeEditMode(fixture.State(), &unitWindow, "Add"));
+
+    fixture.Answers().Clear();
+    if (command == "Update") {
+        window.Type("txtLoc", QStringLiteral("Harbour Front"));
+        window.Press("cmdUpdate");
+        QCOMPARE(fixture.Answers().Texts(), QStringList());
+        QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")).mid(30, 30),
+                 Padded("Harbour Front", 30));
+    } else if (command == "closing") {
+        window.Frame()->close();
+        QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    } else {
+        window.Press("cmdCancel");
+    }
+    if (command == "Edit") {
+        window.Press("cmdEdit");
+        QCOMPARE(fixture.Answers().Texts(), QStringList{"Please cancel the Add Mode to proceed"});
+        QVERIFY(!window.Get<QWidget>("fraMain")->isHidden());
+        QVERIFY(!window.Get<QWidget>("fraProject")->isEnabled());
+    }
+    QVERIFY(HoldsEditMode(fixture.State(), &unitWindow));
+    QCOMPARE(fixture.State().EditMode, std::string("Add"));
 }
 
 void ProjectWindowTest::dataExportFollowsTheActiveWindow() {
