@@ -44,10 +44,6 @@ struct AppState {
     // The job the printer set-up dialog runs: "Performance", "Project" (every performance sheet of the
     // project) or "Controls"; emptied after a job.
     std::string PrintMode;
-    // Default options and special requests that a refilled list no longer offers, each name preceded by
-    // ", "; Execute names them and empties them.
-    std::string NotApplicableOptions;
-    std::string NotApplicableSQs;
     // The automated selection: the chosen input sheet, and the project's temperature and ESP captions.
     std::string InputSheetPath;
     std::string ProjectTempUnit;

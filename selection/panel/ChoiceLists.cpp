@@ -39,4 +39,8 @@ std::string RangeCode(std::string_view rangeText) {
     return rt::Left(rangeText, 2);
 }
 
+bool HasHeatingDuty(std::string_view coil, bool changeOver) {
+    return rt::Trim(coil) != kCoolingOnly || changeOver;
+}
+
 } // namespace selvane::selection

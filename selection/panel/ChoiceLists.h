@@ -26,6 +26,11 @@ std::vector<std::string> PowerSupplyItems(std::string_view series, std::string_v
 // The series every multi-unit window offers.
 std::vector<std::string> MultiUnitSeriesItems();
 
+// True when a unit of that coil type (the coil box's text, compared trimmed) and change-over has a heating
+// duty: a heating coil, or a cooling coil that changes over to heating. Its heating inputs are then checked,
+// rated and stored, and the windows offer its heating tab.
+bool HasHeatingDuty(std::string_view coil, bool changeOver);
+
 // The range code of a range text: its first two characters ("CC  Cassette " gives "CC").
 std::string RangeCode(std::string_view rangeText);
 

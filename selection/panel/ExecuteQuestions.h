@@ -1,8 +1,7 @@
 #pragma once
 // The two questions Execute asks before it checks the panel: which design values were left out, and which
-// default options and special requests the chosen range does not offer.
+// options and special requests the chosen range or supply does not offer.
 
-#include "selection/options/CheckList.h"
 #include "selection/panel/PanelSnapshot.h"
 
 #include <optional>
@@ -16,18 +15,17 @@ namespace selvane::selection {
 // whose leading number is not above 0; nothing when every one holds a value.
 std::optional<std::string> MissingValuesQuestion(const PanelSnapshot& panel);
 
-// The message naming the not-applicable defaults (NotApplicableOptions / NotApplicableSQs, each name
-// preceded by ", "): "These default settings are not applicable with " and the range code, then a line per
-// kind that has names; nothing when both are blank.
-std::optional<std::string> NotApplicableMessage(std::string_view rangeText, std::string_view options,
+// The message naming the items a refill of the lists dropped (each name preceded by ", "): `heading`, then
+// a line per kind that has names; nothing when both are blank.
+std::optional<std::string> NotApplicableMessage(std::string_view heading, std::string_view options,
                                                 std::string_view specialRequests);
 
-// The names not yet reported (", " and a name each) with those of `more` added that they lack: an item that
-// one refill of the lists drops stays named through the refills that follow, until Execute reports it.
-std::string WithNotApplicable(std::string_view names, std::string_view more);
+// The heading of items a range dropped: "These default settings are not applicable with " and the range code
+// and " Range.".
+std::string RangeHeading(std::string_view rangeText);
 
-// The names without those of the items ticked on `list` (compared trimmed): an item that a later refill
-// offers and ticks again was not dropped.
-std::string WithoutTicked(std::string_view names, const CheckList& list);
+// The heading of items the power supply dropped: "These settings are not applicable with the power supply "
+// and the supply as shown, closed by a full stop unless it ends in one.
+std::string SupplyHeading(std::string_view supplyText);
 
 } // namespace selvane::selection

@@ -42,7 +42,7 @@ struct UnitWindowVariant {
     // Coil tabs, basis buttons and the options frame.
     bool krveValveCheck;             // O.K. refuses both KRVE valves
     bool okHidesFrameOnlyWhenPassed; // O.K. hides the frame only when the conflict rules pass
-    bool enclosureTicksMarkChange;   // IP options and fin coatings mark changes; ticks show the price totals
+    bool ticksShowPriceTotals;       // a tick while editing shows the option and request price totals
     bool guardsWaterFlowBasis;       // optWFR: KRVE refusal, and nothing outside editing
 
     // Add New.
@@ -76,7 +76,7 @@ inline constexpr UnitWindowVariant kSingleUnitWindow{
     .districtCoolingLocksCoil = false,
     .krveValveCheck = true,
     .okHidesFrameOnlyWhenPassed = false,
-    .enclosureTicksMarkChange = true,
+    .ticksShowPriceTotals = true,
     .guardsWaterFlowBasis = true,
     .addNewAlwaysSetsQuantity = true,
     .addNewFocusAndMarks = true,
@@ -109,7 +109,7 @@ inline constexpr UnitWindowVariant kMultiUnitWindow{
     .districtCoolingLocksCoil = true,
     .krveValveCheck = false,
     .okHidesFrameOnlyWhenPassed = true,
-    .enclosureTicksMarkChange = false,
+    .ticksShowPriceTotals = false,
     .guardsWaterFlowBasis = false,
     .addNewAlwaysSetsQuantity = false,
     .addNewFocusAndMarks = false,

@@ -202,7 +202,7 @@ private:
     }
 
     bool HeatingCheckFailed() {
-        if (rt::Trim(panel_.coil) == kCoolingOnly && !panel_.changeOver) {
+        if (!HasHeatingDuty(panel_.coil, panel_.changeOver)) {
             return false;
         }
         const CoilBoxes& heating = panel_.heating;

@@ -2,6 +2,9 @@
 
 #include "engine/fan/FanData.h"
 #include "platform/runtime/Text.h"
+#include "selection/options/CountedItems.h"
+#include "selection/options/FlagTable.h"
+#include "selection/options/RecordFlags.h"
 #include "selection/rating/FanMotorText.h"
 #include "selection/rating/SoundPressure.h"
 
@@ -11,9 +14,6 @@
 namespace selvane::selection {
 
 namespace {
-
-constexpr std::size_t kBlueFin = 0, kGoldFin = 1, kCopperFin = 2;                 // sq1, sq2, sq3
-constexpr std::size_t kZoltBlueFin = 2, kZoltHeresiteFin = 3, kZoltCopperFin = 4; // Opt3, Opt4, Opt5
 
 // No largest water pressure drop: the speeds other than the unit's own are rated whatever their drop.
 constexpr double kNoWaterPressureDropLimit = std::numeric_limits<double>::infinity();
@@ -86,16 +86,18 @@ FanSpeed FanSpeedOf(std::string_view text) {
 }
 
 std::string FinCoating(const engine::UnitRecord& unit) {
-    const bool zolt = rt::Trim(unit.series) == "ZOLT";
-    const auto flag = [&](std::size_t option, std::size_t request) {
-        return static_cast<bool>(zolt ? unit.Opt[option] : unit.sq[request]);
-    };
-    if (flag(kZoltBlueFin, kBlueFin))
-        return "Blue";
-    if (flag(kZoltHeresiteFin, kGoldFin))
-        return "Gold";
-    if (flag(kZoltCopperFin, kCopperFin))
-        return "Copper";
+    const Series series = SeriesFromCode(rt::Trim(unit.series));
+    const OptionFlags flags = FlagsOf(unit);
+    for (const CountedItem& item : CountedItems(series)) {
+        if (item.role != CountedRole::FinCoating) {
+            continue;
+        }
+        for (const FlagRow& row : FlagRows(series, unit.range, FlagLayout::UnitRecord, item.list)) {
+            if (row.text == item.text && flags.Flag(row.kind, row.slot)) {
+                return std::string(item.value);
+            }
+        }
+    }
     return "";
 }
 

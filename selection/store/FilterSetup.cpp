@@ -1,41 +1,18 @@
 #include "selection/store/FilterSetup.h"
 
 #include "platform/runtime/Text.h"
+#include "selection/options/CountedItems.h"
 
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 namespace selvane::selection {
 
-namespace {
-
-struct FilterItem {
-    std::string_view text;
-    std::string_view media;
-    bool windowFlag; // the window keeps a flag of it for the search and the rating
-};
-
-std::vector<FilterItem> FilterItems(std::string_view series) {
-    if (series == "QBRA") {
-        return {{"6mm Nylon Filter media with Rail", "Nylon", true},
-                {"25mm Al Filter media with Rail", "Aluminum", true}};
-    }
-    if (series == "QDRU") {
-        return {{"25mm Al Filter media with Rail", "Aluminum", true}};
-    }
-    if (series == "ZOLT") {
-        return {{"8mm Nylon Filter media with rail", "Nylon", false},
-                {"23mm Al Filter media with Rail", "Aluminum", false}};
-    }
-    return {};
-}
-
-} // namespace
-
 FilterSetup SetUpFilter(std::string_view series, bool filterTicked, const CheckList& options) {
     FilterSetup setup;
-    const std::vector<FilterItem> items = FilterItems(rt::Trim(series));
-    if (!filterTicked || items.empty()) {
+    const Series counted = SeriesFromCode(rt::Trim(series));
+    const auto isFilter = [](const CountedItem& item) { return item.role == CountedRole::FilterMedium; };
+    const std::span<const CountedItem> items = CountedItems(counted);
+    if (!filterTicked || std::none_of(items.begin(), items.end(), isFilter)) {
         return setup;
     }
     setup.accountFilter = true;
@@ -43,17 +20,15 @@ FilterSetup SetUpFilter(std::string_view series, bool filterTicked, const CheckL
         if (!options.IsChecked(position)) {
             continue;
         }
-        const std::string text = rt::Trim(options.Text(position));
-        for (const FilterItem& item : items) {
-            if (text != item.text) {
-                continue;
-            }
-            setup.media = item.media;
-            if (item.windowFlag) {
-                (item.media == "Nylon" ? setup.nylonTicked : setup.aluminumTicked) = true;
-            }
-            return setup;
+        const CountedItem* item = FindCountedItem(counted, FlagKind::Option, options.Text(position));
+        if (item == nullptr || !isFilter(*item)) {
+            continue;
         }
+        setup.media = item->value;
+        if (item->windowFlag) {
+            (item->value == "Nylon" ? setup.nylonTicked : setup.aluminumTicked) = true;
+        }
+        return setup;
     }
     return setup;
 }

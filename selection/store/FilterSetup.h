@@ -16,10 +16,10 @@ struct FilterSetup {
     bool aluminumTicked = false; // the window's AluminumFilterTicked
 };
 
-// With the filter box ticked: QBRA takes the first ticked of "6mm Nylon Filter media with Rail" and
-// "25mm Al Filter media with Rail", QDRU the aluminium one only, ZOLT "8mm Nylon Filter media with rail" or
-// "23mm Al Filter media with Rail" (without window flags); any other series, or the box unticked, counts no
-// filter. `series` is compared trimmed.
+// With the filter box ticked: the first ticked option that is a filter medium of the series' counted items
+// (CountedItems): QBRA "6mm Nylon Filter media with Rail" or "25mm Al Filter media with Rail", QDRU the
+// aluminium one only, ZOLT "8mm Nylon Filter media with rail" or "23mm Al Filter media with Rail" (without
+// window flags); any other series, or the box unticked, counts no filter. `series` is compared trimmed.
 FilterSetup SetUpFilter(std::string_view series, bool filterTicked, const CheckList& options);
 
 } // namespace selvane::selection

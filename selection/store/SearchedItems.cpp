@@ -1,35 +1,33 @@
 #include "selection/store/SearchedItems.h"
 
 #include "platform/runtime/Text.h"
-
-#include <initializer_list>
-#include <string>
+#include "selection/options/CountedItems.h"
 
 namespace selvane::selection {
 
 namespace {
 
-bool StartsWithAny(const std::string& text, std::initializer_list<std::string_view> prefixes) {
-    for (const std::string_view prefix : prefixes) {
-        if (text.starts_with(prefix)) {
-            return true;
+std::vector<std::string> TickedCounted(Series series, FlagKind kind, const CheckList& list) {
+    std::vector<std::string> ticked;
+    for (std::size_t position = 0; position < list.Count(); ++position) {
+        if (list.IsChecked(position) && FindCountedItem(series, kind, list.Text(position)) != nullptr) {
+            ticked.push_back(rt::Trim(list.Text(position)));
         }
     }
-    return false;
+    return ticked;
 }
 
 } // namespace
 
-bool SearchCountsItem(FlagKind list, std::string_view itemText, bool enclosuresAndFins) {
-    const std::string text = rt::Trim(itemText);
-    if (list == FlagKind::SpecialRequest) {
-        return enclosuresAndFins && StartsWithAny(text, {"Blue Fin", "Gold Fin", "Copper Fin"});
-    }
-    if (StartsWithAny(text, {"6mm Nyl", "25mm Al", "8mm Nyl", "23mm Al"})) {
-        return true;
-    }
-    return enclosuresAndFins && StartsWithAny(text, {"IP20 50", "IP23 50", "IP54 50", "IP20 60", "IP54 60",
-                                                     "Blue Fin", "Heresite Fin", "Copper Fin"});
+bool SearchCountsItem(std::string_view series, FlagKind list, std::string_view itemText) {
+    return FindCountedItem(SeriesFromCode(rt::Trim(series)), list, itemText) != nullptr;
+}
+
+CountedTicks CountedTicksOf(std::string_view series, const CheckList& options,
+                            const CheckList& specialRequests) {
+    const Series counted = SeriesFromCode(rt::Trim(series));
+    return {TickedCounted(counted, FlagKind::Option, options),
+            TickedCounted(counted, FlagKind::SpecialRequest, specialRequests)};
 }
 
 } // namespace selvane::selection

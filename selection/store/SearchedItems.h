@@ -1,19 +1,29 @@
 #pragma once
-// The options and special requests that a unit's search counts: its filter media and fin coatings, which
-// enter the coil calculations, and its motor enclosure. Ticking or unticking one of them after Execute
-// changes what the unit was selected on; every other item enters only the unit's price and designation,
-// which Update composes from the ticks it reads.
+// The rule by which a tick after Execute takes the candidates listed, or the unit picked from them: only a
+// tick of an item the search counts (CountedItems: filter media, fin coatings, motor enclosures) that makes
+// the lists differ from what that search counted. Every other item enters only the unit's price and
+// designation, which Update composes from the ticks it reads.
 
+#include "selection/options/CheckList.h"
 #include "selection/options/OptionFlags.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace selvane::selection {
 
-// True for an item of that list whose text (trimmed) begins with a filter medium ("6mm Nyl", "25mm Al",
-// "8mm Nyl", "23mm Al"); with `enclosuresAndFins`, also an enclosure option ("IP20 50", "IP23 50",
-// "IP54 50", "IP20 60", "IP54 60"), a fin-coating option (ZOLT: "Blue Fin", "Heresite Fin", "Copper Fin")
-// or a fin-coating special request ("Blue Fin", "Gold Fin", "Copper Fin").
-bool SearchCountsItem(FlagKind list, std::string_view itemText, bool enclosuresAndFins);
+// True for an item of that list of the series (compared trimmed) that the series' search counts.
+bool SearchCountsItem(std::string_view series, FlagKind list, std::string_view itemText);
+
+// The counted items ticked on the two lists of a unit of that series, in list order, options first.
+struct CountedTicks {
+    std::vector<std::string> options;
+    std::vector<std::string> specialRequests;
+
+    bool operator==(const CountedTicks&) const = default;
+};
+CountedTicks CountedTicksOf(std::string_view series, const CheckList& options,
+                            const CheckList& specialRequests);
 
 } // namespace selvane::selection

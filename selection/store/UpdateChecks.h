@@ -15,6 +15,7 @@ namespace selvane::selection {
 // What Update reads of its window before storing.
 struct UpdatePanel {
     std::string editMode; // EditMode
+    // An input the search counts changed since the candidates shown were listed or the unit picked from them.
     bool inputsChanged = false;
     int gridRows = 0;        // rows of fgModel
     std::string row3Serial;  // fgModel row 3, column 0

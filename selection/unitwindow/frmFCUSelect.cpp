@@ -288,8 +288,9 @@ void frmFCUSelect::EnableTolerance(bool enabled) {
     }
 }
 
-void frmFCUSelect::SetHeatingTab(bool enabled) {
-    ui_->SSTab1->setTabEnabled(1, enabled);
+void frmFCUSelect::ShowHeatingTabForCoil() {
+    ui_->SSTab1->setTabEnabled(
+        1, HasHeatingDuty(ui_->cboCoil->Value().toStdString(), ui_->chkCoilChange->isChecked()));
 }
 
 void frmFCUSelect::ClearModelGrid() {

@@ -10,11 +10,13 @@
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
+#include "selection/panel/NotApplicableNames.h"
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
 #include "selection/panel/WindowLimits.h"
 #include "selection/rating/RatingData.h"
 #include "selection/search/SearchTypes.h"
+#include "selection/store/SearchedItems.h"
 
 #include <QHash>
 #include <QPointer>
@@ -158,7 +160,8 @@ private:
     // stays open then, during a walk): refused with the explorer's message, the choice forgotten; true then.
     bool RefusesOpening();
     void EnableTolerance(bool enabled);
-    void SetHeatingTab(bool enabled);
+    // The heating tab offered while the coil type and change-over shown give the unit a heating duty.
+    void ShowHeatingTabForCoil();
     void CutGridToThreeRows();
     void SetGridText(int row, int column, const QString& text);
 
@@ -174,7 +177,9 @@ private:
     // Choices.
     void LoadRange(const QString& series);
     void LoadPowerSupplyList(const QString& series);
-    void ReloadOptionLists();
+    // Refills the lists for the range and supply shown and ticks the unit's flags on them; while a unit is
+    // added or edited, what they no longer offer is kept to be named at Execute, as dropped by `cause`.
+    void ReloadOptionLists(DropCause cause);
     void FillOptionLists();
     void TickUnitChoices();
     void ShowUnitChoices();
@@ -197,6 +202,14 @@ private:
     void OnOptionTick(int position);
     void ShowOptionPrices();
     void OnSpecialRequestTick(int position);
+    // The counted items (SearchedItems) ticked on the lists now.
+    CountedTicks CountedTicksShown() const;
+    // Candidates or a picked unit are shown, and the lists' counted ticks differ from those of their search.
+    bool CountedTicksChanged() const;
+    // After a tick of a counted item: marks the inputs unless the candidates or the unit picked are still
+    // those of the counted ticks shown. Ticks while the options frame is open are judged at its O.K.
+    void MarkIfCountedTicksChanged();
+    void JudgePendingCountedTick();
     void SetGridColours(const QColor& text, const QColor& selectedText, const QColor& selectionBack);
 
     // Search, pick, store and the unit list.
@@ -253,11 +266,14 @@ private:
     std::unique_ptr<RatingData> ratingData_; // loaded at the first search
     SearchWindowInputs lastSearch_;          // what the last search ran with; the pick rates with it
     SearchCoilState lastCoilState_;
+    CountedTicks searchedTicks_;      // the counted items ticked when the last search ran
+    bool countedTickPending_ = false; // a counted tick not judged yet
     std::optional<bool> pickedRated_; // after a pick: whether the unit was rated; unset for a stored unit
     bool openingByTag_ = false;       // LoadUnitData brings the editor forward with its own unit
     db::Connection connTemp_;
     WindowLimits limits_;
     engine::DefaultsRecord windowDefaults_;
+    NotApplicableNames notApplicable_; // of the unit being added or edited
     bool editingUnit_ = false;
     bool inputsChanged_ = false;
     GridRows gridRows_ = GridRows::Other;

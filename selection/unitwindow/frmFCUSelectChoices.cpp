@@ -7,7 +7,6 @@
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
-#include "selection/panel/ExecuteQuestions.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
 #include "selection/unitwindow/QtTexts.h"
@@ -126,7 +125,7 @@ void frmFCUSelect::ShowUnitChoices() {
     ui_->lstSQ->Show(specialRequests);
 }
 
-void frmFCUSelect::ReloadOptionLists() {
+void frmFCUSelect::ReloadOptionLists(DropCause cause) {
     FillOptionLists();
     // The flags are reapplied for the series and range the lists now offer, not those of the unit shown
     // before; a KRVE option keeps the item it was set for, which the new range may offer at another place.
@@ -135,15 +134,19 @@ void frmFCUSelect::ReloadOptionLists() {
     if (range.empty()) {
         range = unit_.range;
     }
-    // What an earlier refill dropped stays named with what this one drops, until Execute names them all.
+    // What an earlier refill dropped stays named with what this one drops, until Execute names them all; a
+    // unit only shown names nothing.
     CheckList options = ui_->lstOption->Content();
-    state_.NotApplicableOptions = WithNotApplicable(
-        state_.NotApplicableOptions, ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode));
+    const std::string droppedOptions = ReapplyUnitOptions(options, unit_, series, range, state_.RegionCode);
     ui_->lstOption->ApplyTicks(options);
     CheckList specialRequests = ui_->lstSQ->Content();
-    state_.NotApplicableSQs = WithNotApplicable(
-        state_.NotApplicableSQs, ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode));
+    const std::string droppedRequests =
+        ReapplyUnitSQs(specialRequests, unit_, series, range, state_.RegionCode);
     ui_->lstSQ->ApplyTicks(specialRequests);
+    if (Editing()) {
+        notApplicable_.Add(FlagKind::Option, droppedOptions, cause);
+        notApplicable_.Add(FlagKind::SpecialRequest, droppedRequests, cause);
+    }
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();
     }
@@ -158,14 +161,14 @@ void frmFCUSelect::OnPowerSupplyChange() {
     if (SupplyFrequencyHz(ui_->cboPS->Value().toStdString()) == 0) {
         return;
     }
-    ReloadOptionLists();
+    ReloadOptionLists(DropCause::Supply);
 }
 
 void frmFCUSelect::OnRangeChange() {
     if (ui_->cboPS->Value().trimmed().isEmpty()) {
         return;
     }
-    ReloadOptionLists();
+    ReloadOptionLists(DropCause::Range);
     if (!Editing()) {
         return;
     }
@@ -195,6 +198,8 @@ void frmFCUSelect::OnSeriesChange() {
     LoadProjectDefaults();
 }
 
+// The heating tab follows the coil type and the change-over shown, whichever box changed them: a type other
+// than "Standard" takes the cooling coil without change-over.
 void frmFCUSelect::OnUnitTypeChange() {
     const bool standard = ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data());
     if (standard) {
@@ -209,35 +214,26 @@ void frmFCUSelect::OnUnitTypeChange() {
     if (variant_.districtCoolingLocksCoil) {
         ui_->chkFilter->setEnabled(standard);
     }
-    SetHeatingTab(false);
+    ShowHeatingTabForCoil();
     if (Editing()) {
         MarkInputsChanged();
         ClearModelGrid();
     }
 }
 
+// A click on the unit type, and leaving it, settle the coil type as a change of type does.
 void frmFCUSelect::OnUnitTypeClick() {
-    if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
-        ui_->cboCoil->setEnabled(true);
-        SetHeatingTab(ui_->cboCoil->Value().trimmed() != QString::fromUtf8(kCoolingOnly.data()) ||
-                      ui_->chkCoilChange->isChecked());
-        return;
-    }
-    ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
-    ui_->cboCoil->SetEntry(0);
-    SetHeatingTab(false);
-}
-
-// Leaving the unit type settles the coil type as its click does and takes the heating tab away whatever the
-// coil type; a coil-type change, the change-over box or a click on the unit type gives it back.
-void frmFCUSelect::OnUnitTypeValidate() {
     if (ui_->cboUnitType->Value().trimmed() == QString::fromUtf8(kStandardType.data())) {
         ui_->cboCoil->setEnabled(true);
     } else {
         ui_->cboCoil->setEnabled(!variant_.districtCoolingLocksCoil);
         ui_->cboCoil->SetEntry(0);
     }
-    SetHeatingTab(false);
+    ShowHeatingTabForCoil();
+}
+
+void frmFCUSelect::OnUnitTypeValidate() {
+    OnUnitTypeClick();
 }
 
 void frmFCUSelect::OnCoilTypeChange() {
@@ -247,20 +243,18 @@ void frmFCUSelect::OnCoilTypeChange() {
             ui_->cboCoil->SetEntry(0);
             return;
         }
-        // The change-over is unticked first: its own click would take the heating tab away again.
         ui_->chkCoilChange->setEnabled(false);
         ui_->chkCoilChange->setChecked(false);
-        SetHeatingTab(true);
         if (variant_.coilTypeSetsFilter) {
             ui_->chkFilter->setEnabled(false);
         }
     } else {
         ui_->chkCoilChange->setEnabled(true);
-        SetHeatingTab(false);
         if (variant_.coilTypeSetsFilter) {
             ui_->chkFilter->setEnabled(true);
         }
     }
+    ShowHeatingTabForCoil();
     if (Editing()) {
         MarkInputsChanged();
     }
@@ -275,7 +269,7 @@ void frmFCUSelect::OnChangeOverClick() {
         }
         return;
     }
-    SetHeatingTab(ticked);
+    ShowHeatingTabForCoil();
     // The change-over rates the unit's heating: the unit is searched and picked anew.
     if (Editing()) {
         MarkInputsChanged();

@@ -183,11 +183,19 @@ void frmFCUSelect::ShowOptionPrices() {
     ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
+void frmFCUSelect::JudgePendingCountedTick() {
+    if (countedTickPending_) {
+        MarkIfCountedTicksChanged();
+    }
+}
+
+// The lists filled anew and ticked from the unit's flags, which its latest Execute or O.K. read from them.
+// The frame opens first: what the fill and the ticks do to the items the search counts is judged at its O.K.
 void frmFCUSelect::OpenOptions() {
-    FillOptionLists();
-    ShowOptionPrices();
     ui_->fraOption->show();
     ui_->fraOption->raise();
+    FillOptionLists();
+    ShowOptionPrices();
     ui_->lstOption->setEnabled(editingUnit_);
     ui_->lstSQ->setEnabled(editingUnit_);
     if (editingUnit_) {
@@ -222,12 +230,16 @@ bool frmFCUSelect::ConfirmOptions() {
         variant_.okHidesFrameOnlyWhenPassed ? check.passed : !(series != QStringLiteral("KRVE") && conflict);
     if (hide) {
         ui_->fraOption->hide();
+        JudgePendingCountedTick();
     }
     return true;
 }
 
-// An item the search counts, ticked or unticked, marks the inputs; the others are read, priced and
-// designated at Update.
+// A tick of an item the search counts marks the inputs, and takes the candidates listed or the unit picked,
+// only when the lists no longer hold the counted ticks of that search: ticks put back as they were (a look
+// at the options frame, its O.K., a refill) keep them. Ticks in the open options frame are judged when its
+// O.K. closes it, so that a tick taken back there keeps them too; a pick or Update meanwhile judges them
+// first. The other items are read, priced and designated at Update.
 void frmFCUSelect::OnOptionTick(int position) {
     aluminumFilterTicked_ = false;
     nylonFilterTicked_ = false;
@@ -235,27 +247,50 @@ void frmFCUSelect::OnOptionTick(int position) {
         return;
     }
     const std::string text = ui_->lstOption->item(position)->text().toStdString();
-    if (SearchCountsItem(FlagKind::Option, text, variant_.enclosureTicksMarkChange)) {
-        MarkInputsChanged();
+    if (SearchCountsItem(ui_->cboSeries->Value().toStdString(), FlagKind::Option, text)) {
+        MarkIfCountedTicksChanged();
     }
     if (ui_->lstOption->IsChecked(position)) {
         const std::string prefix = rt::Left(rt::Trim(text), 7);
         nylonFilterTicked_ = prefix == "6mm Nyl";
         aluminumFilterTicked_ = prefix == "25mm Al";
     }
-    if (variant_.enclosureTicksMarkChange) {
+    if (variant_.ticksShowPriceTotals) {
         ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));
     }
 }
 
 void frmFCUSelect::OnSpecialRequestTick(int position) {
-    if (!variant_.enclosureTicksMarkChange || !editingUnit_ || !Editing()) {
+    if (!editingUnit_ || !Editing()) {
         return;
     }
-    if (SearchCountsItem(FlagKind::SpecialRequest, ui_->lstSQ->item(position)->text().toStdString(), true)) {
+    if (SearchCountsItem(ui_->cboSeries->Value().toStdString(), FlagKind::SpecialRequest,
+                         ui_->lstSQ->item(position)->text().toStdString())) {
+        MarkIfCountedTicksChanged();
+    }
+    if (variant_.ticksShowPriceTotals) {
+        ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
+    }
+}
+
+CountedTicks frmFCUSelect::CountedTicksShown() const {
+    return CountedTicksOf(ui_->cboSeries->Value().toStdString(), ui_->lstOption->Content(),
+                          ui_->lstSQ->Content());
+}
+
+bool frmFCUSelect::CountedTicksChanged() const {
+    return gridRows_ != GridRows::Other && CountedTicksShown() != searchedTicks_;
+}
+
+void frmFCUSelect::MarkIfCountedTicksChanged() {
+    if (!ui_->fraOption->isHidden()) {
+        countedTickPending_ = true;
+        return;
+    }
+    countedTickPending_ = false;
+    if (gridRows_ == GridRows::Other || CountedTicksChanged()) {
         MarkInputsChanged();
     }
-    ui_->lblMLPSQ->setText(PriceText(unit_.SQMlp));
 }
 
 } // namespace selvane::selection

@@ -84,6 +84,7 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
             }
             ApplyAssignment(assignment);
         }
+        ShowHeatingTabForCoil();
         ApplyCaptions(DefaultsCaptions(defaults.unit));
         const GridRow captionRow = CaptionRow(defaults.unit);
         for (int column = 2; column <= 11; ++column) {

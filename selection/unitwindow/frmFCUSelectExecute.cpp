@@ -39,6 +39,7 @@ void frmFCUSelect::AddNew() {
     if (!TakeEditMode("Add")) {
         return;
     }
+    notApplicable_.Clear();
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
     if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
@@ -89,17 +90,11 @@ void frmFCUSelect::Execute() {
         DropCandidates();
         return;
     }
-    // An item that a refill dropped but that is ticked again since is not named.
-    const auto notTicked = [](const std::string& names, const CheckListBox* list) {
-        return names.empty() ? names : WithoutTicked(names, list->Content());
-    };
-    if (const auto notApplicable =
-            NotApplicableMessage(asked.range, notTicked(state_.NotApplicableOptions, ui_->lstOption),
-                                 notTicked(state_.NotApplicableSQs, ui_->lstSQ))) {
-        Inform(QString::fromStdString(*notApplicable));
+    for (const std::string& notApplicable : notApplicable_.Messages(
+             asked.range, asked.powerSupply, ui_->lstOption->Content(), ui_->lstSQ->Content())) {
+        Inform(QString::fromStdString(notApplicable));
     }
-    state_.NotApplicableOptions.clear();
-    state_.NotApplicableSQs.clear();
+    notApplicable_.Clear();
     CutGridToThreeRows();
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});

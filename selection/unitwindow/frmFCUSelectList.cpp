@@ -104,6 +104,7 @@ bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
 // The inputs are the project defaults, as when the window opens.
 void frmFCUSelect::ShowNoUnit() {
     LoadProjectDefaults();
+    notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
     pickedRated_.reset();
     for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
@@ -160,16 +161,14 @@ void frmFCUSelect::LoadUnitData(const std::string& unitTag) {
 
 void frmFCUSelect::ShowUnit() {
     // The unit as read. Filling the lists and boxes below raises the range and supply handling, which
-    // refills the option lists and would name the unit's options anew for the range and supply they pass
+    // refills the option lists and names the unit's options anew for the range and supply they pass
     // through: the unit keeps the range and options it was stored with, whatever this region's lists offer,
-    // and showing it names nothing as not applicable.
+    // and showing it names nothing as not applicable (nor keeps what the unit shown before had dropped).
     engine::UnitRecord unit = unit_;
     if (engine::TextAsShown(unit.Speed) == "mid") {
         unit.Speed = "Medium";
     }
     const std::vector<PanelAssignment> assignments = ShowUnitAssignments(unit, variant_);
-    const std::string notApplicableOptions = state_.NotApplicableOptions;
-    const std::string notApplicableSQs = state_.NotApplicableSQs;
     QPalette colours = ui_->fgModel->palette();
     colours.setColor(QPalette::Highlight, kWhite);
     colours.setColor(QPalette::HighlightedText, kBlue);
@@ -190,8 +189,7 @@ void frmFCUSelect::ShowUnit() {
         ui_->cboRange->SetValue(range);
     }
     unit_ = unit;
-    state_.NotApplicableOptions = notApplicableOptions;
-    state_.NotApplicableSQs = notApplicableSQs;
+    notApplicable_.Clear();
     ShowUnitChoices();
     const PanelCaptions captions = ShownUnitCaptions(unit.unit);
     ui_->lblAlt->setText(QString::fromStdString(captions.altitude));
@@ -211,6 +209,8 @@ void frmFCUSelect::ShowUnit() {
     ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
     ShowOptionPrices();
     pickedRated_.reset();
+    // The boxes set above raise no change where they already showed the unit's coil and change-over.
+    ShowHeatingTabForCoil();
 }
 
 void frmFCUSelect::Edit() {
@@ -224,6 +224,7 @@ void frmFCUSelect::Edit() {
         aluminumFilterTicked_ = false;
     }
     MarkInputsChanged();
+    notApplicable_.Clear();
     editingUnit_ = true;
     SetEditMode(true);
     // The record keeps no tolerances: the defaults' stand in, so that Execute does not search a band of 0.

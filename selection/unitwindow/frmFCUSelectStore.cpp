@@ -99,6 +99,7 @@ void frmFCUSelect::RunSearch() {
     state_.SqPriceWarned = result.sqPriceWarned;
     lastSearch_ = request.window;
     lastCoilState_ = result.coilState;
+    searchedTicks_ = CountedTicksShown();
     pickedRated_.reset();
 
     const int candidates = static_cast<int>(result.candidates.size());
@@ -202,6 +203,9 @@ void frmFCUSelect::Pick() {
     }
     // Only a candidate of the unit's latest Execute, listed on the inputs shown, is picked: not the unit
     // already picked, not a stored unit, which was rated for the inputs it was stored with.
+    if (CountedTicksChanged()) {
+        MarkInputsChanged();
+    }
     if (gridRows_ != GridRows::Candidates) {
         if (gridRows_ == GridRows::Other) {
             Inform(tr("Please re-execute and select a model to proceed"));
@@ -268,8 +272,12 @@ bool frmFCUSelect::Update() {
         Inform(QString::fromStdString(*notOffered));
         return false;
     }
+    if (CountedTicksChanged()) {
+        MarkInputsChanged();
+    }
+    // Candidates listed are those of the inputs shown: a change since their Execute took them away.
     const UpdatePanel panel{editMode_,
-                            inputsChanged_,
+                            inputsChanged_ && gridRows_ != GridRows::Candidates,
                             grid->rowCount(),
                             cell(3, 0),
                             cell(2, 3),

@@ -1,4 +1,5 @@
 #include "selection/panel/ExecuteQuestions.h"
+#include "selection/panel/NotApplicableNames.h"
 
 #include "tests/fixtures/CheckLists.h"
 #include "tests/selection/panel/PanelFixtures.h"
@@ -25,28 +26,47 @@ TEST(ExecuteQuestionsTest, MissingValuesInTheirOrder) {
 }
 
 TEST(ExecuteQuestionsTest, NotApplicableDefaults) {
-    EXPECT_FALSE(NotApplicableMessage("CE  Ceiling Exposed", "", " ").has_value());
+    EXPECT_FALSE(NotApplicableMessage(RangeHeading("CE  Ceiling Exposed"), "", " ").has_value());
     EXPECT_EQ(
-        NotApplicableMessage("CE  Ceiling Exposed", ", 2 Way Valve, Drain Pump", ""),
+        NotApplicableMessage(RangeHeading("CE  Ceiling Exposed"), ", 2 Way Valve, Drain Pump", ""),
         "These default settings are not applicable with CE Range.\r\nOptions :  2 Way Valve, Drain Pump");
-    EXPECT_EQ(NotApplicableMessage("VE  Vertical Exposed", "", ", Blue Fin"),
+    EXPECT_EQ(NotApplicableMessage(RangeHeading("VE  Vertical Exposed"), "", ", Blue Fin"),
               "These default settings are not applicable with VE Range.\r\nSQs      :  Blue Fin");
-    EXPECT_EQ(NotApplicableMessage("VC", ", A", ", B"),
+    EXPECT_EQ(NotApplicableMessage(RangeHeading("VC"), ", A", ", B"),
               "These default settings are not applicable with VC Range.\r\nOptions :  A\r\nSQs      :  B");
+    EXPECT_EQ(SupplyHeading("220V/1P/50 Hz."),
+              "These settings are not applicable with the power supply 220V/1P/50 Hz.");
+    EXPECT_EQ(SupplyHeading("220/240 50 Hz "),
+              "These settings are not applicable with the power supply 220/240 50 Hz.");
 }
 
-// The names a refill drops stay until Execute reports them: a later refill adds its own, once each; an item
-// ticked again (a later refill offers it) is not reported.
-TEST(ExecuteQuestionsTest, NotApplicableNamesStayUntilReported) {
-    EXPECT_EQ(WithNotApplicable("", ", IP54 60 Hz."), ", IP54 60 Hz.");
-    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ""), ", IP54 60 Hz.");
-    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz.", ", Blue Fin, IP54 60 Hz."), ", IP54 60 Hz., Blue Fin");
-    EXPECT_EQ(WithNotApplicable(", IP54 60 Hz., A", ", IP54 60 Hz"), ", IP54 60 Hz., A, IP54 60 Hz");
-    const CheckList lists = selvane::testing::CheckListOf(selvane::testing::TickedItems{
-        {"IP54 60 Hz.", true}, {" Blue Fin ", false}, {"Extended Drain Pan", true}});
-    EXPECT_EQ(WithoutTicked(", IP54 60 Hz., Blue Fin, Drain Pump", lists), ", Blue Fin, Drain Pump");
-    EXPECT_EQ(WithoutTicked(", IP54 60 Hz.", lists), "");
-    EXPECT_EQ(WithoutTicked("", lists), "");
+// The names refills drop stay until Execute names them, each once with the cause of its first drop; only
+// the items the lists shown then lack are named, the supply's drops under the supply.
+TEST(ExecuteQuestionsTest, NotApplicableNamesOfWhatTheListsLack) {
+    using selvane::testing::CheckListOf;
+    NotApplicableNames names;
+    names.Add(FlagKind::Option, ", IP54 60 Hz.", DropCause::Supply);
+    names.Add(FlagKind::Option, ", IP54 60 Hz., Drain Pump", DropCause::Range);
+    names.Add(FlagKind::Option, ", IP54 50 Hz.", DropCause::Range);
+    names.Add(FlagKind::SpecialRequest, ", Blue Fin, IP23 60 Hz", DropCause::Range);
+    names.Add(FlagKind::SpecialRequest, "", DropCause::Supply);
+    // "IP54 50 Hz." is offered again (unticked or not); "IP23 60 Hz" too, though on the other list.
+    const CheckList options =
+        CheckListOf(std::vector<std::string>{"Extended Drain Pan", " IP54 50 Hz. ", "IP23 60 Hz"});
+    const CheckList requests = CheckListOf(std::vector<std::string>{"Gold Fin"});
+    EXPECT_EQ(names.Messages("CB  Ceiling Concealed", "220V/1P/50 Hz.", options, requests),
+              (std::vector<std::string>{
+                  "These default settings are not applicable with CB Range.\r\nOptions :  Drain Pump\r\n"
+                  "SQs      :  Blue Fin, IP23 60 Hz",
+                  "These settings are not applicable with the power supply 220V/1P/50 Hz.\r\nOptions :  IP54 "
+                  "60 Hz."}));
+    const CheckList offered =
+        CheckListOf(std::vector<std::string>{"Drain Pump", "IP54 60 Hz.", "IP54 50 Hz."});
+    EXPECT_EQ(names.Messages("CB", "220V/1P/60 Hz.", offered,
+                             CheckListOf(std::vector<std::string>{"Blue Fin", "IP23 60 Hz"})),
+              std::vector<std::string>{});
+    names.Clear();
+    EXPECT_EQ(names.Messages("CB", "220V/1P/50 Hz.", {}, {}), std::vector<std::string>{});
 }
 
 } // namespace

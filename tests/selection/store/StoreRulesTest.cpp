@@ -1,4 +1,7 @@
+#include "selection/options/FlagTable.h"
+#include "selection/options/RecordFlags.h"
 #include "selection/pricing/ModelPrice.h"
+#include "selection/rating/RatingSteps.h"
 #include "selection/store/FilterSetup.h"
 #include "selection/store/PickRules.h"
 #include "selection/store/SearchAndPick.h"
@@ -101,42 +104,93 @@ TEST(PickRulesTest, RowsFinsAndLaminarQuestion) {
     EXPECT_TRUE(AsksLaminarQuestion("0", "QBRA"));
 }
 
-// The items whose tick, after Execute, changes what the unit was searched on: the filter media of every
-// series and, in the single-unit window, the enclosures and fin coatings; the other items are priced.
+// The items whose tick, after Execute, changes what the unit was searched on, per series: the filter media,
+// the fin coatings and the motor enclosure options; the other items are priced. Texts compare trimmed.
 TEST(SearchedItemsTest, FiltersFinsAndEnclosuresCountPlainItemsDoNot) {
     struct Case {
+        const char* series;
         FlagKind list;
         const char* text;
-        bool single; // the single-unit window's rule (enclosures and fins count)
-        bool multi;
+        bool counted;
     };
     const Case cases[] = {
-        {FlagKind::Option, "6mm Nylon Filter media with Rail", true, true},
-        {FlagKind::Option, " 25mm Al Filter media with Rail ", true, true},
-        {FlagKind::Option, "8mm Nylon Filter media with rail", true, true}, // ZOLT
-        {FlagKind::Option, "23mm Al Filter media with Rail", true, true},   // ZOLT
-        {FlagKind::Option, "25mm Rail Only (For 8mm Nylon Filter)", false, false},
-        {FlagKind::Option, "27mm Filter Rail", false, false},
-        {FlagKind::Option, "IP54 60 Hz.", true, false},
-        {FlagKind::Option, "IP23 50 Hz.", true, false},
-        {FlagKind::Option, "Blue Fin", true, false}, // ZOLT fin coatings are options
-        {FlagKind::Option, "Heresite Fin", true, false},
-        {FlagKind::Option, "Copper Fin", true, false},
-        {FlagKind::Option, "Hydrophillic Fin", false, false},
-        {FlagKind::Option, "Extended Drain Pan", false, false},
-        {FlagKind::Option, "Electric Heater", false, false},
-        {FlagKind::Option, "2 Way Valve", false, false},
-        {FlagKind::SpecialRequest, "Blue Fin", true, false},
-        {FlagKind::SpecialRequest, "Gold Fin", true, false},
-        {FlagKind::SpecialRequest, "Copper Fin", true, false},
-        {FlagKind::SpecialRequest, "Heresite Fin", false, false},
-        {FlagKind::SpecialRequest, "Inlet Duct Flange", false, false},
-        {FlagKind::SpecialRequest, "6mm Nylon Filter media with Rail", false, false},
+        {"QBRA", FlagKind::Option, "6mm Nylon Filter media with Rail", true},
+        {"QBRA", FlagKind::Option, " 25mm Al Filter media with Rail ", true},
+        {"QBRA", FlagKind::Option, "27mm Filter Rail", false},
+        {"QBRA", FlagKind::Option, "IP23 50 Hz.", true},
+        {"QBRA", FlagKind::Option, "IP54 60 Hz.", true},
+        {"QBRA", FlagKind::Option, "Extended Drain Pan", false},
+        {"QBRA", FlagKind::SpecialRequest, "Gold Fin", true},
+        {"QBRA", FlagKind::SpecialRequest, "IP42 50 Hz", false}, // an enclosure request is priced only
+        {"QBRA", FlagKind::SpecialRequest, "Inlet Duct Flange", false},
+        {"QBRA", FlagKind::SpecialRequest, "6mm Nylon Filter media with Rail", false},
+        {"QBRA", FlagKind::Option, "Blue Fin", false}, // a fin coating is a request there
+        {"QDRU", FlagKind::Option, "6mm Nylon Filter media with Rail", false},
+        {"QDRU", FlagKind::Option, "25mm Al Filter media with Rail", true},
+        {"QDRU", FlagKind::Option, "CE MARK", false},
+        {"QDRU", FlagKind::SpecialRequest, "Copper Fin", true},
+        {"ZOLT", FlagKind::Option, "8mm Nylon Filter media with rail", true},
+        {"ZOLT", FlagKind::Option, "25mm Rail Only (For 8mm Nylon Filter)", false},
+        {"ZOLT", FlagKind::Option, "Heresite Fin", true},
+        {"ZOLT", FlagKind::Option, "IP54 50 Hz.", true},
+        {"ZOLT", FlagKind::Option, "Electric Heater", false},
+        {"ZOLT", FlagKind::SpecialRequest, "Heresite Fin", false},
+        {"KRVE", FlagKind::Option, "2 Way Valve", false},
+        {"KRVE", FlagKind::Option, "Carbon Filter", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SearchCountsItem(c.list, c.text, true), c.single) << c.text;
-        EXPECT_EQ(SearchCountsItem(c.list, c.text, false), c.multi) << c.text;
+        EXPECT_EQ(SearchCountsItem(c.series, c.list, c.text), c.counted) << c.series << " " << c.text;
     }
+}
+
+// The window's rule and what the search reads come from one list: for every item of every series' lists,
+// the item counts exactly when the filter set-up takes it for the filter medium, when the rating takes its
+// flag for the fin coating, or when it is a motor enclosure option. A filter or a coating added to the
+// search counts at once after Execute.
+TEST(SearchedItemsTest, CountedExactlyWhereTheSearchReadsTheItem) {
+    for (const char* code : {"QBRA", "QDRU", "ZOLT", "KRVE"}) {
+        const Series series = SeriesFromCode(code);
+        for (const char* range : {"CB", "HW"}) {
+            for (const FlagKind kind : {FlagKind::Option, FlagKind::SpecialRequest}) {
+                for (const FlagRow& row : FlagRows(series, range, FlagLayout::UnitRecord, kind)) {
+                    const std::string text(row.text);
+                    const bool filter =
+                        kind == FlagKind::Option &&
+                        !SetUpFilter(code, true, CheckListOf(selvane::testing::TickedItems{{text, true}}))
+                             .media.empty();
+                    engine::UnitRecord unit;
+                    unit.series = code;
+                    unit.range = range;
+                    OptionFlags flags;
+                    flags.Flag(kind, row.slot) = true;
+                    StoreFlags(unit, flags);
+                    const bool coating = !FinCoating(unit).empty();
+                    const bool enclosure = kind == FlagKind::Option && text.starts_with("IP");
+                    EXPECT_EQ(SearchCountsItem(code, kind, text), filter || coating || enclosure)
+                        << code << " " << range << " " << text;
+                }
+            }
+        }
+    }
+}
+
+// Putting back the ticks the search counted changes nothing; a counted tick more or less, or another
+// counted item, differs; plain items are not looked at.
+TEST(SearchedItemsTest, CountedTicksOfTheLists) {
+    const auto ticks = [](selvane::testing::TickedItems options, selvane::testing::TickedItems requests) {
+        return CountedTicksOf("QBRA", CheckListOf(options), CheckListOf(requests));
+    };
+    const CountedTicks searched =
+        ticks({{kNylon, true}, {"Extended Drain Pan", false}, {"IP54 50 Hz.", true}}, {{"Blue Fin", true}});
+    EXPECT_EQ(searched.options, (std::vector<std::string>{kNylon, "IP54 50 Hz."}));
+    EXPECT_EQ(searched.specialRequests, std::vector<std::string>{"Blue Fin"});
+    EXPECT_EQ(ticks({{kNylon, true}, {"Extended Drain Pan", true}, {" IP54 50 Hz. ", true}},
+                    {{"Blue Fin", true}, {"Powder Coating for Casing", true}}),
+              searched);
+    EXPECT_NE(ticks({{kNylon, true}, {"IP54 50 Hz.", true}}, {{"Blue Fin", false}}), searched);
+    EXPECT_NE(ticks({{kAluminium, true}, {"IP54 50 Hz.", true}}, {{"Blue Fin", true}}), searched);
+    EXPECT_NE(ticks({{kNylon, true}, {"IP54 50 Hz.", true}, {"IP20 60 Hz.", true}}, {{"Blue Fin", true}}),
+              searched);
 }
 
 UpdatePanel Ready() {

@@ -7,10 +7,12 @@
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "platform/runtime/NumberText.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/panel/ValidateInput.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
+#include <QAbstractButton>
 #include <QRadioButton>
 
 #include <fstream>
@@ -27,9 +29,14 @@ class ChangeAfterPickTest : public QObject {
 private slots:
     void inputChanged_data();
     void inputChanged();
+    void lookWhileEditingKeepsThePick_data();
+    void lookWhileEditingKeepsThePick();
     void optionTheNewSupplyLacksIsNamed();
+    void optionTheDefaultsTickIsNotNamed_data();
     void optionTheDefaultsTickIsNotNamed();
+    void notApplicableNamesStayWithTheirWindow();
     void storedUnitsRowIsNotPickedAgain();
+    void singleCandidateLeftUnpickedIsNotStored_data();
     void singleCandidateLeftUnpickedIsNotStored();
     void executeThatListsNothingLeavesNothingToStore();
 };
@@ -85,6 +92,43 @@ Step Tick(const char* list, const char* item, bool ticked = true) {
 void ShowHeatingTab(QWidget* w) {
     Find<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
 }
+
+// The steps one after the other.
+Step Then(std::vector<Step> steps) {
+    return [steps = std::move(steps)](QWidget* w) {
+        for (const Step& step : steps) {
+            step(w);
+        }
+    };
+}
+
+void OpenOptions(QWidget* w) {
+    Find<QAbstractButton>(w, "cmdOptions")->click();
+}
+void ConfirmOptions(QWidget* w) {
+    Find<QAbstractButton>(w, "Command2")->click();
+}
+
+// A look at the options: the Options button opens the frame, which fills and ticks the lists anew, and its
+// O.K. closes it without a change.
+void LookAtTheOptions(QWidget* w) {
+    OpenOptions(w);
+    ConfirmOptions(w);
+}
+
+// Items the search counts, ticked in the options frame before Execute: each series' filter medium, fin
+// coating and enclosure.
+Step InTheFrame(std::vector<Step> ticks) {
+    ticks.insert(ticks.begin(), OpenOptions);
+    ticks.push_back(ConfirmOptions);
+    return Then(std::move(ticks));
+}
+const Step kQbraCounted = InTheFrame({Tick("lstOption", "6mm Nylon Filter media with Rail"),
+                                      Tick("lstOption", "IP54 50 Hz."), Tick("lstSQ", "Blue Fin")});
+const Step kQdruCounted = InTheFrame({Tick("lstOption", "25mm Al Filter media with Rail"),
+                                      Tick("lstOption", "IP54 50 Hz."), Tick("lstSQ", "Gold Fin")});
+const Step kZoltCounted = InTheFrame({Tick("lstOption", "8mm Nylon Filter media with rail"),
+                                      Tick("lstOption", "Heresite Fin"), Tick("lstOption", "IP54 50 Hz.")});
 
 enum class When { AfterPick, BeforePick };
 
@@ -177,6 +221,22 @@ std::vector<Case> Cases() {
         read("PlainSpecialRequest", qbra, Tick("lstSQ", "Powder Coating for Casing")),
         read("KrveValve", Fixture::Krve, Tick("lstOption", "2 Way Valve")),
         read("ZoltHeater", Fixture::Zolt, Tick("lstOption", "Electric Heater")),
+        // With counted items ticked: a look at the options changes nothing, so a plain option can still be
+        // added; a counted tick taken back keeps the pick, another one takes it.
+        read("LookKeepsThePick", qbra, LookAtTheOptions, kQbraCounted),
+        read("LookThenPlainOption", qbra, Then({LookAtTheOptions, Tick("lstOption", "Extended Drain Pan")}),
+             kQbraCounted),
+        read("CountedTickTakenBack", qbra,
+             InTheFrame({Tick("lstSQ", "Blue Fin", false), Tick("lstSQ", "Blue Fin")}), kQbraCounted),
+        read("QdruLookThenPlainOption", Fixture::Qdru,
+             Then({LookAtTheOptions, Tick("lstOption", "Extended Drain Pan")}), kQdruCounted),
+        read("ZoltLookThenHeater", Fixture::Zolt,
+             Then({LookAtTheOptions, Tick("lstOption", "Electric Heater")}), kZoltCounted),
+        read("KrveLookThenValve", Fixture::Krve, Then({LookAtTheOptions, Tick("lstOption", "2 Way Valve")})),
+        refused("CountedItemUntickedInTheFrame", qbra, InTheFrame({Tick("lstOption", "IP54 50 Hz.", false)}),
+                kQbraCounted),
+        refused("CountedItemUntickedInTheOpenFrame", qbra,
+                Then({OpenOptions, Tick("lstOption", "IP54 50 Hz.", false)}), kQbraCounted),
         // Between Execute and the pick: the candidates go, and nothing is picked.
         beforePick("FilterUntickedBeforeThePick", single, false,
                    Tick("lstOption", "6mm Nylon Filter media with Rail", false),
@@ -194,6 +254,7 @@ std::vector<Case> Cases() {
         beforePick("MultiUnitHand", multi, true, Choose("cboHand", "Right")),
         Case{"MultiUnitHeatingTabShown", heating, multi, When::BeforePick, true, ShowHeatingTab,
              Press("optHWFR")},
+        beforePick("MultiUnitListsPutBack", multi, true, LookAtTheOptions, kQbraCounted),
     };
 }
 
@@ -347,6 +408,60 @@ void ChangeAfterPickTest::inputChanged() {
     QCOMPARE(Members(*stored), Members(reference));
 }
 
+// A stored unit whose counted items the defaults ticked, edited: Execute, pick, a look at the options and a
+// plain option ticked; Update stores the unit with the option, priced, as the window shows it.
+void ChangeAfterPickTest::lookWhileEditingKeepsThePick_data() {
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QList<int>>("counted"); // option flags, 0-based
+    QTest::addColumn<QList<int>>("countedRequests");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<int>("plainFlag");
+    QTest::newRow("Qbra") << static_cast<int>(Fixture::QbraCooling) << QList<int>{1, 6} << QList<int>{0}
+                          << "Extended Drain Pan" << 0;
+    QTest::newRow("Qdru") << static_cast<int>(Fixture::Qdru) << QList<int>{1, 2} << QList<int>{1}
+                          << "Extended Drain Pan" << 0;
+    QTest::newRow("Zolt") << static_cast<int>(Fixture::Zolt) << QList<int>{9, 3, 11} << QList<int>{}
+                          << "Electric Heater" << 13;
+}
+
+void ChangeAfterPickTest::lookWhileEditingKeepsThePick() {
+    QFETCH(int, fixture);
+    QFETCH(QList<int>, counted);
+    QFETCH(QList<int>, countedRequests);
+    QFETCH(QString, plain);
+    QFETCH(int, plainFlag);
+    engine::DefaultsRecord defaults = DefaultsOf(static_cast<Fixture>(fixture));
+    for (const int flag : counted) {
+        defaults.Opt[flag] = true;
+    }
+    for (const int flag : countedRequests) {
+        defaults.sq[flag] = true;
+    }
+    UnitWindowTestBed bed;
+    auto window = bed.Adding(defaults);
+    QWidget* w = window.get();
+    QCOMPARE(Ticked(Find<CheckListBox>(w, "lstOption")).size() +
+                 Ticked(Find<CheckListBox>(w, "lstSQ")).size(),
+             counted.size() + countedRequests.size() + (fixture == static_cast<int>(Fixture::Qdru) ? 1 : 0));
+    QVERIFY2(ExecutePickAndUpdate(bed, *window), qPrintable(bed.messages.Texts().join(" | ")));
+
+    window->LoadUnitData("FCU-1");
+    window->Edit();
+    window->Execute();
+    PickRow2(*window);
+    LookAtTheOptions(w);
+    Tick("lstOption", plain.toUtf8().constData())(w);
+    bed.messages.shown.clear();
+    QVERIFY2(window->Update(), qPrintable(bed.messages.Texts().join(" | ")));
+    const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
+    QVERIFY(stored->Opt[plainFlag]);
+    for (const int flag : counted) {
+        QVERIFY(stored->Opt[flag]);
+    }
+    QVERIFY(rt::CDbl(stored->OptMLP) > 0);
+    CheckStoredAsShown(bed, *window);
+}
+
 // "IP54 60 Hz." ticked on the 60 Hz supply, then 50 Hz chosen after the pick: Update refuses, the next
 // Execute names the option its list lacks, and the unit is stored without it, at the 50 Hz prices.
 void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
@@ -371,7 +486,8 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
             engine::ReadUnitFile(bed.Project("Tower")).records.empty());
     QVERIFY(ExecutePickAndUpdate(bed, *window));
     QCOMPARE(bed.messages.Texts().value(1),
-             QString("These default settings are not applicable with CB Range.\r\nOptions :  IP54 60 Hz."));
+             QString("These settings are not applicable with the power supply 220V/1P/50 Hz.\r\n"
+                     "Options :  IP54 60 Hz."));
     const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
     QVERIFY(stored.has_value());
     QCOMPARE(QString::fromStdString(stored->ps), QString("220V/1P/50 Hz."));
@@ -381,9 +497,16 @@ void ChangeAfterPickTest::optionTheNewSupplyLacksIsNamed() {
 }
 
 // Add New over a unit shown on another supply and range: the lists refilled on the way to the defaults'
-// supply drop for a moment the defaults' "IP54 50 Hz.", which the lists of that supply then tick. Execute
-// names nothing, and the unit is stored with the option.
+// supply drop for a moment the defaults' "IP54 50 Hz.", which the lists of that supply offer and tick again.
+// Execute names nothing, whether the option is kept or unticked, and the unit is stored as ticked.
+void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed_data() {
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Kept") << true;
+    QTest::newRow("Unticked") << false;
+}
+
 void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
+    QFETCH(bool, kept);
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.Opt[6] = true; // Opt7, "IP54 50 Hz."
     UnitWindowTestBed bed;
@@ -396,10 +519,43 @@ void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
     window->AddNew();
     Type("txtUnitTag", "T2")(w);
     QCOMPARE(Ticked(Find<CheckListBox>(w, "lstOption")), QStringList{"IP54 50 Hz."});
+    if (!kept) {
+        Tick("lstOption", "IP54 50 Hz.", false)(w);
+    }
     bed.messages.shown.clear();
     QVERIFY(ExecutePickAndUpdate(bed, *window));
     QCOMPARE(bed.messages.Texts(), QStringList{"Unit Tag T2           is saved"});
-    QVERIFY(engine::FindUnitRecord(bed.Project("Tower"), "T2")->Opt[6]);
+    QCOMPARE(static_cast<bool>(engine::FindUnitRecord(bed.Project("Tower"), "T2")->Opt[6]), kept);
+}
+
+// Names are kept with the unit its own window adds: region E offers QBRA no 60 Hz supply, so PA's window,
+// on a 60 Hz default with "IP54 60 Hz.", drops it; PB's window, adding on 50 Hz, names nothing of PA's.
+void ChangeAfterPickTest::notApplicableNamesStayWithTheirWindow() {
+    engine::DefaultsRecord onSixty = DefaultsOf(Fixture::QbraCooling);
+    onSixty.ps = "220V/1P/60 Hz.";
+    onSixty.Opt[7] = true; // Opt8, "IP54 60 Hz."
+    UnitWindowTestBed bed;
+    bed.state.RegionCode = "E";
+    bed.WriteProject("PA", onSixty);
+    bed.WriteProject("PB", DefaultsOf(Fixture::QbraCooling));
+    auto first = bed.Open("PA");
+    first->AddNew();
+    Choose("cboPS", "220V/1P/50 Hz.")(first.get());
+    first->Cancel();
+    auto second = bed.Open("PB");
+    second->AddNew();
+    bed.messages.shown.clear();
+    second->Execute();
+    QVERIFY2(!bed.messages.Texts().join(" | ").contains("not applicable"),
+             qPrintable(bed.messages.Texts().join(" | ")));
+    QVERIFY(!GridText(second.get(), 2, 1).isEmpty());
+
+    // In PA's window the names go with the unit: a new Add New starts without them.
+    first->AddNew();
+    bed.messages.shown.clear();
+    first->Execute();
+    QVERIFY2(!bed.messages.Texts().join(" | ").contains("not applicable"),
+             qPrintable(bed.messages.Texts().join(" | ")));
 }
 
 // A unit stored on 60 Hz, opened and edited on 50 Hz, after another unit's search at another dry bulb: its
@@ -436,19 +592,36 @@ void ChangeAfterPickTest::storedUnitsRowIsNotPickedAgain() {
 }
 
 // Tolerances that leave one candidate: Update without a pick stores nothing, whatever the unit stored before
-// left in the window; the pick of it stores it.
+// left in the window, and says to pick the candidate, also when a box was typed into before the Execute; the
+// pick of it stores it.
+void ChangeAfterPickTest::singleCandidateLeftUnpickedIsNotStored_data() {
+    QTest::addColumn<bool>("typedBefore");
+    QTest::newRow("NothingTypedBefore") << false;
+    QTest::newRow("ToleranceTypedBefore") << true;
+}
+
 void ChangeAfterPickTest::singleCandidateLeftUnpickedIsNotStored() {
+    QFETCH(bool, typedBefore);
     engine::DefaultsRecord defaults = DefaultsOf(Fixture::QbraCooling);
     defaults.tol1 = 0;
-    defaults.tol2 = 2;
+    defaults.tol2 = typedBefore ? 5 : 2;
     UnitWindowTestBed bed;
     auto window = bed.Adding(defaults);
     QWidget* w = window.get();
+    Activate(w);
     Type("txtUnitTag", "ONE")(w);
     QVERIFY(ExecutePickAndUpdate(bed, *window));
     window->AddNew();
     Type("txtUnitTag", "ONE2")(w);
-    QVERIFY(!window->InputsChanged());
+    if (typedBefore) {
+        auto* tolerance = Find<QLineEdit>(w, "txtTol2");
+        QTest::mouseClick(tolerance, Qt::LeftButton);
+        QTest::keyClick(tolerance, Qt::Key_End);
+        QTest::keyClick(tolerance, Qt::Key_Backspace);
+        QTest::keyClicks(tolerance, "2");
+        QCOMPARE(tolerance->text(), QString("2"));
+    }
+    QCOMPARE(window->InputsChanged(), typedBefore);
     window->Execute();
     QVERIFY2(!GridText(w, 2, 1).isEmpty(), qPrintable(bed.messages.Texts().join(" | ")));
     QCOMPARE(Find<QTableWidget>(w, "fgModel")->rowCount(), 3); // one candidate

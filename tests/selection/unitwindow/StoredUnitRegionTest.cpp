@@ -161,7 +161,6 @@ void StoredUnitRegionTest::shownAsStored() {
     QCOMPARE(GridText(project.w(), 2, 1), QString("03"));
     // The unit in the editor is the record as stored: its range and every flag.
     QCOMPARE(engine::EncodeRecord(project.window->Unit()), engine::EncodeRecord(stored));
-    QVERIFY(project.bed.state.NotApplicableOptions.empty());
     QVERIFY2(project.bed.messages.shown.empty(), qPrintable(project.bed.messages.Texts().join(" | ")));
     if (!multiUnit) { // the options frame shows the stored choices too
         project.window->OpenOptions();

@@ -19,6 +19,7 @@ private slots:
     void heatingTab_data();
     void heatingTab();
     void heatingCoilAfterChangeOverKeepsItsTab();
+    void changeOverTakenBackKeepsTheHeatingCoilsTab();
     void suppliesByRegion_data();
     void suppliesByRegion();
     void rangeSetsTheFilterBoxWhileEditing();
@@ -65,13 +66,13 @@ void UnitWindowChoicesTest::heatingTab_data() {
     QTest::addColumn<bool>("afterClick");
     QTest::addColumn<bool>("afterLeaving");
     QTest::newRow("StandardCooling") << 0 << 0 << false << false << false;
-    QTest::newRow("StandardCoolingWithChangeOver") << 0 << 0 << true << true << false;
-    QTest::newRow("StandardHeating") << 0 << 1 << false << true << false;
+    QTest::newRow("StandardCoolingWithChangeOver") << 0 << 0 << true << true << true;
+    QTest::newRow("StandardHeating") << 0 << 1 << false << true << true;
     QTest::newRow("DistrictCoolingTakesCoolingOnly") << 1 << 1 << true << false << false;
 }
 
-// The coil type and change-over are set first, then the unit type is chosen and left. Leaving it takes the
-// heating tab away whatever the coil type; choosing the coil type again gives it back.
+// The coil type and change-over are set first, then the unit type is chosen and left: the heating tab follows
+// the coil type and change-over the unit type leaves.
 void UnitWindowChoicesTest::heatingTab() {
     QFETCH(int, type);
     QFETCH(int, coil);
@@ -114,6 +115,38 @@ void UnitWindowChoicesTest::heatingCoilAfterChangeOverKeepsItsTab() {
     QVERIFY(!Find<QCheckBox>(window.get(), "chkCoilChange")->isChecked());
     QVERIFY(!Find<QCheckBox>(window.get(), "chkCoilChange")->isEnabled());
     QVERIFY(HeatingTab(window.get()));
+}
+
+// "Cooling+Heating" with the change-over ticked and unticked: the heating tab stays, for the unit added and
+// for the stored heating units shown after it, whose coil box already shows their coil type.
+void UnitWindowChoicesTest::changeOverTakenBackKeepsTheHeatingCoilsTab() {
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.CoilType = "HC";
+    UnitWindowTestBed bed;
+    engine::UnitRecord stored;
+    stored.unitTag = "H-1";
+    stored.series = "QBRA";
+    stored.range = "VC";
+    stored.model = "05";
+    stored.Type = "Std";
+    stored.CoilType = "HC";
+    stored.ps = "220V/1P/50 Hz.";
+    bed.WriteProject("Tower", defaults);
+    auto window = bed.Showing("Tower", stored);
+    QWidget* w = window.get();
+    QVERIFY(HeatingTab(w));
+    window->AddNew();
+    QCOMPARE(Find<ChoiceBox>(w, "cboCoil")->Value(), QString("Cooling+Heating"));
+    auto* changeOver = Find<QCheckBox>(w, "chkCoilChange");
+    changeOver->setEnabled(true); // as a change of unit type leaves it
+    changeOver->setChecked(true);
+    changeOver->setChecked(false);
+    QVERIFY(HeatingTab(w));
+    window->Cancel();
+    window->LoadUnitData("H-1");
+    QVERIFY(HeatingTab(w));
+    window->AddNew();
+    QVERIFY(HeatingTab(w));
 }
 
 void UnitWindowChoicesTest::suppliesByRegion_data() {

@@ -53,7 +53,6 @@ void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
     auto window = bed.Adding(QbraImperialVc());
     Type(window.get(), "txtLDB", "");
     Type(window.get(), "txtAFR", "abc");
-    bed.state.NotApplicableOptions = ", 2 Way Valve";
     Find<QTableWidget>(window.get(), "fgModel")->setRowCount(5);
     bed.messages.answers = {false};
     const engine::UnitRecord before = window->Unit();
@@ -63,24 +62,35 @@ void UnitWindowExecuteTest::missingValuesAnsweredNoStopsExecute() {
                          "want to proceed anyway?"});
     QCOMPARE(bed.messages.shown[0].buttons, WindowMessage::Buttons::YesNo);
     QCOMPARE(Find<QTableWidget>(window.get(), "fgModel")->rowCount(), 5);
-    QCOMPARE(QString::fromStdString(bed.state.NotApplicableOptions), QString(", 2 Way Valve"));
     QVERIFY(window->Unit() == before);
 }
 
+// A supply chosen while adding drops the option its lists lack: the next Execute that goes on names it
+// once, under the supply (one stopped at the question of values left out names nothing yet).
 void UnitWindowExecuteTest::notApplicableDefaultsAreNamedOnce() {
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.range = "CB";
+    defaults.ps = "220V/1P/60 Hz.";
+    defaults.Opt[7] = true; // Opt8, "IP54 60 Hz."
     UnitWindowTestBed bed;
-    auto window = bed.Adding(QbraImperialVc());
-    bed.state.NotApplicableOptions = ", Drain Pump";
-    bed.state.NotApplicableSQs = ", Gold Fin";
+    auto window = bed.Adding(defaults);
+    QWidget* w = window.get();
+    QCOMPARE(Ticked(Find<CheckListBox>(w, "lstOption")), QStringList{"IP54 60 Hz."});
+    Find<ChoiceBox>(w, "cboPS")->SetValue("220V/1P/50 Hz.");
+    Type(w, "txtLDB", "");
+    bed.messages.answers = {false};
     window->Execute();
-    QCOMPARE(bed.messages.Texts().value(0),
-             QString("These default settings are not applicable with VC Range.\r\n"
-                     "Options :  Drain Pump\r\nSQs      :  Gold Fin"));
-    QVERIFY(bed.state.NotApplicableOptions.empty());
-    QVERIFY(bed.state.NotApplicableSQs.empty());
+    QCOMPARE(bed.messages.Texts().size(), 1);
+    Type(w, "txtLDB", "57");
     bed.messages.shown.clear();
     window->Execute();
-    QVERIFY(bed.messages.shown.empty());
+    QCOMPARE(bed.messages.Texts().value(0),
+             QString("These settings are not applicable with the power supply 220V/1P/50 Hz.\r\n"
+                     "Options :  IP54 60 Hz."));
+    bed.messages.shown.clear();
+    window->Execute();
+    QVERIFY2(!bed.messages.Texts().join(" | ").contains("not applicable"),
+             qPrintable(bed.messages.Texts().join(" | ")));
 }
 
 void UnitWindowExecuteTest::checkMessagesAndCorrections_data() {
@@ -191,7 +201,9 @@ void UnitWindowExecuteTest::addNewStartsFromTheDefaultsTicks() {
     // A change of range reapplies the new unit's flags: only the defaults' flags can be missing.
     Find<ChoiceBox>(window.get(), "cboRange")->SetEntry(0);
     QVERIFY(!options->IsChecked(3));
-    QVERIFY(QString::fromStdString(bed.state.NotApplicableOptions).indexOf("Al Filter") < 0);
+    window->Execute();
+    QVERIFY2(!bed.messages.Texts().join(" | ").contains("Al Filter"),
+             qPrintable(bed.messages.Texts().join(" | ")));
 }
 
 void UnitWindowExecuteTest::quantityBeyondTheIntegerRange() {
