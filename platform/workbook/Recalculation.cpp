@@ -122,7 +122,7 @@ void Compute(const std::map<CellAddress, Cell>& cells, std::map<CellAddress, For
             reads.missing.clear();
             reads.unknownRead = false;
             const Cell& cell = cells.at(address);
-            const std::optional<Value> computed = EvaluateFormula(cell.formula, reads);
+            const std::optional<Value> computed = EvaluateFormula(NormaliseFormula(cell.formula), reads);
             // A first pass that met formulas not yet computed computes them first and then runs again; the
             // second finds each of them done or, in a circle, being computed.
             if (firstPass && !reads.missing.empty()) {

@@ -20,10 +20,11 @@
 
 namespace selvane::workbook {
 
-// One cell. A formula cell holds its formula text in the file's form (without the leading "=") and, as
-// its value, the result that the workbook last computed or that the file held. A formula read from a file
-// that held no result for it (one written by a program that computes none) has the result this layer
-// computes; where it cannot compute one, its value is empty and `resultMissing` says that it is not known.
+// One cell. A formula cell holds its formula text without the leading "=", as the file held it when read
+// ("Data!A2") or in the file's form when set here (NormaliseFormula), and, as its value, the result that the
+// workbook last computed or that the file held. A formula read from a file that held no result for it (one
+// written by a program that computes none) has the result this layer computes; where it cannot compute one,
+// its value is empty and `resultMissing` says that it is not known.
 struct Cell {
     Value value;
     std::string formula;

@@ -344,25 +344,32 @@ private:
         std::string text;
     };
 
-    // A cell's formula in the file's form: its own, or the shared one it names moved to the cell.
+    // A cell's formula as the file holds it (its own, or the shared one it names moved to the cell), so that
+    // what is said of it quotes what the engineer wrote ("Data!A2"); the computation reads it in the form
+    // NormaliseFormula gives. A formula of blanks alone is refused as that refuses it.
     static std::string FormulaOf(pugi::xml_node formula, CellAddress address,
                                  std::map<std::string, SharedFormula>& shared) {
         const std::string text = formula.text().get();
         if (std::string_view(formula.attribute("t").value()) != "shared") {
-            return text.empty() ? std::string() : NormaliseFormula(text);
+            return text.empty() ? std::string() : Written(text);
         }
         const std::string index = formula.attribute("si").value();
         if (!text.empty()) {
             shared[index] = SharedFormula{address, text};
-            return NormaliseFormula(text);
+            return Written(text);
         }
         const auto master = shared.find(index);
         if (master == shared.end()) {
             return std::string();
         }
-        return NormaliseFormula(ShiftFormula(
+        return Written(ShiftFormula(
             master->second.text, static_cast<int>(address.row) - static_cast<int>(master->second.origin.row),
             static_cast<int>(address.column) - static_cast<int>(master->second.origin.column)));
+    }
+
+    static std::string Written(std::string text) {
+        NormaliseFormula(text); // throws for a formula of blanks alone
+        return text;
     }
 
     // Whether a formula cell holds the result its formula last gave: a value, or an empty text as a text

@@ -7,6 +7,7 @@
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/inputsheet/SheetRowInputs.h"
 #include "selection/panel/BoxNumber.h"
+#include "selection/panel/UnitQuantity.h"
 #include "selection/panel/ValidateInput.h"
 
 #include <array>
@@ -86,8 +87,29 @@ std::size_t NumberLength(std::string_view text) {
     return at;
 }
 
-// A character that may begin the unit behind a number: a letter, a sign such as "°" or "³" (any character
-// beyond ASCII), or "%".
+// The spaces of Unicode beyond ASCII, as UTF-8: the no-break space and the narrow one that spreadsheets of
+// several locales put between the thousands, and the others of their kind.
+constexpr std::array<std::string_view, 16> kWideSpaces{
+    "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000",
+};
+
+// The length of the blank at the start of `text`: a space or a tab, or a space beyond ASCII (a no-break
+// space); 0 when it starts with none.
+std::size_t BlankLength(std::string_view text) {
+    if (!text.empty() && IsBlank(text.front())) {
+        return 1;
+    }
+    for (const std::string_view space : kWideSpaces) {
+        if (text.starts_with(space)) {
+            return space.size();
+        }
+    }
+    return 0;
+}
+
+// A character that may begin the unit behind a number: a letter, a sign such as "°" or "³" (a character
+// beyond ASCII other than a space), or "%".
 bool BeginsUnit(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || byte >= 0x80 || c == '%';
@@ -139,34 +161,69 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
                     column};
 }
 
+// A value of the columns D to O that the walk does not read as the engineer sees it: no number, a quantity
+// that is not a whole number, or a quantity formula that gives none of 1 or more.
+std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {
+    const workbook::CellAddress address = workbook::MakeAddress(row, column);
+    const workbook::Cell* cell = sheet.Find(address);
+    const workbook::Value value = sheet.ValueAt(address);
+    const std::string named = Capitalised(CellNamed(row, column));
+    const std::optional<double> number = NumberAsRead(value);
+    if (column == kQuantityColumn && cell != nullptr && cell->IsFormula() &&
+        (value.IsEmpty() || number.value_or(1) <= 0)) {
+        // The check puts 1 into a quantity the engineer left empty or not positive, never over a formula.
+        const std::string gives = value.IsEmpty() ? "nothing" : value.ToText();
+        return RowFault{named + " is the formula =" + cell->formula + ", which gives " + gives +
+                            ": a unit needs a quantity of 1 or more.",
+                        column};
+    }
+    if (!number) {
+        const std::string shown = value.Kind() == workbook::ValueKind::Error
+                                      ? " shows the error " + value.Text() + ", which is"
+                                      : ", \"" + value.ToText() + "\", is";
+        return RowFault{named + shown +
+                            " not a number: type it with \".\" as its decimal point and no thousands "
+                            "separator, or leave the cell empty.",
+                        column};
+    }
+    if (column == kQuantityColumn && !IsWholeQuantity(*number)) {
+        return RowFault{NotWholeQuantityMessage(workbook::FormatAddress(address), value.ToText()), column};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-bool NumberAsShown(const workbook::Value& value) {
+std::optional<double> NumberAsRead(const workbook::Value& value) {
     if (value.IsEmpty() || value.IsNumber()) {
-        return true;
+        return BoxNumber(value.ToText());
     }
     if (!value.IsText()) {
-        return false;
+        return std::nullopt;
     }
     const std::string_view whole = value.Text();
     const std::size_t first = whole.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
-        return true;
+        return 0.0;
     }
     const std::string_view text = whole.substr(first);
     const std::size_t length = NumberLength(text);
     if (length == 0) {
-        return false;
+        return std::nullopt;
     }
     std::size_t at = length;
-    while (at < text.size() && IsBlank(text[at])) {
-        ++at;
+    while (const std::size_t blank = BlankLength(text.substr(at))) {
+        at += blank;
     }
     if (at < text.size() && !BeginsUnit(text[at])) {
-        return false;
+        return std::nullopt;
     }
     // What the walk reads: the whole text's leading number, which reads on past blanks and an exponent.
-    return BoxNumber(text) == BoxNumber(text.substr(0, length));
+    const double read = BoxNumber(text);
+    if (read != BoxNumber(text.substr(0, length))) {
+        return std::nullopt;
+    }
+    return read;
 }
 
 std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row,
@@ -193,22 +250,8 @@ std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_
                 !refusal.empty()) {
                 fault = RowFault{std::move(refusal), column};
             }
-        } else if (column == kQuantityColumn && cell != nullptr && cell->IsFormula() &&
-                   (cell->value.IsEmpty() || cell->value.Number().value_or(1) <= 0)) {
-            // The check puts 1 into a quantity the engineer left empty or not positive, never over a formula.
-            const std::string gives = cell->value.IsEmpty() ? "nothing" : cell->value.ToText();
-            fault = RowFault{Capitalised(CellNamed(row, column)) + " is the formula =" + cell->formula +
-                                 ", which gives " + gives + ": a unit needs a quantity of 1 or more.",
-                             column};
-        } else if (const workbook::Value value = sheet.ValueAt(workbook::MakeAddress(row, column));
-                   !NumberAsShown(value)) {
-            const std::string shown = value.Kind() == workbook::ValueKind::Error
-                                          ? " shows the error " + value.Text() + ", which is"
-                                          : ", \"" + value.ToText() + "\", is";
-            fault = RowFault{Capitalised(CellNamed(row, column)) + shown +
-                                 " not a number: type it with \".\" as its decimal point, or leave the cell "
-                                 "empty.",
-                             column};
+        } else {
+            fault = NumberFault(sheet, row, column);
         }
         if (fault) {
             return fault;

@@ -1,6 +1,7 @@
 #include "selection/inputsheet/SheetCheck.h"
 
 #include "selection/inputsheet/InputSheet.h"
+#include "selection/inputsheet/RowFaults.h"
 
 #include <cmath>
 #include <limits>
@@ -11,19 +12,12 @@ namespace {
 
 constexpr int kRedColorIndex = 3;
 
-// The number a checked cell compares as: empty is 0; anything but a number (text, a truth value, an error)
-// lies above every limit and has none.
-std::optional<double> ComparedNumber(const workbook::Value& value) {
-    if (value.IsEmpty()) {
-        return 0.0;
-    }
-    return value.Number();
-}
-
-// Within the limits, both included. The limits are held in single precision, so a number is compared at
-// that precision: a value typed as the limit shown (1.3 against a maximum held as 1.29999995) is within.
+// Within the limits, both included, the value compared as the number the walk reads from it (empty is 0,
+// "150 " is 150); a value the walk reads no number from lies above every limit, and the walk refuses its row
+// with the reason. The limits are held in single precision, so a number is compared at that precision: a
+// value typed as the limit shown (1.3 against a maximum held as 1.29999995) is within.
 bool Within(const workbook::Value& value, const LimitPair& limits) {
-    const std::optional<double> number = ComparedNumber(value);
+    const std::optional<double> number = NumberAsRead(value);
     if (!number || !std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max()) {
         return false;
     }
@@ -50,7 +44,7 @@ public:
         Check(kLeavingWaterColumn, setting_.limits.leavingWater);
         // The engineer's own formula stays: a quantity it gives that is not positive is the walk's to refuse.
         const workbook::Cell* quantityCell = sheet_.Find(Cell(kQuantityColumn));
-        const std::optional<double> quantity = ComparedNumber(sheet_.ValueAt(Cell(kQuantityColumn)));
+        const std::optional<double> quantity = NumberAsRead(sheet_.ValueAt(Cell(kQuantityColumn)));
         if (quantity && *quantity <= 0 && (quantityCell == nullptr || !quantityCell->IsFormula())) {
             sheet_.SetNumber(Cell(kQuantityColumn), 1);
             Mark(kQuantityColumn);
@@ -140,7 +134,7 @@ private:
 
     // The wet bulb at 40 % and 60 % relative humidity of this row's dry bulb, which lies within its limits.
     LimitPair WetBulbBand() const {
-        const double dryBulb = ComparedNumber(sheet_.ValueAt(Cell(kDryBulbColumn))).value_or(0);
+        const double dryBulb = NumberAsRead(sheet_.ValueAt(Cell(kDryBulbColumn))).value_or(0);
         return WetBulbLimits(setting_.conversions, dryBulb, setting_.temperatureCaption, setting_.altitude,
                              setting_.altitudeCaption);
     }

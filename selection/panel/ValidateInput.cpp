@@ -8,6 +8,7 @@
 #include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/panel/UnitQuantity.h"
 
 #include <cfloat>
 #include <cmath>
@@ -238,9 +239,13 @@ private:
         return false;
     }
 
-    // A quantity the record's Integer cannot hold is refused before anything is copied.
+    // A quantity that is not a whole number, or that the record's Integer cannot hold, is refused before
+    // anything is copied: it is never rounded.
     bool QuantityImproper() {
-        const double quantity = rt::RoundHalfEven(BoxNumber(panel_.quantity));
+        const double quantity = BoxNumber(panel_.quantity);
+        if (!IsWholeQuantity(quantity)) {
+            return Fail(NotWholeQuantityMessage(kQuantityBox, rt::Trim(panel_.quantity)), "txtQty");
+        }
         if (quantity >= -32768 && quantity <= 32767) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/panel/BoxNumber.h"
+#include "selection/panel/UnitQuantity.h"
 
 namespace selvane::selection {
 
@@ -13,10 +14,6 @@ constexpr double kLargestQuantity = 32767;
 
 Refusal Refuse(std::string text, std::string focus = {}) {
     return {{std::move(text), NoticeIcon::Information}, std::move(focus)};
-}
-
-double RoundedQuantity(const std::string& quantity) {
-    return rt::RoundHalfEven(BoxNumber(quantity));
 }
 
 } // namespace
@@ -46,7 +43,11 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
     if (engine::TextAsShown(panel.unitTag).empty()) {
         return Refuse("Please enter a unit tag for the selection", single ? "txtUnitTag" : "");
     }
-    const double quantity = RoundedQuantity(panel.quantity);
+    const double quantity = BoxNumber(panel.quantity);
+    if (!IsWholeQuantity(quantity)) {
+        return Refuse(NotWholeQuantityMessage(kQuantityBox, rt::Trim(panel.quantity)),
+                      single ? "txtQty" : "");
+    }
     if ((single && quantity < 1) || quantity > kLargestQuantity) {
         return Refuse("Please enter unit quantity", single ? "txtQty" : "");
     }
@@ -60,11 +61,11 @@ void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit)
 }
 
 std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant) {
-    const double rounded = RoundedQuantity(quantity);
-    if (!variant.hasEditorButtons && rounded <= 0) {
+    const double whole = BoxNumber(quantity);
+    if (!variant.hasEditorButtons && whole <= 0) {
         return 1;
     }
-    return rt::CInt(rounded);
+    return rt::CInt(whole);
 }
 
 std::optional<Notice> CeMarkWarning(const engine::UnitRecord& unit) {

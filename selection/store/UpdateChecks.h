@@ -38,9 +38,10 @@ struct Refusal {
 // The single-unit window's checks in their order: the mode (Update stores nothing outside "Add" and
 // "Edit"), inputs changed since the pick, candidates still listed, no picked air flow, no unit picked from
 // the latest Execute (a single candidate left unpicked, or a unit not picked anew), a unit not rated, no
-// tag (what the box shows, up to a zero byte, blank), a quantity that rounds below 1 or above 32767.
-// The multi-unit window, whose pick runs Update, checks the mode, a unit not picked or not rated (refused
-// without a word: its pick has said why), the tag and a quantity above 32767 only.
+// tag (what the box shows, up to a zero byte, blank), a quantity that is not a whole number (it is never
+// rounded), below 1 or above 32767. The multi-unit window, whose pick runs Update, checks the mode, a unit
+// not picked or not rated (refused without a word: its pick has said why), the tag and a quantity that is not
+// a whole number or above 32767 only.
 std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowVariant& variant);
 
 // The unit's tag, location and hand as the window shows them when Update runs (what each box shows, cut to
@@ -49,8 +50,8 @@ std::optional<Refusal> UpdateRefusal(const UpdatePanel& panel, const UnitWindowV
 // quantity follows once the checks passed (StoredQuantity).
 void TakeShownIdentification(const UpdatePanel& panel, engine::UnitRecord& unit);
 
-// The quantity stored: the rounded number in txtQty (halves to even); the multi-unit window stores 1 for a
-// quantity that rounds to 0 or less, as the input sheet check does. Call after UpdateRefusal passed.
+// The quantity stored: the whole number in txtQty; the multi-unit window stores 1 for a quantity of 0 or
+// less, as the input sheet check does. Call after UpdateRefusal passed.
 std::int16_t StoredQuantity(const std::string& quantity, const UnitWindowVariant& variant);
 
 // "CE Mark is not selected as an option" for a QDRU unit without Opt5 (a warning; Update goes on).

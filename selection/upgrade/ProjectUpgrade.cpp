@@ -92,12 +92,10 @@ public:
                 converted_.push_back({n, std::move(bytes), ConvertLegacyUnit(record)});
         }
         kept_ = units_.size() / kUnitLength;
-        if (EndsWithTheseUnits()) {
-            // An import stopped between its two writes: it is done again over the units it wrote.
+        // An import stopped between its two writes left its units at the end of the unit file.
+        const bool unfinished = EndsWithTheseUnits();
+        if (unfinished)
             kept_ -= converted_.back().legacyNumber;
-            notes_.push_back("The unit file held the units of an import of this project that did not finish; "
-                             "they are imported anew.");
-        }
         const std::set<std::string> storedTags = StoredTags();
         for (const ConvertedUnit& converted : converted_) {
             if (!converted.unit.IsEmpty() && storedTags.contains(engine::TextAsShown(converted.unit.unitTag)))
@@ -106,18 +104,35 @@ public:
                                     Quoted(unitsPath) + ".");
         }
         for (ConvertedUnit& converted : converted_)
-            RunSteps(converted);
+            RunSteps(converted, steps_, notes_);
+        if (!unfinished)
+            return;
+        if (EndsAsAnImportWroteThem()) {
+            // Nothing was saved over them since: the import is done again over the units it wrote.
+            notes_.insert(notes_.begin(),
+                          "The unit file held the units of an import of this project that did "
+                          "not finish; they are imported anew.");
+            return;
+        }
+        // A unit saved since (in a unit window) is never written over: the units stay as saved, and the
+        // import finishes with the stamp alone.
+        unitsKept_ = true;
+        notes_ = {"The unit file held the units of an import of this project that did not finish, changed "
+                  "since: they are kept as they were saved, not imported anew."};
+        if (steps_.newPrices || steps_.upgradePerformance)
+            notes_.back() += " The new prices and performance asked for are not given to them.";
     }
 
-    // Replaces the unit file, then stamps the project file; a failed stamp puts the unit file back.
+    // Replaces the unit file (unless its units are kept as saved), then stamps the project file; a failed
+    // stamp puts the unit file back.
     void Write(const UpgradeWrites& writes) {
-        const fs::path unitsPath = files_.UnitsPath();
-        engine::ReplaceFileContents(unitsPath, NewUnitFile(), writes.unitFile);
+        if (!unitsKept_)
+            engine::ReplaceFileContents(files_.UnitsPath(), NewUnitFile(), writes.unitFile);
         try {
             const fs::path header = files_.HeaderPath();
             engine::ReplaceFileContents(header, StampedHeader(), writes.header);
         } catch (const std::exception& stampError) {
-            throw ImportRefused(std::string(stampError.what()) + PutUnitFileBack());
+            throw ImportRefused(std::string(stampError.what()) + (unitsKept_ ? "" : PutUnitFileBack()));
         }
     }
 
@@ -148,10 +163,10 @@ private:
         return tags;
     }
 
-    // True when the unit file ends as this import leaves it: record by record the converted units (the same
-    // tag, identification, series, range, size and quantity; prices and ratings may differ) and zero bytes
-    // where a legacy unit was not converted. An import stopped after replacing the unit file and before
-    // stamping the project file leaves exactly that.
+    // True when the unit file ends with the units of an import of this project: record by record the
+    // converted units (the same tag, identification, series, range, size and quantity; prices and ratings
+    // may differ, also by a unit saved over one since) and zero bytes where a legacy unit was not converted.
+    // An import stopped after replacing the unit file and before stamping the project file leaves that.
     bool EndsWithTheseUnits() const {
         const std::size_t span = converted_.empty() ? 0 : converted_.back().legacyNumber;
         if (span == 0 || kept_ < span)
@@ -174,14 +189,39 @@ private:
         return true;
     }
 
+    // True when the unit file ends byte for byte as an import of these units writes them, with the steps
+    // ticked now or with any others (the import that did not finish may have been asked for other steps):
+    // nothing was saved over them since.
+    bool EndsAsAnImportWroteThem() {
+        const std::string_view tail = std::string_view(units_).substr(kept_ * kUnitLength);
+        if (tail == ImportedUnits(converted_))
+            return true;
+        for (const UpgradeSteps other : {UpgradeSteps{false, false}, UpgradeSteps{true, false},
+                                         UpgradeSteps{false, true}, UpgradeSteps{true, true}}) {
+            if (other == steps_)
+                continue;
+            std::vector<ConvertedUnit> again = converted_;
+            std::vector<std::string> unused;
+            for (ConvertedUnit& converted : again) {
+                converted.unit =
+                    ConvertLegacyUnit(engine::DecodeRecord<engine::LegacyUnitRecord>(converted.legacyBytes));
+                RunSteps(converted, other, unused);
+            }
+            if (tail == ImportedUnits(again))
+                return true;
+        }
+        return false;
+    }
+
     std::string UnitName(const ConvertedUnit& converted) const {
         const std::string tag = engine::TextAsShown(converted.unit.unitTag);
         return tag.empty() ? "Legacy unit " + std::to_string(converted.legacyNumber) : "Unit " + tag;
     }
 
-    void RunSteps(ConvertedUnit& converted) {
+    // Prices and rates the unit as `steps` ask, the lines of the closing message added to `notes`.
+    void RunSteps(ConvertedUnit& converted, UpgradeSteps steps, std::vector<std::string>& notes) {
         engine::UnitRecord& unit = converted.unit;
-        if (steps_.newPrices) {
+        if (steps.newPrices) {
             std::vector<std::string> messages;
             const std::vector<std::string> missing =
                 UpgradeUnitPrices(ProductDatabase(), unit, regionCode_, &messages);
@@ -189,22 +229,22 @@ private:
                 std::string line = UnitName(converted) + ": no price for ";
                 for (std::size_t i = 0; i < missing.size(); ++i)
                     line += (i == 0 ? "" : ", ") + missing[i];
-                notes_.push_back(line + "; counted as 0.");
+                notes.push_back(line + "; counted as 0.");
             }
             for (const std::string& message : messages)
-                notes_.push_back(UnitName(converted) + ": " + message);
+                notes.push_back(UnitName(converted) + ": " + message);
         }
-        if (steps_.upgradePerformance && rt::Trim(unit.range) != "CB") {
+        if (steps.upgradePerformance && rt::Trim(unit.range) != "CB") {
             CollectingNotifier notifier;
             const RatingReport report = UpgradeUnitPerformance(Ratings(), notifier, unit);
             for (const SpeedFailure& failure : report.failures)
-                notes_.push_back(UnitName(converted) + ": " + failure.message);
+                notes.push_back(UnitName(converted) + ": " + failure.message);
             for (const std::string& message : notifier.messages) {
                 const bool told =
                     std::any_of(report.failures.begin(), report.failures.end(),
                                 [&](const auto& f) { return f.message.find(message) != std::string::npos; });
                 if (!told)
-                    notes_.push_back(UnitName(converted) + ": " + message);
+                    notes.push_back(UnitName(converted) + ": " + message);
             }
         }
         unit.Selected = true;
@@ -222,12 +262,17 @@ private:
     }
 
     std::string NewUnitFile() const {
-        std::string contents = units_.substr(0, kept_ * kUnitLength);
-        for (const ConvertedUnit& converted : converted_) {
-            const std::size_t offset = (kept_ + converted.legacyNumber - 1) * kUnitLength;
-            if (contents.size() < offset + kUnitLength)
-                contents.resize(offset + kUnitLength, '\0');
-            contents.replace(offset, kUnitLength, StoredUnitBytes(converted.legacyBytes, converted.unit));
+        return units_.substr(0, kept_ * kUnitLength) + ImportedUnits(converted_);
+    }
+
+    // The records the import writes after the units kept: legacy record n as record n, zero bytes where a
+    // legacy unit is not converted.
+    static std::string ImportedUnits(const std::vector<ConvertedUnit>& units) {
+        std::string contents;
+        for (const ConvertedUnit& converted : units) {
+            const std::size_t offset = (converted.legacyNumber - 1) * kUnitLength;
+            contents.resize(offset, '\0');
+            contents += StoredUnitBytes(converted.legacyBytes, converted.unit);
         }
         return contents;
     }
@@ -271,6 +316,7 @@ private:
     std::string units_;    // the unit file as read
     std::size_t kept_ = 0; // its records ahead of the imported ones
     bool unitsExisted_ = false;
+    bool unitsKept_ = false; // the units of an import that did not finish stay as saved since
     std::vector<ConvertedUnit> converted_;
     std::vector<std::string> notes_;
     db::Connection product_;

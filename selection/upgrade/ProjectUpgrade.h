@@ -21,6 +21,8 @@ inline constexpr std::string_view kUpgradedVersion = "105";
 struct UpgradeSteps {
     bool newPrices = false;
     bool upgradePerformance = false;
+
+    bool operator==(const UpgradeSteps&) const = default;
 };
 
 // Points at which the two file writes of an import can be made to fail, for tests of the failure paths.
@@ -47,9 +49,12 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // E the whole records it already holds, which stay untouched; a legacy record of another range is not
 // written, and when a later one is, its place holds zero bytes. Then the unit file is replaced in one step,
 // and last only bytes 446 to 450 of the project file become "105  ". An import stopped between these two
-// writes is finished by the next one: a unit file that ends with the converted units, each in its place,
-// is taken for the work of that import, and its last records are written anew (the closing message says
-// so). Nothing is changed, and the outcome
+// writes is finished by the next one: a unit file that ends with the converted units, each in its place
+// (the same tag, identification, series, range, size and quantity), is taken for the work of that import.
+// When those records are byte for byte what an import writes (with the steps asked now or any others),
+// they are written anew; when any byte differs, a unit was saved over them since, and they are kept as
+// they are: only the project file is stamped. The closing message says which. Nothing is changed, and the
+// outcome
 // says why, when the project file or the legacy unit file is missing, the legacy unit file is not a whole
 // number of records, the project carries a version, a converted unit's tag is already stored in the
 // unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.

@@ -4,16 +4,22 @@
 // space and a line break in a tag, and another sheet shown when the workbook was saved. Each sheet is written
 // as its package holds it; the walk picks the highlighted candidate of every row that lists one and skips the
 // others. What is asserted: column R of the check's copy, the units stored, and the sheet the check read.
+// Then one row each, a cell typed as engineers type it (no-break spaces in and behind numbers, a unit behind
+// one, a quantity that is not whole, a formula of another sheet): the check's count, its column R and its red
+// cells, and what the walk stores or refuses, read alike.
 #include "AutomatedTestBed.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
+#include "selection/inputsheet/SheetCheck.h"
 #include "selection/store/UnitStore.h"
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 using namespace selvane;
@@ -150,7 +156,62 @@ QString Described(const engine::UnitRecord& unit) {
         .arg(unit.qty);
 }
 
+// The check as its window runs it, the engineer answering Yes to proceed.
+std::unique_ptr<frmProgress> CheckSheet(AutomatedTestBed& bed,
+                                        const std::map<std::string, std::string>& parts) {
+    const std::filesystem::path input = bed.Program() / "Units.xlsx";
+    workbook::testing::WriteZip(input, parts);
+    bed.state.InputSheetPath = input.string();
+    auto check = std::make_unique<frmProgress>(bed.state, bed.messages);
+    Find<QTimer>(check.get(), "Timer1")->stop();
+    for (int tick = 0; tick < 5; ++tick) {
+        check->Timer1_Timer();
+    }
+    return check;
+}
+
+// The walk over the checked copy in the multi-unit window: the highlighted candidate of every row that lists
+// one is picked, the other rows are skipped. The units stored, as `described` gives them.
+QStringList WalkSheet(AutomatedTestBed& bed, frmProgress& check,
+                      const std::function<QString(const engine::UnitRecord&)>& described) {
+    std::unique_ptr<frmFCUSelect> window = bed.Open(AutomatedTestBed::kProject, kMultiUnitWindow);
+    if (window == nullptr) {
+        return {"no window"};
+    }
+    Activate(window.get());
+    auto* walk = new SheetWalk(bed.state, bed.messages, *window);
+    walk->Start(check.CheckedWorkbook());
+    for (int step = 0; step < 20 && walk->SheetRow() != 0; ++step) {
+        if (GridText(window.get(), 2, 1).trimmed().isEmpty()) {
+            Find<QToolButton>(window.get(), "Command3")->click();
+            continue;
+        }
+        auto* grid = Find<QTableWidget>(window.get(), "fgModel");
+        const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
+        grid->setCurrentCell(row, 1);
+        emit grid->cellDoubleClicked(row, 1);
+    }
+    if (walk->SheetRow() != 0) {
+        return {"the walk did not end"};
+    }
+    QStringList units;
+    for (const engine::UnitRecord& unit :
+         engine::ReadUnitFile(bed.Project(AutomatedTestBed::kProject)).records) {
+        if (HoldsUnit(unit)) {
+            units << described(unit);
+        }
+    }
+    return units;
+}
+
+// The values of a stored unit that the cells of the one-row sheets give: air flow, total duty and quantity.
+QString ValuesRead(const engine::UnitRecord& unit) {
+    return QStringLiteral("%1|%2|%3").arg(unit.AFR).arg(unit.CW.TotCap).arg(unit.qty);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RawCell)
 
 class SheetAsSeenTest : public QObject {
     Q_OBJECT
@@ -158,6 +219,8 @@ class SheetAsSeenTest : public QObject {
 private slots:
     void checkedAndWalked_data();
     void checkedAndWalked();
+    void oneRowReadAlike_data();
+    void oneRowReadAlike();
 };
 
 void SheetAsSeenTest::checkedAndWalked_data() {
@@ -175,7 +238,7 @@ void SheetAsSeenTest::checkedAndWalked_data() {
     QTest::newRow("formulas without results")
         << "formulas"
         << QStringList{"",
-                       "The air flow in D8 is the formula =DATA!A2, whose result the workbook does not hold",
+                       "The air flow in D8 is the formula =Data!A2, whose result the workbook does not hold",
                        "The quantity in O9 is the formula =D9-400, which gives 0"}
         << QStringList{"F-1|Level 1|400|80|3"} << "Units";
     QTest::newRow("a hidden row")
@@ -219,17 +282,8 @@ void SheetAsSeenTest::checkedAndWalked() {
     QFETCH(QStringList, stored);
     QFETCH(QString, read);
     AutomatedTestBed bed;
-    const std::filesystem::path input = bed.Program() / "Units.xlsx";
-    workbook::testing::WriteZip(input, Package(sheet));
-    bed.state.InputSheetPath = input.string();
-
-    // The check as its window runs it, the engineer answering Yes to proceed.
-    frmProgress check(bed.state, bed.messages);
-    Find<QTimer>(&check, "Timer1")->stop();
-    for (int tick = 0; tick < 5; ++tick) {
-        check.Timer1_Timer();
-    }
-    QVERIFY(check.SheetChecked());
+    const std::unique_ptr<frmProgress> check = CheckSheet(bed, Package(sheet));
+    QVERIFY(check->SheetChecked());
     QVERIFY2(bed.messages.Texts().value(0).contains(
                  QStringLiteral("\nThe sheet \"%1\" was read: the one shown when the workbook was saved.\n")
                      .arg(read)),
@@ -250,32 +304,79 @@ void SheetAsSeenTest::checkedAndWalked() {
         QCOMPARE(checked.Find(workbook::ParseAddress("O7"))->formula, std::string("1+2"));
         QCOMPARE(checked.Find(workbook::ParseAddress("O9"))->formula, std::string("D9-400"));
     }
+    QCOMPARE(WalkSheet(bed, *check, Described), stored);
+}
 
-    // The walk over the checked copy.
-    std::unique_ptr<frmFCUSelect> window = bed.Open(AutomatedTestBed::kProject, kMultiUnitWindow);
-    QVERIFY(window != nullptr);
-    Activate(window.get());
-    auto* walk = new SheetWalk(bed.state, bed.messages, *window);
-    walk->Start(check.CheckedWorkbook());
-    for (int step = 0; step < 20 && walk->SheetRow() != 0; ++step) {
-        if (GridText(window.get(), 2, 1).trimmed().isEmpty()) {
-            Find<QToolButton>(window.get(), "Command3")->click();
-            continue;
-        }
-        auto* grid = Find<QTableWidget>(window.get(), "fgModel");
-        const int row = grid->currentRow() >= 2 ? grid->currentRow() : 2;
-        grid->setCurrentCell(row, 1);
-        emit grid->cellDoubleClicked(row, 1);
+// One unit row with one cell as engineers type it, read alike by the check and the walk: a value the walk
+// stores passes the check; one it refuses is counted and gets the walk's reason in column R, and no cell is
+// red without a reason there.
+void SheetAsSeenTest::oneRowReadAlike_data() {
+    QTest::addColumn<RawCell>("cell");
+    QTest::addColumn<int>("errors");     // the check's count
+    QTest::addColumn<QString>("reason"); // the start of column R, and of what the walk says ("" for none)
+    QTest::addColumn<QString>("stored"); // air flow, total duty and quantity stored ("" for none)
+
+    const QString noNumber = "\", is not a number: type it with \".\" as its decimal point";
+    QTest::newRow("no-break space in the thousands")
+        << Text(kTotalDutyColumn, "3\u00a0500") << 1 << "The total duty in H7, \"3\u00a0500" + noNumber << "";
+    QTest::newRow("narrow no-break space in the thousands")
+        << Text(kTotalDutyColumn, "3\u202f500") << 1 << "The total duty in H7, \"3\u202f500" + noNumber << "";
+    QTest::newRow("no-break space in an air flow")
+        << Text(kAirFlowColumn, "1\u00a0200") << 1 << "The air flow in D7, \"1\u00a0200" + noNumber << "";
+    QTest::newRow("blank in an air flow")
+        << Text(kAirFlowColumn, "1 200") << 1 << "The air flow in D7, \"1 200" + noNumber << "";
+    QTest::newRow("quantity not whole")
+        << Num(kQuantityColumn, "2.5") << 1
+        << "The quantity in O7, \"2.5\", is not a whole number: enter the number of units as a whole "
+           "number."
+        << "";
+    QTest::newRow("quantity not whole as text")
+        << Text(kQuantityColumn, "1.5 ") << 1 << "The quantity in O7, \"1.5 \", is not a whole number"
+        << "";
+    QTest::newRow("formula of another sheet")
+        << Formula(kAirFlowColumn, "Data!A2") << 1
+        << "The air flow in D7 is the formula =Data!A2, whose result the workbook does not hold"
+        << "";
+    QTest::newRow("blank behind an air flow") << Text(kAirFlowColumn, "400 ") << 0 << ""
+                                              << "400|12000|2";
+    QTest::newRow("no-break space behind an air flow") << Text(kAirFlowColumn, "400\u00a0") << 0 << ""
+                                                       << "400|12000|2";
+    QTest::newRow("air flow with its unit") << Text(kAirFlowColumn, "500 cfm") << 0 << ""
+                                            << "500|12000|2";
+    QTest::newRow("total duty with a no-break space before its unit")
+        << Text(kTotalDutyColumn, "11000\u00a0Btu/h") << 0 << ""
+        << "400|11000|2";
+    QTest::newRow("whole quantity as text") << Text(kQuantityColumn, "3 ") << 0 << ""
+                                            << "400|12000|3";
+}
+
+void SheetAsSeenTest::oneRowReadAlike() {
+    QFETCH(RawCell, cell);
+    QFETCH(int, errors);
+    QFETCH(QString, reason);
+    QFETCH(QString, stored);
+    AutomatedTestBed bed;
+    const std::unique_ptr<frmProgress> check =
+        CheckSheet(bed, workbook::testing::WorkbookParts({SheetPart({UnitRow("U-1", {cell})})}));
+    QVERIFY(check->SheetChecked());
+    const QString closing = bed.messages.Texts().value(0);
+    QVERIFY2(closing.startsWith(errors == 0 ? QStringLiteral("Validation Process completed")
+                                            : QStringLiteral("There are %1 errors.").arg(errors)),
+             qPrintable(closing));
+    const workbook::Workbook copy = workbook::ReadWorkbook(bed.ReportFiles().at(0));
+    const workbook::Sheet& checked = copy.ActiveSheet();
+    const QString said = QString::fromStdString(checked.ValueAt("R7").ToText());
+    QVERIFY2(reason.isEmpty() ? said.isEmpty() : said.startsWith(reason), qPrintable(said));
+    for (std::uint32_t column = kTagColumn; column <= kQuantityColumn; ++column) {
+        const workbook::CellAddress address = workbook::MakeAddress(kFirstUnitRow, column);
+        QVERIFY2(checked.FormatAt(address).fill != MarkColor() || !said.isEmpty(),
+                 qPrintable(QString::fromStdString(workbook::FormatAddress(address)) + " is red"));
     }
-    QCOMPARE(walk->SheetRow(), std::uint32_t(0));
-    QStringList units;
-    for (const engine::UnitRecord& unit :
-         engine::ReadUnitFile(bed.Project(AutomatedTestBed::kProject)).records) {
-        if (HoldsUnit(unit)) {
-            units << Described(unit);
-        }
-    }
-    QCOMPARE(units, stored);
+
+    bed.messages.shown.clear();
+    QCOMPARE(WalkSheet(bed, *check, ValuesRead), stored.isEmpty() ? QStringList{} : QStringList{stored});
+    QCOMPARE(bed.messages.Texts().filter(QStringLiteral("Row 7: ") + reason).size(),
+             reason.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(SheetAsSeenTest)

@@ -158,8 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"AirFlowAtMaximum", {{kAirFlowColumn, Num(1600)}}, {{kAirFlowColumn, In}}, 0},
         CellCase{"AirFlowBelow", {{kAirFlowColumn, Num(99.99)}}, {{kAirFlowColumn, Out}}, 1},
         CellCase{"AirFlowAbove", {{kAirFlowColumn, Num(1600.5)}}, {{kAirFlowColumn, Out}}, 1},
-        CellCase{"AirFlowNumberAsText", {{kAirFlowColumn, Txt("400")}}, {{kAirFlowColumn, Out}}, 1},
-        CellCase{"AirFlowText", {{kAirFlowColumn, Txt("450 cfm")}}, {{kAirFlowColumn, Out}}, 1},
+        // A text is compared as the number the walk reads from it; one the walk reads none from is outside.
+        CellCase{"AirFlowNumberAsText", {{kAirFlowColumn, Txt("400")}}, {{kAirFlowColumn, In}}, 0},
+        CellCase{"AirFlowWithItsUnit", {{kAirFlowColumn, Txt("450 cfm")}}, {{kAirFlowColumn, In}}, 0},
+        CellCase{"AirFlowText", {{kAirFlowColumn, Txt("high")}}, {{kAirFlowColumn, Out}}, 1},
         CellCase{"AirFlowEmpty", {{kAirFlowColumn, kEmpty}}, {{kAirFlowColumn, Out}}, 1},
         CellCase{"AirFlowTruthValue", {{kAirFlowColumn, Value::Boolean(true)}}, {{kAirFlowColumn, Out}}, 1},
         CellCase{"AirFlowError", {{kAirFlowColumn, Value::Error("#N/A")}}, {{kAirFlowColumn, Out}}, 1},
@@ -178,14 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kDryBulbColumn, Out}, {kWetBulbColumn, Skip}},
                  1},
         CellCase{"DryBulbTextSkipsWetBulb",
-                 {{kDryBulbColumn, Txt("80F")}},
+                 {{kDryBulbColumn, Txt("F80")}},
                  {{kDryBulbColumn, Out}, {kWetBulbColumn, Skip}},
                  1},
         // 80 °F at sea level: the wet bulb at 40 % and 60 % is about 63.6 °F and 69.6 °F.
         CellCase{"WetBulbBelowBand", {{kWetBulbColumn, Num(62)}}, {{kWetBulbColumn, Out}}, 1},
         CellCase{"WetBulbAboveBand", {{kWetBulbColumn, Num(71)}}, {{kWetBulbColumn, Out}}, 1},
         CellCase{"WetBulbEmpty", {{kWetBulbColumn, kEmpty}}, {{kWetBulbColumn, Out}}, 1},
-        CellCase{"WetBulbText", {{kWetBulbColumn, Txt("67")}}, {{kWetBulbColumn, Out}}, 1},
+        CellCase{"WetBulbNumberAsText", {{kWetBulbColumn, Txt("67 ")}}, {{kWetBulbColumn, In}}, 0},
+        CellCase{"WetBulbText", {{kWetBulbColumn, Txt("6 7")}}, {{kWetBulbColumn, Out}}, 1},
         CellCase{"WetBulbBandMovesWithDryBulb",
                  {{kDryBulbColumn, Num(60)}},
                  {{kDryBulbColumn, In}, {kWetBulbColumn, Out}},
@@ -209,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kAirFlowColumn, Out}, {kEspColumn, Out}, {kLeavingWaterColumn, Out}, {kDryBulbColumn, In}},
                  3},
         // Quantities: empty, zero and negative become 1 and are marked without counting; text stays, and the
-        // walk refuses a text that is no number.
+        // walk refuses a text that is no number and a quantity that is not a whole number.
         CellCase{"QuantityEmpty", {{kQuantityColumn, kEmpty}}, {{kQuantityColumn, PutIn}}, 0},
         CellCase{"QuantityZero", {{kQuantityColumn, Num(0)}}, {{kQuantityColumn, PutIn}}, 0},
         CellCase{"QuantityNegative", {{kQuantityColumn, Num(-1)}}, {{kQuantityColumn, PutIn}}, 0},
         CellCase{"QuantityText", {{kQuantityColumn, Txt("two")}}, {{kQuantityColumn, std::nullopt}}, 1},
-        CellCase{"QuantityFraction", {{kQuantityColumn, Num(0.5)}}, {{kQuantityColumn, std::nullopt}}, 0}),
+        CellCase{"QuantityFraction", {{kQuantityColumn, Num(0.5)}}, {{kQuantityColumn, std::nullopt}}, 1}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SheetCheckFixture, QuantitiesPutInReadOneAndTextStaysAsTyped) {

@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, ValidateInputTest,
                                                               p.cooling.EWB = "72";
                                                           },
                                                           false,
-                                                          {Plain(std::string(kWetBulbLead) +
-                                                                 "°F ]  63.5 - 69.6" + kSuggestionLine),
+                                                          {Plain(std::string(kWetBulbLead) + "°F ]  63.5 - 69.6" +
+                                                                 kSuggestionLine),
                                                            Set("txtEWB", Suggestion(80, 0))},
                                                           "",
                                                           StoredLimits{59, 75}},
@@ -321,6 +321,13 @@ INSTANTIATE_TEST_SUITE_P(Checks, ValidateInputTest,
                                                           [](PanelSnapshot& p) { p.quantity = "40000"; },
                                                           false,
                                                           {Info("Please enter unit quantity")},
+                                                          "txtQty"},
+                                             ValidateCase{"QuantityNotWholeIsNeverRounded",
+                                                          [](PanelSnapshot& p) { p.quantity = " 2.5"; },
+                                                          false,
+                                                          {Info("The quantity in the box Qty, \"2.5\", is "
+                                                                "not a whole number: enter the number of "
+                                                                "units as a whole number.")},
                                                           "txtQty"},
                                              ValidateCase{"NumberBeyondEveryRangeFailsItsLimit",
                                                           [](PanelSnapshot& p) { p.altitude = "1E999"; },

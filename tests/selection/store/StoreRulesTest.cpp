@@ -227,13 +227,22 @@ TEST(UpdateChecksTest, SingleUnitWindowRefusesInItsOrder) {
     p = Ready();
     p.unitTag = " ";
     EXPECT_EQ(message(p), "Please enter a unit tag for the selection|txtUnitTag");
-    for (const char* quantity : {"0.3", "0", "", "32767.6"}) {
+    for (const char* quantity : {"0", "", "-2", "32768"}) {
         p = Ready();
         p.quantity = quantity;
         EXPECT_EQ(message(p), "Please enter unit quantity|txtQty") << quantity;
     }
+    // A quantity is never rounded: one that is not a whole number is named and refused.
+    for (const char* quantity : {"0.3", "2.5", "32767.6", "1.0001"}) {
+        p = Ready();
+        p.quantity = quantity;
+        EXPECT_EQ(message(p),
+                  "The quantity in the box Qty, \"" + std::string(quantity) +
+                      "\", is not a whole number: enter the number of units as a whole number.|txtQty")
+            << quantity;
+    }
     p = Ready();
-    p.quantity = "0.5001";
+    p.quantity = "3.";
     EXPECT_EQ(message(p), "none");
 }
 
@@ -253,8 +262,16 @@ TEST(UpdateChecksTest, MultiUnitWindowChecksModeRatingTagAndRangeOnly) {
     p.picked = true;
     EXPECT_EQ(StoredQuantity("", kMultiUnitWindow), 1);
     EXPECT_EQ(StoredQuantity("-3", kMultiUnitWindow), 1);
-    EXPECT_EQ(StoredQuantity("2.5", kMultiUnitWindow), 2);
-    EXPECT_EQ(StoredQuantity("3.5", kSingleUnitWindow), 4);
+    EXPECT_EQ(StoredQuantity("7", kMultiUnitWindow), 7);
+    EXPECT_EQ(StoredQuantity("7", kSingleUnitWindow), 7);
+    p.quantity = "2.5";
+    ASSERT_TRUE(UpdateRefusal(p, kMultiUnitWindow).has_value());
+    EXPECT_EQ(
+        UpdateRefusal(p, kMultiUnitWindow)->message.text,
+        "The quantity in the box Qty, \"2.5\", is not a whole number: enter the number of units as a whole "
+        "number.");
+    EXPECT_EQ(UpdateRefusal(p, kMultiUnitWindow)->focus, "");
+    p.quantity = "";
     p.unitTag = "";
     EXPECT_EQ(UpdateRefusal(p, kMultiUnitWindow)->message.text, "Please enter a unit tag for the selection");
     EXPECT_EQ(UpdateRefusal(p, kMultiUnitWindow)->focus, "");

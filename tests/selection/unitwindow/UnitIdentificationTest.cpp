@@ -1,10 +1,12 @@
 // What Update stores of a unit's identification: the tag, the location and the quantity as the window shows
 // them when Update runs, by its button or by Enter, also when they were typed after the pick of a new unit or
 // of a stored unit being edited, and when keys were added to the texts of a stored unit shown. The record and
-// the unit list show them.
+// the unit list show them. A quantity typed that is not a whole number is refused wherever it is read, in both
+// unit windows, and never stored cut or rounded.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/RecordFile.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -22,6 +24,8 @@ private slots:
     void keysAddToTheTextShown_data();
     void keysAddToTheTextShown();
     void multiUnitPickStoresTheLocationShown();
+    void quantityNotWholeIsRefused_data();
+    void quantityNotWholeIsRefused();
 };
 
 namespace {
@@ -273,6 +277,79 @@ void UnitIdentificationTest::multiUnitPickStoresTheLocationShown() {
     const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
     QVERIFY2(stored.has_value(), qPrintable(bed.messages.Texts().join(" | ")));
     QCOMPARE(QString::fromStdString(stored->Loc).trimmed(), QString("Room 5"));
+}
+
+namespace {
+
+// Clicks into the quantity box, takes what it holds away with Backspace from its end and types the quantity,
+// its point with the keypad's decimal key (the box swallows the full stop).
+void TypeQuantity(QWidget* window, const QString& quantity) {
+    auto* box = Find<QLineEdit>(window, "txtQty");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_End);
+    while (!box->text().isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    for (const QChar c : quantity) {
+        if (c == QLatin1Char('.')) {
+            QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+        } else {
+            QTest::keyClicks(box, QString(c));
+        }
+    }
+    QCOMPARE(box->text(), quantity);
+}
+
+} // namespace
+
+void UnitIdentificationTest::quantityNotWholeIsRefused_data() {
+    QTest::addColumn<bool>("edited");    // a stored unit opened with Edit; else a new one of Add New
+    QTest::addColumn<bool>("afterPick"); // typed after Execute and a pick, refused by Update; else by Execute
+    QTest::newRow("NewUnitBeforeExecute") << false << false;
+    QTest::newRow("NewUnitAfterThePick") << false << true;
+    QTest::newRow("EditedUnitBeforeExecute") << true << false;
+    QTest::newRow("EditedUnitAfterThePick") << true << true;
+}
+
+// 2.5 typed into the quantity box: Execute, or Update after the pick, refuses it and names the box; the unit
+// file stays as it was (the stored unit keeps its quantity 1), and the window goes on adding or editing. The
+// multi-unit window's box takes no keys: the walk fills it from the input sheet, whose quantity that is not
+// whole the walk refuses (SheetAsSeenTest).
+void UnitIdentificationTest::quantityNotWholeIsRefused() {
+    QFETCH(bool, edited);
+    QFETCH(bool, afterPick);
+    const QString refusal =
+        "The quantity in the box Qty, \"2.5\", is not a whole number: enter the number of "
+        "units as a whole number.";
+    Engineer engineer;
+    UnitWindowTestBed& bed = engineer.bed;
+    const std::filesystem::path units = bed.Project("Tower").UnitsPath();
+    if (edited) {
+        engineer.AddUnit("T3", "Lobby");
+        engineer.window->LoadUnitData("T3");
+        engineer.Click("cmdEdit");
+    } else {
+        engineer.Click("cmdAdd");
+    }
+    const std::string before = engine::ReadFileContents(units);
+    if (afterPick) {
+        engineer.ExecuteAndPick();
+    }
+    TypeQuantity(engineer.window.get(), "2.5");
+    bed.messages.shown.clear();
+    engineer.Click(afterPick ? "cmdUpdate" : "cmdCalculate");
+
+    QCOMPARE(bed.messages.Texts(), QStringList{refusal});
+    QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(engineer.window.get(), "txtQty"));
+    QCOMPARE(QString::fromStdString(bed.state.EditMode), QString(edited ? "Edit" : "Add"));
+    if (!afterPick) {
+        QCOMPARE(Find<QTableWidget>(engineer.window.get(), "fgModel")->rowCount(), 3); // nothing searched
+    }
+    QCOMPARE(engine::ReadFileContents(units), before);
+    if (edited) {
+        QCOMPARE(engine::FindUnitRecord(bed.Project("Tower"), "T3")->qty, std::int16_t{1});
+    }
 }
 
 QTEST_MAIN(UnitIdentificationTest)

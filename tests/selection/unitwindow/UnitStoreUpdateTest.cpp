@@ -113,7 +113,7 @@ void UnitStoreUpdateTest::refusals() {
     } else if (s == Setup::NoTag) {
         Find<QLineEdit>(w, "txtUnitTag")->setText("  ");
     } else if (s == Setup::QuantityBelowOne) {
-        Find<QLineEdit>(w, "txtQty")->setText("0.3");
+        Find<QLineEdit>(w, "txtQty")->setText("0");
     } else if (s == Setup::QuantityBeyondRange) {
         Find<QLineEdit>(w, "txtQty")->setText("40000");
     }

@@ -141,7 +141,7 @@ void UnitWindowExecuteTest::passedCheckFillsTheWindowsUnit() {
     UnitWindowTestBed bed;
     auto window = bed.Adding(KrveInternationalCc());
     Type(window.get(), "txtUnitTag", "K-12345678901234");
-    Type(window.get(), "txtQty", "3.5");
+    Type(window.get(), "txtQty", "4");
     Type(window.get(), "txtUnitLoc", "Hall");
     window->Execute();
     QVERIFY2(bed.messages.shown.empty(), qPrintable(bed.messages.Texts().join(" | ")));

@@ -1,9 +1,13 @@
 // The import of an older project without the optional steps: what lands in the unit file and the header,
 // byte by byte against hand-written legacy files, and every way it can refuse without changing anything.
+// Then an import stopped before its stamp, finished by the next one, with the optional steps on the demo
+// databases: its units written anew when nothing was saved over them, kept as saved when a unit was.
 
 #include "selection/upgrade/ProjectUpgrade.h"
 
 #include "engine/records/CutOffRecord.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "selection/store/UnitStore.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +258,100 @@ TEST_P(InterruptedImport, IsFinishedByTheNextImport) {
 INSTANTIATE_TEST_SUITE_P(Projects, InterruptedImport, ::testing::Bool(), [](const auto& info) {
     return info.param ? "WithUnitsStoredBefore" : "WithoutUnitFile";
 });
+
+// The engineer's steps of an import that was stopped before its stamp and of the next one, and whether a
+// unit was saved over the stopped import's units meanwhile (Edit, Execute, a pick of the 4-row candidate,
+// Update).
+struct StoppedCase {
+    const char* name;
+    UpgradeSteps stopped;
+    UpgradeSteps again;
+    bool savedSince;
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoppedImport : public ProjectImport, public ::testing::WithParamInterface<StoppedCase> {
+protected:
+    void SetUp() override {
+        ProjectImport::SetUp();
+        for (const char* database : {"FCU.dat", "FCU.dta"})
+            fs::copy_file(fs::path(SELVANE_PROGRAM_DIR) / database, Folder() / database);
+    }
+
+    // Units of ranges CE and VE, with a unit of a range not converted between them.
+    void WriteProject() const {
+        for (const char* extension : {".prj", ".sel", ".fcu"})
+            fs::remove(File(extension));
+        WriteFile(File(".prj"), HeaderBytes("Legacy"));
+        WriteFile(File(".sel"), LegacyUnitBytes({.tag = "CE-4", .range = "CE"}) +
+                                    LegacyUnitBytes({.tag = "FCU-2", .range = "ve"}) +
+                                    LegacyUnitBytes({.tag = "VE-3", .range = "VE"}));
+    }
+
+    UpgradeOutcome Import(UpgradeSteps steps, const UpgradeWrites& writes = {}) const {
+        return ImportProject(Folder(), "U", "Legacy", steps, writes);
+    }
+};
+
+// The next import writes the stopped import's units anew only when they are byte for byte what an import
+// wrote (with whatever steps); a unit saved over them since is kept as saved, the other units with it, and
+// the project is stamped: nothing saved is lost under "successfully imported".
+TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
+    const StoppedCase& c = GetParam();
+    WriteProject();
+    ASSERT_TRUE(Import(c.again).imported);
+    const auto importedAtOnce = ProjectFiles();
+
+    WriteProject();
+    EXPECT_THROW(Import(c.stopped, {{}, KilledBeforeTheStamp}), Killed);
+    const engine::ProjectFiles project(Projects(), "Legacy");
+    if (c.savedSince) {
+        engine::UnitRecord unit = engine::FindUnitRecord(project, "CE-4").value();
+        ASSERT_NE(unit.rows, 4);
+        unit.rows = 4;
+        unit.UnitMLP = "595";
+        unit.CoolHigh.TotCap += 1;
+        ASSERT_EQ(StoreUnit(project, unit, "Edit", 45000).outcome, StoreOutcome::Stored);
+    }
+    const std::string unitsBefore = ReadFile(File(".fcu"));
+    const std::string headerBefore = ReadFile(File(".prj"));
+
+    const UpgradeOutcome outcome = Import(c.again);
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    EXPECT_FALSE(CarriesNoVersion(project));
+    if (!c.savedSince) {
+        EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported\n\nThe unit file held the "
+                                        "units of an import of this project that did not finish; they are "
+                                        "imported anew.");
+        EXPECT_EQ(ProjectFiles(), importedAtOnce);
+        return;
+    }
+    const bool stepsAsked = c.again.newPrices || c.again.upgradePerformance;
+    EXPECT_EQ(outcome.message.text,
+              std::string("Project : Legacy is successfully imported\n\nThe unit file held the units of an "
+                          "import of this project that did not finish, changed since: they are kept as they "
+                          "were saved, not imported anew.") +
+                  (stepsAsked ? " The new prices and performance asked for are not given to them." : ""));
+    EXPECT_EQ(ReadFile(File(".fcu")), unitsBefore);
+    const engine::UnitRecord saved = engine::FindUnitRecord(project, "CE-4").value();
+    EXPECT_EQ(saved.rows, 4);
+    EXPECT_EQ(saved.UnitMLP, "595");
+    const std::string header = ReadFile(File(".prj"));
+    EXPECT_EQ(header.substr(0, 446), headerBefore.substr(0, 446)) << "the revision date of the save stays";
+    EXPECT_EQ(header.substr(446, 5), "105  ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoppedImport,
+    ::testing::Values(StoppedCase{"NothingSavedSameSteps", {true, true}, {true, true}, false},
+                      StoppedCase{"NothingSavedOtherSteps", {true, true}, {}, false},
+                      StoppedCase{"NothingSavedOtherStepsTheOtherWay", {}, {true, false}, false},
+                      StoppedCase{"UnitSavedSinceSameSteps", {true, true}, {true, true}, true},
+                      StoppedCase{"UnitSavedSinceNoSteps", {}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A unit file whose last units are not those of the legacy file in their places is no interrupted import:
 // a tag stored twice is refused as before.
