@@ -104,6 +104,7 @@ bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
 void frmFCUSelect::ShowNoUnit() {
     LoadProjectDefaults();
     unit_ = engine::UnitRecord{};
+    stored_.reset();
     pickedRated_.reset();
     for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
         box->clear();
@@ -189,6 +190,7 @@ void frmFCUSelect::ShowUnit() {
         ui_->cboRange->SetValue(range);
     }
     unit_ = unit;
+    stored_ = StoredItemsOf(unit_);
     state_.NotApplicableOptions = notApplicableOptions;
     state_.NotApplicableSQs = notApplicableSQs;
     ShowUnitChoices();
