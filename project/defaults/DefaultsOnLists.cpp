@@ -1,6 +1,6 @@
 #include "project/defaults/DefaultsOnLists.h"
 
-#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/RecordCodec.h"
 #include "selection/options/RecordFlags.h"
 
 namespace selvane::project {
@@ -8,8 +8,8 @@ namespace selvane::project {
 std::vector<std::string> PutDefaultsOnLists(selection::CheckList& options,
                                             selection::CheckList& specialRequests,
                                             engine::DefaultsRecord& record,
-                                            const engine::ProjectFiles& project, std::string_view regionCode,
-                                            bool supplyOffered) {
+                                            const std::function<engine::DefaultsRecord()>& storedDefaults,
+                                            std::string_view regionCode, bool supplyOffered) {
     if (supplyOffered) {
         std::vector<std::string> dropped = selection::SelectDefaultOptions(options, record, regionCode);
         const std::vector<std::string> droppedSqs =
@@ -17,7 +17,7 @@ std::vector<std::string> PutDefaultsOnLists(selection::CheckList& options,
         dropped.insert(dropped.end(), droppedSqs.begin(), droppedSqs.end());
         return dropped;
     }
-    const engine::DefaultsRecord stored = engine::ReadDefaultsRecord(project).record;
+    const engine::DefaultsRecord stored = storedDefaults();
     if (engine::TextAsShown(stored.ps) == engine::TextAsShown(record.ps)) {
         selection::StoreFlags(record, selection::FlagsOf(stored));
     }

@@ -3,9 +3,9 @@
 // supply the tab shows.
 
 #include "engine/records/DefaultsRecord.h"
-#include "engine/records/ProjectFiles.h"
 #include "selection/options/CheckList.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +16,14 @@ namespace selvane::project {
 // On a supply the region offers (`supplyOffered`) their items are ticked, and a flag whose item the lists
 // lack is cleared in `record` and its item's text returned. On one it does not offer the lists hold none of
 // their items: they show the items as stored, ticked, and take no ticks (disabled), so that Set reads the
-// flags back as they are stored; nothing is returned. The record's flags are then those of the project's
-// defaults file while the file names the supply `record` names, since fills for another supply on the way
-// may have cleared them. Throws engine::RecordFileError when the defaults file cannot be read.
+// flags back as they are stored; nothing is returned. The record's flags are then those of the defaults as
+// stored (`storedDefaults`, which reads the project's defaults file and is called only then) while these
+// name the supply `record` names, since fills for another supply on the way may have cleared them. What
+// `storedDefaults` throws (engine::RecordFileError) is passed on.
 std::vector<std::string> PutDefaultsOnLists(selection::CheckList& options,
                                             selection::CheckList& specialRequests,
                                             engine::DefaultsRecord& record,
-                                            const engine::ProjectFiles& project, std::string_view regionCode,
-                                            bool supplyOffered);
+                                            const std::function<engine::DefaultsRecord()>& storedDefaults,
+                                            std::string_view regionCode, bool supplyOffered);
 
 } // namespace selvane::project

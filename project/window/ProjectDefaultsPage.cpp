@@ -332,8 +332,9 @@ void ProjectDefaultsPage::ReloadOptionLists(bool selectDefaults) {
 std::vector<std::string> ProjectDefaultsPage::SelectDefaultsOnLists() {
     selection::CheckList options = ui_.lstOption->Content();
     selection::CheckList sqs = ui_.lstSQ->Content();
-    const std::vector<std::string> dropped =
-        PutDefaultsOnLists(options, sqs, record_, Files(), state_.RegionCode, SupplyShownOffered());
+    const std::vector<std::string> dropped = PutDefaultsOnLists(
+        options, sqs, record_, [this] { return engine::ReadDefaultsRecord(Files()).record; }, state_.RegionCode,
+        SupplyShownOffered());
     ui_.lstOption->Show(options);
     ui_.lstSQ->Show(sqs);
     return dropped;

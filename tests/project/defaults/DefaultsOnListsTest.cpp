@@ -3,12 +3,11 @@
 // defaults file while it names the same supply.
 #include "project/defaults/DefaultsOnLists.h"
 
-#include "engine/records/ProjectFileAccess.h"
 #include "selection/options/RecordFlags.h"
-#include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,31 +49,34 @@ std::vector<std::string> Ticked(const CheckList& list) {
     return ticked;
 }
 
-class DefaultsOnLists : public selvane::testing::TemporaryFolderFixture {
+// The defaults as stored, counting the reads of the defaults file.
+class DefaultsOnLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TemporaryFolderFixture::SetUp();
-        engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
-        engine::WriteDefaultsRecord(Project(), StoredDefaults());
+    std::function<engine::DefaultsRecord()> Stored() {
+        return [this] {
+            ++reads_;
+            return StoredDefaults();
+        };
     }
-    engine::ProjectFiles Project() const { return engine::ProjectFiles(Folder(), "Tower"); }
+    int reads_ = 0;
 };
 
 // Another supply chosen, which the region offers: the items its lists hold are ticked, the others named and
-// taken off the defaults.
+// taken off the defaults; the defaults file is not read.
 TEST_F(DefaultsOnLists, OfferedSupplyTicksWhatItsListsHoldAndDropsTheRest) {
     engine::DefaultsRecord shown = StoredDefaults();
     shown.ps = k50Hz;
     CheckList options = ListOf({"Extended Drain Pan", "IP54 50 Hz."});
     CheckList requests = ListOf({"Blue Fin", "Gold Fin"});
     const std::vector<std::string> dropped =
-        project::PutDefaultsOnLists(options, requests, shown, Project(), "E", true);
+        project::PutDefaultsOnLists(options, requests, shown, Stored(), "E", true);
     EXPECT_EQ(dropped, std::vector<std::string>{"IP54 60 Hz."});
     EXPECT_FALSE(shown.Opt[7]);
     EXPECT_TRUE(shown.Opt[0] && shown.sq[0]);
     EXPECT_EQ(Ticked(options), std::vector<std::string>{"Extended Drain Pan"});
     EXPECT_EQ(Ticked(requests), std::vector<std::string>{"Blue Fin"});
     EXPECT_TRUE(options.IsEnabled() && requests.IsEnabled());
+    EXPECT_EQ(reads_, 0) << "a new project, still without a name, has no defaults file to read";
 }
 
 // The stored supply, which the region does not offer, after fills on the way cleared the defaults' flags:
@@ -85,8 +87,9 @@ TEST_F(DefaultsOnLists, UnofferedSupplyShowsTheFlagsAsStored) {
     CheckList options;
     CheckList requests;
     const std::vector<std::string> dropped =
-        project::PutDefaultsOnLists(options, requests, shown, Project(), "E", false);
+        project::PutDefaultsOnLists(options, requests, shown, Stored(), "E", false);
     EXPECT_TRUE(dropped.empty());
+    EXPECT_EQ(reads_, 1);
     EXPECT_EQ(selection::FlagsOf(shown), selection::FlagsOf(StoredDefaults()));
     EXPECT_EQ(Ticked(options), (std::vector<std::string>{"Extended Drain Pan", "IP54 60 Hz."}));
     EXPECT_EQ(Ticked(requests), std::vector<std::string>{"Blue Fin"});
@@ -103,7 +106,7 @@ TEST_F(DefaultsOnLists, UnofferedSupplyOtherThanStoredKeepsTheFlagsShown) {
     shown.sq[0] = false;
     CheckList options;
     CheckList requests;
-    project::PutDefaultsOnLists(options, requests, shown, Project(), "E", false);
+    project::PutDefaultsOnLists(options, requests, shown, Stored(), "E", false);
     EXPECT_EQ(Ticked(options), std::vector<std::string>{"Extended Drain Pan"});
     EXPECT_TRUE(Ticked(requests).empty());
     EXPECT_FALSE(shown.Opt[7] || shown.sq[0]);
