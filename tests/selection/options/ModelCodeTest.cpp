@@ -47,7 +47,8 @@ const DesignationCase kCases[] = {
      "QBRA  08 ST CB 3 E G1 X A5 L"},
     // The type read by the one rule of the type codes: the standard type as the windows name it too, and a
     // type that names neither as district cooling.
-    {"QbraTypeNamedInFull", "QBRA", "08", "Standard", "CB", "CC", 3, "", "Left", {}, "G", "QBRA  08 ST CB 3 X G1 X L"},
+    {"QbraTypeNamedInFull", "QBRA", "08", "Standard", "CB", "CC", 3, "", "Left", {}, "G",
+     "QBRA  08 ST CB 3 X G1 X L"},
     {"QbraTypeUnnamed", "QBRA", "08", "", "CB", "CC", 3, "", "Left", {}, "G", "QBRA  08 DC CB 3 X G1 X L"},
     // Motor segments by region.
     {"QbraRegionG", "QBRA", "08", "Std", "CB", "CC", 3, "", "Left", {O(5)}, "G", "QBRA  08 ST CB 3 X G1 X L"},
