@@ -38,7 +38,7 @@ ConsolidatedLine LineOf(const engine::UnitRecord& unit, std::string sqdetails) {
     line.UnitMLP = FixedWidthText(unit.UnitMLP, 10);
     line.OptMLP = FixedWidthText(unit.OptMLP, 10);
     line.SQMlp = FixedWidthText(unit.SQMlp, 10);
-    line.Hand = FixedWidthText(unit.Hand, 6);
+    line.Hand = FixedWidthText(unit.Hand, engine::UnitRecord::kHandWidth);
     line.qty = unit.qty;
     line.sqdetails = std::move(sqdetails);
     line.rows = CoilRowsCode(unit);

@@ -68,8 +68,8 @@ LoadedSelections LoadControlSelections(const engine::ProjectFiles& project);
 ControlsSelections ShownControlsLines(const engine::ProjectFiles& project,
                                       const std::filesystem::path& programFolder);
 
-// What is said of a project deleted while its controls window stayed open, which keeps no file and prints no
-// sheet of it: "The project <name> no longer exists; <notDone>.".
+// What is said of a project deleted while its controls window stayed open, which keeps no file, prints no
+// sheet and writes no workbook of it: "The project <name> no longer exists; <notDone>.".
 std::string ProjectGoneMessage(const std::string& projectName, const std::string& notDone);
 
 } // namespace selvane::accessories

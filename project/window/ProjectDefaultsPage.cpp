@@ -9,13 +9,13 @@
 #include "project/Messages.h"
 #include "project/defaults/DefaultsAssignments.h"
 #include "project/defaults/DefaultsLists.h"
+#include "project/defaults/DefaultsOnLists.h"
 #include "project/defaults/DefaultsSet.h"
 #include "project/defaults/DefaultsSupply.h"
 #include "project/window/ComboText.h"
 #include "selection/ProductDatabase.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
-#include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
 #include "session/AppState.h"
 #include "ui_frmProject.h"
@@ -327,29 +327,14 @@ void ProjectDefaultsPage::ReloadOptionLists(bool selectDefaults) {
     }
 }
 
-// While the supply shown is one this region does not offer, its lists hold none of the defaults' items: they
-// show the items as stored instead (fills for another supply on the way may have cleared flags of the
-// window's record), and take no ticks until another supply is chosen, so that Set reads the flags back as
-// they are stored.
+// The defaults' ticks on the lists as the supply shown allows them (PutDefaultsOnLists): on a supply this
+// region does not offer, the items as stored on lists locked against ticks.
 std::vector<std::string> ProjectDefaultsPage::SelectDefaultsOnLists() {
     selection::CheckList options = ui_.lstOption->Content();
     selection::CheckList sqs = ui_.lstSQ->Content();
-    std::vector<std::string> dropped;
-    if (SupplyShownOffered()) {
-        dropped = selection::SelectDefaultOptions(options, record_, state_.RegionCode);
-        const std::vector<std::string> droppedSqs =
-            selection::SelectDefaultSQs(sqs, record_, state_.RegionCode);
-        dropped.insert(dropped.end(), droppedSqs.begin(), droppedSqs.end());
-    } else {
-        const engine::DefaultsRecord stored = engine::ReadDefaultsRecord(Files()).record;
-        if (engine::TextAsShown(stored.ps) == engine::TextAsShown(record_.ps)) {
-            selection::StoreFlags(record_, selection::FlagsOf(stored));
-        }
-        selection::ShowDefaultOptions(options, record_, state_.RegionCode);
-        selection::ShowDefaultSQs(sqs, record_, state_.RegionCode);
-        options.SetEnabled(false);
-        sqs.SetEnabled(false);
-    }
+    const std::vector<std::string> dropped = PutDefaultsOnLists(
+        options, sqs, record_, [this] { return engine::ReadDefaultsRecord(Files()).record; }, state_.RegionCode,
+        SupplyShownOffered());
     ui_.lstOption->Show(options);
     ui_.lstSQ->Show(sqs);
     return dropped;

@@ -1,6 +1,7 @@
 #include "reports/breakup/PriceBreakUp.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
 #include "platform/workbook/Templates.h"
 #include "reports/ReportCells.h"
@@ -107,7 +108,7 @@ void WriteCell(workbook::Sheet& sheet, CellAddress cell, const BreakUpCell& valu
 
 void WriteLine(workbook::Sheet& sheet, std::uint32_t row, const engine::UnitRecord& unit,
                const Layout& layout, BreakUpPriceBook& prices) {
-    sheet.SetText(MakeAddress(row, 1), StoredText(unit.unitTag, 12));
+    sheet.SetText(MakeAddress(row, 1), StoredText(unit.unitTag, engine::UnitRecord::kUnitTagWidth));
     sheet.SetText(MakeAddress(row, 2), StoredText(unit.noman, 38));
     sheet.SetNumber(MakeAddress(row, 3), unit.qty);
     EnterPriceText(sheet, MakeAddress(row, 4), StoredText(unit.UnitMLP, 10));

@@ -124,7 +124,7 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
         const CellAddress cell = MakeAddress(row, c.column);
         switch (c.block) {
         case ScheduleBlock::UnitTag:
-            sheet.SetText(cell, StoredText(unit.unitTag, 12));
+            sheet.SetText(cell, StoredText(unit.unitTag, engine::UnitRecord::kUnitTagWidth));
             break;
         case ScheduleBlock::Identification:
             // Without its trailing blanks, shrunk to the column's 7 characters where it is longer.

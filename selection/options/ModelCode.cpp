@@ -1,5 +1,6 @@
 #include "selection/options/ModelCode.h"
 
+#include "engine/records/TypeCode.h"
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/options/FlagTable.h"
@@ -14,8 +15,10 @@ constexpr std::size_t kSeriesWidth = 5;
 constexpr std::size_t kCodeWidth = 2;
 constexpr int kSixtyHz = 60;
 
-std::string_view TypeCode(const ModelCodeUnit& unit) {
-    return rt::Trim(unit.type) == "Std" ? "ST" : "DC";
+// The type's code as the product tables key it; a type that names neither (no window stores one) reads as
+// district cooling.
+std::string TypeCode(const ModelCodeUnit& unit) {
+    return engine::TypeCodeOf(unit.type).value_or("DC");
 }
 bool CoolingOnly(const ModelCodeUnit& unit) {
     return rt::Trim(unit.coilType) == "CC";
@@ -49,7 +52,7 @@ std::string QbraMotor(const OptionFlags& f, std::string_view region) {
 std::string Qbra(const ModelCodeUnit& unit, std::string_view region) {
     const OptionFlags& f = unit.flags;
     std::string code = PadTo(unit.series, kSeriesWidth) + " " + std::string(rt::Trim(unit.model));
-    code += " " + std::string(TypeCode(unit)) + " " + Range(unit);
+    code += " " + TypeCode(unit) + " " + Range(unit);
     code += CoolingOnly(unit) ? " " + Rows(unit) : " A";
     code += f.Opt(1) ? " E" : " X";
     if (Range(unit) != "CB") {
@@ -64,7 +67,7 @@ std::string Qbra(const ModelCodeUnit& unit, std::string_view region) {
 std::string Qdru(const ModelCodeUnit& unit, std::string_view region) {
     const OptionFlags& f = unit.flags;
     std::string code = "QDRU " + std::string(rt::Trim(unit.model));
-    code += " " + std::string(TypeCode(unit)) + " " + Range(unit);
+    code += " " + TypeCode(unit) + " " + Range(unit);
     if (CoolingOnly(unit)) {
         code += " " + Rows(unit);
     } else if (unit.rows == 3) {
@@ -86,7 +89,7 @@ std::string Zolt(const ModelCodeUnit& unit) {
     std::string code = "ZOLT";
     code += f.Opt(1) ? " DI" : " SI";
     code += f.Opt(2) ? " EP" : " GI";
-    code += " " + std::string(rt::Trim(unit.model)) + " " + std::string(TypeCode(unit)) + " " + Range(unit);
+    code += " " + std::string(rt::Trim(unit.model)) + " " + TypeCode(unit) + " " + Range(unit);
     if (CoolingOnly(unit)) {
         code += " " + Rows(unit) + (f.Opt(14) ? "E" : "");
     } else {
@@ -109,7 +112,7 @@ std::string Zolt(const ModelCodeUnit& unit) {
 std::string Krve(const ModelCodeUnit& unit) {
     const OptionFlags& f = unit.flags;
     std::string code = "KRVE " + Range(unit) + " " + PadTo(unit.model, kCodeWidth);
-    code += TypeCode(unit) == "ST" ? " ST " : " DC ";
+    code += " " + TypeCode(unit) + " ";
     const std::string ps = rt::Trim(unit.ps);
     code += ps == "220/240 50 Hz." || ps == "220V/1P/50 Hz." ? " A5" : " A6";
     if (IsHighWallRange(unit.range)) {

@@ -312,7 +312,7 @@ void CopyPanelToUnit(const PanelSnapshot& panel, engine::UnitRecord& unit) {
     }
     CopyCoil(panel.cooling, panel.coolingSide, unit.CW);
     CopyCoil(panel.heating, panel.heatingSide, unit.HW);
-    unit.Hand = BoxTextToStore(panel.hand, 6);
+    unit.Hand = BoxTextToStore(panel.hand, engine::UnitRecord::kHandWidth);
     const PanelCaptions& captions = panel.captions;
     unit.unit = {BoxTextToStore(captions.altitude, 3),    BoxTextToStore(captions.airFlow, 4),
                  BoxTextToStore(captions.temperature, 2), BoxTextToStore(captions.capacity, 4),

@@ -84,7 +84,7 @@ std::optional<Notice> InletDuctFlangeRefusal(const engine::UnitRecord& unit) {
 }
 
 std::string SavedMessage(const engine::UnitRecord& unit) {
-    return "Unit Tag " + ShownPadded(unit.unitTag, 12) + " is saved";
+    return "Unit Tag " + ShownPadded(unit.unitTag, engine::UnitRecord::kUnitTagWidth) + " is saved";
 }
 
 } // namespace selvane::selection

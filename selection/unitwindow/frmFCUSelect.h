@@ -14,6 +14,7 @@
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
 #include "selection/panel/WindowLimits.h"
+#include "selection/pricing/StoredItemsBook.h"
 #include "selection/rating/RatingData.h"
 #include "selection/search/SearchTypes.h"
 #include "selection/store/SearchedItems.h"
@@ -254,7 +255,10 @@ private:
     const UnitWindowVariant& variant_;
     std::string project_;     // the project the window loaded on
     engine::UnitRecord unit_; // the unit the window shows
-    std::string editMode_;    // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
+    // The stored unit the window shows or edits, as it was stored: its prices and what they priced, which a
+    // region that prices no units keeps for it (KeepPricesOfTheSameModel); none for a new unit.
+    std::optional<StoredItems> stored_;
+    std::string editMode_; // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
     WindowMessages& messages_;
     std::unique_ptr<Ui::frmFCUSelect> ui_;
     ControlEvents* events_;

@@ -56,6 +56,7 @@ void frmFCUSelect::AddNew() {
     unit_.UnitMLP = "0";
     unit_.OptMLP = "0";
     unit_.SQMlp = "0";
+    stored_.reset();
     ui_->lblMLPOption->clear();
     ui_->lblMLPSQ->clear();
     if (variant_.addNewAlwaysSetsQuantity || BoxNumber(ui_->txtQty->text().toStdString()) == 0) {

@@ -106,6 +106,7 @@ void frmFCUSelect::ShowNoUnit() {
     LoadProjectDefaults();
     notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
+    stored_.reset();
     pickedRated_.reset();
     for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
         box->clear();
@@ -190,6 +191,7 @@ void frmFCUSelect::ShowUnit() {
     }
     unit_ = unit;
     notApplicable_.Clear();
+    stored_ = StoredItemsOf(unit_);
     ShowUnitChoices();
     const PanelCaptions captions = ShownUnitCaptions(unit.unit);
     ui_->lblAlt->setText(QString::fromStdString(captions.altitude));

@@ -14,6 +14,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/BoxNumber.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/pricing/KeptPrices.h"
 #include "selection/pricing/ModelPrice.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/rating/CatalogueRating.h"
@@ -170,7 +171,8 @@ bool frmFCUSelect::RateAndPrice(const GridRow& row) {
 }
 
 // Prices the current unit for the installation's region from the panel's choices and ticks, and shows the
-// option and special-request totals priced.
+// option and special-request totals priced. A region that prices no units keeps the stored prices while the
+// unit is still the model they priced, and gives another model none.
 void frmFCUSelect::PriceUnit() {
     const CheckList options = ui_->lstOption->Content();
     const CheckList specialRequests = ui_->lstSQ->Content();
@@ -179,10 +181,11 @@ void frmFCUSelect::PriceUnit() {
                                SupplyFrequencyHz(ui_->cboPS->Value().toStdString()), options,
                                specialRequests};
     PriceMessages priceMessages(variant_.hasEditorButtons ? &state_.SqPriceWarned : nullptr);
-    if (PriceUnitForRegion(unit_, choices, state_.RegionCode, connTemp_, state_.ProgramFolder,
-                           priceMessages)) {
-        ShowOptionPrices();
+    if (!PriceUnitForRegion(unit_, choices, state_.RegionCode, connTemp_, state_.ProgramFolder,
+                            priceMessages)) {
+        KeepPricesOfTheSameModel(unit_, stored_);
     }
+    ShowOptionPrices();
     ShowNotices(priceMessages.Notices());
 }
 
@@ -356,6 +359,7 @@ bool frmFCUSelect::Update() {
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
     gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
+    stored_ = StoredItemsOf(unit);
     Inform(
         QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
     ReleaseEditMode();

@@ -26,7 +26,8 @@ namespace selvane::accessories {
 // lines with the project (.ctl, .val), Print previews the controls price sheet of what was saved, Export
 // writes the valve submittal sheet. Controls carry the names the engineer's documentation uses.
 // The window belongs to the project it was loaded for: it shows that project's name, and Select, Update,
-// Print and Export work on that project whatever project is current meanwhile.
+// Print and Export work on that project whatever project is current meanwhile; once that project is
+// deleted, Update, Print and Export refuse.
 class frmControls : public QWidget {
     Q_OBJECT
 

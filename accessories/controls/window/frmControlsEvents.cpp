@@ -271,11 +271,17 @@ void frmControls::cmdPrint_Click() {
 }
 
 // Export: the valve submittal sheet of the details rows as shown, written to the Reports folder and opened.
+// A project deleted while the window stayed open has no sheet, as it has no price sheet: that is said, and
+// nothing is written.
 void frmControls::cmdExport_Click() {
     if (!Option1->isChecked()) {
         return;
     }
     desktop::ClearWrittenDocument();
+    if (engine::HeaderFileGone(Project())) {
+        Tell(ProjectGoneMessage(project_, "the valve submittal sheet was not written"));
+        return;
+    }
     const std::filesystem::path file =
         ValveSubmittalSheet(ShownValveRows(), ShownPressureDropCaption(), state_.ProgramFolder)
             .Save(project_);

@@ -1,14 +1,16 @@
 // The unit windows side by side through the real windows: the unit window and the automated selection's
 // multi-unit (walk) window each act on the unit they show and on the project they were opened for; the
-// controls window of a deleted project prints nothing; and whatever road leaves a unit behind (Cancel of an
-// Edit, a unit another copy of the program deleted), nothing typed for it stays on screen.
+// controls window of a deleted project prints and writes nothing; and whatever road leaves a unit behind
+// (Cancel of an Edit, a unit another copy of the program deleted), nothing typed for it stays on screen.
 #include "tests/app/road/RoadDriver.h"
 
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/UnitStore.h"
 
+#include <QMainWindow>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 
 using namespace selvane;
@@ -205,7 +207,7 @@ private slots:
     void leavingTheProgramAsksFirst();
     void walkWindowKeepsItsProject_data();
     void walkWindowKeepsItsProject();
-    void controlsOfADeletedProjectPrintNothing();
+    void controlsOfADeletedProjectPrintAndWriteNothing();
     void nothingOfTheUnitLeftStays_data();
     void nothingOfTheUnitLeftStays();
     void zoltSheetPrintsAlikeOnBothPaths();
@@ -554,9 +556,9 @@ void UnitWindowsRoadTest::walkWindowKeepsItsProject() {
     QCOMPARE(Stored(walk->Unit().unitTag), QStringLiteral("W1"));
 }
 
-// The controls window of a project deleted meanwhile prints no sheet and says why; before, its Print writes
-// the sheet.
-void UnitWindowsRoadTest::controlsOfADeletedProjectPrintNothing() {
+// The controls window of a project deleted meanwhile prints no price sheet and writes no submittal sheet,
+// and says why; before, its Print writes the price sheet. The status bar then names no file written.
+void UnitWindowsRoadTest::controlsOfADeletedProjectPrintAndWriteNothing() {
     RoadDriver driver;
     PrintAnswerer printing;
     driver.NewProject(QStringLiteral("PA"), kQbra);
@@ -571,6 +573,9 @@ void UnitWindowsRoadTest::controlsOfADeletedProjectPrintNothing() {
     QCOMPARE(printing.previews, 1);
     const std::vector<std::string> before = ReportFiles(driver.State());
     QCOMPARE(before, std::vector<std::string>{"PA Controls Price Sheet.pdf"});
+    const QStatusBar* status = qobject_cast<QMainWindow*>(controls->window())->statusBar();
+    QVERIFY2(status->currentMessage().startsWith(QStringLiteral("File written")),
+             qPrintable(status->currentMessage()));
 
     QVERIFY(driver.ProjectDetails(QStringLiteral("PA")) != nullptr);
     Get<QToolButton>(driver.ProjectWindow(), "cmdDelete")->click(); // answered OK
@@ -584,6 +589,15 @@ void UnitWindowsRoadTest::controlsOfADeletedProjectPrintNothing() {
                  "The project PA no longer exists; the controls price sheet was not printed.")});
     QCOMPARE(printing.setUps, 1);
     QCOMPARE(ReportFiles(driver.State()), before);
+
+    driver.Answers().Clear();
+    Get<QPushButton>(controls, "cmdExport")->click();
+    QCOMPARE(driver.Answers().Texts(),
+             QStringList{QStringLiteral(
+                 "The project PA no longer exists; the valve submittal sheet was not written.")});
+    QCOMPARE(ReportFiles(driver.State()), before);
+    QVERIFY2(!status->currentMessage().startsWith(QStringLiteral("File written")),
+             qPrintable(status->currentMessage()));
 }
 
 void UnitWindowsRoadTest::nothingOfTheUnitLeftStays_data() {

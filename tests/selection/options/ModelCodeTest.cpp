@@ -45,6 +45,11 @@ const DesignationCase kCases[] = {
     // The series kept in four characters still gets its two blanks before the size.
     {"QbraTrimmedSeries", "QBRA", "08", "Std", "CB", "CC", 3, "220V/1P/50 Hz.", "Left", {O(1), O(5)}, "U",
      "QBRA  08 ST CB 3 E G1 X A5 L"},
+    // The type read by the one rule of the type codes: the standard type as the windows name it too, and a
+    // type that names neither as district cooling.
+    {"QbraTypeNamedInFull", "QBRA", "08", "Standard", "CB", "CC", 3, "", "Left", {}, "G",
+     "QBRA  08 ST CB 3 X G1 X L"},
+    {"QbraTypeUnnamed", "QBRA", "08", "", "CB", "CC", 3, "", "Left", {}, "G", "QBRA  08 DC CB 3 X G1 X L"},
     // Motor segments by region.
     {"QbraRegionG", "QBRA", "08", "Std", "CB", "CC", 3, "", "Left", {O(5)}, "G", "QBRA  08 ST CB 3 X G1 X L"},
     {"QbraRegionS", "QBRA", "08", "Std", "CB", "CC", 3, "", "Right", {O(5)}, "S", "QBRA  08 ST CB 3 X G1 X R"},
