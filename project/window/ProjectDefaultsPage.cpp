@@ -315,7 +315,10 @@ void ProjectDefaultsPage::ReloadOptionLists(bool selectDefaults) {
     const std::string range = selection::RangeCode(Combo("cboRange")->currentText().toStdString());
     const int hz = selection::SupplyFrequencyHz(Combo("cboPS")->currentText().toStdString());
     const std::string series = SeriesText();
-    const selection::OptionListContext context{state_.ProgramFolder, state_.RegionCode, state_.EditMode};
+    // The lists follow this window's own Add or Edit, not one another window holds
+    // (session/EditModeHolder.h).
+    const std::string ownMode = HoldsEditMode(state_, &window_) ? state_.EditMode : std::string();
+    const selection::OptionListContext context{state_.ProgramFolder, state_.RegionCode, ownMode};
     selection::CheckList options = ui_.lstOption->Content();
     selection::CheckList sqs = ui_.lstSQ->Content();
     selection::LoadOptionList(options, range, hz, series, context);
@@ -333,8 +336,8 @@ std::vector<std::string> ProjectDefaultsPage::SelectDefaultsOnLists() {
     selection::CheckList options = ui_.lstOption->Content();
     selection::CheckList sqs = ui_.lstSQ->Content();
     const std::vector<std::string> dropped = PutDefaultsOnLists(
-        options, sqs, record_, [this] { return engine::ReadDefaultsRecord(Files()).record; }, state_.RegionCode,
-        SupplyShownOffered());
+        options, sqs, record_, [this] { return engine::ReadDefaultsRecord(Files()).record; },
+        state_.RegionCode, SupplyShownOffered());
     ui_.lstOption->Show(options);
     ui_.lstSQ->Show(sqs);
     return dropped;

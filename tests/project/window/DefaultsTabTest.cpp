@@ -122,6 +122,7 @@ private slots:
     void seriesLock_data();
     void seriesLock();
     void unitListsLockWhenTheProjectHasUnits();
+    void anotherWindowsAddTicksNothing();
     void heatingTabFollowsUnitTypeCoilAndChangeOver();
     void basisBordersAndMirroredUnits();
     void tabSwitchFillsDefaultsAndKeepsTypedValues();
@@ -428,6 +429,24 @@ void DefaultsTabTest::seriesLock() {
         QVERIFY(fixture.Answers().seen.isEmpty());
         QCOMPARE(tab.Combo("cboSeries")->currentText(), other);
     }
+}
+
+// The CE mark a new QDRU project's lists tick belongs to the project window's own Add: a unit window adding
+// a unit meanwhile ticks nothing on the defaults tab of a project shown.
+void DefaultsTabTest::anotherWindowsAddTicksNothing() {
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QDRU"));
+    tab.Tick("lstOption", QStringLiteral("CE MARK"), false);
+    tab.Press("Command2");
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Tabs()->setCurrentIndex(0);
+    const int unitWindow = 0;
+    QVERIFY(TakeEditMode(fixture.State(), &unitWindow, "Add"));
+    tab.Tabs()->setCurrentIndex(1);
+    QCOMPARE(tab.Ticked("lstOption"), QStringList());
+    ReleaseEditMode(fixture.State(), &unitWindow);
 }
 
 void DefaultsTabTest::unitListsLockWhenTheProjectHasUnits() {
