@@ -29,7 +29,8 @@ enum InputColumn : std::uint32_t {
     kWaterFlowColumn = 14,      // N water flow
     kQuantityColumn = 15,       // O quantity
     kSavedColumn = 17,          // Q the mark "Saved"
-    kReasonColumn = 18,         // R why the walk will refuse the row or change a value of it (the check's)
+    kReasonColumn = 18,         // R the check's: why the walk will refuse the row or change a value of it,
+                                // and what it does with a value in red that it takes
 };
 
 // The mark the walk writes into column Q of a row whose unit it stored.

@@ -35,19 +35,6 @@ constexpr std::array<const char*, 15> kColumnCaptions{
     "quantity",
 };
 
-// "the air flow in D7"
-std::string CellNamed(std::uint32_t row, std::uint32_t column) {
-    return std::string("the ") + kColumnCaptions.at(column - 1) + " in " +
-           workbook::FormatAddress(workbook::MakeAddress(row, column));
-}
-
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    return text;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -147,7 +134,7 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
     const std::string text = CellText(sheet, row, column);
     const std::string named = CellNamed(row, column);
     if (const std::string control = ControlCharacter(text); !control.empty()) {
-        return RowFault{Capitalised(named) + " holds " + control +
+        return RowFault{named + " holds " + control +
                             ", which a unit file cannot keep: take it out of the cell.",
                         column};
     }
@@ -155,7 +142,7 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
     if (engine::UnstorableText("", text) || kept == rt::Trim(text)) {
         return std::nullopt;
     }
-    return RowFault{Capitalised(named) + ", \"" + rt::Trim(text) +
+    return RowFault{named + ", \"" + rt::Trim(text) +
                         "\", is longer than a unit file keeps: it would be stored as \"" + kept +
                         "\". Shorten it in the sheet.",
                     column};
@@ -167,7 +154,7 @@ std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t 
     const workbook::CellAddress address = workbook::MakeAddress(row, column);
     const workbook::Cell* cell = sheet.Find(address);
     const workbook::Value value = sheet.ValueAt(address);
-    const std::string named = Capitalised(CellNamed(row, column));
+    const std::string named = CellNamed(row, column);
     const std::optional<double> number = NumberAsRead(value);
     if (column == kQuantityColumn && cell != nullptr && cell->IsFormula() &&
         (value.IsEmpty() || number.value_or(1) <= 0)) {
@@ -193,6 +180,11 @@ std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t 
 }
 
 } // namespace
+
+std::string CellNamed(std::uint32_t row, std::uint32_t column) {
+    return std::string("The ") + kColumnCaptions.at(column - 1) + " in " +
+           workbook::FormatAddress(workbook::MakeAddress(row, column));
+}
 
 std::optional<double> NumberAsRead(const workbook::Value& value) {
     if (value.IsEmpty() || value.IsNumber()) {
@@ -235,7 +227,7 @@ std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_
         const workbook::Cell* cell = sheet.Find(workbook::MakeAddress(row, column));
         if (cell != nullptr && cell->resultMissing) {
             return RowFault{
-                Capitalised(CellNamed(row, column)) + " is the formula =" + cell->formula +
+                CellNamed(row, column) + " is the formula =" + cell->formula +
                     ", whose result the workbook does not hold and which is not computed here: "
                     "open the workbook in a spreadsheet program and save it, then import it again.",
                 column};

@@ -22,6 +22,10 @@ struct RowFault {
     bool operator==(const RowFault&) const = default;
 };
 
+// A cell of the columns A to O as the engineer reads its heading, at the start of a sentence: "The air flow
+// in D7".
+std::string CellNamed(std::uint32_t row, std::uint32_t column);
+
 // The first fault of `row` in the order of its columns, A to O; nothing when the walk can take the row as it
 // stands. `series` is the project's, whose ranges the code of column C must name.
 std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row,

@@ -2,6 +2,7 @@
 
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/inputsheet/RowFaults.h"
+#include "selection/inputsheet/RowNotes.h"
 
 #include <cmath>
 #include <limits>
@@ -32,7 +33,9 @@ public:
 
     void Run(std::uint32_t row) {
         row_ = row;
-        Check(kAirFlowColumn, setting_.limits.airFlow);
+        saved_ = IsSaved(sheet_, row_);
+        notes_.clear();
+        CheckAirFlow();
         Check(kEspColumn, setting_.limits.esp);
         const CellOutcome dryBulb = Check(kDryBulbColumn, setting_.limits.dryBulb);
         if (dryBulb == CellOutcome::Inside) {
@@ -42,37 +45,32 @@ public:
         }
         Check(kEnteringWaterColumn, setting_.limits.enteringWater);
         Check(kLeavingWaterColumn, setting_.limits.leavingWater);
-        // The engineer's own formula stays: a quantity it gives that is not positive is the walk's to refuse.
-        const workbook::Cell* quantityCell = sheet_.Find(Cell(kQuantityColumn));
-        const std::optional<double> quantity = NumberAsRead(sheet_.ValueAt(Cell(kQuantityColumn)));
-        if (quantity && *quantity <= 0 && (quantityCell == nullptr || !quantityCell->IsFormula())) {
-            sheet_.SetNumber(Cell(kQuantityColumn), 1);
-            Mark(kQuantityColumn);
-            Note(kQuantityColumn, CellOutcome::QuantityPutIn);
+        PutInQuantity();
+        std::string reason;
+        if (!saved_) {
+            // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
+            reason = walk_ ? JudgeAsTheWalk(*walk_) : std::string();
+            AddNote(HiddenRowNote(sheet_, row_));
+        } else if (RowHas(CellOutcome::OutsideNoted)) {
+            AddNote(SavedRowNote());
         }
-        // A row stored by an earlier walk is passed over by the walk: it has nothing to refuse.
-        if (!IsSaved(sheet_, row_)) {
-            const std::string reason = walk_ ? JudgeAsTheWalk(*walk_) : std::string();
-            std::string note = HiddenRowNote();
-            if (!note.empty()) {
-                result_.notes.push_back({row_, note});
-            }
-            WriteColumnR(sheet_, row_, reason, note);
-        }
+        WriteColumnR(sheet_, row_, reason, notes_);
         result_.lastRowChecked = row;
     }
 
-    // Column R of a row: its reason, then its note.
+    // Column R of a row: its reason, then its notes.
     static void WriteColumnR(workbook::Sheet& sheet, std::uint32_t row, const std::string& reason,
-                             const std::string& note) {
-        if (reason.empty() && note.empty()) {
-            return;
-        }
+                             const std::vector<std::string>& notes) {
         std::string text = reason;
-        if (!text.empty() && !note.empty()) {
-            text += text.back() == '.' ? " " : ". ";
+        for (const std::string& note : notes) {
+            if (!text.empty()) {
+                text += text.back() == '.' ? " " : ". ";
+            }
+            text += note;
         }
-        sheet.SetText(workbook::MakeAddress(row, kReasonColumn), text + note);
+        if (!text.empty()) {
+            sheet.SetText(workbook::MakeAddress(row, kReasonColumn), text);
+        }
     }
 
 private:
@@ -98,29 +96,53 @@ private:
         return reason;
     }
 
-    // A row the engineer does not see in the sheet, which the walk reads all the same.
-    std::string HiddenRowNote() const {
-        if (sheet_.RowHeight(row_) != 0) {
-            return {};
-        }
-        const std::optional<workbook::CellRange>& filter = sheet_.FilterRange();
-        const bool filtered = filter && row_ > filter->first.row && row_ <= filter->last.row;
-        return filtered ? "This row is hidden by the sheet's filter; the walk reads it as every other row."
-                        : "This row is hidden in the sheet; the walk reads it as every other row.";
-    }
+    // Whether a value of this row was found outside its limits and counted (the row's cells are the last
+    // noted).
+    bool RowCountedOutside() const { return RowHas(CellOutcome::Outside); }
 
-    // Whether a value of this row was found outside its limits (the row's cells are the last noted).
-    bool RowCountedOutside() const {
+    bool RowHas(CellOutcome outcome) const {
         for (auto checked = result_.cells.rbegin();
              checked != result_.cells.rend() && checked->cell.row == row_; ++checked) {
-            if (checked->outcome == CellOutcome::Outside) {
+            if (checked->outcome == outcome) {
                 return true;
             }
         }
         return false;
     }
 
-    CellOutcome Check(std::uint32_t column, const std::optional<LimitPair>& limits) {
+    // The air flow, which the walk searches only on the air-flow basis: a number outside its limits in a row
+    // selected on a duty stays marked, with a note instead of a count. A value the walk reads no number from
+    // is refused on every basis.
+    void CheckAirFlow() {
+        const std::optional<LimitPair>& limits = setting_.limits.airFlow;
+        const workbook::Value airFlow = sheet_.ValueAt(Cell(kAirFlowColumn));
+        const SelectionBasis basis = walk_ ? WalkBasis(*walk_) : SelectionBasis::AirFlow;
+        const bool onDuty = basis == SelectionBasis::TotalDuty || basis == SelectionBasis::SensibleDuty;
+        const bool searched = !onDuty || !NumberAsRead(airFlow);
+        if (Check(kAirFlowColumn, limits, searched) == CellOutcome::OutsideNoted && !saved_) {
+            AddNote(AirFlowNotSearchedNote(row_, airFlow, *limits,
+                                           engine::TextAsShown(walk_->defaults.unit.AFR),
+                                           engine::TextAsShown(walk_->defaults.series), basis));
+        }
+    }
+
+    // The engineer's own formula stays: a quantity it gives that is not positive is the walk's to refuse.
+    void PutInQuantity() {
+        const workbook::CellAddress cell = Cell(kQuantityColumn);
+        const workbook::Cell* quantityCell = sheet_.Find(cell);
+        const workbook::Value before = sheet_.ValueAt(cell);
+        const std::optional<double> quantity = NumberAsRead(before);
+        if (quantity && *quantity <= 0 && (quantityCell == nullptr || !quantityCell->IsFormula())) {
+            sheet_.SetNumber(cell, 1);
+            Mark(kQuantityColumn);
+            Note(kQuantityColumn, CellOutcome::QuantityPutIn);
+            AddNote(QuantityPutInNote(row_, before));
+        }
+    }
+
+    // A value outside its limits is marked; it counts when the walk searches it (`searched`, and its row is
+    // not one the walk passes over).
+    CellOutcome Check(std::uint32_t column, const std::optional<LimitPair>& limits, bool searched = true) {
         if (!limits) {
             return Note(column, CellOutcome::Unchecked);
         }
@@ -128,6 +150,9 @@ private:
             return Note(column, CellOutcome::Inside);
         }
         Mark(column);
+        if (saved_ || !searched) {
+            return Note(column, CellOutcome::OutsideNoted);
+        }
         ++result_.errorCount;
         return Note(column, CellOutcome::Outside);
     }
@@ -149,37 +174,22 @@ private:
         return outcome;
     }
 
+    void AddNote(std::string note) {
+        if (!note.empty()) {
+            result_.notes.push_back({row_, note});
+            notes_.push_back(std::move(note));
+        }
+    }
+
     workbook::Sheet& sheet_;
     const SheetCheckSetting& setting_;
     SheetCheckResult& result_;
     // The walk's setting as the walk reaches the row: the tags of the rows it will have stored by then too.
     std::optional<WalkSetting> walk_;
     std::uint32_t row_ = kFirstUnitRow;
+    bool saved_ = false;             // the row is marked "Saved"
+    std::vector<std::string> notes_; // of the row, for column R
 };
-
-// The note of the row that ends the unit rows when rows below it hold values (a unit after an empty row, a
-// totals row), which neither the check nor the walk reads; "" when none does.
-std::string EndOfRowsNote(const workbook::Sheet& sheet, std::uint32_t endRow) {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    const auto& cells = sheet.Cells();
-    for (auto it = cells.lower_bound(workbook::CellAddress{endRow + 1, 1}); it != cells.end(); ++it) {
-        const auto& [address, cell] = *it;
-        if (address.column <= kSavedColumn && (!cell.value.IsEmpty() || cell.IsFormula())) {
-            first = first == 0 ? address.row : first;
-            last = address.row;
-        }
-    }
-    if (first == 0) {
-        return {};
-    }
-    const std::string rows = first == last ? "row " + std::to_string(first)
-                                           : "rows " + std::to_string(first) + " to " + std::to_string(last);
-    return "The unit rows end at this row, which has no air flow, duties or entering water: the check and "
-           "the "
-           "walk do not read " +
-           rows + " below it.";
-}
 
 } // namespace
 
@@ -206,7 +216,7 @@ SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSett
         if (row > kFirstUnitRow && EndsSheet(sheet, row)) {
             if (std::string note = EndOfRowsNote(sheet, row); !note.empty()) {
                 result.notes.push_back({row, note});
-                RowCheck::WriteColumnR(sheet, row, {}, note);
+                RowCheck::WriteColumnR(sheet, row, {}, {note});
             }
             break;
         }

@@ -1,12 +1,14 @@
 #pragma once
 // The check of an input sheet against the input limits of the project's series: every value outside its
-// limits is marked red and counted, and an empty, zero or negative quantity becomes 1 (marked, not
-// counted; a quantity a formula gives stays as it is). A row that the walk of the automated selection will
-// refuse, or search only with a value set otherwise, by its own rules (WalkRules.h) gets the walk's reason in
-// column R, marked red with the cell it is about, and counts as one more error unless a value of the row was
-// counted outside its limits; rows marked "Saved", which the walk passes over, are not judged. Column R also
-// notes what the engineer may not see the walk do (RowNote). The check works on the workbook in memory; the
-// caller writes the marked copy.
+// limits is marked red, and counted as an error where the walk of the automated selection searches it; an
+// empty, zero or negative quantity becomes 1 (marked, not counted; a quantity a formula gives stays as it
+// is). A row that the walk will refuse, or search only with a value set otherwise, by its own rules
+// (WalkRules.h) gets the walk's reason in column R, marked red with the cell it is about, and counts as one
+// more error unless a value of the row was counted outside its limits; rows marked "Saved", which the walk
+// passes over, are not judged, and their values outside are not counted. No cell is red without a reason:
+// column R notes what the walk does with a red value it does not refuse (the air flow of a row selected on a
+// duty, a row marked "Saved", a quantity put in), and what the engineer may not see the walk do (RowNote).
+// The check works on the workbook in memory; the caller writes the marked copy.
 
 #include "engine/conversion/UnitConversion.h"
 #include "platform/workbook/Sheet.h"
@@ -46,8 +48,10 @@ struct SheetCheckSetting {
 enum class CellOutcome {
     Inside,        // within its limits (a limit itself counts as within)
     Outside,       // below the minimum or above the maximum, or not a number: marked and counted
+    OutsideNoted,  // outside where the walk does not search it (the air flow of a row selected on a duty, a
+                   // value of a row marked "Saved"): marked and noted in column R, not counted
     Unchecked,     // no limits for it, or G of a row whose F is outside
-    QuantityPutIn, // O was empty, zero or negative: 1 was put in and marked
+    QuantityPutIn, // O was empty, zero or negative: 1 was put in, marked and noted in column R
 };
 
 struct CheckedCell {
@@ -65,9 +69,10 @@ struct RowReason {
     bool operator==(const RowReason&) const = default;
 };
 
-// What column R notes of a row besides its reason, without counting it as an error: a unit row hidden in the
-// sheet, by hand or by its filter, which the walk reads as every other row; and the row at which the unit
-// rows end while rows below it hold values, which neither the check nor the walk reads.
+// What column R notes of a row besides its reason, without counting it as an error (RowNotes.h): why a value
+// in red does not stop the walk, the quantity put in, a unit row hidden in the sheet, by hand or by its
+// filter, which the walk reads as every other row; and the row at which the unit rows end while rows below it
+// hold values, which neither the check nor the walk reads.
 struct RowNote {
     std::uint32_t row = 0;
     std::string text;
@@ -78,7 +83,7 @@ struct RowNote {
 struct SheetCheckResult {
     std::vector<CheckedCell> cells; // in the order checked: D, E, F, G, L, M (and O when put in) per row
     std::vector<RowReason> reasons; // in row order
-    std::vector<RowNote> notes;     // in row order
+    std::vector<RowNote> notes;     // in row order, as column R holds them
     int errorCount = 0;
     std::uint32_t lastRowChecked = 0;
 
@@ -90,7 +95,7 @@ struct SheetCheckResult {
 workbook::Color MarkColor();
 
 // Checks row 7 and every row after it up to the first row that ends the sheet (EndsSheet), marking the
-// sheet as it goes; column R of a row holds its reason and its note, in this order. `rowChecked` is called
+// sheet as it goes; column R of a row holds its reason and its notes, in this order. `rowChecked` is called
 // after each row, with the row's number.
 SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSetting& setting,
                                     const std::function<void(std::uint32_t row)>& rowChecked = {});

@@ -118,6 +118,10 @@ std::optional<std::string> DefaultsSupplyRefusal(std::string_view series, std::s
            "project defaults.";
 }
 
+SelectionBasis WalkBasis(const WalkSetting& setting) {
+    return DefaultsPanel(setting.defaults).basis;
+}
+
 WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, WalkSetting& setting,
                             const engine::ConversionTable& conversions) {
     PanelSnapshot panel = DefaultsPanel(setting.defaults);

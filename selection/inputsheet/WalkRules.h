@@ -13,6 +13,7 @@
 #include "engine/records/DefaultsRecord.h"
 #include "platform/workbook/Sheet.h"
 #include "selection/limits/SeriesLimits.h"
+#include "selection/panel/PanelSnapshot.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,10 @@ struct WalkSetting {
 // offered, or blank. One rule for the check, which gives it every row, and the walk, which says it once.
 std::optional<std::string> DefaultsSupplyRefusal(std::string_view series, std::string_view supply,
                                                  const std::vector<std::string>& offered);
+
+// The selection basis the walk searches every row on: the defaults', else the air-flow basis the window's
+// set-up starts with.
+SelectionBasis WalkBasis(const WalkSetting& setting);
 
 struct WalkJudgement {
     enum class Kind {

@@ -5,8 +5,9 @@
 // as its package holds it; the walk picks the highlighted candidate of every row that lists one and skips the
 // others. What is asserted: column R of the check's copy, the units stored, and the sheet the check read.
 // Then one row each, a cell typed as engineers type it (no-break spaces in and behind numbers, a unit behind
-// one, a quantity that is not whole, a formula of another sheet): the check's count, its column R and its red
-// cells, and what the walk stores or refuses, read alike.
+// one, a quantity that is not whole, a formula of another sheet, values outside their limits on each
+// selection basis, a quantity put in, a row marked "Saved"): the check's count, its column R and its red
+// cells, and what the walk stores, refuses or says, read alike.
 #include "AutomatedTestBed.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
@@ -211,7 +212,7 @@ QString ValuesRead(const engine::UnitRecord& unit) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(RawCell)
+Q_DECLARE_METATYPE(RawRow)
 
 class SheetAsSeenTest : public QObject {
     Q_OBJECT
@@ -307,57 +308,119 @@ void SheetAsSeenTest::checkedAndWalked() {
     QCOMPARE(WalkSheet(bed, *check, Described), stored);
 }
 
-// One unit row with one cell as engineers type it, read alike by the check and the walk: a value the walk
-// stores passes the check; one it refuses is counted and gets the walk's reason in column R, and no cell is
-// red without a reason there.
+// One unit row with a cell as engineers type it, read alike by the check and the walk on the basis of the
+// project defaults: a value the walk stores passes the check, or stays red with a note of what the walk does
+// with it; one it refuses is counted and gets the walk's reason in column R; no cell is red without a reason
+// there.
 void SheetAsSeenTest::oneRowReadAlike_data() {
-    QTest::addColumn<RawCell>("cell");
-    QTest::addColumn<int>("errors");     // the check's count
-    QTest::addColumn<QString>("reason"); // the start of column R, and of what the walk says ("" for none)
-    QTest::addColumn<QString>("stored"); // air flow, total duty and quantity stored ("" for none)
+    QTest::addColumn<RawRow>("cells");
+    QTest::addColumn<QString>("basis");    // of the project defaults
+    QTest::addColumn<int>("errors");       // the check's count
+    QTest::addColumn<QString>("columnR");  // the start of column R ("" for nothing)
+    QTest::addColumn<QStringList>("red");  // the red cells of A to O
+    QTest::addColumn<QString>("walkSays"); // the start of what the walk says of the row ("" for nothing)
+    QTest::addColumn<QString>("stored");   // air flow, total duty and quantity stored ("" for none)
 
     const QString noNumber = "\", is not a number: type it with \".\" as its decimal point";
+    const auto refused = [](const QString& reason) { return "Row 7: " + reason; };
+    const QString thousands = "The total duty in H7, \"3\u00a0500" + noNumber;
     QTest::newRow("no-break space in the thousands")
-        << Text(kTotalDutyColumn, "3\u00a0500") << 1 << "The total duty in H7, \"3\u00a0500" + noNumber << "";
+        << RawRow{Text(kTotalDutyColumn, "3\u00a0500")} << "AFR" << 1 << thousands << QStringList{"H7"}
+        << refused(thousands) << "";
+    const QString narrow = "The total duty in H7, \"3\u202f500" + noNumber;
     QTest::newRow("narrow no-break space in the thousands")
-        << Text(kTotalDutyColumn, "3\u202f500") << 1 << "The total duty in H7, \"3\u202f500" + noNumber << "";
+        << RawRow{Text(kTotalDutyColumn, "3\u202f500")} << "AFR" << 1 << narrow << QStringList{"H7"}
+        << refused(narrow) << "";
+    const QString airFlowSpace = "The air flow in D7, \"1\u00a0200" + noNumber;
     QTest::newRow("no-break space in an air flow")
-        << Text(kAirFlowColumn, "1\u00a0200") << 1 << "The air flow in D7, \"1\u00a0200" + noNumber << "";
-    QTest::newRow("blank in an air flow")
-        << Text(kAirFlowColumn, "1 200") << 1 << "The air flow in D7, \"1 200" + noNumber << "";
-    QTest::newRow("quantity not whole")
-        << Num(kQuantityColumn, "2.5") << 1
-        << "The quantity in O7, \"2.5\", is not a whole number: enter the number of units as a whole "
-           "number."
-        << "";
+        << RawRow{Text(kAirFlowColumn, "1\u00a0200")} << "AFR" << 1 << airFlowSpace << QStringList{"D7"}
+        << refused(airFlowSpace) << "";
+    const QString airFlowBlank = "The air flow in D7, \"1 200" + noNumber;
+    QTest::newRow("blank in an air flow") << RawRow{Text(kAirFlowColumn, "1 200")} << "AFR" << 1
+                                          << airFlowBlank << QStringList{"D7"} << refused(airFlowBlank) << "";
+    const QString notWhole =
+        "The quantity in O7, \"2.5\", is not a whole number: enter the number of units as "
+        "a whole number.";
+    QTest::newRow("quantity not whole") << RawRow{Num(kQuantityColumn, "2.5")} << "AFR" << 1 << notWhole
+                                        << QStringList{"O7"} << refused(notWhole) << "";
+    const QString notWholeText = "The quantity in O7, \"1.5 \", is not a whole number";
     QTest::newRow("quantity not whole as text")
-        << Text(kQuantityColumn, "1.5 ") << 1 << "The quantity in O7, \"1.5 \", is not a whole number"
-        << "";
-    QTest::newRow("formula of another sheet")
-        << Formula(kAirFlowColumn, "Data!A2") << 1
-        << "The air flow in D7 is the formula =Data!A2, whose result the workbook does not hold"
-        << "";
-    QTest::newRow("blank behind an air flow") << Text(kAirFlowColumn, "400 ") << 0 << ""
-                                              << "400|12000|2";
-    QTest::newRow("no-break space behind an air flow") << Text(kAirFlowColumn, "400\u00a0") << 0 << ""
-                                                       << "400|12000|2";
-    QTest::newRow("air flow with its unit") << Text(kAirFlowColumn, "500 cfm") << 0 << ""
-                                            << "500|12000|2";
+        << RawRow{Text(kQuantityColumn, "1.5 ")} << "AFR" << 1 << notWholeText << QStringList{"O7"}
+        << refused(notWholeText) << "";
+    const QString otherSheet =
+        "The air flow in D7 is the formula =Data!A2, whose result the workbook does not "
+        "hold";
+    QTest::newRow("formula of another sheet") << RawRow{Formula(kAirFlowColumn, "Data!A2")} << "AFR" << 1
+                                              << otherSheet << QStringList{"D7"} << refused(otherSheet) << "";
+    QTest::newRow("blank behind an air flow")
+        << RawRow{Text(kAirFlowColumn, "400 ")} << "AFR" << 0 << "" << QStringList{} << ""
+        << "400|12000|2";
+    QTest::newRow("no-break space behind an air flow")
+        << RawRow{Text(kAirFlowColumn, "400\u00a0")} << "AFR" << 0 << "" << QStringList{} << ""
+        << "400|12000|2";
+    QTest::newRow("air flow with its unit")
+        << RawRow{Text(kAirFlowColumn, "500 cfm")} << "AFR" << 0 << "" << QStringList{} << ""
+        << "500|12000|2";
     QTest::newRow("total duty with a no-break space before its unit")
-        << Text(kTotalDutyColumn, "11000\u00a0Btu/h") << 0 << ""
+        << RawRow{Text(kTotalDutyColumn, "11000\u00a0Btu/h")} << "AFR" << 0 << "" << QStringList{} << ""
         << "400|11000|2";
-    QTest::newRow("whole quantity as text") << Text(kQuantityColumn, "3 ") << 0 << ""
-                                            << "400|12000|3";
+    QTest::newRow("whole quantity as text")
+        << RawRow{Text(kQuantityColumn, "3 ")} << "AFR" << 0 << "" << QStringList{} << ""
+        << "400|12000|3";
+
+    // An air flow outside its limits: refused on the air-flow basis; on a duty, which the walk searches
+    // without it, stored as given, red with a note and not counted.
+    const QString airFlowLimits = "Air Flow is outside the limits : [ cfm ]  100 - 1600";
+    QTest::newRow("air flow above on the air-flow basis")
+        << RawRow{Num(kAirFlowColumn, "2000")} << "AFR" << 1 << airFlowLimits << QStringList{"D7"}
+        << airFlowLimits << "";
+    QTest::newRow("air flow above on total duty")
+        << RawRow{Num(kAirFlowColumn, "2000")} << "TC" << 0
+        << "The air flow in D7, \"2000\", lies outside the limits of the QBRA series (100 - 1600 cfm): the "
+           "rows are selected on their total duty, which the walk searches without the air flow, and a unit "
+           "picked for this row is stored with this air flow as the sheet gives it."
+        << QStringList{"D7"} << ""
+        << "2000|12000|2";
+    QTest::newRow("air flow below on sensible duty")
+        << RawRow{Text(kAirFlowColumn, "50 cfm")} << "SC" << 0
+        << "The air flow in D7, \"50 cfm\", lies outside the limits of the QBRA series (100 - 1600 cfm): the "
+           "rows are selected on their sensible duty"
+        << QStringList{"D7"} << ""
+        << "50|12000|2";
+    // A wet bulb outside the band of 40 % to 60 % relative humidity of its dry bulb: the walk refuses it on
+    // every basis, and says so as column R does.
+    const QString wetBulbBand = "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °F ]  "
+                                "63.5 - 69.6";
+    QTest::newRow("wet bulb below its band") << RawRow{Num(kWetBulbColumn, "62")} << "AFR" << 1 << wetBulbBand
+                                             << QStringList{"G7"} << wetBulbBand << "";
+    QTest::newRow("wet bulb above its band on total duty")
+        << RawRow{Num(kWetBulbColumn, "71")} << "TC" << 1 << wetBulbBand << QStringList{"G7"} << wetBulbBand
+        << "";
+    // What the check puts in and what the walk passes over: red, noted, not counted.
+    QTest::newRow("quantity zero")
+        << RawRow{Num(kQuantityColumn, "0")} << "AFR" << 0
+        << "The quantity in O7 was \"0\": the check put 1 into it, as a unit needs a quantity of 1 or more."
+        << QStringList{"O7"} << ""
+        << "400|12000|1";
+    QTest::newRow("air flow above in a row marked Saved")
+        << RawRow{Num(kAirFlowColumn, "2000"), Text(kSavedColumn, "Saved")} << "AFR" << 0
+        << "This row is marked \"Saved\": the walk passes over it" << QStringList{"D7"} << ""
+        << "";
 }
 
 void SheetAsSeenTest::oneRowReadAlike() {
-    QFETCH(RawCell, cell);
+    QFETCH(RawRow, cells);
+    QFETCH(QString, basis);
     QFETCH(int, errors);
-    QFETCH(QString, reason);
+    QFETCH(QString, columnR);
+    QFETCH(QStringList, red);
+    QFETCH(QString, walkSays);
     QFETCH(QString, stored);
-    AutomatedTestBed bed;
+    engine::DefaultsRecord defaults = QbraImperialVc();
+    defaults.Basis = basis.toStdString();
+    AutomatedTestBed bed(defaults);
     const std::unique_ptr<frmProgress> check =
-        CheckSheet(bed, workbook::testing::WorkbookParts({SheetPart({UnitRow("U-1", {cell})})}));
+        CheckSheet(bed, workbook::testing::WorkbookParts({SheetPart({UnitRow("U-1", cells)})}));
     QVERIFY(check->SheetChecked());
     const QString closing = bed.messages.Texts().value(0);
     QVERIFY2(closing.startsWith(errors == 0 ? QStringLiteral("Validation Process completed")
@@ -366,17 +429,31 @@ void SheetAsSeenTest::oneRowReadAlike() {
     const workbook::Workbook copy = workbook::ReadWorkbook(bed.ReportFiles().at(0));
     const workbook::Sheet& checked = copy.ActiveSheet();
     const QString said = QString::fromStdString(checked.ValueAt("R7").ToText());
-    QVERIFY2(reason.isEmpty() ? said.isEmpty() : said.startsWith(reason), qPrintable(said));
+    QVERIFY2(columnR.isEmpty() ? said.isEmpty() : said.startsWith(columnR), qPrintable(said));
+    QStringList redCells;
     for (std::uint32_t column = kTagColumn; column <= kQuantityColumn; ++column) {
         const workbook::CellAddress address = workbook::MakeAddress(kFirstUnitRow, column);
-        QVERIFY2(checked.FormatAt(address).fill != MarkColor() || !said.isEmpty(),
-                 qPrintable(QString::fromStdString(workbook::FormatAddress(address)) + " is red"));
+        if (checked.FormatAt(address).fill == MarkColor()) {
+            redCells << QString::fromStdString(workbook::FormatAddress(address));
+        }
     }
+    QCOMPARE(redCells, red);
+    QVERIFY2(redCells.isEmpty() || !said.isEmpty(), "a red cell without a reason in column R");
 
     bed.messages.shown.clear();
     QCOMPARE(WalkSheet(bed, *check, ValuesRead), stored.isEmpty() ? QStringList{} : QStringList{stored});
-    QCOMPARE(bed.messages.Texts().filter(QStringLiteral("Row 7: ") + reason).size(),
-             reason.isEmpty() ? 0 : 1);
+    const QStringList walked = bed.messages.Texts();
+    const auto saying = [&walked](const QString& start) {
+        return std::count_if(walked.begin(), walked.end(),
+                             [&start](const QString& text) { return text.startsWith(start); });
+    };
+    if (walkSays.isEmpty()) {
+        QCOMPARE(saying(QStringLiteral("Row 7: ")), 0);
+        QVERIFY2(walked.filter(QStringLiteral("outside the limits")).isEmpty(),
+                 qPrintable(walked.join(" | ")));
+    } else {
+        QVERIFY2(saying(walkSays) == 1, qPrintable(walked.join(" | ")));
+    }
 }
 
 QTEST_MAIN(SheetAsSeenTest)

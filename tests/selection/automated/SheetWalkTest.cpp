@@ -365,7 +365,8 @@ void SheetWalkTest::failedStoreLeavesTheRowUnmarked() {
         QVERIFY(readOnly.open(QIODevice::WriteOnly));
         readOnly.write(QByteArray(100, 'x'));
     }
-    std::filesystem::permissions(units, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(units,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     walk.Start();
     walk.PickHighlighted();
     QCOMPARE(walk.walk->SheetRow(), std::uint32_t(8));
@@ -587,10 +588,22 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
     for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + rows.size(); ++row) {
         const auto reason = std::find_if(checked.reasons.begin(), checked.reasons.end(),
                                          [row](const RowReason& r) { return r.row == row; });
+        // Column R: the reason, then the notes of the row (a value in red that the walk takes).
         const std::string cell = "R" + std::to_string(row);
-        QCOMPARE(Q(*copy, cell.c_str()), reason == checked.reasons.end()
-                                             ? QString()
-                                             : QString::fromStdString(reason->judgement.reason));
+        const QString columnR = Q(*copy, cell.c_str());
+        bool noted = false;
+        for (const RowNote& note : checked.notes) {
+            if (note.row == row) {
+                noted = true;
+                QVERIFY2(columnR.contains(QString::fromStdString(note.text)), qPrintable(columnR));
+            }
+        }
+        if (reason == checked.reasons.end()) {
+            QVERIFY2(columnR.isEmpty() != noted, qPrintable(columnR));
+        } else {
+            QVERIFY2(columnR.startsWith(QString::fromStdString(reason->judgement.reason)),
+                     qPrintable(columnR));
+        }
     }
 }
 

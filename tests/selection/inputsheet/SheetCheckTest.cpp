@@ -5,6 +5,7 @@
 #include "InputSheetFixture.h"
 #include "engine/data/EngineeringDatabase.h"
 #include "platform/db/Database.h"
+#include "selection/inputsheet/RowNotes.h"
 #include "selection/inputsheet/SheetLimits.h"
 #include "selection/store/UnitStore.h"
 
@@ -34,6 +35,8 @@ const char* OutcomeName(CellOutcome outcome) {
         return "Inside";
     case CellOutcome::Outside:
         return "Outside";
+    case CellOutcome::OutsideNoted:
+        return "OutsideNoted";
     case CellOutcome::Unchecked:
         return "Unchecked";
     case CellOutcome::QuantityPutIn:
@@ -51,7 +54,8 @@ protected:
 
     // Checks the sheet and holds the invariant of every check: a cell is red exactly when it was found
     // outside its limits, got a quantity or is what the walk's reason of its row is about; the reason stands
-    // red in R; the count is the number of cells found outside and of the reasons of rows without one.
+    // red in R, and a red cell that is not counted has a note of its row in R; the count is the number of
+    // cells counted outside and of the reasons of rows without one.
     SheetCheckResult Check(workbook::Sheet& sheet, const SheetCheckSetting& setting) {
         const SheetCheckResult result =
             ValidateInputSheet(sheet, setting, [this](std::uint32_t row) { rowsReported.push_back(row); });
@@ -63,9 +67,18 @@ protected:
         };
         int outside = 0;
         std::set<std::uint32_t> rowsOutside;
+        const auto noted = [&result, &sheet](std::uint32_t row) {
+            const std::string columnR = sheet.ValueAt(MakeAddress(row, kReasonColumn)).ToText();
+            return std::any_of(result.notes.begin(), result.notes.end(), [&](const RowNote& note) {
+                return note.row == row && columnR.find(note.text) != std::string::npos;
+            });
+        };
         for (const CheckedCell& checked : result.cells) {
-            const bool marked = checked.outcome == CellOutcome::Outside ||
-                                checked.outcome == CellOutcome::QuantityPutIn || reasonAbout(checked.cell);
+            const bool uncounted =
+                checked.outcome == CellOutcome::OutsideNoted || checked.outcome == CellOutcome::QuantityPutIn;
+            const bool marked =
+                checked.outcome == CellOutcome::Outside || uncounted || reasonAbout(checked.cell);
+            EXPECT_TRUE(!uncounted || noted(checked.cell.row)) << workbook::FormatAddress(checked.cell);
             if (checked.outcome == CellOutcome::Outside) {
                 ++outside;
                 rowsOutside.insert(checked.cell.row);
@@ -75,7 +88,8 @@ protected:
         }
         for (const RowReason& reason : result.reasons) {
             const auto cell = MakeAddress(reason.row, kReasonColumn);
-            EXPECT_EQ(sheet.ValueAt(cell), Txt(reason.judgement.reason.c_str()));
+            EXPECT_EQ(sheet.ValueAt(cell).ToText().rfind(reason.judgement.reason, 0), 0u)
+                << sheet.ValueAt(cell).ToText();
             EXPECT_EQ(sheet.FormatAt(cell).fill, MarkColor());
             outside += rowsOutside.count(reason.row) == 0 ? 1 : 0;
         }
@@ -230,6 +244,11 @@ TEST_F(SheetCheckFixture, QuantitiesPutInReadOneAndTextStaysAsTyped) {
     EXPECT_EQ(sheet.ValueAt("O7"), Num(1));
     EXPECT_EQ(sheet.ValueAt("O8"), Num(1));
     EXPECT_EQ(sheet.ValueAt("O9"), Txt("two"));
+    EXPECT_EQ(sheet.ValueAt("R7"),
+              Txt("The quantity in O7 was empty: the check put 1 into it, as a unit needs a quantity of 1 or "
+                  "more."));
+    EXPECT_NE(sheet.ValueAt("R8").ToText().find("The quantity in O8 was \"-3\": the check put 1 into it"),
+              std::string::npos);
 }
 
 TEST_F(SheetCheckFixture, AFormulaCountsByTheResultItHolds) {
@@ -388,6 +407,7 @@ struct WalkCase {
     int errors;
     const char* basis = "AFR";     // of the defaults ("" ticks none)
     const char* waterSide = "LWT"; // of the defaults' cooling coil ("" ticks neither)
+    const char* note = "";         // the start of the row's note in column R, after its reason ("" for none)
 };
 void PrintTo(const WalkCase& c, std::ostream* os) {
     *os << c.name;
@@ -418,13 +438,23 @@ TEST_P(SheetCheckWalkTest, GivesTheWalksReason) {
     }
     const SheetCheckResult result = Check(sheet, setup.setting);
     EXPECT_EQ(result.errorCount, c.errors);
+    std::string columnR;
     if (c.reason.empty()) {
         EXPECT_TRUE(result.reasons.empty()) << result.reasons.front().judgement.reason;
-        EXPECT_EQ(sheet.Find(MakeAddress(kFirstUnitRow, kReasonColumn)), nullptr);
-        return;
+    } else {
+        ASSERT_EQ(result.reasons.size(), 1u);
+        EXPECT_EQ(result.reasons[0], (RowReason{kFirstUnitRow, {c.kind, c.reason, c.column}}));
+        columnR = c.reason + ". ";
     }
-    ASSERT_EQ(result.reasons.size(), 1u);
-    EXPECT_EQ(result.reasons[0], (RowReason{kFirstUnitRow, {c.kind, c.reason, c.column}}));
+    if (*c.note != '\0') {
+        ASSERT_EQ(result.notes.size(), 1u);
+        EXPECT_EQ(result.notes[0].text.rfind(c.note, 0), 0u) << result.notes[0].text;
+        columnR += result.notes[0].text;
+    } else {
+        EXPECT_TRUE(result.notes.empty()) << result.notes.front().text;
+    }
+    const workbook::Cell* written = sheet.Find(MakeAddress(kFirstUnitRow, kReasonColumn));
+    EXPECT_EQ(written ? written->value.ToText() : std::string(), c.note[0] == '\0' ? c.reason : columnR);
 }
 
 constexpr auto Refused = WalkJudgement::Kind::Refused;
@@ -591,7 +621,49 @@ INSTANTIATE_TEST_SUITE_P(
                  kAirFlowColumn,
                  1,
                  ""},
-        WalkCase{"TotalDutyBasisAirFlowAbove", "QBRA", {{kAirFlowColumn, Num(2000)}}, "", Taken, {}, 1, "TC"},
+        // The walk searches a duty without the air flow: one outside its limits stays red with a note,
+        // uncounted; a text it reads no number from is refused on every basis.
+        WalkCase{"TotalDutyBasisAirFlowAbove",
+                 "QBRA",
+                 {{kAirFlowColumn, Num(2000)}},
+                 "",
+                 Taken,
+                 {},
+                 0,
+                 "TC",
+                 "LWT",
+                 "The air flow in D7, \"2000\", lies outside the limits of the QBRA series (100 - 1600 cfm): "
+                 "the rows are selected on their total duty, which the walk searches without the air flow"},
+        WalkCase{"SensibleDutyBasisAirFlowBelow",
+                 "QBRA",
+                 {{kAirFlowColumn, Txt("50 cfm")}},
+                 "",
+                 Taken,
+                 {},
+                 0,
+                 "SC",
+                 "LWT",
+                 "The air flow in D7, \"50 cfm\", lies outside the limits of the QBRA series (100 - 1600 "
+                 "cfm): the rows are selected on their sensible duty"},
+        WalkCase{"TotalDutyBasisAirFlowAboveAndNoTotalDuty",
+                 "QBRA",
+                 {{kAirFlowColumn, Num(2000)}, {kTotalDutyColumn, kEmpty}},
+                 "Please provide Total Duty as your choice is to execute on Total Duty basis",
+                 Refused,
+                 kTotalDutyColumn,
+                 1,
+                 "TC",
+                 "LWT",
+                 "The air flow in D7, \"2000\", lies outside the limits"},
+        WalkCase{"TotalDutyBasisAirFlowNoNumber",
+                 "QBRA",
+                 {{kAirFlowColumn, Txt("high")}},
+                 "The air flow in D7, \"high\", is not a number: type it with \".\" as its decimal point and "
+                 "no thousands separator, or leave the cell empty.",
+                 Refused,
+                 kAirFlowColumn,
+                 1,
+                 "TC"},
         WalkCase{"TotalDutyBasisNoTotalDuty",
                  "QBRA",
                  {{kTotalDutyColumn, kEmpty}},
@@ -628,8 +700,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "WFR"}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
-// A row marked "Saved" is passed over by the walk: its limits are checked, but the walk's rules give it no
-// reason.
+// A row marked "Saved" is passed over by the walk: its limits are checked and a value outside stays red, but
+// the walk's rules give it no reason and the value is noted, not counted.
 TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
     const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
     workbook::Sheet sheet("Units");
@@ -637,10 +709,11 @@ TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
                    {{kRangeColumn, Txt("ZZ")}, {kSavedColumn, Txt(" Saved")}, {kAirFlowColumn, Num(50)}});
     PutImperialRow(sheet, 8, {{kRangeColumn, Txt("ZZ")}});
     const SheetCheckResult result = Check(sheet, setup.setting);
-    ExpectOutcome(result, 7, kAirFlowColumn, Out);
+    ExpectOutcome(result, 7, kAirFlowColumn, CellOutcome::OutsideNoted);
+    EXPECT_EQ(sheet.ValueAt("R7"), Txt(SavedRowNote().c_str()));
     ASSERT_EQ(result.reasons.size(), 1u);
     EXPECT_EQ(result.reasons[0].row, 8u);
-    EXPECT_EQ(result.errorCount, 2);
+    EXPECT_EQ(result.errorCount, 1);
 }
 
 // The store of a pick refuses a tag the project holds (compared as the unit file keeps it: blanks at its ends
