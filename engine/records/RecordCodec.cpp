@@ -107,4 +107,8 @@ std::string TextAsShown(std::string_view text) {
     return rt::Trim(TextUpToZeroByte(text));
 }
 
+std::string TextAsTyped(std::string_view text) {
+    return rt::RTrim(TextUpToZeroByte(text));
+}
+
 } // namespace selvane::engine

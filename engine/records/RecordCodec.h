@@ -22,7 +22,8 @@ using RecordBytes = std::string;
 //    30 December 1899; flag: an Integer holding -1 (true) or 0 (false), kept as stored (IntegerFlag);
 //  - fixed text of width n: n Windows-1252 bytes, cut to n, padded on the right with blanks. In memory
 //    texts are UTF-8; read texts lose their blanks at both ends (a text the engineer types as free text,
-//    such as the header's, keeps those it begins with: TextBlanks::KeepLeading), but zero bytes are not
+//    such as the header's or a unit's tag and identification, keeps those it begins with:
+//    TextBlanks::KeepLeading), but zero bytes are not
 //    blanks: a text never written (zero bytes) reads as that many zero characters, a tag followed by zero
 //    bytes keeps them, and blanks followed by zero bytes stay blanks first (the text does not begin with a
 //    zero byte), so all three are written back as they were stored;
@@ -70,6 +71,10 @@ std::string_view TextUpToZeroByte(std::string_view text);
 // A record text as a box or list shows it and as it is compared: up to its first zero byte, blanks at both
 // ends removed (a text never written is empty).
 std::string TextAsShown(std::string_view text);
+
+// A typed record text as its box shows it: up to its first zero byte, without the blanks that pad it on the
+// right; blanks it begins with stay.
+std::string TextAsTyped(std::string_view text);
 
 // A fixed text as a record reads it: its Windows-1252 bytes in UTF-8, blanks removed at both ends but for
 // blanks before a zero byte.

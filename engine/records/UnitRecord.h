@@ -68,9 +68,10 @@ template <typename Io, RecordRef<UnitRecordHead> R> constexpr void Fields(Io& io
     io.Text(r.UnitMLP, 10);
     io.Text(r.OptMLP, 10);
     io.Text(r.SQMlp, 10);
-    io.Text(r.unitTag, UnitRecordHead::kUnitTagWidth);
+    // The tag and the identification are typed by the engineer: blanks they begin with are kept.
+    io.Text(r.unitTag, UnitRecordHead::kUnitTagWidth, TextBlanks::KeepLeading);
     io.Text(r.Basis, 3);
-    io.Text(r.Loc, UnitRecordHead::kLocationWidth);
+    io.Text(r.Loc, UnitRecordHead::kLocationWidth, TextBlanks::KeepLeading);
     io.Text(r.series, 5);
     io.Text(r.range, 2);
     io.Text(r.Type, 3);

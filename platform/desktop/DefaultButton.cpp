@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace selvane::desktop {
 
 namespace {
@@ -26,8 +29,12 @@ bool IsInputControl(const QWidget* control) {
 // has the focus decides. An open drop-down list is a window of its own and keeps its keys.
 class DefaultButtonFilter : public QObject {
 public:
-    DefaultButtonFilter(QWidget& window, QAbstractButton& button)
-        : QObject(&window), window_(&window), button_(&button) {}
+    DefaultButtonFilter(QWidget& window, QAbstractButton& button, std::initializer_list<QWidget*> alsoFrom)
+        : QObject(&window), window_(&window), button_(&button) {
+        for (QWidget* control : alsoFrom) {
+            alsoFrom_.emplace_back(control);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -36,7 +43,7 @@ protected:
         }
         const int key = static_cast<QKeyEvent*>(event)->key();
         QWidget* control = QApplication::focusWidget();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !IsInputControl(control) ||
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !PassesEnterOn(control) ||
             !window_->isAncestorOf(control) || button_.isNull() || !button_->isVisible() ||
             !button_->isEnabled()) {
             return QObject::eventFilter(watched, event);
@@ -51,14 +58,21 @@ protected:
     }
 
 private:
+    bool PassesEnterOn(const QWidget* control) const {
+        return IsInputControl(control) ||
+               std::any_of(alsoFrom_.begin(), alsoFrom_.end(),
+                           [control](const QPointer<QWidget>& also) { return also == control; });
+    }
+
     QPointer<QWidget> window_;
     QPointer<QAbstractButton> button_;
+    std::vector<QPointer<QWidget>> alsoFrom_;
 };
 
 } // namespace
 
-void MakeDefaultButton(QWidget& window, QAbstractButton& button) {
-    window.installEventFilter(new DefaultButtonFilter(window, button));
+void MakeDefaultButton(QWidget& window, QAbstractButton& button, std::initializer_list<QWidget*> alsoFrom) {
+    window.installEventFilter(new DefaultButtonFilter(window, button, alsoFrom));
 }
 
 } // namespace selvane::desktop

@@ -51,6 +51,7 @@ struct SearchRequest {
 // Columns of fgModel: 0 S.No., 1 Size, 2 Rows, 3 AFR, 4 Tot. Duty, 5 Sen. Duty, 6 OffCoilDB, 7 OffCoil WB,
 // 8 EWT, 9 LWT, 10 WFR, 11 WPD, 12 Unit MLP, 13 the hidden water velocity (ft/s).
 inline constexpr std::size_t kGridColumns = 14;
+inline constexpr int kGridPriceColumn = 12;
 using GridRow = std::array<std::string, kGridColumns>;
 
 // The headings of row 0 (column 13 has none).

@@ -51,10 +51,11 @@ std::vector<PanelAssignment> ShowUnitAssignments(const engine::UnitRecord& u,
     }
     const std::string series = TextAsShown(u.series);
     // The tag and the identification show as typed, without the record's blank padding: a box that looked
-    // short while full of blanks would drop the keys typed into it.
-    out.push_back({Kind::Text, "txtUnitTag", TextAsShown(u.unitTag)});
+    // short while full of blanks would drop the keys typed into it. Blanks they begin with were typed: Update
+    // stores them again.
+    out.push_back({Kind::Text, "txtUnitTag", engine::TextAsTyped(u.unitTag)});
     out.push_back({Kind::Text, "txtQty", std::to_string(u.qty)});
-    out.push_back({Kind::Text, "txtUnitLoc", TextAsShown(u.Loc)});
+    out.push_back({Kind::Text, "txtUnitLoc", engine::TextAsTyped(u.Loc)});
     out.push_back({Kind::Value, "cboSeries", series});
     out.push_back({Kind::RangeCode, "cboRange", TextAsShown(u.range)});
     out.push_back(
@@ -105,7 +106,7 @@ GridRow UnitRow(const engine::UnitRecord& unit) {
             row[3 + i] = rt::CStr(figures[i]);
         }
     }
-    row[12] = PriceCell(unit.UnitMLP);
+    row[kGridPriceColumn] = PriceCell(unit.UnitMLP);
     return row;
 }
 

@@ -330,9 +330,10 @@ void frmFCUSelect::ConnectButtons() {
         }
     });
     events_->OnClick(ui_->cmdUpdate, [this] { Update(); });
-    // Update is the unit editor's default button: Enter in an input box acts as its click while it shows
-    // (while a unit is being added or edited).
-    desktop::MakeDefaultButton(*this, *ui_->cmdUpdate);
+    // Update is the unit editor's default button: Enter in an input box, or in the candidate grid (right
+    // after a pick the focus is still there), acts as its click while it shows (while a unit is being added
+    // or edited).
+    desktop::MakeDefaultButton(*this, *ui_->cmdUpdate, {ui_->fgModel});
     events_->OnClick(ui_->cmdEdit, [this] { Edit(); });
     events_->OnClick(ui_->cmdDelete, [this] { Delete(); });
     events_->OnTabClick(ui_->sstFCU, [this](int previous) { OnMainTabClick(previous); });

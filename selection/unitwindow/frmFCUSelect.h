@@ -173,6 +173,7 @@ private:
     void DropCandidates();
     void ClearGridIfInputsChanged();
     void RecomputeWetBulbBand();
+    void TakeWetBulbBandShown();
     void ShowLimitsTip(QLineEdit* box, TipBox tip);
 
     // Choices.
@@ -181,7 +182,11 @@ private:
     // Refills the lists for the range and supply shown and ticks the unit's flags on them; while a unit is
     // added or edited, what they no longer offer is kept to be named at Execute, as dropped by `cause`.
     void ReloadOptionLists(DropCause cause);
-    void FillOptionLists();
+    // Fills the lists for the range and supply shown; with `newUnitMark`, a QDRU unit being added gets its
+    // CE mark ticked.
+    void FillOptionLists(bool newUnitMark = true);
+    void TakeNewUnitCeMark();
+    void TickNewUnitCeMark();
     void TickUnitChoices();
     void ShowUnitChoices();
     void TickEditedUnitChoices();

@@ -3,6 +3,7 @@
 #include "selection/unitwindow/frmFCUSelect.h"
 
 #include "selection/checklist/CheckListBox.h"
+#include "selection/options/FlagTable.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/options/RecordFlags.h"
@@ -18,6 +19,9 @@
 namespace selvane::selection {
 
 namespace {
+
+// The CE marking option of the QDRU option list.
+constexpr int kQdruCeMarkPosition = 3;
 
 bool SameList(const CheckList& a, const CheckList& b) {
     if (a.Count() != b.Count() || a.IsEnabled() != b.IsEnabled()) {
@@ -79,8 +83,9 @@ void frmFCUSelect::LoadPowerSupplyList(const QString& series) {
     ui_->cboPS->AddItems(ToQt(PowerSupplyItems(series.toStdString(), state_.RegionCode)));
 }
 
-void frmFCUSelect::FillOptionLists() {
-    const OptionListContext context{state_.ProgramFolder, state_.RegionCode, editMode_};
+void frmFCUSelect::FillOptionLists(bool newUnitMark) {
+    const OptionListContext context{state_.ProgramFolder, state_.RegionCode,
+                                    newUnitMark ? editMode_ : std::string()};
     const std::string range = RangeCode(ui_->cboRange->Value().toStdString());
     const int hz = SupplyFrequencyHz(ui_->cboPS->Value().toStdString());
     const std::string series = ui_->cboSeries->Value().toStdString();
@@ -90,6 +95,28 @@ void frmFCUSelect::FillOptionLists() {
     LoadSQList(specialRequests, range, hz, series, context);
     ShowFill(ui_->lstOption, options);
     ShowFill(ui_->lstSQ, specialRequests);
+}
+
+// The CE mark that the lists of a new QDRU unit tick is the unit's own tick: the options frame shows it as it
+// is, and an engineer who takes it away there keeps it away.
+void frmFCUSelect::TakeNewUnitCeMark() {
+    if (editMode_ != "Add" || ui_->cboSeries->Value().trimmed() != QStringLiteral("QDRU") ||
+        !ui_->lstOption->IsChecked(kQdruCeMarkPosition)) {
+        return;
+    }
+    const std::string text = ui_->lstOption->item(kQdruCeMarkPosition)->text().trimmed().toStdString();
+    OptionFlags flags = FlagsOf(unit_);
+    for (const FlagRow& row : FlagRows(Series::QDRU, unit_.range, FlagLayout::UnitRecord, FlagKind::Option)) {
+        if (row.text == text) {
+            flags.Flag(row.kind, row.slot) = true;
+        }
+    }
+    StoreFlags(unit_, flags);
+}
+
+void frmFCUSelect::TickNewUnitCeMark() {
+    ui_->lstOption->SetChecked(kQdruCeMarkPosition, true);
+    TakeNewUnitCeMark();
 }
 
 // The ticks of the current unit's options and special requests on the lists as they are filled.
@@ -150,6 +177,7 @@ void frmFCUSelect::ReloadOptionLists(DropCause cause) {
     if (StoredChoicesNotOffered()) {
         ShowUnitChoices();
     }
+    TakeNewUnitCeMark();
 }
 
 // The supply prices the unit and fills its option lists: a change marks the inputs. A supply that gives no

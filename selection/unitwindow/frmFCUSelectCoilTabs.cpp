@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 #include "selection/checklist/CheckListBox.h"
+#include "selection/options/CountedItems.h"
 #include "selection/options/OptionLists.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/panel/ChoiceLists.h"
@@ -189,12 +190,14 @@ void frmFCUSelect::JudgePendingCountedTick() {
     }
 }
 
-// The lists filled anew and ticked from the unit's flags, which its latest Execute or O.K. read from them.
-// The frame opens first: what the fill and the ticks do to the items the search counts is judged at its O.K.
+// The lists filled anew and ticked from the unit's flags, which its latest Execute or O.K. read from them:
+// the ticks are the unit's alone, so a look changes none (a new QDRU unit's CE mark is among them from Add
+// New on, unless the engineer took it away). The frame opens first: what the fill and the ticks do to the
+// items the search counts is judged at its O.K.
 void frmFCUSelect::OpenOptions() {
     ui_->fraOption->show();
     ui_->fraOption->raise();
-    FillOptionLists();
+    FillOptionLists(false);
     ShowOptionPrices();
     ui_->lstOption->setEnabled(editingUnit_);
     ui_->lstSQ->setEnabled(editingUnit_);
@@ -250,10 +253,10 @@ void frmFCUSelect::OnOptionTick(int position) {
     if (SearchCountsItem(ui_->cboSeries->Value().toStdString(), FlagKind::Option, text)) {
         MarkIfCountedTicksChanged();
     }
-    if (ui_->lstOption->IsChecked(position)) {
-        const std::string prefix = rt::Left(rt::Trim(text), 7);
-        nylonFilterTicked_ = prefix == "6mm Nyl";
-        aluminumFilterTicked_ = prefix == "25mm Al";
+    const CountedItem* item = FindCountedItem(SeriesFromCode(ui_->cboSeries->Value().trimmed().toStdString()),
+                                              FlagKind::Option, rt::Trim(text));
+    if (ui_->lstOption->IsChecked(position) && item != nullptr && item->windowFlag) {
+        (item->value == "Nylon" ? nylonFilterTicked_ : aluminumFilterTicked_) = true;
     }
     if (variant_.ticksShowPriceTotals) {
         ui_->lblMLPOption->setText(PriceText(unit_.OptMLP));

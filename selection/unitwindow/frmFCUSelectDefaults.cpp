@@ -1,7 +1,6 @@
 // The project defaults, the series list and the limits of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
@@ -12,6 +11,7 @@
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/pricing/TempConnection.h"
 #include "selection/unitwindow/ChoiceBox.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QCheckBox>
@@ -91,7 +91,7 @@ void frmFCUSelect::LoadProjectDefaults(bool fillInputs) {
             SetGridText(1, column, Qt(captionRow[column]));
         }
     }
-    SetGridText(1, 12, QStringLiteral("    US$"));
+    SetGridText(1, kGridPriceColumn, QStringLiteral("    US$"));
 
     CheckList options = ui_->lstOption->Content();
     SelectDefaultOptions(options, defaults, state_.RegionCode);

@@ -1,7 +1,6 @@
 // Add New and Execute of the unit windows, up to the check of the inputs.
 #include "selection/unitwindow/frmFCUSelect.h"
 
-#include "session/AppState.h"
 #include "selection/ProductDatabase.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
@@ -13,6 +12,7 @@
 #include "selection/pricing/TempConnection.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/WindowMessages.h"
+#include "session/AppState.h"
 #include "ui_frmFCUSelect.h"
 
 #include <QLineEdit>
@@ -21,8 +21,6 @@ namespace selvane::selection {
 
 namespace {
 
-// The CE marking option of the QDRU option list.
-constexpr int kQdruCeMarkPosition = 3;
 // The selection back colour of the candidate grid during a search (&HC0FFFF).
 const QColor kSearchSelectionBack(255, 255, 192);
 
@@ -68,7 +66,7 @@ void frmFCUSelect::AddNew() {
     ui_->txtUnitTag->setFocus();
     state_.SqPriceWarned = false;
     if (ui_->cboSeries->Value().trimmed() == QStringLiteral("QDRU")) {
-        ui_->lstOption->SetChecked(kQdruCeMarkPosition, true);
+        TickNewUnitCeMark();
     }
 }
 
@@ -111,6 +109,7 @@ void frmFCUSelect::Execute() {
         }
         connTemp_.Close();
     }
+    TakeWetBulbBandShown();
     const ValidationOutcome outcome = ValidateInput(Snapshot(), limits_, krveWetBulbRow, conversions_, unit_);
     for (const PanelEffect& effect : outcome.effects) {
         if (effect.kind == PanelEffect::Kind::Message) {

@@ -48,6 +48,13 @@ void frmFCUSelect::ClearGridIfInputsChanged() {
     }
 }
 
+// The band of the dry bulb and altitude the boxes show, whatever unit or defaults the window showed when its
+// events last computed one: Execute checks the wet bulb against it.
+void frmFCUSelect::TakeWetBulbBandShown() {
+    const PanelSnapshot panel = Snapshot();
+    limits_.ewbt = WetBulbBandOfBoxes(conversions_, panel.captions, panel.cooling.EDB, panel.altitude);
+}
+
 void frmFCUSelect::RecomputeWetBulbBand() {
     const PanelSnapshot panel = Snapshot();
     if (const auto band =

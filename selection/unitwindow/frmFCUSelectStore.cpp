@@ -316,6 +316,9 @@ bool frmFCUSelect::Update() {
     // Composed here in both windows, with the hand and the options read at Update.
     BuildModelCode(unit, state_.RegionCode);
     ui_->lblMLP->setText(QString::fromStdString(UnitPriceCaption(unit)));
+    // The picked row shows the price Update gives, as the M.L.P. box does: items ticked after the pick, or a
+    // region that prices another model at nothing, change it.
+    SetGridText(2, kGridPriceColumn, QString::fromStdString(PriceCell(unit.UnitMLP)));
     unit.AFR = BoxNumber(ui_->txtAFR->text().toStdString());
     unit.Selected = true;
     if (single) {

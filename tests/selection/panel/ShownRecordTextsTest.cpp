@@ -1,6 +1,8 @@
 // A record text reaches a box, a list or a grid cell up to its first zero byte: a text never written (zero
 // bytes) shows nothing, a text followed by zero bytes shows the text. Held for every text member of the
-// defaults and unit records, through what the unit windows put into their controls.
+// defaults and unit records, through what the unit windows put into their controls. A unit's tag and
+// identification show as typed, blanks in front included, and go back into the record byte for byte.
+#include "selection/FixedText.h"
 #include "selection/panel/DefaultsPanel.h"
 #include "selection/store/ShowUnitPanel.h"
 #include "selection/store/UnitStore.h"
@@ -27,7 +29,7 @@ public:
     void Single(float&) {}
     void Double(double&) {}
     void Date(double&) {}
-    void Text(std::string& value, std::size_t) { value.append(3, '\0'); }
+    void Text(std::string& value, std::size_t, engine::TextBlanks = {}) { value.append(3, '\0'); }
     template <std::size_t N> void Reserved(engine::ReservedBytes<N>&) {}
 };
 
@@ -106,10 +108,11 @@ void ExpectNoZeroByte(const std::vector<std::string>& texts) {
     }
 }
 
+// What the control shows once every assignment is made: the text of its last one.
 std::string TextOf(const std::vector<PanelAssignment>& assignments, const std::string& control) {
-    for (const PanelAssignment& assignment : assignments) {
-        if (assignment.control == control) {
-            return assignment.text;
+    for (auto assignment = assignments.rbegin(); assignment != assignments.rend(); ++assignment) {
+        if (assignment->control == control) {
+            return assignment->text;
         }
     }
     return "(none)";
@@ -159,4 +162,33 @@ TEST(ShownRecordTextsTest, UnitFollowedByZeroBytesShowsItsTexts) {
     ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(listed->cells, UnitListRowOf(QbraUnit(), 1)->cells);
     EXPECT_EQ(listed->cells[10], "SQ");
+}
+
+TEST(ShownRecordTextsTest, TypedTextsKeepTheBlanksTheyBeginWith) {
+    struct Case {
+        std::string tag, place;           // as typed and stored
+        std::string shownTag, shownPlace; // in the boxes
+    };
+    const Case cases[] = {
+        {"  T5", "  Lobby", "  T5", "  Lobby"},
+        {"T5", "Lobby", "T5", "Lobby"},
+        {" A", "Hall 2  ", " A", "Hall 2"},
+        {"FCU-1", "", "FCU-1", ""},
+        {"  ", " ", "", ""},
+    };
+    for (const Case& c : cases) {
+        engine::UnitRecord unit = QbraUnit();
+        unit.unitTag = c.tag;
+        unit.Loc = c.place;
+        const engine::RecordBytes bytes = engine::EncodeRecord(unit);
+        const auto read = engine::DecodeRecord<engine::UnitRecord>(bytes);
+        const std::vector<PanelAssignment> assignments = ShowUnitAssignments(read, kSingleUnitWindow);
+        EXPECT_EQ(TextOf(assignments, "txtUnitTag"), c.shownTag) << c.tag;
+        EXPECT_EQ(TextOf(assignments, "txtUnitLoc"), c.shownPlace) << c.place;
+        // Written back from the boxes unchanged, the record keeps its bytes.
+        engine::UnitRecord again = read;
+        again.unitTag = BoxTextToStore(c.shownTag, engine::UnitRecord::kUnitTagWidth);
+        again.Loc = BoxTextToStore(c.shownPlace, engine::UnitRecord::kLocationWidth);
+        EXPECT_EQ(engine::EncodeRecord(again), bytes) << '"' << c.tag << "\", \"" << c.place << '"';
+    }
 }

@@ -35,6 +35,8 @@ private slots:
     void optionTheDefaultsTickIsNotNamed_data();
     void optionTheDefaultsTickIsNotNamed();
     void notApplicableNamesStayWithTheirWindow();
+    void ceMarkTakenAwayStaysAway_data();
+    void ceMarkTakenAwayStaysAway();
     void storedUnitsRowIsNotPickedAgain();
     void singleCandidateLeftUnpickedIsNotStored_data();
     void singleCandidateLeftUnpickedIsNotStored();
@@ -274,7 +276,7 @@ public:
     void Single(const float& value) { Add(4, QString::number(value, 'g', 9)); }
     void Double(const double& value) { Add(8, QString::number(value, 'g', 17)); }
     void Date(const double& value) { Double(value); }
-    void Text(const std::string& value, std::size_t width) {
+    void Text(const std::string& value, std::size_t width, engine::TextBlanks = {}) {
         Add(width, '"' + QString::fromStdString(value) + '"');
     }
     template <std::size_t N> void Reserved(const engine::ReservedBytes<N>&) { offset_ += N; }
@@ -549,13 +551,69 @@ void ChangeAfterPickTest::notApplicableNamesStayWithTheirWindow() {
     QVERIFY2(!bed.messages.Texts().join(" | ").contains("not applicable"),
              qPrintable(bed.messages.Texts().join(" | ")));
     QVERIFY(!GridText(second.get(), 2, 1).isEmpty());
+    second->Cancel();
 
-    // In PA's window the names go with the unit: a new Add New starts without them.
+    // In PA's window the names go with the unit: a new Add New starts without them. With the project's
+    // defaults meanwhile on 50 Hz, that Add drops nothing, and its Execute reaches the names and lists
+    // candidates.
+    bed.WriteProject("PA", DefaultsOf(Fixture::QbraCooling));
     first->AddNew();
     bed.messages.shown.clear();
     first->Execute();
     QVERIFY2(!bed.messages.Texts().join(" | ").contains("not applicable"),
              qPrintable(bed.messages.Texts().join(" | ")));
+    QVERIFY2(!GridText(first.get(), 2, 1).isEmpty(), qPrintable(bed.messages.Texts().join(" | ")));
+}
+
+void ChangeAfterPickTest::ceMarkTakenAwayStaysAway_data() {
+    QTest::addColumn<bool>("untick");
+    QTest::addColumn<bool>("afterPick"); // the CE mark unticked after the pick; else before Execute
+    QTest::newRow("UntickedBeforeExecute") << true << false;
+    QTest::newRow("UntickedAfterThePick") << true << true;
+    QTest::newRow("LeftTicked") << false << false;
+}
+
+// A new QDRU unit starts with its CE mark ticked, though the defaults leave it unticked. Unticked in the
+// options frame, it stays unticked at every later look, before and after the pick, and the unit is stored
+// without it, with the CE Mark warning; left ticked, it is stored with it.
+void ChangeAfterPickTest::ceMarkTakenAwayStaysAway() {
+    QFETCH(bool, untick);
+    QFETCH(bool, afterPick);
+    const QString ceMark = QStringLiteral("CE MARK");
+    engine::DefaultsRecord defaults = DefaultsOf(Fixture::Qdru);
+    QVERIFY(!defaults.Opt[4]);
+    UnitWindowTestBed bed;
+    auto window = bed.Adding(defaults);
+    QWidget* w = window.get();
+    auto* options = Find<CheckListBox>(w, "lstOption");
+    const auto look = [&](bool ticked) {
+        OpenOptions(w);
+        QCOMPARE(Ticked(options).contains(ceMark), ticked);
+        ConfirmOptions(w);
+    };
+    const auto takeAway = [&] {
+        if (untick) {
+            InTheFrame({Tick("lstOption", "CE MARK", false)})(w);
+        }
+    };
+    look(true);
+    if (!afterPick) {
+        takeAway();
+        look(!untick);
+    }
+    window->Execute();
+    PickRow2(*window);
+    if (afterPick) {
+        takeAway();
+    }
+    look(!untick);
+    look(!untick);
+    bed.messages.shown.clear();
+    QVERIFY2(window->Update(), qPrintable(bed.messages.Texts().join(" | ")));
+    const auto stored = engine::FindUnitRecord(bed.Project("Tower"), "FCU-1");
+    QVERIFY(stored.has_value());
+    QCOMPARE(static_cast<bool>(stored->Opt[4]), !untick);
+    QCOMPARE(bed.messages.Texts().contains("CE Mark is not selected as an option"), untick);
 }
 
 // A unit stored on 60 Hz, opened and edited on 50 Hz, after another unit's search at another dry bulb: its

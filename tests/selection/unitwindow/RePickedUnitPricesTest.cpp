@@ -1,8 +1,9 @@
 // A QBRA unit stored in region R (size 05 with an extended drain pan, the nylon filter, blue fins and a
 // powder-coated casing: 525 / 48 / 66 on the demo tables) and picked again in region S, which prices no
 // units. Picked as the same size with the same items it keeps the prices it was stored with; picked as
-// another size, or stored with other items, it is stored as a new unit is stored there, at 0. The stored
-// prices are read back, the candidate grid shows the picked row at the unit's own price, and the price
+// another size, or stored with an item taken away or added after the pick, it is stored as a new unit is
+// stored there, at 0. The stored prices are read back, the candidate grid shows the picked row at the unit's
+// own price, after the pick and after Update, and the price
 // summary, the price break-up and the order form show the unit at its stored prices.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -109,22 +110,29 @@ private slots:
 };
 
 void RePickedUnitPricesTest::keptOnlyForTheSameModel_data() {
-    QTest::addColumn<QString>("size");      // picked in region S
-    QTest::addColumn<bool>("coatingTaken"); // the powder coating unticked after the pick
-    QTest::addColumn<double>("storedUnit"); // the prices stored in region S
+    QTest::addColumn<QString>("size");          // picked in region S
+    QTest::addColumn<QString>("tickedAfter");   // an item ticked after the pick
+    QTest::addColumn<QString>("untickedAfter"); // an item unticked after the pick
+    QTest::addColumn<double>("storedUnit");     // the prices stored in region S
     QTest::addColumn<double>("storedOptions");
     QTest::addColumn<double>("storedRequests");
     QTest::addColumn<double>("tableOptions"); // the items as the tables of regions U and R price them
     QTest::addColumn<double>("tableRequests");
+    const QString none;
     QTest::newRow("the same size and items keep their prices")
-        << "05" << false << 525.0 << 48.0 << 66.0 << 48.0 << 66.0;
-    QTest::newRow("another size is stored at 0") << "06" << false << 0.0 << 0.0 << 0.0 << 53.0 << 71.0;
-    QTest::newRow("other items are stored at 0") << "05" << true << 0.0 << 0.0 << 0.0 << 48.0 << 23.0;
+        << "05" << none << none << 525.0 << 48.0 << 66.0 << 48.0 << 66.0;
+    QTest::newRow("another size is stored at 0") << "06" << none << none << 0.0 << 0.0 << 0.0 << 53.0 << 71.0;
+    QTest::newRow("an item taken away is stored at 0")
+        << "05" << none << kPowderCoating << 0.0 << 0.0 << 0.0 << 48.0 << 23.0;
+    QTest::newRow("an item added is stored at 0")
+        << "05" << QStringLiteral("Inlet Duct Flange") << none << 0.0 << 0.0 << 0.0 << 48.0 << 99.0;
 }
 
 void RePickedUnitPricesTest::keptOnlyForTheSameModel() {
     QFETCH(QString, size);
-    QFETCH(bool, coatingTaken);
+    QFETCH(QString, tickedAfter);
+    QFETCH(QString, untickedAfter);
+    const bool itemsChanged = !tickedAfter.isEmpty() || !untickedAfter.isEmpty();
     QFETCH(double, storedUnit);
     QFETCH(double, storedOptions);
     QFETCH(double, storedRequests);
@@ -167,9 +175,12 @@ void RePickedUnitPricesTest::keptOnlyForTheSameModel() {
     Press(window.get(), "cmdEdit");
     ExecuteAndPick(bed, *window, size);
     QCOMPARE(GridText(window.get(), 2, 12), QString::fromStdString(PriceCell(window->Unit().UnitMLP)));
-    QCOMPARE(rt::Val(window->Unit().UnitMLP), coatingTaken ? 525.0 : storedUnit);
-    if (coatingTaken) {
-        Tick(window.get(), "lstSQ", kPowderCoating, false);
+    QCOMPARE(rt::Val(window->Unit().UnitMLP), itemsChanged ? 525.0 : storedUnit);
+    if (!tickedAfter.isEmpty()) {
+        Tick(window.get(), "lstSQ", tickedAfter, true);
+    }
+    if (!untickedAfter.isEmpty()) {
+        Tick(window.get(), "lstSQ", untickedAfter, false);
     }
     Update(bed, *window);
 
@@ -177,6 +188,9 @@ void RePickedUnitPricesTest::keptOnlyForTheSameModel() {
     QVERIFY(inS.has_value());
     QCOMPARE(QString::fromStdString(inS->model).trimmed(), size);
     const Prices stored = StoredPrices(*inS);
+    // The picked row shows the unit price stored, the M.L.P. box the unit's total.
+    QCOMPARE(GridText(window.get(), 2, 12), QString::fromStdString(PriceCell(inS->UnitMLP)));
+    QCOMPARE(rt::Val(Find<QLabel>(window.get(), "lblMLP")->text().toStdString()), stored.Total());
     QCOMPARE(stored.unit, storedUnit);
     QCOMPARE(stored.options, storedOptions);
     QCOMPARE(stored.requests, storedRequests);

@@ -1,6 +1,6 @@
-// Enter pressed with the keyboard in the unit editor: in an input box it acts as a click on Update, the
-// editor's default button, after the box's leave and validate rules; in the candidate grid, the options list
-// and an open drop-down list it keeps its own meaning there.
+// Enter pressed with the keyboard in the unit editor: in an input box, and in the candidate grid, where the
+// focus stays after a pick, it acts as a click on Update, the editor's default button, after the box's leave
+// and validate rules; in the options list and an open drop-down list it keeps its own meaning there.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
@@ -82,14 +82,15 @@ void UnitEditorEnterKeyTest::enterInAControl_data() {
     row("AirFlowBox", "txtAFR", Before::Nothing, true);
     row("ClosedDropDownList", "cboHand", Before::Nothing, true);
     row("OptionButton", "optAFR", Before::Nothing, true);
-    row("CandidateGrid", "fgModel", Before::Nothing, false);
+    row("CandidateGrid", "fgModel", Before::Nothing, true);
     row("OptionsList", "lstOption", Before::OpenOptions, false);
     row("OpenDropDownList", "cboHand", Before::OpenDropDown, false);
 }
 
-// A picked unit waits for Update. Enter in an input box stores it, with the saved message, and ends the
-// adding; Enter in a grid, a list box or an open drop-down list stores nothing and says nothing, and the
-// drop-down list takes the item highlighted; Enter in a box of the same window then stores the unit.
+// A picked unit waits for Update. Enter in an input box or in the candidate grid stores it, with the saved
+// message, and ends the adding; Enter in a list box or an open drop-down list stores nothing and says
+// nothing, and the drop-down list takes the item highlighted; Enter in a box of the same window then stores
+// the unit.
 void UnitEditorEnterKeyTest::enterInAControl() {
     QFETCH(QString, control);
     QFETCH(int, before);

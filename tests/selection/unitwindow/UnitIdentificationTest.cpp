@@ -1,14 +1,15 @@
 // What Update stores of a unit's identification: the tag, the location and the quantity as the window shows
 // them when Update runs, by its button or by Enter, also when they were typed after the pick of a new unit or
 // of a stored unit being edited, and when keys were added to the texts of a stored unit shown. The record and
-// the unit list show them. A quantity typed that is not a whole number is refused wherever it is read, in both
-// unit windows, and never stored cut or rounded.
+// the unit list show them. A quantity typed that is not a whole number is refused wherever it is read, in
+// both unit windows, and never stored cut or rounded.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 using namespace selvane;
@@ -24,6 +25,9 @@ private slots:
     void keysAddToTheTextShown_data();
     void keysAddToTheTextShown();
     void multiUnitPickStoresTheLocationShown();
+    void enterRightAfterThePickStores();
+    void leadingBlanksKeptThroughAnEdit_data();
+    void leadingBlanksKeptThroughAnEdit();
     void quantityNotWholeIsRefused_data();
     void quantityNotWholeIsRefused();
 };
@@ -258,6 +262,68 @@ void UnitIdentificationTest::keysAddToTheTextShown() {
     if (!edited) {
         QCOMPARE(QString::fromStdString(engine::FindUnitRecord(project, "U1")->Loc), storedPlace);
     }
+}
+
+// The double click of the pick leaves the focus on the candidate grid: Enter there acts as Update.
+void UnitIdentificationTest::enterRightAfterThePickStores() {
+    Engineer engineer;
+    engineer.Click("cmdAdd");
+    engineer.TypeInto("txtUnitTag", "T7");
+    engineer.ExecuteAndPick();
+    QCOMPARE(QApplication::focusWidget(), Find<QTableWidget>(engineer.window.get(), "fgModel"));
+    engineer.bed.messages.shown.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(engineer.bed.messages.Texts(), QStringList{"Unit Tag T7           is saved"});
+    QVERIFY(engine::FindUnitRecord(engineer.bed.Project("Tower"), "T7").has_value());
+    QVERIFY(engineer.bed.state.EditMode.empty());
+}
+
+void UnitIdentificationTest::leadingBlanksKeptThroughAnEdit_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("IdentificationBeginsWithBlanks") << "LB-2"
+                                                    << "  Lobby";
+    QTest::newRow("TagBeginsWithBlanks") << "  T5"
+                                         << "Lobby";
+    QTest::newRow("BothBeginWithABlank") << " T6"
+                                         << " Hall 2 ";
+}
+
+// A tag or identification typed with blanks in front: the unit file holds them, a window opened afresh shows
+// them, and an Edit that changes only the quantity writes the texts back byte for byte.
+void UnitIdentificationTest::leadingBlanksKeptThroughAnEdit() {
+    QFETCH(QString, tag);
+    QFETCH(QString, place);
+    // The tag's and the identification's bytes as the unit file holds them.
+    const auto storedTexts = [](const engine::ProjectFiles& project) {
+        const std::string bytes = engine::ReadFileContents(project.UnitsPath());
+        constexpr std::size_t at = engine::UnitRecord::kUnitTagOffset;
+        constexpr std::size_t width = engine::UnitRecord::kUnitTagWidth;
+        constexpr std::size_t placeAt = at + width + 3; // behind the basis
+        return QStringList{QString::fromLatin1(bytes.substr(at, width)),
+                           QString::fromLatin1(bytes.substr(placeAt, engine::UnitRecord::kLocationWidth))};
+    };
+    const QStringList typed{tag.leftJustified(12), place.leftJustified(20)};
+    Engineer engineer;
+    const engine::ProjectFiles project = engineer.bed.Project("Tower");
+    engineer.AddUnit(tag, place);
+    QCOMPARE(storedTexts(project), typed);
+
+    engineer.window = engineer.bed.Open("Tower");
+    Activate(engineer.window.get());
+    engineer.tabs = Find<QTabWidget>(engineer.window.get(), "sstFCU");
+    engineer.window->LoadUnitData(tag.trimmed().toStdString());
+    engineer.ClickTab(1);
+    QCOMPARE(Find<QLineEdit>(engineer.window.get(), "txtUnitTag")->text(), tag);
+    QCOMPARE(Find<QLineEdit>(engineer.window.get(), "txtUnitLoc")->text(),
+             QString(place).remove(QRegularExpression(" +$")));
+    engineer.Click("cmdEdit");
+    engineer.TypeInto("txtQty", "2");
+    engineer.ExecuteAndPick();
+    engineer.Click("cmdUpdate");
+    QVERIFY2(engineer.bed.state.EditMode.empty(), qPrintable(engineer.bed.messages.Texts().join(" | ")));
+    QCOMPARE(storedTexts(project), typed);
+    QCOMPARE(engine::FindUnitRecord(project, tag.toStdString())->qty, std::int16_t{2});
 }
 
 // The multi-unit window's pick stores at once, with the location its box shows then, not the one it held

@@ -26,25 +26,6 @@ private slots:
 
 namespace {
 
-engine::DefaultsRecord International(engine::DefaultsRecord d) {
-    d.Units = "International";
-    d.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
-    d.AFR = d.AFR * 0.4719474432;
-    d.esp = d.esp * 249.0889;
-    const auto celsius = [](double f) { return (f - 32) / 1.8; };
-    d.CW.EDB = celsius(d.CW.EDB);
-    d.CW.EWB = celsius(d.CW.EWB);
-    d.CW.ldb = celsius(d.CW.ldb);
-    d.CW.lwb = celsius(d.CW.lwb);
-    d.CW.EWT = celsius(d.CW.EWT);
-    d.CW.LWT = celsius(d.CW.LWT);
-    d.CW.TotCap = d.CW.TotCap * 0.0002930710702;
-    d.CW.SenCap = d.CW.SenCap * 0.0002930710702;
-    d.CW.wfr = d.CW.wfr * 0.0630901964;
-    d.CW.wpd = d.CW.wpd * 2.98898;
-    return d;
-}
-
 engine::DefaultsRecord ImperialKrve() {
     engine::DefaultsRecord d = QbraImperialVc();
     d.series = "KRVE";

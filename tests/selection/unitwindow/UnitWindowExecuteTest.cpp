@@ -102,8 +102,14 @@ void UnitWindowExecuteTest::checkMessagesAndCorrections_data() {
     QTest::newRow("UnitTagMissing") << "txtUnitTag"
                                     << "  " << QStringList{"Please provide Unit Tag to proceed"} << "  "
                                     << false;
-    QTest::newRow("DryBulbAtItsMaximumPasses") << "txtEDB"
-                                               << "100" << QStringList{} << "100" << true;
+    // The dry bulb at its maximum passes; the defaults' wet bulb is then checked on the band of 100 °F.
+    QTest::newRow("DryBulbAtItsMaximumBandsTheWetBulb")
+        << "txtEDB"
+        << "100"
+        << QStringList{"Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °F ]  79 - "
+                       "87.1\r\n"
+                       "Value at 50% Relative Humidity is move to the input box"}
+        << "100" << false;
     QTest::newRow("PressureDropFilledWithItsMaximum") << "txtWPD"
                                                       << "" << QStringList{} << "25" << true;
     QTest::newRow("PressureDropAboveItsLimitStillPasses")

@@ -2,13 +2,13 @@
 // A unit window on a temporary program folder: the demo databases, a projects folder with the fixture
 // projects' defaults files, and a message seam that records every message box and gives its answers.
 
-#include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +112,27 @@ inline engine::DefaultsRecord KrveInternationalCc() {
     d.CW = {26.7, 19.4, 14, 13, 3.5, 2.6, "LWT", 7, 12, 0.15, 30};
     d.HW = {20, 15, 35, 25, 0, 0, "LWT", 80, 70, 0.1, 20};
     d.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    return d;
+}
+
+// The defaults in International units: the air flow, the ESP and the cooling coil's conditions converted (the
+// heating coil's are left as they are).
+inline engine::DefaultsRecord International(engine::DefaultsRecord d) {
+    d.Units = "International";
+    d.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    d.AFR = d.AFR * 0.4719474432;
+    d.esp = d.esp * 249.0889;
+    const auto celsius = [](double f) { return (f - 32) / 1.8; };
+    d.CW.EDB = celsius(d.CW.EDB);
+    d.CW.EWB = celsius(d.CW.EWB);
+    d.CW.ldb = celsius(d.CW.ldb);
+    d.CW.lwb = celsius(d.CW.lwb);
+    d.CW.EWT = celsius(d.CW.EWT);
+    d.CW.LWT = celsius(d.CW.LWT);
+    d.CW.TotCap = d.CW.TotCap * 0.0002930710702;
+    d.CW.SenCap = d.CW.SenCap * 0.0002930710702;
+    d.CW.wfr = d.CW.wfr * 0.0630901964;
+    d.CW.wpd = d.CW.wpd * 2.98898;
     return d;
 }
 

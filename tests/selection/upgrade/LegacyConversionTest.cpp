@@ -20,7 +20,7 @@ TEST(LegacyUnitRecord, MembersAtTheirOffsets) {
         Decoded({.tag = "FCU-9", .range = "CE", .model = "10", .options = {8}, .specialRequests = {18}});
     EXPECT_EQ(record.unitTag, "FCU-9");
     EXPECT_EQ(record.range, "CE");
-    EXPECT_EQ(record.Loc, "Level 2 east");
+    EXPECT_EQ(record.Loc, "  Level 2 east"); // the blanks typed in front kept
     EXPECT_EQ(record.CW.EWT, 7);
     EXPECT_EQ(record.HeatLow.TotCap, 3.9 - 0.4 * 5);
     EXPECT_EQ(record.Fan.rpm, 1100);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Conversion, FilterByRange,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A unit that no step changed keeps the legacy bytes of its head and designation; a changed member is
-// encoded, with the blanks of its texts at the right.
+// encoded, with the blanks of its texts at the right (and the blanks typed in front of the identification).
 TEST(LegacyUnitConversion, StoredBytesKeepWhatNoStepChanged) {
     const std::string legacyBytes = LegacyUnitBytes({});
     const auto legacyRecord = engine::DecodeRecord<engine::LegacyUnitRecord>(legacyBytes);
@@ -87,7 +87,7 @@ TEST(LegacyUnitConversion, StoredBytesKeepWhatNoStepChanged) {
     unit.UnitMLP = "812";
     const engine::RecordBytes changed = StoredUnitBytes(legacyBytes, unit);
     EXPECT_EQ(changed.substr(legacy::kUnitMLP, 10), "812       ");
-    EXPECT_EQ(changed.substr(legacy::kLoc, 20), "Level 2 east        ") << "re-encoded";
+    EXPECT_EQ(changed.substr(legacy::kLoc, 20), "  Level 2 east      ") << "re-encoded";
     EXPECT_EQ(changed.substr(legacy::kReserved3, 6), "RSV3!!") << "reserved bytes kept as read";
     EXPECT_EQ(engine::DecodeRecord<engine::UnitRecord>(changed), unit);
 }
