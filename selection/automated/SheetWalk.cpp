@@ -113,7 +113,9 @@ std::string SheetWalk::PutRowIntoInputs() {
         }
         window_.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
     }
-    const std::optional<RowFault> fault = FirstRowFault(sheet, sheetRow_, series);
+    // The numbers are read in the units the window shows beside its inputs, the project's.
+    const std::optional<RowFault> fault =
+        FirstRowFault(sheet, sheetRow_, series, window_.Snapshot().captions);
     return fault ? fault->reason : std::string();
 }
 

@@ -95,11 +95,66 @@ std::size_t BlankLength(std::string_view text) {
     return 0;
 }
 
-// A character that may begin the unit behind a number: a letter, a sign such as "°" or "³" (a character
-// beyond ASCII other than a space), or "%".
-bool BeginsUnit(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || byte >= 0x80 || c == '%';
+// `text` past the blanks at its start.
+std::string_view AfterBlanks(std::string_view text) {
+    while (const std::size_t blank = BlankLength(text)) {
+        text.remove_prefix(blank);
+    }
+    return text;
+}
+
+// True when `text` is `unit` (compared without letter case), with nothing but blanks behind it.
+bool IsUnit(std::string_view text, std::string_view unit) {
+    if (unit.empty()) {
+        return false;
+    }
+    const std::string lower = rt::LCase(text);
+    const std::string lowerUnit = rt::LCase(unit);
+    return lower.starts_with(lowerUnit) &&
+           AfterBlanks(std::string_view(lower).substr(lowerUnit.size())).empty();
+}
+
+// True when what stands behind a number reads as a unit or a word ("cfm", "°C", "kW"), not as a character
+// that goes on the number ("’500", ",7", "/3").
+bool LooksLikeUnit(std::string_view behind) {
+    const char c = behind.empty() ? '\0' : behind.front();
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || behind.starts_with("\u00B0");
+}
+
+// A value's text as the walk reads it in the unit of its column: the number read, or nothing; and the text
+// behind a number that refuses it (neither blanks nor the unit), "" when none does.
+struct NumberText {
+    std::optional<double> number;
+    std::string_view behind;
+};
+
+NumberText ReadNumberText(const workbook::Value& value, std::string_view unit) {
+    if (value.IsEmpty() || value.IsNumber()) {
+        return {BoxNumber(value.ToText()), {}};
+    }
+    if (!value.IsText()) {
+        return {};
+    }
+    const std::string_view whole = value.Text();
+    const std::size_t first = whole.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {0.0, {}};
+    }
+    const std::string_view text = whole.substr(first);
+    const std::size_t length = NumberLength(text);
+    if (length == 0) {
+        return {};
+    }
+    const std::string_view behind = AfterBlanks(text.substr(length));
+    if (!behind.empty() && !IsUnit(behind, unit)) {
+        return {std::nullopt, behind};
+    }
+    // What the walk reads: the whole text's leading number, which reads on past blanks and an exponent.
+    const double read = BoxNumber(text);
+    if (read != BoxNumber(text.substr(0, length))) {
+        return {};
+    }
+    return {read, {}};
 }
 
 // The control character of a text (a line break, a tab, ...) named, or "" when it holds none.
@@ -148,14 +203,41 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
                     column};
 }
 
-// A value of the columns D to O that the walk does not read as the engineer sees it: no number, a quantity
-// that is not a whole number, or a quantity formula that gives none of 1 or more.
-std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {
+// Why a value of a column in `unit` ("" for the quantity) reads no number, `behind` the text behind its
+// number that refuses it.
+std::string NoNumberReason(const std::string& named, const workbook::Value& value, std::string_view unit,
+                           std::string_view behind) {
+    const std::string shownUnit(unit);
+    if (LooksLikeUnit(behind)) {
+        const std::string quoted = "\"" + value.ToText() + "\"";
+        const std::string word = "\"" + rt::Trim(behind) + "\"";
+        if (unit.empty()) {
+            return named + ", " + quoted + ", is not a number: " + word +
+                   " behind it is not read. Type the number alone, or leave the cell empty.";
+        }
+        return named + ", " + quoted + ", is not a number in " + shownUnit + ": " + word +
+               " behind it is not the project's unit, and no unit is converted. Type the value in " +
+               shownUnit + ", alone or followed by \"" + shownUnit + "\", or leave the cell empty.";
+    }
+    const std::string shown = value.Kind() == workbook::ValueKind::Error
+                                  ? " shows the error " + value.Text() + ", which is"
+                                  : ", \"" + value.ToText() + "\", is";
+    return named + shown +
+           " not a number: type it with \".\" as its decimal point and no thousands separator" +
+           (unit.empty() ? "" : ", alone or followed by \"" + shownUnit + "\"") +
+           ", or leave the cell empty.";
+}
+
+// A value of the columns D to O that the walk does not read as the engineer sees it: no number in the unit
+// of its column, a quantity that is not a whole number, or a quantity formula that gives none of 1 or more.
+std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column,
+                                    std::string_view unit) {
     const workbook::CellAddress address = workbook::MakeAddress(row, column);
     const workbook::Cell* cell = sheet.Find(address);
     const workbook::Value value = sheet.ValueAt(address);
     const std::string named = CellNamed(row, column);
-    const std::optional<double> number = NumberAsRead(value);
+    const NumberText read = ReadNumberText(value, unit);
+    const std::optional<double> number = read.number;
     if (column == kQuantityColumn && cell != nullptr && cell->IsFormula() &&
         (value.IsEmpty() || number.value_or(1) <= 0)) {
         // The check puts 1 into a quantity the engineer left empty or not positive, never over a formula.
@@ -165,13 +247,7 @@ std::optional<RowFault> NumberFault(const workbook::Sheet& sheet, std::uint32_t 
                         column};
     }
     if (!number) {
-        const std::string shown = value.Kind() == workbook::ValueKind::Error
-                                      ? " shows the error " + value.Text() + ", which is"
-                                      : ", \"" + value.ToText() + "\", is";
-        return RowFault{named + shown +
-                            " not a number: type it with \".\" as its decimal point and no thousands "
-                            "separator, or leave the cell empty.",
-                        column};
+        return RowFault{NoNumberReason(named, value, unit, read.behind), column};
     }
     if (column == kQuantityColumn && !IsWholeQuantity(*number)) {
         return RowFault{NotWholeQuantityMessage(workbook::FormatAddress(address), value.ToText()), column};
@@ -186,40 +262,35 @@ std::string CellNamed(std::uint32_t row, std::uint32_t column) {
            workbook::FormatAddress(workbook::MakeAddress(row, column));
 }
 
-std::optional<double> NumberAsRead(const workbook::Value& value) {
-    if (value.IsEmpty() || value.IsNumber()) {
-        return BoxNumber(value.ToText());
+std::string ColumnUnit(const PanelCaptions& captions, std::uint32_t column) {
+    switch (column) {
+    case kAirFlowColumn:
+        return rt::Trim(captions.airFlow);
+    case kEspColumn:
+        return rt::Trim(captions.esp);
+    case kDryBulbColumn:
+    case kWetBulbColumn:
+    case kLeavingDryBulbColumn:
+    case kLeavingWetBulbColumn:
+    case kEnteringWaterColumn:
+    case kLeavingWaterColumn:
+        return rt::Trim(captions.temperature);
+    case kTotalDutyColumn:
+    case kSensibleDutyColumn:
+        return rt::Trim(captions.capacity);
+    case kWaterFlowColumn:
+        return rt::Trim(captions.waterFlow);
+    default:
+        return {};
     }
-    if (!value.IsText()) {
-        return std::nullopt;
-    }
-    const std::string_view whole = value.Text();
-    const std::size_t first = whole.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return 0.0;
-    }
-    const std::string_view text = whole.substr(first);
-    const std::size_t length = NumberLength(text);
-    if (length == 0) {
-        return std::nullopt;
-    }
-    std::size_t at = length;
-    while (const std::size_t blank = BlankLength(text.substr(at))) {
-        at += blank;
-    }
-    if (at < text.size() && !BeginsUnit(text[at])) {
-        return std::nullopt;
-    }
-    // What the walk reads: the whole text's leading number, which reads on past blanks and an exponent.
-    const double read = BoxNumber(text);
-    if (read != BoxNumber(text.substr(0, length))) {
-        return std::nullopt;
-    }
-    return read;
+}
+
+std::optional<double> NumberAsRead(const workbook::Value& value, std::string_view unit) {
+    return ReadNumberText(value, unit).number;
 }
 
 std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_t row,
-                                      std::string_view series) {
+                                      std::string_view series, const PanelCaptions& captions) {
     const auto [tag, location] =
         TextsAsKept(CellText(sheet, row, kTagColumn), CellText(sheet, row, kLocationColumn));
     for (const RowInput& input : kRowInputs) {
@@ -243,7 +314,7 @@ std::optional<RowFault> FirstRowFault(const workbook::Sheet& sheet, std::uint32_
                 fault = RowFault{std::move(refusal), column};
             }
         } else {
-            fault = NumberFault(sheet, row, column);
+            fault = NumberFault(sheet, row, column, ColumnUnit(captions, column));
         }
         if (fault) {
             return fault;

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kRedColorIndex = 3;
 
-// Within the limits, both included, the value compared as the number the walk reads from it (empty is 0,
-// "150 " is 150); a value the walk reads no number from lies above every limit, and the walk refuses its row
-// with the reason. The limits are held in single precision, so a number is compared at that precision: a
-// value typed as the limit shown (1.3 against a maximum held as 1.29999995) is within.
-bool Within(const workbook::Value& value, const LimitPair& limits) {
-    const std::optional<double> number = NumberAsRead(value);
+// Within the limits, both included, the value compared as the number the walk reads from it in `unit` (empty
+// is 0, "150 " is 150); a value the walk reads no number from lies above every limit, and the walk refuses
+// its row with the reason. The limits are held in single precision, so a number is compared at that
+// precision: a value typed as the limit shown (1.3 against a maximum held as 1.29999995) is within.
+bool Within(const workbook::Value& value, std::string_view unit, const LimitPair& limits) {
+    const std::optional<double> number = NumberAsRead(value, unit);
     if (!number || !std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max()) {
         return false;
     }
@@ -76,6 +76,8 @@ public:
 private:
     workbook::CellAddress Cell(std::uint32_t column) const { return workbook::MakeAddress(row_, column); }
 
+    std::string Unit(std::uint32_t column) const { return ColumnUnit(setting_.captions, column); }
+
     // The walk's reason, with column R red with the cell it is about; one more error unless a value of the
     // row was counted outside its limits already (the walk tells one reason for a row, the first it meets).
     // "" when the walk takes the row as it stands.
@@ -118,7 +120,7 @@ private:
         const workbook::Value airFlow = sheet_.ValueAt(Cell(kAirFlowColumn));
         const SelectionBasis basis = walk_ ? WalkBasis(*walk_) : SelectionBasis::AirFlow;
         const bool onDuty = basis == SelectionBasis::TotalDuty || basis == SelectionBasis::SensibleDuty;
-        const bool searched = !onDuty || !NumberAsRead(airFlow);
+        const bool searched = !onDuty || !NumberAsRead(airFlow, Unit(kAirFlowColumn));
         if (Check(kAirFlowColumn, limits, searched) == CellOutcome::OutsideNoted && !saved_) {
             AddNote(AirFlowNotSearchedNote(row_, airFlow, *limits,
                                            engine::TextAsShown(walk_->defaults.unit.AFR),
@@ -131,7 +133,7 @@ private:
         const workbook::CellAddress cell = Cell(kQuantityColumn);
         const workbook::Cell* quantityCell = sheet_.Find(cell);
         const workbook::Value before = sheet_.ValueAt(cell);
-        const std::optional<double> quantity = NumberAsRead(before);
+        const std::optional<double> quantity = NumberAsRead(before, Unit(kQuantityColumn));
         if (quantity && *quantity <= 0 && (quantityCell == nullptr || !quantityCell->IsFormula())) {
             sheet_.SetNumber(cell, 1);
             Mark(kQuantityColumn);
@@ -146,7 +148,7 @@ private:
         if (!limits) {
             return Note(column, CellOutcome::Unchecked);
         }
-        if (Within(sheet_.ValueAt(Cell(column)), *limits)) {
+        if (Within(sheet_.ValueAt(Cell(column)), Unit(column), *limits)) {
             return Note(column, CellOutcome::Inside);
         }
         Mark(column);
@@ -159,7 +161,8 @@ private:
 
     // The wet bulb at 40 % and 60 % relative humidity of this row's dry bulb, which lies within its limits.
     LimitPair WetBulbBand() const {
-        const double dryBulb = NumberAsRead(sheet_.ValueAt(Cell(kDryBulbColumn))).value_or(0);
+        const double dryBulb =
+            NumberAsRead(sheet_.ValueAt(Cell(kDryBulbColumn)), Unit(kDryBulbColumn)).value_or(0);
         return WetBulbLimits(setting_.conversions, dryBulb, setting_.temperatureCaption, setting_.altitude,
                              setting_.altitudeCaption);
     }

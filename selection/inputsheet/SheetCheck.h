@@ -14,6 +14,7 @@
 #include "platform/workbook/Sheet.h"
 #include "selection/inputsheet/WalkRules.h"
 #include "selection/limits/LimitConversion.h"
+#include "selection/panel/PanelSnapshot.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,11 +34,13 @@ struct SheetLimits {
     std::optional<LimitPair> leavingWater;  // "LWT", column M
 };
 
-// Everything the check compares with: the limits, what the wet-bulb band of each row is worked out from
-// (the project's temperature caption, its altitude in its altitude caption), and what the walk's rules
-// judge a row by (none: rows are not judged).
+// Everything the check compares with: the limits, the units of the columns' numbers (the captions the
+// project's unit windows show, ColumnUnit), what the wet-bulb band of each row is worked out from (the
+// project's temperature caption, its altitude in its altitude caption), and what the walk's rules judge a row
+// by (none: rows are not judged).
 struct SheetCheckSetting {
     SheetLimits limits;
+    PanelCaptions captions;
     engine::ConversionTable conversions;
     std::string temperatureCaption;
     double altitude = 0;

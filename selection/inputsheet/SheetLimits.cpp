@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
+#include "selection/panel/DefaultsPanel.h"
 
 #include <array>
 
@@ -46,6 +47,7 @@ SheetCheckSetup ReadSheetCheckSetup(const std::filesystem::path& programFolder, 
     SeriesLimits rows = LoadSeriesLimits(product, engine::TextUpToZeroByte(defaults.record.series));
     LoadedSheetLimits loaded = LoadValidationLimits(rows, setting.conversions, defaults.record.unit);
     setting.limits = loaded.limits;
+    setting.captions = DefaultsCaptions(defaults.record.unit);
     setting.walk = WalkSetting{defaults.record, std::move(rows), {}, std::string(regionCode)};
     engine::UnitsFile(project).ForEachRecord([&setting](std::string_view record) {
         setting.walk->storedTags.insert(engine::ComparedUnitTag(engine::StoredUnitTag(record)));

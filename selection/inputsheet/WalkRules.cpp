@@ -129,7 +129,7 @@ WalkJudgement JudgeSheetRow(const workbook::Sheet& sheet, std::uint32_t row, Wal
             panel.series, panel.powerSupply, PowerSupplyItems(panel.series, setting.regionCode))) {
         return {WalkJudgement::Kind::Refused, std::move(*refusal), std::nullopt};
     }
-    if (std::optional<RowFault> fault = FirstRowFault(sheet, row, panel.series)) {
+    if (std::optional<RowFault> fault = FirstRowFault(sheet, row, panel.series, panel.captions)) {
         return {WalkJudgement::Kind::Refused, std::move(fault->reason), fault->column};
     }
     const RangeOfRow range = RangeOfCode(panel.series, CellText(sheet, row, kRangeColumn));

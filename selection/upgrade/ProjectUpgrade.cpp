@@ -2,6 +2,7 @@
 
 #include "engine/records/CutOffRecord.h"
 #include "engine/records/LegacyUnitRecord.h"
+#include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/ProjectRecord.h"
 #include "engine/records/UnitRecord.h"
@@ -92,47 +93,34 @@ public:
                 converted_.push_back({n, std::move(bytes), ConvertLegacyUnit(record)});
         }
         kept_ = units_.size() / kUnitLength;
-        // An import stopped between its two writes left its units at the end of the unit file.
-        const bool unfinished = EndsWithTheseUnits();
-        if (unfinished)
-            kept_ -= converted_.back().legacyNumber;
-        const std::set<std::string> storedTags = StoredTags();
-        for (const ConvertedUnit& converted : converted_) {
-            if (!converted.unit.IsEmpty() && storedTags.contains(engine::TextAsShown(converted.unit.unitTag)))
-                throw ImportRefused("The unit tag \"" + engine::TextAsShown(converted.unit.unitTag) +
-                                    "\" of the legacy unit file is already stored in the unit file " +
-                                    Quoted(unitsPath) + ".");
-        }
+        // An import stopped between its writes may have left the legacy units at the end of the unit file.
+        const bool tagsInPlace = EndsWithTheseTags();
+        if (tagsInPlace)
+            kept_ -= Span();
+        RefuseTagsStored();
         for (ConvertedUnit& converted : converted_)
             RunSteps(converted, steps_, notes_);
-        if (!unfinished)
-            return;
-        if (EndsAsAnImportWroteThem()) {
-            // Nothing was saved over them since: the import is done again over the units it wrote.
-            notes_.insert(notes_.begin(),
-                          "The unit file held the units of an import of this project that did "
-                          "not finish; they are imported anew.");
-            return;
-        }
-        // A unit saved since (in a unit window) is never written over: the units stay as saved, and the
-        // import finishes with the stamp alone.
-        unitsKept_ = true;
-        notes_ = {"The unit file held the units of an import of this project that did not finish, changed "
-                  "since: they are kept as they were saved, not imported anew."};
-        if (steps_.newPrices || steps_.upgradePerformance)
-            notes_.back() += " The new prices and performance asked for are not given to them.";
+        if (tagsInPlace)
+            FinishStoppedImport();
     }
 
-    // Replaces the unit file (unless its units are kept as saved), then stamps the project file; a failed
-    // stamp puts the unit file back.
+    // Replaces the unit file (unless its units are kept as saved), the project file marked first, then
+    // stamps the project file; a failed write puts back what was written before it.
     void Write(const UpgradeWrites& writes) {
-        if (!unitsKept_)
-            engine::ReplaceFileContents(files_.UnitsPath(), NewUnitFile(), writes.unitFile);
+        const fs::path header = files_.HeaderPath();
+        if (!unitsKept_) {
+            engine::ReplaceFileContents(header, HeaderWithVersion(ImportMark()), writes.mark);
+            try {
+                engine::ReplaceFileContents(files_.UnitsPath(), NewUnitFile(), writes.unitFile);
+            } catch (const std::exception& unitsError) {
+                throw ImportRefused(std::string(unitsError.what()) + PutHeaderBack());
+            }
+        }
         try {
-            const fs::path header = files_.HeaderPath();
-            engine::ReplaceFileContents(header, StampedHeader(), writes.header);
+            engine::ReplaceFileContents(header, HeaderWithVersion(Stamp()), writes.header);
         } catch (const std::exception& stampError) {
-            throw ImportRefused(std::string(stampError.what()) + (unitsKept_ ? "" : PutUnitFileBack()));
+            throw ImportRefused(std::string(stampError.what()) +
+                                (unitsKept_ ? "" : PutUnitFileBack() + PutHeaderBack()));
         }
     }
 
@@ -152,41 +140,74 @@ private:
             std::string_view(units_).substr((number - 1) * kUnitLength, kUnitLength));
     }
 
-    // The tags of the units kept ahead of the imported ones.
-    std::set<std::string> StoredTags() const {
+    // The records an import writes after the units kept: up to the last legacy record converted.
+    std::size_t Span() const { return converted_.empty() ? 0 : converted_.back().legacyNumber; }
+
+    // Refuses the import when a converted unit's tag is one of the units kept ahead of the imported ones.
+    void RefuseTagsStored() const {
         std::set<std::string> tags;
         for (std::size_t number = 1; number <= kept_; ++number) {
             const engine::UnitRecord unit = StoredUnit(number);
             if (!unit.IsEmpty())
                 tags.insert(engine::TextAsShown(unit.unitTag));
         }
-        return tags;
+        for (const ConvertedUnit& converted : converted_) {
+            if (!converted.unit.IsEmpty() && tags.contains(engine::TextAsShown(converted.unit.unitTag)))
+                throw ImportRefused("The unit tag \"" + engine::TextAsShown(converted.unit.unitTag) +
+                                    "\" of the legacy unit file is already stored in the unit file " +
+                                    Quoted(files_.UnitsPath()) + ".");
+        }
     }
 
-    // True when the unit file ends with the units of an import of this project: record by record the
-    // converted units (the same tag, identification, series, range, size and quantity; prices and ratings
-    // may differ, also by a unit saved over one since) and zero bytes where a legacy unit was not converted.
-    // An import stopped after replacing the unit file and before stamping the project file leaves that.
-    bool EndsWithTheseUnits() const {
-        const std::size_t span = converted_.empty() ? 0 : converted_.back().legacyNumber;
+    // True when the unit file ends as an import of the legacy file leaves it, tag by tag: in the place of
+    // each converted unit a unit of its tag (as the store compares tags), zero bytes in the place of a legacy
+    // record not converted, and nothing after. A unit saved over one of them since keeps its tag and its
+    // place, whatever else it changed (its size, its quantity). Units that the engineer stored under those
+    // tags leave the same, save for the zero bytes: what tells the two apart is FinishStoppedImport's.
+    bool EndsWithTheseTags() const {
+        const std::size_t span = Span();
         if (span == 0 || kept_ < span)
             return false;
         const std::size_t before = kept_ - span;
         auto next = converted_.begin();
         for (std::size_t n = 1; n <= span; ++n) {
+            const std::string_view record =
+                std::string_view(units_).substr((before + n - 1) * kUnitLength, kUnitLength);
             if (next != converted_.end() && next->legacyNumber == n) {
-                const engine::UnitRecord stored = StoredUnit(before + n);
-                const engine::UnitRecord& unit = (next++)->unit;
-                if (engine::TextAsShown(stored.unitTag) != engine::TextAsShown(unit.unitTag) ||
-                    stored.Loc != unit.Loc || stored.series != unit.series || stored.range != unit.range ||
-                    stored.model != unit.model || stored.qty != unit.qty)
+                if (engine::ComparedUnitTag(engine::StoredUnitTag(record)) !=
+                    engine::ComparedUnitTag(engine::TextAsShown((next++)->unit.unitTag)))
                     return false;
-            } else if (units_.find_first_not_of('\0', (before + n - 1) * kUnitLength) <
-                       (before + n) * kUnitLength) {
+            } else if (record.find_first_not_of('\0') != std::string_view::npos) {
                 return false;
             }
         }
         return true;
+    }
+
+    // The legacy units in their places at the end of the unit file are those of an import stopped before its
+    // stamp when they are byte for byte what an import writes, or when the project file carries the mark
+    // that an import writes just before it replaces the unit file; otherwise they are units the engineer
+    // stored under the legacy tags, and the import is refused as for any tag already stored.
+    void FinishStoppedImport() {
+        if (EndsAsAnImportWroteThem()) {
+            // Nothing was saved over them since: the import is done again over the units it wrote.
+            notes_.insert(notes_.begin(),
+                          "The unit file held the units of an import of this project that did "
+                          "not finish; they are imported anew.");
+            return;
+        }
+        if (!CarriesImportMark()) {
+            kept_ += Span();
+            RefuseTagsStored();
+            return;
+        }
+        // A unit saved since (in a unit window) is never written over: the units stay as saved, and the
+        // import finishes with the stamp alone.
+        unitsKept_ = true;
+        notes_ = {"The unit file held the units of an import of this project that did not finish, changed "
+                  "since: they are kept as they were saved, not imported anew."};
+        if (steps_.newPrices || steps_.upgradePerformance)
+            notes_.back() += " The new prices and performance asked for are not given to them.";
     }
 
     // True when the unit file ends byte for byte as an import of these units writes them, with the steps
@@ -277,16 +298,41 @@ private:
         return contents;
     }
 
-    // The project file with "105  " as the first five bytes from 446; a shorter file is lengthened with zero
+    // The stamp: "105" padded with blanks to the five bytes of `Version`.
+    static std::string Stamp() {
+        std::string version(kUpgradedVersion);
+        version.resize(kVersionWidth, ' ');
+        return version;
+    }
+
+    // The mark of an import under way: the stamp behind a zero byte in place of its first, so that the
+    // project carries no version yet, and is listed, until the stamp is written.
+    static std::string ImportMark() { return '\0' + Stamp().substr(0, kVersionWidth - 1); }
+
+    bool CarriesImportMark() const {
+        return header_.size() >= kVersionOffset + kVersionWidth &&
+               header_.compare(kVersionOffset, kVersionWidth, ImportMark()) == 0;
+    }
+
+    // The project file with `version` as the five bytes from 446; a shorter file is lengthened with zero
     // bytes (a record read beyond its end reads them), and the bytes before and after stay as they are.
-    std::string StampedHeader() const {
+    std::string HeaderWithVersion(const std::string& version) const {
         std::string header = header_;
         if (header.size() < kVersionOffset + kVersionWidth)
             header.resize(kVersionOffset + kVersionWidth, '\0');
-        std::string version(kUpgradedVersion);
-        version.resize(kVersionWidth, ' ');
         header.replace(kVersionOffset, kVersionWidth, version);
         return header;
+    }
+
+    // " " plus what went wrong, when the project file could not be given its old contents back.
+    std::string PutHeaderBack() const {
+        try {
+            engine::ReplaceFileContents(files_.HeaderPath(), header_);
+        } catch (const std::exception& error) {
+            return " The project file " + Quoted(files_.HeaderPath()) +
+                   " could not be put back: " + error.what();
+        }
+        return "";
     }
 
     // " " plus what went wrong, when the unit file could not be given its old contents back.

@@ -25,10 +25,12 @@ struct UpgradeSteps {
     bool operator==(const UpgradeSteps&) const = default;
 };
 
-// Points at which the two file writes of an import can be made to fail, for tests of the failure paths.
+// Points at which the file writes of an import can be made to fail, for tests of the failure paths: the unit
+// file, the stamp of the project file, and the mark written into the project file before the unit file.
 struct UpgradeWrites {
-    engine::FailureInjector unitFile;
-    engine::FailureInjector header;
+    engine::FailureInjector unitFile{};
+    engine::FailureInjector header{};
+    engine::FailureInjector mark{};
 };
 
 struct UpgradeOutcome {
@@ -47,17 +49,19 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // asked (UpgradeUnitPrices, by `regionCode`), rated again when asked and its range is not "CB"
 // (UpgradeUnitPerformance), and marked as selected. Legacy record n becomes record E + n of the unit file,
 // E the whole records it already holds, which stay untouched; a legacy record of another range is not
-// written, and when a later one is, its place holds zero bytes. Then the unit file is replaced in one step,
-// and last only bytes 446 to 450 of the project file become "105  ". An import stopped between these two
-// writes is finished by the next one: a unit file that ends with the converted units, each in its place
-// (the same tag, identification, series, range, size and quantity), is taken for the work of that import.
-// When those records are byte for byte what an import writes (with the steps asked now or any others),
-// they are written anew; when any byte differs, a unit was saved over them since, and they are kept as
-// they are: only the project file is stamped. The closing message says which. Nothing is changed, and the
-// outcome
-// says why, when the project file or the legacy unit file is missing, the legacy unit file is not a whole
-// number of records, the project carries a version, a converted unit's tag is already stored in the
-// unit file, a database cannot be read, or a write fails; a failed stamp puts the unit file back as it was.
+// written, and when a later one is, its place holds zero bytes. Then bytes 446 to 450 of the project file are
+// marked as an import under way (a zero byte and "105 ": the project still carries no version), the unit
+// file is replaced in one step, and last those bytes become "105  ". An import stopped before its stamp is
+// finished by the next one: a unit file that ends with the legacy units tag by tag, each in its place, with
+// zero bytes in the places of the records not converted, is taken for the work of that import when those
+// records are byte for byte what an import writes (with the steps asked now or any others), and then written
+// anew; or, when a unit was saved over them since (of another size or quantity, say), when the project file
+// carries the mark, and then they are kept as they were saved and only the project file is stamped. The
+// closing message says which. Units of those tags without the mark are the engineer's own, refused as any
+// tag already stored. Nothing is changed, and the outcome says why, when the project file or the legacy unit
+// file is missing, the legacy unit file is not a whole number of records, the project carries a version, a
+// converted unit's tag is already stored in the unit file, a database cannot be read, or a write fails; a
+// failed write puts back the files written before it.
 // The import runs under the project's lock, waiting for another copy of the program as `lockWait` says
 // (engine::ProjectLock); a wait given up changes nothing. A unit file that ends in a cut-off record (a power
 // cut during an add) is refused by throwing engine::CutOffUnitFile, nothing changed: once the record is set

@@ -4,13 +4,15 @@
 // space and a line break in a tag, and another sheet shown when the workbook was saved. Each sheet is written
 // as its package holds it; the walk picks the highlighted candidate of every row that lists one and skips the
 // others. What is asserted: column R of the check's copy, the units stored, and the sheet the check read.
-// Then one row each, a cell typed as engineers type it (no-break spaces in and behind numbers, a unit behind
-// one, a quantity that is not whole, a formula of another sheet, values outside their limits on each
+// Then one row each, in an Imperial or an International project, a cell typed as engineers type it (no-break
+// spaces in and behind numbers, other thousands separators, the project's unit or another one behind a
+// number, a quantity that is not whole, a formula of another sheet, values outside their limits on each
 // selection basis, a quantity put in, a row marked "Saved"): the check's count, its column R and its red
 // cells, and what the walk stores, refuses or says, read alike.
 #include "AutomatedTestBed.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
+#include "selection/inputsheet/RowFaults.h"
 #include "selection/inputsheet/SheetCheck.h"
 #include "selection/store/UnitStore.h"
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
@@ -19,6 +21,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,22 +52,23 @@ RawCell Formula(std::uint32_t column, const char* formula) {
 
 using RawRow = std::vector<RawCell>;
 
-// A unit row within every limit of the project (QBRA VC, Imperial), its cells replaced or added by `changes`.
-RawRow UnitRow(const char* tag, const RawRow& changes = {}) {
+// A unit row within every limit of the project (QBRA VC, Imperial or, `international`, the same conditions
+// in International units), its cells replaced or added by `changes`.
+RawRow UnitRow(const char* tag, const RawRow& changes = {}, bool international = false) {
     RawRow row{Text(kTagColumn, tag),
                Text(kLocationColumn, "Level 1"),
                Text(kRangeColumn, "VC"),
-               Num(kAirFlowColumn, "400"),
+               Num(kAirFlowColumn, international ? "189" : "400"),
                Num(kEspColumn, "0"),
-               Num(kDryBulbColumn, "80"),
-               Num(kWetBulbColumn, "67"),
-               Num(kTotalDutyColumn, "12000"),
-               Num(kSensibleDutyColumn, "9000"),
-               Num(kLeavingDryBulbColumn, "57"),
-               Num(kLeavingWetBulbColumn, "56"),
-               Num(kEnteringWaterColumn, "45"),
-               Num(kLeavingWaterColumn, "55"),
-               Num(kWaterFlowColumn, "2.4"),
+               Num(kDryBulbColumn, international ? "26.7" : "80"),
+               Num(kWetBulbColumn, international ? "19.4" : "67"),
+               Num(kTotalDutyColumn, international ? "3.5" : "12000"),
+               Num(kSensibleDutyColumn, international ? "2.6" : "9000"),
+               Num(kLeavingDryBulbColumn, international ? "13.9" : "57"),
+               Num(kLeavingWetBulbColumn, international ? "13.3" : "56"),
+               Num(kEnteringWaterColumn, international ? "7" : "45"),
+               Num(kLeavingWaterColumn, international ? "12" : "55"),
+               Num(kWaterFlowColumn, international ? "0.15" : "2.4"),
                Num(kQuantityColumn, "2")};
     for (const RawCell& change : changes) {
         auto same = std::find_if(row.begin(), row.end(),
@@ -145,6 +149,17 @@ std::map<std::string, std::string> Package(const QString& sheet) {
     book.replace(book.find("name=\"Units2\""), 13, "name=\"Notes\"");
     book.replace(book.find("<sheets>"), 8, R"(<bookViews><workbookView activeTab="1"/></bookViews><sheets>)");
     return parts;
+}
+
+// The defaults of the QBRA VC project in International units: the Imperial project's conditions converted.
+engine::DefaultsRecord QbraInternationalVc() {
+    engine::DefaultsRecord d = QbraImperialVc();
+    d.Units = "International";
+    d.AFR = 189;
+    d.CW = {26.7, 19.4, 13.9, 13.3, 3.5, 2.6, "LWT", 7, 12, 0.15, 30};
+    d.HW = {15.6, 10, 35, 21.1, 0, 0, "LWT", 82.2, 71.1, 0.08, 15};
+    d.unit = {"m", "L/s", "°C", "kW", "L/s", "kPa", "Pa"};
+    return d;
 }
 
 // A stored unit as the test compares it: tag, identification, air flow, entering dry bulb and quantity.
@@ -314,6 +329,7 @@ void SheetAsSeenTest::checkedAndWalked() {
 // there.
 void SheetAsSeenTest::oneRowReadAlike_data() {
     QTest::addColumn<RawRow>("cells");
+    QTest::addColumn<QString>("units");    // of the project: "Imperial" or "International"
     QTest::addColumn<QString>("basis");    // of the project defaults
     QTest::addColumn<int>("errors");       // the check's count
     QTest::addColumn<QString>("columnR");  // the start of column R ("" for nothing)
@@ -321,68 +337,140 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
     QTest::addColumn<QString>("walkSays"); // the start of what the walk says of the row ("" for nothing)
     QTest::addColumn<QString>("stored");   // air flow, total duty and quantity stored ("" for none)
 
+    const QString imperial = "Imperial";
+    const QString international = "International";
     const QString noNumber = "\", is not a number: type it with \".\" as its decimal point";
     const auto refused = [](const QString& reason) { return "Row 7: " + reason; };
     const QString thousands = "The total duty in H7, \"3\u00a0500" + noNumber;
     QTest::newRow("no-break space in the thousands")
-        << RawRow{Text(kTotalDutyColumn, "3\u00a0500")} << "AFR" << 1 << thousands << QStringList{"H7"}
-        << refused(thousands) << "";
+        << RawRow{Text(kTotalDutyColumn, "3\u00a0500")} << imperial << "AFR" << 1 << thousands
+        << QStringList{"H7"} << refused(thousands) << "";
     const QString narrow = "The total duty in H7, \"3\u202f500" + noNumber;
     QTest::newRow("narrow no-break space in the thousands")
-        << RawRow{Text(kTotalDutyColumn, "3\u202f500")} << "AFR" << 1 << narrow << QStringList{"H7"}
-        << refused(narrow) << "";
+        << RawRow{Text(kTotalDutyColumn, "3\u202f500")} << imperial << "AFR" << 1 << narrow
+        << QStringList{"H7"} << refused(narrow) << "";
     const QString airFlowSpace = "The air flow in D7, \"1\u00a0200" + noNumber;
     QTest::newRow("no-break space in an air flow")
-        << RawRow{Text(kAirFlowColumn, "1\u00a0200")} << "AFR" << 1 << airFlowSpace << QStringList{"D7"}
-        << refused(airFlowSpace) << "";
+        << RawRow{Text(kAirFlowColumn, "1\u00a0200")} << imperial << "AFR" << 1 << airFlowSpace
+        << QStringList{"D7"} << refused(airFlowSpace) << "";
     const QString airFlowBlank = "The air flow in D7, \"1 200" + noNumber;
-    QTest::newRow("blank in an air flow") << RawRow{Text(kAirFlowColumn, "1 200")} << "AFR" << 1
+    QTest::newRow("blank in an air flow") << RawRow{Text(kAirFlowColumn, "1 200")} << imperial << "AFR" << 1
                                           << airFlowBlank << QStringList{"D7"} << refused(airFlowBlank) << "";
     const QString notWhole =
         "The quantity in O7, \"2.5\", is not a whole number: enter the number of units as "
         "a whole number.";
-    QTest::newRow("quantity not whole") << RawRow{Num(kQuantityColumn, "2.5")} << "AFR" << 1 << notWhole
-                                        << QStringList{"O7"} << refused(notWhole) << "";
+    QTest::newRow("quantity not whole") << RawRow{Num(kQuantityColumn, "2.5")} << imperial << "AFR" << 1
+                                        << notWhole << QStringList{"O7"} << refused(notWhole) << "";
     const QString notWholeText = "The quantity in O7, \"1.5 \", is not a whole number";
     QTest::newRow("quantity not whole as text")
-        << RawRow{Text(kQuantityColumn, "1.5 ")} << "AFR" << 1 << notWholeText << QStringList{"O7"}
-        << refused(notWholeText) << "";
+        << RawRow{Text(kQuantityColumn, "1.5 ")} << imperial << "AFR" << 1 << notWholeText
+        << QStringList{"O7"} << refused(notWholeText) << "";
     const QString otherSheet =
         "The air flow in D7 is the formula =Data!A2, whose result the workbook does not "
         "hold";
-    QTest::newRow("formula of another sheet") << RawRow{Formula(kAirFlowColumn, "Data!A2")} << "AFR" << 1
-                                              << otherSheet << QStringList{"D7"} << refused(otherSheet) << "";
+    QTest::newRow("formula of another sheet")
+        << RawRow{Formula(kAirFlowColumn, "Data!A2")} << imperial << "AFR" << 1 << otherSheet
+        << QStringList{"D7"} << refused(otherSheet) << "";
     QTest::newRow("blank behind an air flow")
-        << RawRow{Text(kAirFlowColumn, "400 ")} << "AFR" << 0 << "" << QStringList{} << ""
+        << RawRow{Text(kAirFlowColumn, "400 ")} << imperial << "AFR" << 0 << "" << QStringList{} << ""
         << "400|12000|2";
     QTest::newRow("no-break space behind an air flow")
-        << RawRow{Text(kAirFlowColumn, "400\u00a0")} << "AFR" << 0 << "" << QStringList{} << ""
+        << RawRow{Text(kAirFlowColumn, "400\u00a0")} << imperial << "AFR" << 0 << "" << QStringList{} << ""
         << "400|12000|2";
     QTest::newRow("air flow with its unit")
-        << RawRow{Text(kAirFlowColumn, "500 cfm")} << "AFR" << 0 << "" << QStringList{} << ""
+        << RawRow{Text(kAirFlowColumn, "500 cfm")} << imperial << "AFR" << 0 << "" << QStringList{} << ""
         << "500|12000|2";
     QTest::newRow("total duty with a no-break space before its unit")
-        << RawRow{Text(kTotalDutyColumn, "11000\u00a0Btu/h")} << "AFR" << 0 << "" << QStringList{} << ""
+        << RawRow{Text(kTotalDutyColumn, "11000\u00a0Btuh")} << imperial << "AFR" << 0 << "" << QStringList{}
+        << ""
         << "400|11000|2";
     QTest::newRow("whole quantity as text")
-        << RawRow{Text(kQuantityColumn, "3 ")} << "AFR" << 0 << "" << QStringList{} << ""
+        << RawRow{Text(kQuantityColumn, "3 ")} << imperial << "AFR" << 0 << "" << QStringList{} << ""
         << "400|12000|3";
+
+    // Behind a number only blanks and the unit of its column as the project shows it are read, the unit
+    // compared without letter case; another thousands separator, another unit or a word refuses the row by
+    // name, and the reason names the unit expected: no unit is converted.
+    struct TextBehind {
+        const char* name;
+        const char* units;
+        std::uint32_t column;
+        const char* text;
+        const char* stored;           // air flow, total duty and quantity; nullptr for a row refused
+        const char* unit = nullptr;   // of the column in the project, which the refusal names
+        const char* behind = nullptr; // another unit or a word behind the number; nullptr for a character
+    };
+    for (const TextBehind& row : std::initializer_list<TextBehind>{
+             {"air flow with its unit", "International", kAirFlowColumn, "300 L/s", "300|3.5|2"},
+             {"air flow with its unit in small letters", "International", kAirFlowColumn, "300 l/s",
+              "300|3.5|2"},
+             {"total duty with its unit", "International", kTotalDutyColumn, "3.5 kW", "189|3.5|2"},
+             {"entering water with its unit", "International", kEnteringWaterColumn, "7 °C", "189|3.5|2"},
+             {"entering water with its unit", "Imperial", kEnteringWaterColumn, "45 °F", "400|12000|2"},
+             {"air flow with its unit in capitals", "Imperial", kAirFlowColumn, "400 CFM", "400|12000|2"},
+             {"apostrophe in the thousands", "International", kTotalDutyColumn, "3\u2019500", nullptr, "kW"},
+             {"Arabic separator in the thousands", "International", kTotalDutyColumn, "3\u066c500", nullptr,
+              "kW"},
+             {"middle dot in the thousands", "International", kTotalDutyColumn, "3\u00b7500", nullptr, "kW"},
+             {"apostrophe in an air flow", "International", kAirFlowColumn, "1\u2019200", nullptr, "L/s"},
+             {"air flow in cfm inside the limits of L/s", "International", kAirFlowColumn, "400 cfm", nullptr,
+              "L/s", "cfm"},
+             {"air flow in cfm outside the limits of L/s", "International", kAirFlowColumn, "1000 cfm",
+              nullptr, "L/s", "cfm"},
+             {"entering water in °F", "International", kEnteringWaterColumn, "45 °F", nullptr, "°C", "°F"},
+             {"apostrophe in the thousands", "Imperial", kTotalDutyColumn, "12\u2019000", nullptr, "Btuh"},
+             {"Arabic separator in the thousands", "Imperial", kTotalDutyColumn, "12\u066c000", nullptr,
+              "Btuh"},
+             {"middle dot in the thousands", "Imperial", kTotalDutyColumn, "12\u00b7000", nullptr, "Btuh"},
+             {"apostrophe in an air flow", "Imperial", kAirFlowColumn, "1\u2019200", nullptr, "cfm"},
+             {"air flow in L/s inside the limits of cfm", "Imperial", kAirFlowColumn, "189 L/s", nullptr,
+              "cfm", "L/s"},
+             {"air flow in L/s outside the limits of cfm", "Imperial", kAirFlowColumn, "50 L/s", nullptr,
+              "cfm", "L/s"},
+             {"entering water in °C", "Imperial", kEnteringWaterColumn, "7 °C", nullptr, "°F", "°C"},
+             {"total duty in another spelling of its unit", "Imperial", kTotalDutyColumn, "12000 Btu/h",
+              nullptr, "Btuh", "Btu/h"},
+             {"air flow with a word behind it", "Imperial", kAirFlowColumn, "400 approx", nullptr, "cfm",
+              "approx"},
+         }) {
+        QTestData& data = QTest::addRow("%s in %s units", row.name, row.units)
+                          << RawRow{Text(row.column, row.text)} << QString::fromUtf8(row.units) << "AFR";
+        if (row.stored != nullptr) {
+            data << 0 << "" << QStringList{} << "" << row.stored;
+            continue;
+        }
+        const QString named = QString::fromStdString(CellNamed(kFirstUnitRow, row.column));
+        const QString text = QString::fromUtf8(row.text);
+        const QString unit = QString::fromUtf8(row.unit);
+        const QString reason =
+            row.behind == nullptr
+                ? named + ", \"" + text + noNumber + " and no thousands separator, alone or followed by \"" +
+                      unit + "\", or leave the cell empty."
+                : named + ", \"" + text + "\", is not a number in " + unit + ": \"" +
+                      QString::fromUtf8(row.behind) +
+                      "\" behind it is not the project's unit, and no unit is converted. Type the value in " +
+                      unit + ", alone or followed by \"" + unit + "\", or leave the cell empty.";
+        data << 1 << reason
+             << QStringList{QString::fromStdString(
+                    workbook::FormatAddress(workbook::MakeAddress(kFirstUnitRow, row.column)))}
+             << refused(reason) << "";
+    }
 
     // An air flow outside its limits: refused on the air-flow basis; on a duty, which the walk searches
     // without it, stored as given, red with a note and not counted.
     const QString airFlowLimits = "Air Flow is outside the limits : [ cfm ]  100 - 1600";
     QTest::newRow("air flow above on the air-flow basis")
-        << RawRow{Num(kAirFlowColumn, "2000")} << "AFR" << 1 << airFlowLimits << QStringList{"D7"}
+        << RawRow{Num(kAirFlowColumn, "2000")} << imperial << "AFR" << 1 << airFlowLimits << QStringList{"D7"}
         << airFlowLimits << "";
     QTest::newRow("air flow above on total duty")
-        << RawRow{Num(kAirFlowColumn, "2000")} << "TC" << 0
+        << RawRow{Num(kAirFlowColumn, "2000")} << imperial << "TC" << 0
         << "The air flow in D7, \"2000\", lies outside the limits of the QBRA series (100 - 1600 cfm): the "
            "rows are selected on their total duty, which the walk searches without the air flow, and a unit "
            "picked for this row is stored with this air flow as the sheet gives it."
         << QStringList{"D7"} << ""
         << "2000|12000|2";
     QTest::newRow("air flow below on sensible duty")
-        << RawRow{Text(kAirFlowColumn, "50 cfm")} << "SC" << 0
+        << RawRow{Text(kAirFlowColumn, "50 cfm")} << imperial << "SC" << 0
         << "The air flow in D7, \"50 cfm\", lies outside the limits of the QBRA series (100 - 1600 cfm): the "
            "rows are selected on their sensible duty"
         << QStringList{"D7"} << ""
@@ -391,36 +479,38 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
     // every basis, and says so as column R does.
     const QString wetBulbBand = "Entering Wet Bulb Temp. for Cooling Coil is outside the limits : [ °F ]  "
                                 "63.5 - 69.6";
-    QTest::newRow("wet bulb below its band") << RawRow{Num(kWetBulbColumn, "62")} << "AFR" << 1 << wetBulbBand
-                                             << QStringList{"G7"} << wetBulbBand << "";
+    QTest::newRow("wet bulb below its band") << RawRow{Num(kWetBulbColumn, "62")} << imperial << "AFR" << 1
+                                             << wetBulbBand << QStringList{"G7"} << wetBulbBand << "";
     QTest::newRow("wet bulb above its band on total duty")
-        << RawRow{Num(kWetBulbColumn, "71")} << "TC" << 1 << wetBulbBand << QStringList{"G7"} << wetBulbBand
-        << "";
+        << RawRow{Num(kWetBulbColumn, "71")} << imperial << "TC" << 1 << wetBulbBand << QStringList{"G7"}
+        << wetBulbBand << "";
     // What the check puts in and what the walk passes over: red, noted, not counted.
     QTest::newRow("quantity zero")
-        << RawRow{Num(kQuantityColumn, "0")} << "AFR" << 0
+        << RawRow{Num(kQuantityColumn, "0")} << imperial << "AFR" << 0
         << "The quantity in O7 was \"0\": the check put 1 into it, as a unit needs a quantity of 1 or more."
         << QStringList{"O7"} << ""
         << "400|12000|1";
     QTest::newRow("air flow above in a row marked Saved")
-        << RawRow{Num(kAirFlowColumn, "2000"), Text(kSavedColumn, "Saved")} << "AFR" << 0
+        << RawRow{Num(kAirFlowColumn, "2000"), Text(kSavedColumn, "Saved")} << imperial << "AFR" << 0
         << "This row is marked \"Saved\": the walk passes over it" << QStringList{"D7"} << ""
         << "";
 }
 
 void SheetAsSeenTest::oneRowReadAlike() {
     QFETCH(RawRow, cells);
+    QFETCH(QString, units);
     QFETCH(QString, basis);
     QFETCH(int, errors);
     QFETCH(QString, columnR);
     QFETCH(QStringList, red);
     QFETCH(QString, walkSays);
     QFETCH(QString, stored);
-    engine::DefaultsRecord defaults = QbraImperialVc();
+    const bool inInternational = units == QStringLiteral("International");
+    engine::DefaultsRecord defaults = inInternational ? QbraInternationalVc() : QbraImperialVc();
     defaults.Basis = basis.toStdString();
     AutomatedTestBed bed(defaults);
-    const std::unique_ptr<frmProgress> check =
-        CheckSheet(bed, workbook::testing::WorkbookParts({SheetPart({UnitRow("U-1", cells)})}));
+    const std::unique_ptr<frmProgress> check = CheckSheet(
+        bed, workbook::testing::WorkbookParts({SheetPart({UnitRow("U-1", cells, inInternational)})}));
     QVERIFY(check->SheetChecked());
     const QString closing = bed.messages.Texts().value(0);
     QVERIFY2(closing.startsWith(errors == 0 ? QStringLiteral("Validation Process completed")

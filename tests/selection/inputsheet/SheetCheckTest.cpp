@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "QBRA",
                  {{kAirFlowColumn, Txt("high")}},
                  "The air flow in D7, \"high\", is not a number: type it with \".\" as its decimal point and "
-                 "no thousands separator, or leave the cell empty.",
+                 "no thousands separator, alone or followed by \"cfm\", or leave the cell empty.",
                  Refused,
                  kAirFlowColumn,
                  1,

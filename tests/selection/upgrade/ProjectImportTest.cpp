@@ -8,6 +8,7 @@
 #include "engine/records/CutOffRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "selection/store/UnitStore.h"
+#include "selection/upgrade/LegacyUnitConversion.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { fs::remove(In(p, ".prj")); }},
         RefusalCase{"AlreadyStamped", "carries a version already",
                     [](const fs::path& p) { WriteFile(In(p, ".prj"), HeaderBytes("Legacy", "105  ")); }},
+        RefusalCase{"MarkWriteFails", "Injected failure", [](const fs::path&) {}, {{}, {}, FailAt}},
         RefusalCase{"UnitFileWriteFails", "Injected failure", [](const fs::path&) {}, {FailAt, {}}},
         RefusalCase{"StampFailsWithoutUnitFile", "Injected failure", [](const fs::path&) {}, {{}, FailAt}},
         RefusalCase{"StampFailsWithUnitsStored",
@@ -259,28 +261,36 @@ INSTANTIATE_TEST_SUITE_P(Projects, InterruptedImport, ::testing::Bool(), [](cons
     return info.param ? "WithUnitsStoredBefore" : "WithoutUnitFile";
 });
 
-// The engineer's steps of an import that was stopped before its stamp and of the next one, and whether a
-// unit was saved over the stopped import's units meanwhile (Edit, Execute, a pick of the 4-row candidate,
-// Update).
+// What was saved over a unit of the stopped import meanwhile (Edit, Execute, a pick, Update): nothing, the
+// 4-row candidate of its size, or a candidate of another size or another quantity.
+enum class SavedSince { Nothing, SameSize, OtherSize, OtherQuantity };
+
+// The engineer's steps of an import that was stopped before its stamp and of the next one, and what was saved
+// over the stopped import's units meanwhile.
 struct StoppedCase {
     const char* name;
     UpgradeSteps stopped;
     UpgradeSteps again;
-    bool savedSince;
+    SavedSince savedSince;
 };
 
 void PrintTo(const StoppedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StoppedImport : public ProjectImport, public ::testing::WithParamInterface<StoppedCase> {
+// The import beside the demo databases, which the optional steps read, and with them the next import that
+// tells the units a stopped import wrote from units saved over them since.
+class ImportWithDatabases : public ProjectImport {
 protected:
     void SetUp() override {
         ProjectImport::SetUp();
         for (const char* database : {"FCU.dat", "FCU.dta"})
             fs::copy_file(fs::path(SELVANE_PROGRAM_DIR) / database, Folder() / database);
     }
+};
 
+class StoppedImport : public ImportWithDatabases, public ::testing::WithParamInterface<StoppedCase> {
+protected:
     // Units of ranges CE and VE, with a unit of a range not converted between them.
     void WriteProject() const {
         for (const char* extension : {".prj", ".sel", ".fcu"})
@@ -308,12 +318,19 @@ TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
     WriteProject();
     EXPECT_THROW(Import(c.stopped, {{}, KilledBeforeTheStamp}), Killed);
     const engine::ProjectFiles project(Projects(), "Legacy");
-    if (c.savedSince) {
+    const bool savedSince = c.savedSince != SavedSince::Nothing;
+    if (savedSince) {
         engine::UnitRecord unit = engine::FindUnitRecord(project, "CE-4").value();
         ASSERT_NE(unit.rows, 4);
         unit.rows = 4;
         unit.UnitMLP = "595";
         unit.CoolHigh.TotCap += 1;
+        if (c.savedSince == SavedSince::OtherSize) {
+            unit.model = "06";
+            unit.noman = "QBRA-06-CE-4R-STD-LH";
+        }
+        if (c.savedSince == SavedSince::OtherQuantity)
+            unit.qty = 5;
         ASSERT_EQ(StoreUnit(project, unit, "Edit", 45000).outcome, StoreOutcome::Stored);
     }
     const std::string unitsBefore = ReadFile(File(".fcu"));
@@ -321,8 +338,9 @@ TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
 
     const UpgradeOutcome outcome = Import(c.again);
     ASSERT_TRUE(outcome.imported) << outcome.message.text;
-    EXPECT_FALSE(CarriesNoVersion(project));
-    if (!c.savedSince) {
+    EXPECT_FALSE(CarriesNoVersion(project)) << "the import no longer offers the project";
+    EXPECT_NE(Import(c.again).message.text.find("carries a version already"), std::string::npos);
+    if (!savedSince) {
         EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported\n\nThe unit file held the "
                                         "units of an import of this project that did not finish; they are "
                                         "imported anew.");
@@ -339,6 +357,8 @@ TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
     const engine::UnitRecord saved = engine::FindUnitRecord(project, "CE-4").value();
     EXPECT_EQ(saved.rows, 4);
     EXPECT_EQ(saved.UnitMLP, "595");
+    EXPECT_EQ(saved.model, c.savedSince == SavedSince::OtherSize ? "06" : "08");
+    EXPECT_EQ(saved.qty, c.savedSince == SavedSince::OtherQuantity ? 5 : 2);
     const std::string header = ReadFile(File(".prj"));
     EXPECT_EQ(header.substr(0, 446), headerBefore.substr(0, 446)) << "the revision date of the save stays";
     EXPECT_EQ(header.substr(446, 5), "105  ");
@@ -346,12 +366,63 @@ TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StoppedImport,
-    ::testing::Values(StoppedCase{"NothingSavedSameSteps", {true, true}, {true, true}, false},
-                      StoppedCase{"NothingSavedOtherSteps", {true, true}, {}, false},
-                      StoppedCase{"NothingSavedOtherStepsTheOtherWay", {}, {true, false}, false},
-                      StoppedCase{"UnitSavedSinceSameSteps", {true, true}, {true, true}, true},
-                      StoppedCase{"UnitSavedSinceNoSteps", {}, {}, true}),
+    ::testing::Values(
+        StoppedCase{"NothingSavedSameSteps", {true, true}, {true, true}, SavedSince::Nothing},
+        StoppedCase{"NothingSavedOtherSteps", {true, true}, {}, SavedSince::Nothing},
+        StoppedCase{"NothingSavedOtherStepsTheOtherWay", {}, {true, false}, SavedSince::Nothing},
+        StoppedCase{"UnitSavedSinceSameSteps", {true, true}, {true, true}, SavedSince::SameSize},
+        StoppedCase{"UnitSavedSinceNoSteps", {}, {}, SavedSince::SameSize},
+        StoppedCase{"UnitOfOtherSizeSavedSince", {true, true}, {true, true}, SavedSince::OtherSize},
+        StoppedCase{"UnitOfOtherSizeSavedSinceNoSteps", {}, {}, SavedSince::OtherSize},
+        StoppedCase{"UnitOfOtherQuantitySavedSince", {true, true}, {}, SavedSince::OtherQuantity}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The legacy file's only unit is CE-1, and the unit file's only unit is CE-1 of another size and quantity,
+// byte for byte alike in both cases: saved over the unit of an import stopped before its stamp, it is kept as
+// saved and the project stamped; stored by the engineer under the legacy tag before any import, it is a tag
+// already stored, refused as before with nothing changed.
+TEST_F(ImportWithDatabases, ALegacyTagInItsPlaceIsFinishedOnlyWhenAnImportLeftIt) {
+    std::string keptUnits;
+    for (const bool importStopped : {true, false}) {
+        SCOPED_TRACE(importStopped ? "left by a stopped import" : "stored by the engineer");
+        for (const char* extension : {".prj", ".sel", ".fcu"})
+            fs::remove(File(extension));
+        WriteFile(File(".prj"), HeaderBytes("Legacy"));
+        const std::string legacy = LegacyUnitBytes({.tag = "CE-1", .range = "CE"});
+        WriteFile(File(".sel"), legacy);
+        const engine::ProjectFiles project(Projects(), "Legacy");
+        if (importStopped) {
+            EXPECT_THROW(Import({{}, KilledBeforeTheStamp}), Killed);
+        }
+        engine::UnitRecord unit = ConvertLegacyUnit(engine::DecodeRecord<engine::LegacyUnitRecord>(legacy));
+        unit.model = "06";
+        unit.qty = 3;
+        ASSERT_EQ(StoreUnit(project, unit, importStopped ? "Edit" : "Add", 45000).outcome,
+                  StoreOutcome::Stored);
+        const auto before = ProjectFiles();
+
+        const UpgradeOutcome outcome = Import();
+        if (importStopped) {
+            keptUnits = before.at("Legacy.fcu");
+            ASSERT_TRUE(outcome.imported) << outcome.message.text;
+            EXPECT_EQ(
+                outcome.message.text,
+                "Project : Legacy is successfully imported\n\nThe unit file held the units of an import "
+                "of this project that did not finish, changed since: they are kept as they were saved, "
+                "not imported anew.");
+            EXPECT_EQ(ReadFile(File(".fcu")), keptUnits);
+            EXPECT_FALSE(CarriesNoVersion(project));
+        } else {
+            EXPECT_EQ(before.at("Legacy.fcu"), keptUnits) << "the unit files are alike";
+            EXPECT_FALSE(outcome.imported);
+            EXPECT_NE(outcome.message.text.find("\"CE-1\" of the legacy unit file is already stored"),
+                      std::string::npos)
+                << outcome.message.text;
+            EXPECT_EQ(ProjectFiles(), before);
+            EXPECT_TRUE(CarriesNoVersion(project));
+        }
+    }
+}
 
 // A unit file whose last units are not those of the legacy file in their places is no interrupted import:
 // a tag stored twice is refused as before.

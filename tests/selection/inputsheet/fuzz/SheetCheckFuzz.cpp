@@ -6,6 +6,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsxWriter.h"
 #include "selection/inputsheet/SheetCheck.h"
+#include "selection/panel/DefaultsPanel.h"
 #include "tests/fixtures/ScratchPath.h"
 
 #include <cstddef>
@@ -37,6 +38,7 @@ selection::SheetCheckSetting Setting() {
     walk.defaults.Basis = "AFR";
     walk.defaults.CW.totcapopt = "LWT";
     walk.defaults.unit = {"Ft", "cfm", "°F", "Btuh", "USgpm", "ft.wg", "in.wg"};
+    setting.captions = selection::DefaultsCaptions(walk.defaults.unit);
     walk.limits.series = "QBRA";
     for (const auto& [code, minimum, maximum] :
          {std::tuple{"AFR", 100.0, 1600.0}, std::tuple{"ESP", 0.0, 0.25}, std::tuple{"EDBT", 60.0, 100.0},
