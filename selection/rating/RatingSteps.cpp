@@ -2,8 +2,7 @@
 
 #include "engine/fan/FanData.h"
 #include "platform/runtime/Text.h"
-#include "selection/options/CountedItems.h"
-#include "selection/options/FlagTable.h"
+#include "selection/options/FinCoatingFlags.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/rating/FanMotorText.h"
 #include "selection/rating/SoundPressure.h"
@@ -86,16 +85,10 @@ FanSpeed FanSpeedOf(std::string_view text) {
 }
 
 std::string FinCoating(const engine::UnitRecord& unit) {
-    const Series series = SeriesFromCode(rt::Trim(unit.series));
     const OptionFlags flags = FlagsOf(unit);
-    for (const CountedItem& item : CountedItems(series)) {
-        if (item.role != CountedRole::FinCoating) {
-            continue;
-        }
-        for (const FlagRow& row : FlagRows(series, unit.range, FlagLayout::UnitRecord, item.list)) {
-            if (row.text == item.text && flags.Flag(row.kind, row.slot)) {
-                return std::string(item.value);
-            }
+    for (const FinCoatingFlag& coating : FinCoatingFlags(SeriesFromCode(rt::Trim(unit.series)))) {
+        if (flags.Flag(coating.kind, coating.slot)) {
+            return std::string(coating.coating);
         }
     }
     return "";

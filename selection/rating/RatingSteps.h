@@ -41,9 +41,9 @@ struct RatingContext {
 FanSpeed FanSpeedOf(std::string_view text);
 
 // The coating of the unit's fin: that of the first fin coating of the series' counted items (CountedItems)
-// whose flag is set: ZOLT its options "Blue Fin", "Heresite Fin" (gold) and "Copper Fin" (Opt3 to Opt5), QBRA
-// and QDRU their special requests "Blue Fin", "Gold Fin" and "Copper Fin" (sq1 to sq3). Without any, the
-// neutral empty coating.
+// whose flag is set, read by the slots FinCoatingFlags resolved for the series: ZOLT its options "Blue Fin",
+// "Heresite Fin" (gold) and "Copper Fin" (Opt3 to Opt5), QBRA and QDRU their special requests "Blue Fin",
+// "Gold Fin" and "Copper Fin" (sq1 to sq3). Without any, the neutral empty coating.
 std::string FinCoating(const engine::UnitRecord& unit);
 
 // The coil input every pass starts from: the unit's series (trimmed), range, size and speed, the fixed
