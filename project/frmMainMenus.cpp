@@ -4,6 +4,7 @@
 #include "session/AppState.h"
 #include "engine/settings/ColorSchemes.h"
 #include "platform/desktop/EventGuard.h"
+#include "project/ExitKey.h"
 #include "project/frmAbout.h"
 
 #include <QAction>
@@ -76,8 +77,9 @@ void frmMain::CreateMenus() {
     // The item stays hidden, and a hidden item takes no shortcut: Ctrl+I reaches it through the window.
     connect(new QShortcut(mnuImport->shortcut(), this), &QShortcut::activated, mnuImport, &QAction::trigger);
     mnuFi->addSeparator();
-    OnTriggered(AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), this,
-                [this] { close(); });
+    QAction* mnuEx = AddItem(mnuFi, {"mnuEx", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)});
+    OnTriggered(mnuEx, this, [this] { close(); });
+    ReachExitFromEveryWindow(*mnuEx);
     bar->addMenu(mnuFi);
 
     QMenu* mnuCatalog = AddMenu(this, {"mnuCatalog", "Catalo&gue"});

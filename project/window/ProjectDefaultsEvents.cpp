@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace selvane::project {
 
 namespace {
@@ -39,6 +41,11 @@ constexpr const char* kNumericBoxes[] = {"txtAFR",  "txtAlt",    "txtESP",    "t
                                          "txtLWB",  "txtTotCap", "txtSenCap", "txtEWT",  "txtWFR",  "txtLWT",
                                          "txtWPD",  "txtHEDB",   "txtHEWB",   "txtHLDB", "txtHLWB", "txtHEWT",
                                          "txtHWFR", "txtHLWT",   "txtHWPD",   "txtTol1", "txtTol2"};
+
+// The heating unit captions and the cooling unit lists whose units they show.
+constexpr std::pair<const char*, const char*> kHeatingCaptionTwins[] = {
+    {"cboHEAT", "cboEAT"}, {"cboHLAT", "cboLAT"}, {"cboHEWT", "cboEWT"},
+    {"cboHLWT", "cboLWT"}, {"cboHWFR", "cboWFR"}, {"cboHWPD", "cboWPD"}};
 
 // The boxes whose tip shows their limits when they get the focus.
 constexpr std::pair<const char*, LimitsTipBox> kTipBoxes[] = {
@@ -102,11 +109,18 @@ void ProjectDefaultsPage::Connect() {
             }
         });
     }
-    connect(Get<QTabWidget>("SSTab1"), &QTabWidget::currentChanged, this, [this](int index) {
-        const int previous = coilTabShown_;
-        coilTabShown_ = index;
-        desktop::GuardEvent(&window_, [this, previous] { SSTab1_Click(previous); });
-    });
+    // Each heating box holds its number in the unit of its cooling twin's list (the conversion and Set read
+    // it so): its caption shows that unit whenever the list changes, on either coil tab. Holding one unit at
+    // a time, the caption keeps the room of the whole list, so that each of its units shows whole.
+    for (const auto& [heating, cooling] : kHeatingCaptionTwins) {
+        QComboBox* caption = Combo(heating);
+        QComboBox* list = Combo(cooling);
+        connect(list, &QComboBox::currentTextChanged, this, [caption, list](const QString& unit) {
+            caption->clear();
+            caption->addItem(unit);
+            caption->setMinimumWidth(std::min(list->sizeHint().width(), caption->maximumWidth()));
+        });
+    }
     connect(Get<QToolButton>("Command2"), &QToolButton::clicked, this,
             [this] { desktop::GuardEvent(&window_, [this] { Command2_Click(); }); });
     connect(Get<QToolButton>("Command1"), &QToolButton::clicked, this,
@@ -280,22 +294,6 @@ void ProjectDefaultsPage::cboUnit_Click() {
 
 void ProjectDefaultsPage::Limits_Click() {
     LoadLimits(SeriesText());
-}
-
-// A switch of the coil tabs gives the heating unit lists the cooling lists' units; the values typed on
-// either tab stay as they are.
-void ProjectDefaultsPage::SSTab1_Click(int previousTab) {
-    if (previousTab != 0) {
-        return;
-    }
-    const std::pair<const char*, const char*> twins[] = {{"cboHEAT", "cboEAT"}, {"cboHLAT", "cboLAT"},
-                                                         {"cboHEWT", "cboEWT"}, {"cboHLWT", "cboLWT"},
-                                                         {"cboHWFR", "cboWFR"}, {"cboHWPD", "cboWPD"}};
-    for (const auto& [heating, cooling] : twins) {
-        QComboBox* box = Combo(heating);
-        box->clear();
-        box->addItem(Combo(cooling)->currentText());
-    }
 }
 
 } // namespace selvane::project

@@ -122,7 +122,6 @@ private:
     void WaterSide_Click(QWidget* chosen);
     void cboUnit_Click();
     void Limits_Click();
-    void SSTab1_Click(int previousTab);
     void SetHeatingTab(bool enabled);
 
     // Set and Cancel (ProjectDefaultsSet.cpp).
@@ -144,7 +143,6 @@ private:
     std::optional<selection::SeriesLimits> limitRows_;
     DefaultsLimits limits_;
     std::string lastMissingLimits_;
-    int coilTabShown_ = 0;
     bool restoringSeries_ = false;
     // The supply shown is one the region does not offer (as the last supply change left it).
     bool unofferedSupplyShown_ = false;

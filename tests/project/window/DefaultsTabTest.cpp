@@ -130,6 +130,8 @@ private slots:
     void failedWriteIsReported();
     void conflictLeavesTheFileAndBrowses();
     void imperialSystemConvertsEveryBox();
+    void captionsNameTheUnitsOfTheNumbers_data();
+    void captionsNameTheUnitsOfTheNumbers();
     void valuesNotGivenStayNotGivenInTheOtherSystem();
     void pressureDropUnitReloadsItsLimit();
     void missingLimitsAreToldOnce();
@@ -698,6 +700,55 @@ void DefaultsTabTest::imperialSystemConvertsEveryBox() {
         QCOMPARE(tab.Text(box), QString::fromLatin1(value));
     }
     QCOMPARE(tab.Text("txtWPD"), QStringLiteral("60.1"));
+}
+
+void DefaultsTabTest::captionsNameTheUnitsOfTheNumbers_data() {
+    QTest::addColumn<int>("coilTab");
+    QTest::newRow("heating coil data showing") << 1;
+    QTest::newRow("cooling coil data showing") << 0;
+}
+
+// Cooling + Heating in Imperial, 180 / 160 °F typed as heating water: after each switch of the unit system,
+// whichever coil tab shows, every unit caption beside a coil box names the unit its number is in.
+void DefaultsTabTest::captionsNameTheUnitsOfTheNumbers() {
+    QFETCH(int, coilTab);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Choose("cboCoil", QStringLiteral("Cooling + Heating"));
+    tab.Choose("cboUnit", QStringLiteral("Imperial"));
+    auto* coils = tab.Get<QTabWidget>("SSTab1");
+    coils->setCurrentIndex(1);
+    tab.Type("txtHEWT", QStringLiteral("180"));
+    tab.Type("txtHLWT", QStringLiteral("160"));
+    coils->setCurrentIndex(coilTab);
+
+    const struct {
+        const char* system;
+        const char* temperature;
+        const char* waterFlow;
+        const char* pressureDrop;
+        const char* enteringWater; // txtHEWT
+        const char* leavingWater;  // txtHLWT
+    } steps[] = {{"International", "°C", "L/s", "kPa", "82.2", "71.1"},
+                 {"Imperial", "°F", "USgpm", "ft.wg", "180", "160"}};
+    for (const auto& step : steps) {
+        tab.Choose("cboUnit", QString::fromLatin1(step.system));
+        QCOMPARE(coils->currentIndex(), coilTab);
+        const std::pair<const char*, const char*> captions[] = {
+            {"cboEAT", step.temperature},  {"cboLAT", step.temperature},    {"cboEWT", step.temperature},
+            {"cboLWT", step.temperature},  {"cboWFR", step.waterFlow},      {"cboWPD", step.pressureDrop},
+            {"cboHEAT", step.temperature}, {"cboHLAT", step.temperature},   {"cboHEWT", step.temperature},
+            {"cboHLWT", step.temperature}, {"cboHWFR", step.waterFlow},     {"cboHWPD", step.pressureDrop}};
+        for (const auto& [combo, unit] : captions) {
+            QVERIFY2(tab.Combo(combo)->currentText() == QString::fromUtf8(unit),
+                     qPrintable(QStringLiteral("%1 in %2: %3").arg(combo, step.system,
+                                                                    tab.Combo(combo)->currentText())));
+        }
+        QCOMPARE(tab.Text("txtHEWT"), QString::fromLatin1(step.enteringWater));
+        QCOMPARE(tab.Text("txtHLWT"), QString::fromLatin1(step.leavingWater));
+    }
 }
 
 // Leaving air of 0/0 °C means none given: switched to Imperial it stays 0/0 (not 32/32 °F, which Execute
