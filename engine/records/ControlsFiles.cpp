@@ -1,5 +1,6 @@
 #include "engine/records/ControlsFiles.h"
 
+#include "engine/records/FilesReplacedTogether.h"
 #include "engine/records/ProjectLock.h"
 
 #include <optional>
@@ -10,38 +11,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsStaged(const fs::path& target) {
-    std::error_code error;
-    return fs::exists(StagedPath(target), error);
+// The two files in the order they are saved: the staged valve file decides (see ReplaceFilesTogether).
+std::vector<fs::path> SavedFiles(const ProjectFiles& project) {
+    return {ControlsFilePath(project), ValveFilePath(project)};
 }
 
-void RemoveStaged(const fs::path& target) {
-    std::error_code ignored;
-    fs::remove(StagedPath(target), ignored);
-}
-
-// Finishes or undoes a save that was interrupted, under the exclusive lock. The valve file is staged after
-// the controls file: when it is staged, both new files were complete and the save goes on where it stopped;
-// a staged controls file alone is thrown away, leaving both old files.
-void SettleInterruptedSaveLocked(const ProjectFiles& project) {
-    const fs::path controls = ControlsFilePath(project);
-    const fs::path valves = ValveFilePath(project);
-    if (IsStaged(valves)) {
-        if (IsStaged(controls)) {
-            CommitStagedFile(controls);
-        }
-        CommitStagedFile(valves);
-    } else if (IsStaged(controls)) {
-        RemoveStaged(controls);
-    }
-}
-
-// The same for a reader: a staged file may belong to a save under way in another copy of the program,
-// which the exclusive lock waits for. Creates no file when nothing is staged.
+// Finishes or undoes a save that a kill interrupted, before a read. A staged file may belong to a save under
+// way in another copy of the program, which the exclusive lock waits for. Creates no file when nothing is
+// staged.
 void SettleInterruptedSave(const ProjectFiles& project) {
-    if (IsStaged(ControlsFilePath(project)) || IsStaged(ValveFilePath(project))) {
+    if (AnyStaged(SavedFiles(project))) {
         const ProjectLock lock(project);
-        SettleInterruptedSaveLocked(project);
+        SettleStagedFiles(SavedFiles(project));
     }
 }
 
@@ -79,23 +60,6 @@ template <typename Record> std::string Encode(const std::vector<Record>& records
     return bytes;
 }
 
-// The file as it was before the save: its bytes, or none when it was missing.
-std::optional<std::string> OldContents(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        return std::nullopt;
-    }
-    return ReadFileContents(path);
-}
-
-void PutBack(const fs::path& path, const std::optional<std::string>& old) {
-    if (old) {
-        ReplaceFileContents(path, *old);
-    } else {
-        fs::remove(path);
-    }
-}
-
 } // namespace
 
 fs::path ControlsFilePath(const ProjectFiles& project) {
@@ -123,39 +87,10 @@ ControlsAndValveFiles ReadControlsAndValveFiles(const ProjectFiles& project) {
 void WriteControlsAndValveFiles(const ProjectFiles& project, const std::vector<ControlsRecord>& controls,
                                 const std::vector<ValveRecord>& valves,
                                 const ControlsFailureInjector& inject) {
-    const fs::path controlsPath = ControlsFilePath(project);
-    const fs::path valvesPath = ValveFilePath(project);
-    const auto stepsOf = [&inject](const fs::path& target) -> FailureInjector {
-        if (!inject) {
-            return {};
-        }
-        return [&inject, target](ReplaceStep at) { inject(target, at); };
-    };
     const ProjectLock lock(project);
-    SettleInterruptedSaveLocked(project);
-    const std::optional<std::string> oldControls = OldContents(controlsPath);
-
-    bool controlsReplaced = false;
-    try {
-        StageFileContents(controlsPath, Encode(controls), stepsOf(controlsPath));
-        StageFileContents(valvesPath, Encode(valves), stepsOf(valvesPath));
-        CommitStagedFile(controlsPath, stepsOf(controlsPath));
-        controlsReplaced = true;
-        CommitStagedFile(valvesPath, stepsOf(valvesPath));
-    } catch (const std::exception& failure) {
-        // The staged valve file goes first: without it nothing of this save is finished later.
-        RemoveStaged(valvesPath);
-        RemoveStaged(controlsPath);
-        if (controlsReplaced) {
-            try {
-                PutBack(controlsPath, oldControls);
-            } catch (const std::exception& restore) {
-                throw RecordFileError(std::string(failure.what()) + " The controls file \"" +
-                                      controlsPath.string() + "\" could not be set back: " + restore.what());
-            }
-        }
-        throw;
-    }
+    SettleStagedFiles(SavedFiles(project));
+    ReplaceFilesTogether(
+        {{ControlsFilePath(project), Encode(controls)}, {ValveFilePath(project), Encode(valves)}}, inject);
 }
 
 } // namespace selvane::engine

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/records/ControlsRecord.h"
+#include "engine/records/FilesReplacedTogether.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/RecordFile.h"
 #include "engine/records/ValveRecord.h"
 
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 namespace selvane::engine {
@@ -30,7 +30,7 @@ struct ControlsAndValveFiles {
 ControlsAndValveFiles ReadControlsAndValveFiles(const ProjectFiles& project);
 
 // A failure injected into one of the two file replacements (tests of the failure paths).
-using ControlsFailureInjector = std::function<void(const std::filesystem::path& target, ReplaceStep step)>;
+using ControlsFailureInjector = FilesFailureInjector;
 
 // Replaces both files with the records given, under the project's lock (ProjectLock, which it takes).
 // Either both files are replaced or neither, also when the program is killed on the way: both new

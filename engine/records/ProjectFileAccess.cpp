@@ -1,6 +1,7 @@
 #include "engine/records/ProjectFileAccess.h"
 
 #include "engine/records/CutOffRecord.h"
+#include "engine/records/ImportFiles.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/ProjectRemoval.h"
 
@@ -13,6 +14,7 @@ constexpr std::size_t kDefaultsRecordsScanned = 4;
 } // namespace
 
 RecordFile HeaderFile(const ProjectFiles& project) {
+    SettleStoppedImport(project);
     return RecordFile(project.HeaderPath(), ProjectRecord::kRecordLength);
 }
 
@@ -21,6 +23,7 @@ RecordFile DefaultsFile(const ProjectFiles& project) {
 }
 
 RecordFile UnitsFile(const ProjectFiles& project) {
+    SettleStoppedImport(project);
     return RecordFile(project.UnitsPath(), UnitRecord::kRecordLength);
 }
 
@@ -169,7 +172,8 @@ std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::strin
     return std::nullopt;
 }
 
-std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit, const FailureInjector& inject) {
+std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,
+                             const FailureInjector& inject) {
     const RecordFile file = UnitsFile(project);
     RefuseCutOffUnitFile(project, "the unit was not added");
     const std::size_t number = file.RecordCount() + 1;

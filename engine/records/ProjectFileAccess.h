@@ -15,7 +15,9 @@
 namespace selvane::engine {
 
 // The record file of a record type in a project: ".prj" for ProjectRecord, ".def" for DefaultsRecord,
-// ".fcu" for UnitRecord.
+// ".fcu" for UnitRecord. The header and the unit file are given once an import stopped on the way is settled
+// (SettleStoppedImport, which throws RecordFileError when it cannot be), so that no read or write of them
+// meets a project half imported.
 RecordFile HeaderFile(const ProjectFiles& project);
 RecordFile DefaultsFile(const ProjectFiles& project);
 RecordFile UnitsFile(const ProjectFiles& project);

@@ -2,6 +2,7 @@
 
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/FileLocking.h"
+#include "engine/records/ImportFiles.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/RecordFile.h"
 
@@ -160,6 +161,13 @@ ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) 
         }
         fd_ = fd;
         RemoveAbandonedTemporaryFilesOf(project);
+        try {
+            SettleStoppedImportLocked(project);
+        } catch (...) {
+            ::close(fd_);
+            fd_ = -1;
+            throw;
+        }
         return;
     }
 }

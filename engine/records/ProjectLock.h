@@ -15,7 +15,9 @@ namespace selvane::engine {
 // process ends, so a crash leaves nothing that blocks the next run. The lock file stays behind, empty; it
 // goes last with the project's other files when the project is deleted, under the lock. Once had, the
 // exclusive lock clears away the temporary files that replacements of the project's files cut short by a
-// crash or a kill left behind (RemoveAbandonedTemporaryFiles): no change of the project is running then.
+// crash or a kill left behind (RemoveAbandonedTemporaryFiles): no change of the project is running then. It
+// also settles an import of the project stopped on the way (SettleStoppedImportLocked), so that no change
+// meets a project half imported.
 //
 // A lock not had at once waits as the project's LockWait says (ProjectFiles::LockWaiting).
 //
@@ -27,7 +29,8 @@ public:
     // (ProjectPresence::Existing) is refused when the project's header file is gone (the project was
     // deleted, also while this lock waited) and then creates no file; a new project's creates the lock
     // file when missing. Throws RecordFileError, saying that nothing was changed, when the project is gone,
-    // the lock file cannot be opened or created, or the lock is not had (the wait given up).
+    // the lock file cannot be opened or created, or the lock is not had (the wait given up); and as
+    // SettleStoppedImport does when a stopped import cannot be settled.
     explicit ProjectLock(const ProjectFiles& project, ProjectPresence presence = ProjectPresence::Existing);
 
     // The shared lock, which waits only for a change in progress. None when the project has no lock file:

@@ -18,10 +18,11 @@ namespace {
 
 // The files the project's own operations make, each by its whole name, so that no file of another project is
 // among them ("X.ctl.pending" is the staged controls file of "X", no file of a project "X.ctl"): the record
-// files (with the legacy unit file an import reads), the controls files of a save cut short, staged beside
-// their places (left behind, they would be put in place as the controls of a project made later under the
-// same name), and the lock file; the records set aside from a cut-off unit file are found by their names.
-// The temporary files of the project's replacements are cleared away by its lock (ProjectLock).
+// files (with the legacy unit file an import reads), the controls files of a save and the unit file and
+// header of an import cut short, staged beside their places (left behind, they would be put in place as the
+// files of a project made later under the same name), and the lock file; the records set aside from a cut-off
+// unit file are found by their names. The temporary files of the project's replacements are cleared away by
+// its lock (ProjectLock).
 std::vector<fs::path> NamedFilesOf(const ProjectFiles& project) {
     return {project.HeaderPath(),
             project.DefaultsPath(),
@@ -31,6 +32,8 @@ std::vector<fs::path> NamedFilesOf(const ProjectFiles& project) {
             LegacyUnitsPath(project),
             StagedPath(ControlsFilePath(project)),
             StagedPath(ValveFilePath(project)),
+            StagedPath(project.UnitsPath()),
+            StagedPath(project.HeaderPath()),
             project.LockPath()};
 }
 

@@ -24,8 +24,8 @@ struct ProjectRemoval {
 
 // Removes the files of the projects folder that the project's own operations make, each known by its whole
 // name: the header ".prj", the defaults ".def", the unit file ".fcu", the controls files ".ctl" and ".val",
-// the legacy unit file ".sel", the controls files of an interrupted save still waiting beside their places
-// (".ctl.pending", ".val.pending"), the records set aside from a cut-off unit file (".incomplete-record",
+// the legacy unit file ".sel", the files of an interrupted controls save or import still waiting beside their
+// places (".ctl.pending", ".val.pending", ".fcu.pending", ".prj.pending"), the records set aside from a cut-off unit file (".incomplete-record",
 // see CutOffRecordPath) and the lock file ".lock". Letter case counts, and no other file goes: not
 // "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu" or "Alpha.txt" for the project "Alpha", nor the
 // files of a project "Alpha.ctl" for the project "Alpha" or of "Alpha" for "Alpha.ctl". The caller holds the

@@ -1,6 +1,7 @@
 #include "selection/upgrade/ProjectUpgrade.h"
 
 #include "engine/records/CutOffRecord.h"
+#include "engine/records/FilesReplacedTogether.h"
 #include "engine/records/LegacyUnitRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
@@ -80,9 +81,7 @@ public:
         const std::string legacy = engine::ReadFileContents(legacyPath);
         RefuseCutOffRecord(legacyPath, legacy.size(), engine::LegacyUnitRecord::kRecordLength);
 
-        const fs::path unitsPath = files_.UnitsPath();
-        unitsExisted_ = fs::exists(unitsPath, error);
-        units_ = engine::ReadFileContents(unitsPath);
+        units_ = engine::ReadFileContents(files_.UnitsPath());
         engine::RefuseCutOffUnitFile(files_, "the project was not imported");
 
         for (std::size_t n = 1; n * engine::LegacyUnitRecord::kRecordLength <= legacy.size(); ++n) {
@@ -93,7 +92,8 @@ public:
                 converted_.push_back({n, std::move(bytes), ConvertLegacyUnit(record)});
         }
         kept_ = units_.size() / kUnitLength;
-        // An import stopped between its writes may have left the legacy units at the end of the unit file.
+        // An import of an earlier version, stopped between its writes, may have left the legacy units at the
+        // end of the unit file.
         const bool tagsInPlace = EndsWithTheseTags();
         if (tagsInPlace)
             kept_ -= Span();
@@ -104,24 +104,14 @@ public:
             FinishStoppedImport();
     }
 
-    // Replaces the unit file (unless its units are kept as saved), the project file marked first, then
-    // stamps the project file; a failed write puts back what was written before it.
-    void Write(const UpgradeWrites& writes) {
-        const fs::path header = files_.HeaderPath();
-        if (!unitsKept_) {
-            engine::ReplaceFileContents(header, HeaderWithVersion(ImportMark()), writes.mark);
-            try {
-                engine::ReplaceFileContents(files_.UnitsPath(), NewUnitFile(), writes.unitFile);
-            } catch (const std::exception& unitsError) {
-                throw ImportRefused(std::string(unitsError.what()) + PutHeaderBack());
-            }
-        }
-        try {
-            engine::ReplaceFileContents(header, HeaderWithVersion(Stamp()), writes.header);
-        } catch (const std::exception& stampError) {
-            throw ImportRefused(std::string(stampError.what()) +
-                                (unitsKept_ ? "" : PutUnitFileBack() + PutHeaderBack()));
-        }
+    // Replaces the unit file (unless its units are kept as saved) and stamps the project file, both or
+    // neither, also when the program is stopped on the way (engine::ReplaceFilesTogether).
+    void Write(const UpgradeWrites& writes) const {
+        std::vector<engine::NewFileContents> files;
+        if (!unitsKept_)
+            files.push_back({files_.UnitsPath(), NewUnitFile()});
+        files.push_back({files_.HeaderPath(), HeaderWithVersion(Stamp())});
+        engine::ReplaceFilesTogether(files, writes);
     }
 
     // The lines the closing message adds for the units priced 0, the pricing's messages and the speeds not
@@ -305,8 +295,8 @@ private:
         return version;
     }
 
-    // The mark of an import under way: the stamp behind a zero byte in place of its first, so that the
-    // project carries no version yet, and is listed, until the stamp is written.
+    // The mark that imports of earlier versions wrote into the project file before the unit file: the stamp
+    // behind a zero byte in place of its first, so that the project carried no version until the stamp.
     static std::string ImportMark() { return '\0' + Stamp().substr(0, kVersionWidth - 1); }
 
     bool CarriesImportMark() const {
@@ -324,44 +314,14 @@ private:
         return header;
     }
 
-    // " " plus what went wrong, when the project file could not be given its old contents back.
-    std::string PutHeaderBack() const {
-        try {
-            engine::ReplaceFileContents(files_.HeaderPath(), header_);
-        } catch (const std::exception& error) {
-            return " The project file " + Quoted(files_.HeaderPath()) +
-                   " could not be put back: " + error.what();
-        }
-        return "";
-    }
-
-    // " " plus what went wrong, when the unit file could not be given its old contents back.
-    std::string PutUnitFileBack() const {
-        const fs::path unitsPath = files_.UnitsPath();
-        try {
-            if (unitsExisted_) {
-                engine::ReplaceFileContents(unitsPath, units_);
-            } else {
-                std::error_code error;
-                if (!fs::remove(unitsPath, error) && error)
-                    return " The unit file " + Quoted(unitsPath) +
-                           " could not be removed again: " + error.message();
-            }
-        } catch (const std::exception& error) {
-            return " The unit file " + Quoted(unitsPath) + " could not be put back: " + error.what();
-        }
-        return "";
-    }
-
     const fs::path& programFolder_;
     std::string regionCode_;
     const engine::ProjectFiles& files_;
     UpgradeSteps steps_;
     std::optional<engine::ProjectLock> lock_;
     std::string header_;
-    std::string units_;    // the unit file as read
-    std::size_t kept_ = 0; // its records ahead of the imported ones
-    bool unitsExisted_ = false;
+    std::string units_;      // the unit file as read
+    std::size_t kept_ = 0;   // its records ahead of the imported ones
     bool unitsKept_ = false; // the units of an import that did not finish stay as saved since
     std::vector<ConvertedUnit> converted_;
     std::vector<std::string> notes_;
@@ -376,8 +336,7 @@ Notice Refusal(const std::string& reason, const std::string& name) {
 } // namespace
 
 bool CarriesNoVersion(const engine::ProjectFiles& project) {
-    const engine::RecordFile header(project.HeaderPath(), engine::ProjectRecord::kRecordLength);
-    return header.ReadAsStored(1).bytes[kVersionOffset] == '\0';
+    return engine::HeaderFile(project).ReadAsStored(1).bytes[kVersionOffset] == '\0';
 }
 
 UpgradeOutcome ImportProject(const fs::path& programFolder, std::string_view regionCode,

@@ -1,3 +1,4 @@
+#include "selection/upgrade/ProjectUpgrade.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
 #include "tests/selection/upgrade/LegacyProject.h"
@@ -41,6 +42,8 @@ private slots:
     void projectCopiedInWhileRunningShowsInTheExplorerOnceImported();
     void cutOffUnitFileIsOfferedToBeSetAside_data();
     void cutOffUnitFileIsOfferedToBeSetAside();
+    void stoppedImportIsWholeWhenTheProgramStarts_data();
+    void stoppedImportIsWholeWhenTheProgramStarts();
 };
 
 // The item stays hidden, and Ctrl+I still shows the window, modally, with nothing ticked and every text
@@ -249,6 +252,57 @@ void ImportWindowTest::cutOffUnitFileIsOfferedToBeSetAside() {
     for (int i = 0; i < node->childCount(); ++i)
         tags << node->child(i)->text(0);
     QVERIFY2(tags == (QStringList{"OLD-1", "FCU-1", "FCU-3"}), qPrintable(tags.join('|')));
+}
+
+void ImportWindowTest::stoppedImportIsWholeWhenTheProgramStarts_data() {
+    QTest::addColumn<int>("stoppedAt");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("stopped with the project file not yet staged") << 2 << false;
+    QTest::newRow("stopped with both files staged") << 3 << true;
+    QTest::newRow("stopped with the unit file in place") << 4 << true;
+}
+
+// An import stopped at one of its writes (the program ended from outside), then the program started afresh:
+// the explorer and Import's list find the project whole, either as it was (offered, no units) or imported
+// (not offered, every unit listed).
+void ImportWindowTest::stoppedImportIsWholeWhenTheProgramStarts() {
+    QFETCH(int, stoppedAt);
+    QFETCH(bool, imported);
+    struct Stopped {};
+    ProjectWindowsFixture fixture;
+    WriteProjects(fixture);
+    int writes = 0;
+    const auto stop = [&](const std::filesystem::path&, engine::ReplaceStep) {
+        if (++writes == stoppedAt)
+            throw Stopped{};
+    };
+    bool stopped = false;
+    try {
+        selection::ImportProject(fixture.State().ProgramFolder, "U", "Legacy", {}, stop);
+    } catch (const Stopped&) {
+        stopped = true;
+    }
+    QVERIFY(stopped);
+
+    fixture.Click({"Legacy", "Units Selection"});
+    QStringList tags;
+    QTreeWidgetItem* units = fixture.Node({"Legacy", "Units Selection"});
+    QVERIFY(units != nullptr);
+    for (int i = 0; i < units->childCount(); ++i)
+        tags << units->child(i)->text(0);
+    QCOMPARE(tags, imported ? (QStringList{"FCU-1", "FCU-3"}) : QStringList{});
+
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        listed = Entries(shown->findChild<QListWidget*>(QStringLiteral("lstProject")));
+        shown->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    fixture.Main().ShowImportWindow();
+    QCOMPARE(listed, imported ? QStringList{"NoUnits"} : (QStringList{"Legacy", "NoUnits"}));
+    for (const std::string& name : fixture.FilesOfFolder())
+        QVERIFY2(!QString::fromStdString(name).endsWith(QStringLiteral(".pending")), name.c_str());
 }
 
 QTEST_MAIN(ImportWindowTest)

@@ -76,6 +76,18 @@ TEST_F(ProjectDeletionTest, RemovesOnlyTheProjectsOwnFiles) {
                                                 "AlphaTP.fcu", "alpha.prj"}));
 }
 
+// An earlier project of the name, whose deletion was cut short, left the files an import of it had staged: a
+// new project of the name takes over none of them, and its first read finds its own header.
+TEST_F(ProjectDeletionTest, NewProjectTakesOverNoStagedImport) {
+    Create({"Alpha.lock", "Alpha.fcu.pending", "Alpha.prj.pending"});
+    engine::ProjectRecord header;
+    header.Name = "Alpha";
+    engine::WriteProjectRecord(Project("Alpha"), header, engine::ProjectPresence::New);
+    EXPECT_EQ(Left(), (std::vector<std::string>{"Alpha.lock", "Alpha.prj"}));
+    EXPECT_EQ(engine::ReadProjectRecord(Project("Alpha")).record.Name, "Alpha");
+    EXPECT_FALSE(fs::exists(Project("Alpha").UnitsPath()));
+}
+
 // A save killed on the way leaves its complete temporary file; the deletion removes it with the project's
 // files and leaves alone the files that only look like one of the project's temporary files: without the
 // program's mark, of the older naming, of another target or project, or with another suffix.

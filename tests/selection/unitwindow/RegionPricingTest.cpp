@@ -147,7 +147,7 @@ void RegionPricingTest::pricedWhole_data() {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QList<PricedItem>>("items");
     const QList<PricedItem> none;
-    // The unit of the issue: a 25 mm aluminium filter, gold fins and a powder-coated casing.
+    // A unit with a 25 mm aluminium filter, gold fins and a powder-coated casing.
     const QList<PricedItem> qbra{
         {PricedItem::Option, "25mm Al Filter media with Rail", "F2"},
         {PricedItem::FinCoating, "Gold Fin", "Blk"},

@@ -180,6 +180,21 @@ inline std::string HeaderBytes(const std::string& name,
     return r.Bytes();
 }
 
+// A temporary program folder with its projects folder, which holds the project "Legacy".
+class LegacyProjectFolder : public selvane::testing::TemporaryFolderFixture {
+protected:
+    void SetUp() override {
+        TemporaryFolderFixture::SetUp();
+        std::filesystem::create_directory(Projects());
+    }
+
+    std::filesystem::path Projects() const { return Folder() / "projects"; }
+    // The project's file of the extension.
+    std::filesystem::path File(const char* extension) const {
+        return Projects() / (std::string("Legacy") + extension);
+    }
+};
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -1,7 +1,8 @@
 // The import of an older project without the optional steps: what lands in the unit file and the header,
 // byte by byte against hand-written legacy files, and every way it can refuse without changing anything.
-// Then an import stopped before its stamp, finished by the next one, with the optional steps on the demo
-// databases: its units written anew when nothing was saved over them, kept as saved when a unit was.
+// Then an import of an earlier version stopped before its stamp, finished by the next one, with the optional
+// steps on the demo databases: its units written anew when nothing was saved over them, kept as saved when a
+// unit was.
 
 #include "selection/upgrade/ProjectUpgrade.h"
 
@@ -21,17 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace fixtures;
 
-class ProjectImport : public testing::TemporaryFolderFixture {
+class ProjectImport : public LegacyProjectFolder {
 protected:
-    void SetUp() override {
-        TemporaryFolderFixture::SetUp();
-        fs::create_directory(Projects());
-    }
-
-    fs::path Projects() const { return Folder() / "projects"; }
-    fs::path File(const char* extension) const { return Projects() / (std::string("Legacy") + extension); }
-
-    // The three units of the issue: "CB" with Opt2 and Opt4, one of range "ve" (skipped), "VE".
+    // Three units: "CB" with Opt2 and Opt4, one of range "ve" (skipped), "VE".
     void WriteLegacyProject() const {
         WriteFile(File(".prj"), HeaderBytes("Legacy"));
         LegacyUnit cb{.tag = "FCU-1", .range = "CB", .options = {2, 4}};
@@ -42,6 +35,19 @@ protected:
 
     UpgradeOutcome Import(const UpgradeWrites& writes = {}) const {
         return ImportProject(Folder(), "U", "Legacy", {}, writes);
+    }
+
+    // What an import of an earlier version left when it was stopped after its unit file and before its stamp:
+    // the unit file of the import, with the project file as it was but for the mark that version wrote
+    // before the unit file.
+    void StoppedByAnEarlierVersion(UpgradeSteps steps = {}) const {
+        std::string header = ReadFile(File(".prj"));
+        ASSERT_TRUE(ImportProject(Folder(), "U", "Legacy", steps).imported);
+        header.replace(446, 5,
+                       std::string("\0"
+                                   "105 ",
+                                   5));
+        WriteFile(File(".prj"), header);
     }
 
     // Every file of the project, by extension; not the lock file that an import takes, refused or not.
@@ -144,9 +150,12 @@ void StoredUnitTagged(const fs::path& projects, const char* tag) {
     WriteFile(In(projects, ".fcu"), unit.Bytes());
 }
 
-void FailAt(engine::ReplaceStep step) {
-    if (step == engine::ReplaceStep::BeforeRename)
-        throw engine::RecordFileError("Injected failure");
+// Makes the write of the project's file with `extension` fail at `step`.
+UpgradeWrites FailAt(const char* extension, engine::ReplaceStep step) {
+    return [extension, step](const fs::path& target, engine::ReplaceStep at) {
+        if (target.extension() == extension && at == step)
+            throw engine::RecordFileError("Injected failure");
+    };
 }
 
 class ImportRefusal : public ProjectImport, public ::testing::WithParamInterface<RefusalCase> {};
@@ -181,13 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { fs::remove(In(p, ".prj")); }},
         RefusalCase{"AlreadyStamped", "carries a version already",
                     [](const fs::path& p) { WriteFile(In(p, ".prj"), HeaderBytes("Legacy", "105  ")); }},
-        RefusalCase{"MarkWriteFails", "Injected failure", [](const fs::path&) {}, {{}, {}, FailAt}},
-        RefusalCase{"UnitFileWriteFails", "Injected failure", [](const fs::path&) {}, {FailAt, {}}},
-        RefusalCase{"StampFailsWithoutUnitFile", "Injected failure", [](const fs::path&) {}, {{}, FailAt}},
-        RefusalCase{"StampFailsWithUnitsStored",
-                    "Injected failure",
+        RefusalCase{"StagingTheUnitFileFails", "Injected failure", [](const fs::path&) {},
+                    FailAt(".fcu", engine::ReplaceStep::TemporaryWritten)},
+        RefusalCase{"StagingTheProjectFileFails", "Injected failure", [](const fs::path&) {},
+                    FailAt(".prj", engine::ReplaceStep::TemporaryWritten)},
+        RefusalCase{"UnitFileTakingItsPlaceFails", "Injected failure",
                     [](const fs::path& p) { StoredUnitTagged(p, "OLD-1"); },
-                    {{}, FailAt}}),
+                    FailAt(".fcu", engine::ReplaceStep::BeforeRename)},
+        RefusalCase{"StampFailsWithoutUnitFile", "Injected failure", [](const fs::path&) {},
+                    FailAt(".prj", engine::ReplaceStep::BeforeRename)},
+        RefusalCase{"StampFailsWithUnitsStored", "Injected failure",
+                    [](const fs::path& p) { StoredUnitTagged(p, "OLD-1"); },
+                    FailAt(".prj", engine::ReplaceStep::BeforeRename)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A unit file that ends in a cut-off record is refused as a unit window's change is refused, naming the file
@@ -220,17 +234,11 @@ TEST_F(ProjectImport, CutOffUnitFileIsRefusedUntilItsRecordIsSetAside) {
     EXPECT_EQ(ReadFile(File(".incomplete-record")), std::string(100, 'y'));
 }
 
-// A stop of the program between the two writes of an import, as a kill leaves it: nothing after the point.
-struct Killed {};
-
-void KilledBeforeTheStamp(engine::ReplaceStep) {
-    throw Killed{};
-}
-
 class InterruptedImport : public ProjectImport, public ::testing::WithParamInterface<bool> {};
 
-// An import stopped after the unit file was replaced and before the header was stamped is finished by the
-// next Import, which leaves the project exactly as one import without a stop does; units stored before stay.
+// An import of an earlier version stopped after the unit file was replaced and before the header was stamped
+// is finished by the next Import, which leaves the project exactly as one import without a stop does; units
+// stored before stay.
 TEST_P(InterruptedImport, IsFinishedByTheNextImport) {
     const bool unitsStoredBefore = GetParam();
     const auto arrange = [&] {
@@ -245,9 +253,8 @@ TEST_P(InterruptedImport, IsFinishedByTheNextImport) {
     const auto imported = ProjectFiles();
 
     arrange();
-    EXPECT_THROW(Import({{}, KilledBeforeTheStamp}), Killed);
+    StoppedByAnEarlierVersion();
     ASSERT_NE(ProjectFiles(), imported) << "the stop came before the stamp";
-    EXPECT_EQ(ReadFile(File(".fcu")), imported.at("Legacy.fcu")) << "the unit file was replaced";
 
     const UpgradeOutcome outcome = Import();
     ASSERT_TRUE(outcome.imported) << outcome.message.text;
@@ -265,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Projects, InterruptedImport, ::testing::Bool(), [](cons
 // 4-row candidate of its size, or a candidate of another size or another quantity.
 enum class SavedSince { Nothing, SameSize, OtherSize, OtherQuantity };
 
-// The engineer's steps of an import that was stopped before its stamp and of the next one, and what was saved
-// over the stopped import's units meanwhile.
+// The engineer's steps of an import of an earlier version that was stopped before its stamp and of the next
+// one, and what was saved over the stopped import's units meanwhile.
 struct StoppedCase {
     const char* name;
     UpgradeSteps stopped;
@@ -316,7 +323,7 @@ TEST_P(StoppedImport, IsFinishedWithoutLosingWhatWasSavedSince) {
     const auto importedAtOnce = ProjectFiles();
 
     WriteProject();
-    EXPECT_THROW(Import(c.stopped, {{}, KilledBeforeTheStamp}), Killed);
+    StoppedByAnEarlierVersion(c.stopped);
     const engine::ProjectFiles project(Projects(), "Legacy");
     const bool savedSince = c.savedSince != SavedSince::Nothing;
     if (savedSince) {
@@ -392,7 +399,7 @@ TEST_F(ImportWithDatabases, ALegacyTagInItsPlaceIsFinishedOnlyWhenAnImportLeftIt
         WriteFile(File(".sel"), legacy);
         const engine::ProjectFiles project(Projects(), "Legacy");
         if (importStopped) {
-            EXPECT_THROW(Import({{}, KilledBeforeTheStamp}), Killed);
+            StoppedByAnEarlierVersion();
         }
         engine::UnitRecord unit = ConvertLegacyUnit(engine::DecodeRecord<engine::LegacyUnitRecord>(legacy));
         unit.model = "06";
