@@ -390,7 +390,8 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
 
     // Behind a number only blanks and the unit of its column as the project shows it are read, the unit
     // compared without letter case; another thousands separator, another unit or a word refuses the row by
-    // name, and the reason names the unit expected: no unit is converted.
+    // name, and the reason names the unit expected: no unit is converted. The unit written with the ordinal
+    // sign for the degree sign, or followed by a word, is told as such.
     struct TextBehind {
         const char* name;
         const char* units;
@@ -399,6 +400,7 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
         const char* stored;           // air flow, total duty and quantity; nullptr for a row refused
         const char* unit = nullptr;   // of the column in the project, which the refusal names
         const char* behind = nullptr; // another unit or a word behind the number; nullptr for a character
+        const char* why = nullptr;    // what the refusal says of `behind` where it is no other unit
     };
     for (const TextBehind& row : std::initializer_list<TextBehind>{
              {"air flow with its unit", "International", kAirFlowColumn, "300 L/s", "300|3.5|2"},
@@ -432,6 +434,11 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
               nullptr, "Btuh", "Btu/h"},
              {"air flow with a word behind it", "Imperial", kAirFlowColumn, "400 approx", nullptr, "cfm",
               "approx"},
+             {"entering water with the ordinal sign", "International", kEnteringWaterColumn, "7 \u00BAC",
+              nullptr, "°C", "\u00BAC",
+              "behind it is written with the ordinal sign \u00BA, not the degree sign °."},
+             {"air flow with a word behind its unit", "International", kAirFlowColumn, "300 L/s ea", nullptr,
+              "L/s", "ea", "behind its unit is not read."},
          }) {
         QTestData& data = QTest::addRow("%s in %s units", row.name, row.units)
                           << RawRow{Text(row.column, row.text)} << QString::fromUtf8(row.units) << "AFR";
@@ -447,9 +454,13 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
                 ? named + ", \"" + text + noNumber + " and no thousands separator, alone or followed by \"" +
                       unit + "\", or leave the cell empty."
                 : named + ", \"" + text + "\", is not a number in " + unit + ": \"" +
-                      QString::fromUtf8(row.behind) +
-                      "\" behind it is not the project's unit, and no unit is converted. Type the value in " +
-                      unit + ", alone or followed by \"" + unit + "\", or leave the cell empty.";
+                      QString::fromUtf8(row.behind) + "\" " +
+                      QString::fromUtf8(
+                          row.why != nullptr
+                              ? row.why
+                              : "behind it is not the project's unit, and no unit is converted.") +
+                      " Type the value in " + unit + ", alone or followed by \"" + unit +
+                      "\", or leave the cell empty.";
         data << 1 << reason
              << QStringList{QString::fromStdString(
                     workbook::FormatAddress(workbook::MakeAddress(kFirstUnitRow, row.column)))}
