@@ -1,5 +1,6 @@
 #include "reports/schedule/ScheduleSheet.h"
 
+#include "engine/records/RecordCodec.h"
 #include "platform/runtime/Text.h"
 #include "reports/ReportCells.h"
 
@@ -127,8 +128,9 @@ void WriteUnitRow(workbook::Sheet& sheet, std::uint32_t row, const std::vector<S
             sheet.SetText(cell, StoredText(unit.unitTag, engine::UnitRecord::kUnitTagWidth));
             break;
         case ScheduleBlock::Identification:
-            // Without its trailing blanks, shrunk to the column's 7 characters where it is longer.
-            sheet.SetText(cell, rt::Trim(engine::TextUpToZeroByte(unit.Loc)));
+            // As typed: the blanks it begins with kept, without the padding behind it, shrunk to the column's
+            // 7 characters where it is longer.
+            sheet.SetText(cell, engine::TextAsTyped(unit.Loc));
             sheet.Format(MakeRange(cell, cell), {.shrink = true});
             break;
         case ScheduleBlock::Quantity:

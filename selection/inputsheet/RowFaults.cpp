@@ -114,11 +114,40 @@ bool IsUnit(std::string_view text, std::string_view unit) {
            AfterBlanks(std::string_view(lower).substr(lowerUnit.size())).empty();
 }
 
-// True when what stands behind a number reads as a unit or a word ("cfm", "°C", "kW"), not as a character
-// that goes on the number ("’500", ",7", "/3").
+constexpr std::string_view kDegreeSign = "\u00B0";
+// The ordinal sign, which some keyboards give where the degree sign is meant ("7 ºC").
+constexpr std::string_view kOrdinalSign = "\u00BA";
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// True when what stands behind a number reads as a unit or a word ("cfm", "°C", "ºC", "kW"), not as a
+// character that goes on the number ("’500", ",7", "/3").
 bool LooksLikeUnit(std::string_view behind) {
-    const char c = behind.empty() ? '\0' : behind.front();
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || behind.starts_with("\u00B0");
+    return (!behind.empty() && IsLetter(behind.front())) || behind.starts_with(kDegreeSign) ||
+           behind.starts_with(kOrdinalSign);
+}
+
+// What stands behind `unit` where `behind` begins with the unit whole (compared without letter case) and
+// goes on with more, blanks between left out: "ea" of "L/s ea", "." of "kW."; nothing where `behind` does
+// not begin with the unit, or goes on with a letter, a digit, a "/" or a sign beyond ASCII that makes it
+// another unit ("kWh", "L/sec", "kW/h").
+std::optional<std::string_view> AfterUnit(std::string_view behind, std::string_view unit) {
+    if (unit.empty() || !rt::LCase(behind).starts_with(rt::LCase(unit)) || behind.size() == unit.size()) {
+        return std::nullopt;
+    }
+    const char next = behind[unit.size()];
+    if (IsLetter(next) || IsDigit(next) || next == '/' || static_cast<unsigned char>(next) >= 0x80) {
+        return std::nullopt;
+    }
+    return AfterBlanks(behind.substr(unit.size()));
+}
+
+// True when `behind` is `unit` but for the ordinal sign typed where the unit has the degree sign.
+bool IsUnitWithOrdinalSign(std::string_view behind, std::string_view unit) {
+    return behind.starts_with(kOrdinalSign) && unit.starts_with(kDegreeSign) &&
+           IsUnit(std::string(kDegreeSign) + std::string(behind.substr(kOrdinalSign.size())), unit);
 }
 
 // A value's text as the walk reads it in the unit of its column: the number read, or nothing; and the text
@@ -215,9 +244,17 @@ std::string NoNumberReason(const std::string& named, const workbook::Value& valu
             return named + ", " + quoted + ", is not a number: " + word +
                    " behind it is not read. Type the number alone, or leave the cell empty.";
         }
-        return named + ", " + quoted + ", is not a number in " + shownUnit + ": " + word +
-               " behind it is not the project's unit, and no unit is converted. Type the value in " +
-               shownUnit + ", alone or followed by \"" + shownUnit + "\", or leave the cell empty.";
+        const std::string typeIt = " Type the value in " + shownUnit + ", alone or followed by \"" +
+                                   shownUnit + "\", or leave the cell empty.";
+        const std::string notIn = named + ", " + quoted + ", is not a number in " + shownUnit + ": ";
+        if (const std::optional<std::string_view> more = AfterUnit(behind, unit)) {
+            return notIn + "\"" + rt::Trim(*more) + "\" behind its unit is not read." + typeIt;
+        }
+        if (IsUnitWithOrdinalSign(behind, unit)) {
+            return notIn + word + " behind it is written with the ordinal sign " + std::string(kOrdinalSign) +
+                   ", not the degree sign " + std::string(kDegreeSign) + "." + typeIt;
+        }
+        return notIn + word + " behind it is not the project's unit, and no unit is converted." + typeIt;
     }
     const std::string shown = value.Kind() == workbook::ValueKind::Error
                                   ? " shows the error " + value.Text() + ", which is"

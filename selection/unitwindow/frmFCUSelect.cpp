@@ -108,11 +108,11 @@ void frmFCUSelect::SetUpControls() {
     ui_->Command1->hide();
     ui_->Command3->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
 
-    // The numeric boxes take digits, the point and the editing keys; the quantity no point; the altitude all.
+    // The numeric boxes take digits, the point and the editing keys; the quantity no point.
     for (QLineEdit* box :
-         {ui_->txtAFR, ui_->txtEDB, ui_->txtEWB, ui_->txtESP, ui_->txtEWT, ui_->txtLWT, ui_->txtWFR,
-          ui_->txtTotCap, ui_->txtSenCap, ui_->txtWPD, ui_->txtHEDB, ui_->txtLDB, ui_->txtLWB, ui_->txtHEWB,
-          ui_->txtHLDB, ui_->txtHLWB, ui_->txtTol1, ui_->txtTol2}) {
+         {ui_->txtAFR, ui_->txtAlt, ui_->txtEDB, ui_->txtEWB, ui_->txtESP, ui_->txtEWT, ui_->txtLWT,
+          ui_->txtWFR, ui_->txtTotCap, ui_->txtSenCap, ui_->txtWPD, ui_->txtHEDB, ui_->txtLDB, ui_->txtLWB,
+          ui_->txtHEWB, ui_->txtHLDB, ui_->txtHLWB, ui_->txtTol1, ui_->txtTol2}) {
         desktop::InstallNumericKeyFilter(box, true);
     }
     if (variant_.heatingWaterFlowEvents) {

@@ -63,6 +63,21 @@ TEST_F(ScheduleExportTest, WritesTheSheetIntoTheReportsFolder) {
               ReportsFolder() / "Tower A Schedule Sheet (2).xlsx");
 }
 
+// The tag and the identification keep the blanks they were stored with at their start, as the data sheet
+// and the unit list show them; the identification loses only its padding behind.
+TEST_F(ScheduleExportTest, TagAndIdentificationKeepTheirLeadingBlanks) {
+    WriteCaptions(selvane::testing::ImperialCaptions());
+    engine::UnitRecord unit = selvane::testing::ReportUnit("  T5", "QBRA", true);
+    unit.Loc = "  Lobby";
+    WriteUnits("Tower A", {unit});
+    ScheduleChoice choice = ScheduleChoice::Defaults();
+    choice.identification = true;
+    const WrittenSchedule written = ExportScheduleSheet(Folder(), "Tower A", choice);
+    const Sheet sheet = ReadXlsx(written.file).ActiveSheet();
+    EXPECT_EQ(sheet.ValueAt("A8").Text(), "  T5        ");
+    EXPECT_EQ(sheet.ValueAt("B8").Text(), "  Lobby");
+}
+
 // Missing project files count as empty and are not made; the unit line is then empty.
 TEST_F(ScheduleExportTest, MissingProjectFilesAreReadAsEmpty) {
     const WrittenSchedule written = ExportScheduleSheet(Folder(), "Tower A", ScheduleChoice::Defaults());

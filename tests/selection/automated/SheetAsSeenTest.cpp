@@ -388,9 +388,30 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
         << RawRow{Text(kQuantityColumn, "3 ")} << imperial << "AFR" << 0 << "" << QStringList{} << ""
         << "400|12000|3";
 
+    // Every value with the unit of its column as the project shows it: each column is read in its own unit.
+    QTest::newRow("every value with its unit in Imperial units")
+        << RawRow{Text(kAirFlowColumn, "400 cfm"),      Text(kEspColumn, "0 in.wg"),
+                  Text(kDryBulbColumn, "80 °F"),        Text(kWetBulbColumn, "67 °F"),
+                  Text(kTotalDutyColumn, "12000 Btuh"), Text(kSensibleDutyColumn, "9000 Btuh"),
+                  Text(kLeavingDryBulbColumn, "57 °F"), Text(kLeavingWetBulbColumn, "56 °F"),
+                  Text(kEnteringWaterColumn, "45 °F"),  Text(kLeavingWaterColumn, "55 °F"),
+                  Text(kWaterFlowColumn, "2.4 USgpm")}
+        << imperial << "AFR" << 0 << "" << QStringList{} << ""
+        << "400|12000|2";
+    QTest::newRow("every value with its unit in International units")
+        << RawRow{Text(kAirFlowColumn, "189 L/s"),        Text(kEspColumn, "0 Pa"),
+                  Text(kDryBulbColumn, "26.7 °C"),        Text(kWetBulbColumn, "19.4 °C"),
+                  Text(kTotalDutyColumn, "3.5 kW"),       Text(kSensibleDutyColumn, "2.6 kW"),
+                  Text(kLeavingDryBulbColumn, "13.9 °C"), Text(kLeavingWetBulbColumn, "13.3 °C"),
+                  Text(kEnteringWaterColumn, "7 °C"),     Text(kLeavingWaterColumn, "12 °C"),
+                  Text(kWaterFlowColumn, "0.15 L/s")}
+        << international << "AFR" << 0 << "" << QStringList{} << ""
+        << "189|3.5|2";
+
     // Behind a number only blanks and the unit of its column as the project shows it are read, the unit
     // compared without letter case; another thousands separator, another unit or a word refuses the row by
-    // name, and the reason names the unit expected: no unit is converted.
+    // name, and the reason names the unit expected: no unit is converted. The unit written with the ordinal
+    // sign for the degree sign, or followed by a word, is told as such.
     struct TextBehind {
         const char* name;
         const char* units;
@@ -399,6 +420,7 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
         const char* stored;           // air flow, total duty and quantity; nullptr for a row refused
         const char* unit = nullptr;   // of the column in the project, which the refusal names
         const char* behind = nullptr; // another unit or a word behind the number; nullptr for a character
+        const char* why = nullptr;    // what the refusal says of `behind` where it is no other unit
     };
     for (const TextBehind& row : std::initializer_list<TextBehind>{
              {"air flow with its unit", "International", kAirFlowColumn, "300 L/s", "300|3.5|2"},
@@ -432,6 +454,16 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
               nullptr, "Btuh", "Btu/h"},
              {"air flow with a word behind it", "Imperial", kAirFlowColumn, "400 approx", nullptr, "cfm",
               "approx"},
+             {"ESP in inches of water", "International", kEspColumn, "30 in.wg", nullptr, "Pa", "in.wg"},
+             {"sensible duty in kW", "Imperial", kSensibleDutyColumn, "2.6 kW", nullptr, "Btuh", "kW"},
+             {"leaving wet bulb in °C", "Imperial", kLeavingWetBulbColumn, "13.3 °C", nullptr, "°F", "°C"},
+             {"water flow in L/s", "Imperial", kWaterFlowColumn, "0.15 L/s", nullptr, "USgpm", "L/s"},
+             {"water flow in USgpm", "International", kWaterFlowColumn, "2.4 USgpm", nullptr, "L/s", "USgpm"},
+             {"entering water with the ordinal sign", "International", kEnteringWaterColumn, "7 \u00BAC",
+              nullptr, "°C", "\u00BAC",
+              "behind it is written with the ordinal sign \u00BA, not the degree sign °."},
+             {"air flow with a word behind its unit", "International", kAirFlowColumn, "300 L/s ea", nullptr,
+              "L/s", "ea", "behind its unit is not read."},
          }) {
         QTestData& data = QTest::addRow("%s in %s units", row.name, row.units)
                           << RawRow{Text(row.column, row.text)} << QString::fromUtf8(row.units) << "AFR";
@@ -447,9 +479,13 @@ void SheetAsSeenTest::oneRowReadAlike_data() {
                 ? named + ", \"" + text + noNumber + " and no thousands separator, alone or followed by \"" +
                       unit + "\", or leave the cell empty."
                 : named + ", \"" + text + "\", is not a number in " + unit + ": \"" +
-                      QString::fromUtf8(row.behind) +
-                      "\" behind it is not the project's unit, and no unit is converted. Type the value in " +
-                      unit + ", alone or followed by \"" + unit + "\", or leave the cell empty.";
+                      QString::fromUtf8(row.behind) + "\" " +
+                      QString::fromUtf8(
+                          row.why != nullptr
+                              ? row.why
+                              : "behind it is not the project's unit, and no unit is converted.") +
+                      " Type the value in " + unit + ", alone or followed by \"" + unit +
+                      "\", or leave the cell empty.";
         data << 1 << reason
              << QStringList{QString::fromStdString(
                     workbook::FormatAddress(workbook::MakeAddress(kFirstUnitRow, row.column)))}

@@ -700,6 +700,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "WFR"}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// A text behind a number that is not its column's unit: the reason names the unit expected, and says what
+// is wrong with the text where it is the unit written with the ordinal sign for the degree sign, or the unit
+// with more behind it.
+INSTANTIATE_TEST_SUITE_P(
+    TextsBehindNumbers, SheetCheckWalkTest,
+    ::testing::Values(
+        WalkCase{"EnteringWaterWithTheOrdinalSign",
+                 "QBRA",
+                 {{kEnteringWaterColumn, Txt("45 \u00BAF")}},
+                 "The entering water temperature in L7, \"45 \u00BAF\", is not a number in °F: "
+                 "\"\u00BAF\" behind it is written with the ordinal sign \u00BA, not the degree sign °. "
+                 "Type the value in °F, alone or followed by \"°F\", or leave the cell empty.",
+                 Refused,
+                 kEnteringWaterColumn,
+                 1},
+        WalkCase{"DryBulbWithAWordBehindItsUnit",
+                 "QBRA",
+                 {{kDryBulbColumn, Txt("80 °F db")}},
+                 "The entering dry bulb in F7, \"80 °F db\", is not a number in °F: \"db\" behind its "
+                 "unit is not read. Type the value in °F, alone or followed by \"°F\", or leave the "
+                 "cell empty.",
+                 Refused,
+                 kDryBulbColumn,
+                 1},
+        WalkCase{
+            "AirFlowWithAPointBehindItsUnit",
+            "QBRA",
+            {{kAirFlowColumn, Txt("400 CFM.")}},
+            "The air flow in D7, \"400 CFM.\", is not a number in cfm: \".\" behind its unit is not read. "
+            "Type the value in cfm, alone or followed by \"cfm\", or leave the cell empty.",
+            Refused,
+            kAirFlowColumn,
+            1},
+        WalkCase{"EnteringWaterInAUnitBeginningWithItsOwn",
+                 "QBRA",
+                 {{kEnteringWaterColumn, Txt("45 °Fahrenheit")}},
+                 "The entering water temperature in L7, \"45 °Fahrenheit\", is not a number in °F: "
+                 "\"°Fahrenheit\" behind it is not the project's unit, and no unit is converted. Type the "
+                 "value in °F, alone or followed by \"°F\", or leave the cell empty.",
+                 Refused,
+                 kEnteringWaterColumn,
+                 1}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
 // A row marked "Saved" is passed over by the walk: its limits are checked and a value outside stays red, but
 // the walk's rules give it no reason and the value is noted, not counted.
 TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {

@@ -1,5 +1,6 @@
 // The design-condition boxes: which change marks the inputs as changed, when leaving a box clears the
-// candidates, the key filter, the wet-bulb band and the KRVE ESP.
+// candidates, the key filter (the altitude's as typed, pasted and stored), the wet-bulb band and the KRVE
+// ESP.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "selection/unitwindow/ChoiceBox.h"
@@ -22,6 +23,8 @@ private slots:
     void keys();
     void pastes_data();
     void pastes();
+    void altitudeIsStoredAsEntered_data();
+    void altitudeIsStoredAsEntered();
     void wetBulbBandFollowsDryBulbAndAltitude();
     void emptyOrLetteredBoxesKeepTheBand();
     void krveEspIsSetToZero_data();
@@ -37,6 +40,29 @@ std::unique_ptr<frmFCUSelect> Adding(UnitWindowTestBed& bed, const engine::Defau
     Find<QTabWidget>(window.get(), "sstFCU")->setCurrentIndex(1);
     window->AddNew();
     return window;
+}
+
+// QBRA "CB" defaults in International units whose search offers candidates, at 24/17 °C: a wet bulb inside
+// the band of its dry bulb from 0 to 3000 m.
+engine::DefaultsRecord QbraCeilingInternational() {
+    engine::DefaultsRecord d = International(WideBand(QbraImperialVc()));
+    d.range = "CB";
+    d.CW.EDB = 24;
+    d.CW.EWB = 17;
+    return d;
+}
+
+// The engineer clicks into the box, empties it (select all, backspace), types `keys` and pastes `pasted`
+// from the clipboard at the cursor (nothing when empty).
+void EnterByHand(QLineEdit* box, const QString& keys, const QString& pasted) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, keys);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
 }
 
 // Moves the focus into a box and out of it again, as the engineer tabbing through it.
@@ -147,7 +173,7 @@ void UnitWindowEventsTest::keys_data() {
     QTest::newRow("AirFlowTakesTheFullStop") << "txtAFR" << int(Qt::Key_Period) << false << "400.";
     QTest::newRow("AirFlowSwallowsLetters") << "txtAFR" << int(Qt::Key_A) << false << "400";
     QTest::newRow("AirFlowSwallowsTheMinus") << "txtAFR" << int(Qt::Key_Minus) << false << "400";
-    QTest::newRow("AltitudeTakesLetters") << "txtAlt" << int(Qt::Key_A) << false << "0a";
+    QTest::newRow("AltitudeSwallowsLetters") << "txtAlt" << int(Qt::Key_A) << false << "0";
     QTest::newRow("ToleranceTakesThePoint") << "txtTol1" << int(Qt::Key_Period) << false << "10.";
     QTest::newRow("KeypadCommaTypesThePoint") << "txtEDB" << int(Qt::Key_Comma) << true << "80.";
 }
@@ -212,6 +238,63 @@ void UnitWindowEventsTest::pastes() {
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), shown);
+}
+
+// A unit stored at 3000 m, shown and edited: its altitude typed or pasted as the engineer does, then Execute,
+// the pick and Update. The box takes digits and the point as its neighbours do, and a paste only whole as a
+// number: what it shows is what is searched and stored, never the number a text merely starts with.
+void UnitWindowEventsTest::altitudeIsStoredAsEntered_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("KeysWithAThousandsSeparator") << "3,000"
+                                                 << ""
+                                                 << "3000";
+    QTest::newRow("KeysWithAUnit") << "1500ft"
+                                   << ""
+                                   << "1500";
+    QTest::newRow("PasteWithAThousandsSeparator") << "1500"
+                                                  << "3,000"
+                                                  << "1500";
+    QTest::newRow("PasteWithAUnit") << "1500"
+                                    << "1500ft"
+                                    << "1500";
+    QTest::newRow("PasteOfANumber") << ""
+                                    << "3000"
+                                    << "3000";
+}
+
+void UnitWindowEventsTest::altitudeIsStoredAsEntered() {
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    UnitWindowTestBed bed;
+    auto window = bed.Adding(QbraCeilingInternational());
+    QWidget* w = window.get();
+    // Execute, the first candidate picked and Update; the altitude the unit file then holds.
+    const auto storedAltitude = [&]() -> std::optional<double> {
+        bed.messages.shown.clear();
+        window->Execute();
+        Find<QTableWidget>(w, "fgModel")->setCurrentCell(2, 1);
+        window->Pick();
+        if (!window->Update()) {
+            qWarning() << bed.messages.Texts();
+            return std::nullopt;
+        }
+        return engine::FindUnitRecord(bed.Project("Tower"), "ALT-1")->ALT;
+    };
+    Find<QLineEdit>(w, "txtUnitTag")->setText("ALT-1");
+    Find<QLineEdit>(w, "txtAlt")->setText("3000");
+    QCOMPARE(storedAltitude(), std::optional<double>(3000));
+
+    window->LoadUnitData("ALT-1");
+    window->Edit();
+    Activate(w);
+    Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
+    auto* altitude = Find<QLineEdit>(w, "txtAlt");
+    EnterByHand(altitude, keys, pasted);
+    QCOMPARE(altitude->text(), shown);
+    QCOMPARE(storedAltitude(), std::optional<double>(shown.toDouble()));
 }
 
 void UnitWindowEventsTest::wetBulbBandFollowsDryBulbAndAltitude() {
