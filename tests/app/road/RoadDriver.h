@@ -152,7 +152,7 @@ inline QString Stored(const std::string& text) {
 class RoadDriver {
 public:
     explicit RoadDriver(const std::string& region = "U") : fixture_(region), main_(fixture_.Main()) {
-        fixture_.LinkProgramFolder();
+        fixture_.CopyProgramFolder();
         InstallProgramWindows(*qApp, fixture_.State(), messages_);
         main_.show();
     }
