@@ -238,6 +238,15 @@ public:
         QCOMPARE(Get<QLabel>(window, "lblProject")->text().trimmed(), name);
     }
 
+    // A new project with its defaults, and one unit stored through Add New, Execute, pick and Update.
+    void NewProjectWithUnit(const QString& name, const Road& road) {
+        NewProject(name, road);
+        OpenUnitsSelection(name);
+        AddNewAndExecute();
+        PickHighlighted();
+        Update();
+    }
+
     // Add New, Execute; only the missing-values question may be asked.
     void AddNewAndExecute() {
         AddNew();
