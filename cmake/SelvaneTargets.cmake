@@ -45,8 +45,16 @@ function(selvane_gtest)
     SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
   selvane_warnings(${ARG_NAME})
   # Parameter values stay out of the test names; the named instantiations already say what each case is.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  # The tests get their properties once ctest has listed them (${ARG_NAME}_TESTS): the PROPERTIES of
+  # gtest_discover_tests would cut the environment, a list, into pieces.
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
+  file(WRITE ${properties} "if(DEFINED ${ARG_NAME}_TESTS)
+  set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES
+    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1\" FIXTURES_REQUIRED program_folder)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
 # selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
@@ -61,7 +69,7 @@ function(selvane_qtest)
   selvane_warnings(${ARG_NAME})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1" FIXTURES_REQUIRED program_folder)
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...>)
@@ -127,6 +135,27 @@ function(selvane_corpus_writer)
   add_test(NAME ${ARG_NAME}
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
+  set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED program_folder)
+endfunction()
+
+# selvane_program_folder_check(): the tests leave the program folder as the build made it. Every test of
+# selvane_gtest, selvane_qtest and selvane_corpus_writer requires the fixture "program_folder": ctest notes
+# the folder's state before the first of them and checks it after the last, also when they run in
+# parallel or only some of them run (cmake/ProgramFolderState.cmake). A third test holds the check to its
+# verdicts on a small folder (tests/cmake/ProgramFolderStateTest.cmake).
+function(selvane_program_folder_check)
+  set(state ${CMAKE_BINARY_DIR}/ProgramFolderState.txt)
+  foreach(mode note check)
+    add_test(NAME program_folder_${mode}
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${SELVANE_PROGRAM_DIR} -DSTATE=${state} -DMODE=${mode}
+              -P ${CMAKE_SOURCE_DIR}/cmake/ProgramFolderState.cmake)
+  endforeach()
+  set_tests_properties(program_folder_note PROPERTIES FIXTURES_SETUP program_folder)
+  set_tests_properties(program_folder_check PROPERTIES FIXTURES_CLEANUP program_folder)
+  add_test(NAME program_folder_state_check
+    COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/ProgramFolderState.cmake
+            -DWORK=${CMAKE_BINARY_DIR}/program_folder_state_check
+            -P ${CMAKE_SOURCE_DIR}/tests/cmake/ProgramFolderStateTest.cmake)
 endfunction()
 
 # selvane_layer_check(<folders...>): the test that the layers point down (cmake/CheckLayerOrder.cmake). It

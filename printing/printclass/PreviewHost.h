@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+class QImage;
 class QWidget;
 
 namespace selvane::printing {
@@ -23,6 +24,11 @@ std::filesystem::path PreviewFolder();
 
 // The page file of page `index` (from 0): "PPview<index>.bmp" in `folder`.
 std::filesystem::path PreviewPageFile(const std::filesystem::path& folder, int index);
+
+// Writes `page` as the page file of page `index` into `folder`. A page that cannot be written throws
+// PrintFailure naming the folder and the reason (a missing folder, a file in its place, no permission, a
+// full disk), and leaves no part of the file: the preview would show an empty page in its place.
+void WritePreviewPage(const QImage& page, const std::filesystem::path& folder, int index);
 
 // Deletes every file of `folder` whose name matches PPview*.bmp, also those another document left.
 void DeletePreviewPages(const std::filesystem::path& folder);

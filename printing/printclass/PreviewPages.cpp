@@ -1,5 +1,12 @@
 #include "printing/printclass/PreviewHost.h"
 
+#include "printing/printclass/PrintFailure.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -21,6 +28,27 @@ fs::path PreviewFolder() {
 
 fs::path PreviewPageFile(const fs::path& folder, int index) {
     return folder / ("PPview" + std::to_string(index) + ".bmp");
+}
+
+void WritePreviewPage(const QImage& page, const fs::path& folder, int index) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!page.save(&buffer, "BMP")) {
+        throw PrintFailure("The preview page " + std::to_string(index + 1) + " could not be drawn.");
+    }
+    QFile file(QString::fromStdString(PreviewPageFile(folder, index).string()));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+        file.flush()) {
+        return;
+    }
+    const std::string reason = file.errorString().toStdString();
+    if (file.isOpen()) {
+        file.close();
+        file.remove();
+    }
+    throw PrintFailure("The preview pages could not be written into the temporary folder \"" +
+                       folder.string() + "\": " + reason + ".");
 }
 
 namespace {

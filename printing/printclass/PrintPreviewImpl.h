@@ -47,9 +47,10 @@ struct clsPrintPreview::Impl {
     // The painter of the current target; throws when no document is open on it.
     const SurfacePainter& Surface() const;
 
-    // Preview surface: a white page image of the printable area at the preview's resolution.
+    // Preview surface: a white page image of the printable area at the preview's resolution, written as its
+    // page file when the page is done (throws PrintFailure when it cannot be written).
     void StartPreviewPage();
-    void SavePreviewPage() noexcept;
+    void SavePreviewPage();
 };
 
 } // namespace selvane::printing

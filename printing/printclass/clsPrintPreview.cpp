@@ -44,14 +44,12 @@ void clsPrintPreview::Impl::StartPreviewPage() {
     previewState.y = 0.0F;
 }
 
-void clsPrintPreview::Impl::SavePreviewPage() noexcept {
+void clsPrintPreview::Impl::SavePreviewPage() {
     if (previewPainter.isActive()) {
         previewPainter.end();
     }
     previewSurface = SurfacePainter();
-    // A page that cannot be saved leaves the preview without it.
-    previewImage.save(QString::fromStdString(PreviewPageFile(PreviewFolder, PreviewPageIndex).string()),
-                      "BMP");
+    WritePreviewPage(previewImage, PreviewFolder, PreviewPageIndex);
 }
 
 clsPrintPreview::clsPrintPreview(PrinterTarget& printer, PreviewHost& preview)

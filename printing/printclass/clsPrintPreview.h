@@ -62,7 +62,8 @@ public:
                  Color ColorFill = kDefaultColor, std::int32_t FilledCircle = 1, float AspectRatio = 1);
     // Ends the document. On the printer the job goes out and SendToPrinter becomes false; on the preview
     // the last page file is written and the preview window shown (modal for 1); SendToPrinter is then true
-    // when the engineer printed.
+    // when the engineer printed. A page file that cannot be written throws PrintFailure saying which folder
+    // and why, and no preview window shows.
     void pEndDoc(int oModal = 1, QWidget* OwnerForm = nullptr);
     void pFontName(const std::string& pFontName = "Times New Roman");
     void FontSize(int pSize);
@@ -70,6 +71,7 @@ public:
     void ForeColor(Color NewColor);
     Color ForeColor() const;
     void pLine(float LeftMargin = -1, float RightMargin = -1, int LineWidth = 1, bool IncludeSpace = true);
+    // A new page; on the preview the finished page's file is written first (PrintFailure as for pEndDoc).
     void pNewPage();
     void pPrint(const std::string& PrintVar = "", float LeftMargin = -1, bool SameLine = false);
     void pPrintedDate(bool PrintCentered = false, float LeftMargin = -1, bool SameLine = false);

@@ -2,6 +2,7 @@
 # the targets it names, runs the check on it and holds it to its verdict: passed, or failed naming the use.
 #   cmake -DCHECK=<cmake/CheckLayerOrder.cmake> -DWORK=<scratch folder> -P CheckLayerOrderTest.cmake
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectVerdict.cmake)
 
 set(house app printing accessories project catalogue reports selection session engine data progressbar platform)
 set(failures "")
@@ -25,18 +26,8 @@ function(layer_case name fault)
   execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${tree} -DTARGETS=${WORK}/${name}.targets
                           -DBINARY_DIR=${tree}/out/build -P ${CHECK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
-  string(REGEX REPLACE "[ \t\r\n]+" " " said "${said}")
-  if(fault STREQUAL "")
-    if(NOT result EQUAL 0)
-      set(failures "${failures}\n${name}: should pass, failed: ${said}" PARENT_SCOPE)
-    endif()
-    return()
-  endif()
-  string(REGEX REPLACE "[ \t]+" " " fault "${fault}")
-  string(FIND "${said}" "${fault}" at)
-  if(result EQUAL 0 OR at EQUAL -1)
-    set(failures "${failures}\n${name}: should fail naming \"${fault}\", said (${result}): ${said}" PARENT_SCOPE)
-  endif()
+  expect_verdict(${name} "${fault}" "${result}" "${said}")
+  set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
 # Every form of a downward include, a folder's own headers by any path, headers from outside the tree, a

@@ -2,10 +2,11 @@
 // A program folder of its own (projects/, settings, the demo databases), the main window on it,
 // and an answerer for the message boxes and file dialogs the windows open.
 
-#include "session/AppState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
+#include "session/AppState.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
 #include <QAbstractButton>
@@ -30,11 +31,8 @@ public:
         state_.SettingsFile =
             (dir_.path() + QStringLiteral("/config/Selvane/Settings/Settings.bin")).toStdString();
         state_.RegionCode = std::move(regionCode);
-        // The demo databases of the build; the program never writes them here.
-        for (const char* file : {"FCU.dat", "FCU.dta"}) {
-            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
-                                            state_.ProgramFolder / file);
-        }
+        // Copies of the demo databases of the build: the windows write the product database's work table.
+        selvane::testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat", "FCU.dta"});
     }
     ~ProjectWindowsFixture() {
         if (!main_.isNull()) {
@@ -47,23 +45,13 @@ public:
 
     selvane::AppState& State() { return state_; }
 
-    // The rest of the program folder (pictures, drawings, templates) as the build made it, for the windows
-    // that print or write reports.
-    void LinkProgramFolder() const {
-        for (const auto& entry : std::filesystem::directory_iterator(SELVANE_PROGRAM_DIR)) {
-            const std::filesystem::path link = state_.ProgramFolder / entry.path().filename();
-            const std::string name = entry.path().filename().string();
-            if (!std::filesystem::exists(link) && name != "projects" && name != "Reports") {
-                std::filesystem::create_symlink(entry.path(), link);
-            }
-        }
-    }
+    // Copies of the rest of the program folder (pictures, drawings, templates) as the build made it, for
+    // the windows that print or write reports.
+    void CopyProgramFolder() const { selvane::testing::CopyBuiltProgramData(state_.ProgramFolder); }
 
-    // Replaces the link to the demo product database by a copy of it and runs `sql` on the copy.
+    // Runs `sql` on the folder's copy of the demo product database.
     void ChangeProductDatabase(const char* sql) {
         const std::filesystem::path product = state_.ProgramFolder / "FCU.dat";
-        std::filesystem::remove(product);
-        std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat", product);
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(product.c_str(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);

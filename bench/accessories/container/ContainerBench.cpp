@@ -6,6 +6,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/RecordFile.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,7 @@ public:
                   ("selvane_container_bench_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "projects");
-        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat",
-                                        folder_ / "FCU.dat");
+        selvane::testing::CopyBuiltProgramFiles(folder_, {"FCU.dat"});
         std::mt19937 random(2000);
         const char* ranges[] = {"CB", "CE", "VE", "VC"};
         const char* sizes[] = {"02", "03", "04", "05", "06", "07", "08", "10", "12", "14"};

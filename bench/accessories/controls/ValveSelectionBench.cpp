@@ -4,6 +4,7 @@
 #include "accessories/controls/ValveSelection.h"
 #include "accessories/controls/ValveSummary.h"
 #include "engine/records/RecordFile.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +24,7 @@ public:
                   ("selvane_controls_bench_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "projects");
-        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "Valve.mdb",
-                                        folder_ / "Valve.mdb");
+        selvane::testing::CopyBuiltProgramFiles(folder_, {"Valve.mdb"});
         std::mt19937 random(2000);
         std::uniform_real_distribution<double> flow(0.05, 1.0);
         std::uniform_real_distribution<double> pressureDrop(10.0, 40.0);

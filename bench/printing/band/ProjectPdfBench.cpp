@@ -2,12 +2,13 @@
 // drawings, the water content and the dimension block of each unit.
 
 #include "bench/support/WidgetBenchmarks.h"
-#include "session/AppState.h"
+#include "engine/records/ProjectFileAccess.h"
 #include "printing/printclass/PreviewHost.h"
 #include "printing/printclass/RunPrintJob.h"
 #include "printing/printer/Printer.h"
 #include "printing/setup/PrintDispatch.h"
-#include "engine/records/ProjectFileAccess.h"
+#include "session/AppState.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -47,11 +48,7 @@ fs::path BenchProgramFolder() {
     const fs::path folder = name;
     fs::create_directories(folder / "projects");
     fs::create_directories(folder / "temp");
-    const fs::path demo = SELVANE_PROGRAM_DIR;
-    for (const char* file : {"FCU.dat", "FCU.dta", "Valve.mdb"}) {
-        fs::create_symlink(demo / file, folder / file);
-    }
-    fs::create_directory_symlink(demo / "Drawings", folder / "Drawings");
+    selvane::testing::CopyBuiltProgramFiles(folder, {"FCU.dat", "FCU.dta", "Valve.mdb", "Drawings"});
     setenv("TEMP", (folder / "temp").c_str(), 1);
     return folder;
 }

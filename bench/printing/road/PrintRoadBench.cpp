@@ -19,6 +19,7 @@
 #include "printing/setup/frmPrinterSetUp.h"
 #include "session/AppState.h"
 #include "session/PrintSubject.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/printing/fixtures/DemoSheetUnits.h"
 
 #include <QAbstractButton>
@@ -72,11 +73,9 @@ public:
         }
         folder_ = name;
         fs::create_directories(folder_ / "projects");
-        const fs::path built(SELVANE_PROGRAM_DIR);
-        for (const char* file : {"RuviDIR.uro", "VexaBnW.bmp", "euro.jpg", "eu1.bmp", "eu.bmp", "CE.JPG",
-                                 "FCU.dat", "FCU.dta", "Valve.mdb", "Drawings"}) {
-            fs::create_symlink(built / file, folder_ / file);
-        }
+        selvane::testing::CopyBuiltProgramFiles(folder_, {"RuviDIR.uro", "VexaBnW.bmp", "euro.jpg", "eu1.bmp",
+                                                          "eu.bmp", "CE.JPG", "FCU.dat", "FCU.dta",
+                                                          "Valve.mdb", "Drawings"});
         state.ProgramFolder = folder_;
         state.ProjectName = "Road";
         state.RegionCode = "U";

@@ -1,12 +1,13 @@
 // The explorer as the project grows: the click on "Units Selection" that lists the selected units of a
 // project of 100, 1,000 and 5,000 units under it (the unit window itself is not opened).
 
-#include "bench/support/WidgetBenchmarks.h"
 #include "bench/support/Memory.h"
+#include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
 #include "project/frmMain.h"
 #include "session/AppState.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,9 +29,7 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     app.SettingsFile = std::filesystem::path(folder.path().toStdString()) / "Settings.bin";
     app.RegionCode = "U";
     std::filesystem::create_directories(app.ProgramFolder / "projects");
-    for (const char* file : {"FCU.dat", "FCU.dta"}) {
-        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file, app.ProgramFolder / file);
-    }
+    selvane::testing::CopyBuiltProgramFiles(app.ProgramFolder, {"FCU.dat", "FCU.dta"});
     const engine::ProjectFiles files(engine::ProjectsFolder(app.ProgramFolder), "Tower");
     engine::ProjectRecord header;
     header.Name = "Tower";

@@ -4,6 +4,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "reports/ConsolidateUnits.h"
 #include "reports/OrderForm.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,14 +20,11 @@ using namespace selvane;
 constexpr int kUnits = 500;
 
 fs::path MakeProgramFolder(const std::string& series) {
-    const fs::path demo(SELVANE_PROGRAM_DIR);
     const fs::path folder = fs::temp_directory_path() / ("selvane_orderform_bench_" + series + "_" +
                                                          std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "projects");
-    fs::copy_file(demo / "FCU.dat", folder / "FCU.dat");
-    fs::create_symlink(demo / "FCU.dta", folder / "FCU.dta");
-    for (const char* picture : {"lq.jpg", "hand.jpg"}) fs::copy_file(demo / picture, folder / picture);
+    selvane::testing::CopyBuiltProgramFiles(folder, {"FCU.dat", "FCU.dta", "lq.jpg", "hand.jpg"});
 
     const engine::ProjectFiles project(folder / "projects", "Bench");
     engine::ProjectRecord header;

@@ -1,6 +1,7 @@
 #include "accessories/container/ContainerCount.h"
 
 #include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/ProductDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class DemoProject : public selvane::testing::TemporaryFolderFixture {
 protected:
     void SetUp() override {
         TemporaryFolderFixture::SetUp();
-        selvane::testing::LinkDemoProductDatabase(Folder());
+        selvane::testing::CopyBuiltProgramFiles(Folder(), {"FCU.dat"});
         std::filesystem::create_directories(Folder() / "projects");
     }
     ContainerCount Count(const std::vector<PlannedUnit>& units) {

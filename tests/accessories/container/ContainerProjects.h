@@ -46,10 +46,4 @@ inline void WriteUnits(const std::filesystem::path& programFolder, const std::st
     }
 }
 
-// Links the demo product database of the build into a program folder.
-inline void LinkDemoProductDatabase(const std::filesystem::path& programFolder) {
-    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat",
-                                    programFolder / "FCU.dat");
-}
-
 } // namespace selvane::testing

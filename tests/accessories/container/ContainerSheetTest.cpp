@@ -3,6 +3,7 @@
 
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ class ContainerSheetTest : public selvane::testing::TemporaryFolderFixture {
 protected:
     void SetUp() override {
         TemporaryFolderFixture::SetUp();
-        selvane::testing::LinkDemoProductDatabase(Folder());
-        std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "RuviDIR.uro",
-                                        Folder() / "RuviDIR.uro");
+        selvane::testing::CopyBuiltProgramFiles(Folder(), {"FCU.dat", "RuviDIR.uro"});
     }
 
     // Counts the project as the window does and writes its sheet; returns the workbook read back.

@@ -3,6 +3,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "session/AppState.h"
 #include "tests/accessories/container/ContainerProjects.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/GridFit.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
@@ -84,7 +85,7 @@ void ContainerWindowTest::RunOnProductDatabase(const char* sql) {
 }
 
 void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
-    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat"});
     const std::vector<PlannedUnit> units{{.range = "CE", .size = "14", .qty = 200},
                                          {.range = "CB", .size = "02", .qty = 300},
                                          {.range = "CE", .size = "14", .qty = 90, .selected = false},
@@ -114,8 +115,7 @@ void ContainerWindowTest::showsTheStoredUnitsByKindWithTheEstimate() {
 }
 
 void ContainerWindowTest::kindWithoutPackSizesIsNamedAndNoCountShows() {
-    std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat",
-                               state_.ProgramFolder / "FCU.dat");
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat"});
     RunOnProductDatabase("DELETE FROM DimensionQBRA WHERE Range = 'CB' AND Size = '05' AND Option = 'ET'");
     testing::WriteUnits(
         state_.ProgramFolder, state_.ProjectName,
@@ -134,7 +134,7 @@ void ContainerWindowTest::kindWithoutPackSizesIsNamedAndNoCountShows() {
 }
 
 void ContainerWindowTest::onlyCloseClosesTheWindow() {
-    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat"});
     QVERIFY(OpenWindow());
     QTest::keyClick(window_, Qt::Key_Escape);
     window_->close();
@@ -147,9 +147,7 @@ void ContainerWindowTest::onlyCloseClosesTheWindow() {
 }
 
 void ContainerWindowTest::exportWritesTheRowsShown() {
-    testing::LinkDemoProductDatabase(state_.ProgramFolder);
-    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "RuviDIR.uro",
-                                    state_.ProgramFolder / "RuviDIR.uro");
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat", "RuviDIR.uro"});
     testing::WriteUnits(state_.ProgramFolder, state_.ProjectName,
                         {{.range = "VC", .size = "10", .qty = 12},
                          {.range = "CB", .size = "03", .qty = 40, .stainlessDrainPan = true}});
@@ -174,9 +172,7 @@ void ContainerWindowTest::exportWritesTheRowsShown() {
 // The window names the project it counted and exports that project's sheet while another is current;
 // opened for another project, it counts that one, and there is one window.
 void ContainerWindowTest::keepsTheProjectItCounted() {
-    testing::LinkDemoProductDatabase(state_.ProgramFolder);
-    std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / "RuviDIR.uro",
-                                    state_.ProgramFolder / "RuviDIR.uro");
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat", "RuviDIR.uro"});
     testing::WriteUnits(state_.ProgramFolder, "Tower", {{.range = "VC", .size = "10", .qty = 12}});
     testing::WriteUnits(state_.ProgramFolder, "Annex", {{.range = "CE", .size = "04", .qty = 5}});
     QVERIFY(OpenWindow());
@@ -202,7 +198,7 @@ void ContainerWindowTest::keepsTheProjectItCounted() {
 // Every control lies inside the window and every text shows whole: the colon of "No. of Containers",
 // the estimate, the note, the grid's headings and figures.
 void ContainerWindowTest::everyTextShowsWhole() {
-    testing::LinkDemoProductDatabase(state_.ProgramFolder);
+    testing::CopyBuiltProgramFiles(state_.ProgramFolder, {"FCU.dat"});
     testing::WriteUnits(
         state_.ProgramFolder, state_.ProjectName,
         {{.range = "CB", .size = "14", .qty = 3000, .extendedDrainPan = true, .terminalBox = true},

@@ -49,10 +49,7 @@ namespace {
 class ControlsFolder : public ProjectWindowsFixture {
 public:
     ControlsFolder() {
-        for (const char* file : {"Valve.mdb", "RuviDIR.uro"}) {
-            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / file,
-                                            State().ProgramFolder / file);
-        }
+        selvane::testing::CopyBuiltProgramFiles(State().ProgramFolder, {"Valve.mdb", "RuviDIR.uro"});
         WriteProject("Alpha");
         State().ProjectName = "Alpha";
     }

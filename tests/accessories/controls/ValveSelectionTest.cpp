@@ -6,6 +6,7 @@
 #include "accessories/controls/ValveSummary.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <fstream>
@@ -298,7 +299,7 @@ class ProjectValvesTest : public testing::TemporaryFolderFixture {};
 // A project without a unit file selects nothing and gets none; without a valve database nothing is read.
 TEST_F(ProjectValvesTest, MissingFilesAreNotCreated) {
     std::filesystem::create_directories(Folder() / "projects");
-    std::filesystem::create_symlink(kProgramFolder / "Valve.mdb", Folder() / "Valve.mdb");
+    testing::CopyBuiltProgramFiles(Folder(), {"Valve.mdb"});
     const engine::ProjectFiles project(Folder() / "projects", "Tower A");
     EXPECT_TRUE(SelectProjectValves(project, Folder(), kTwoWayOnOff).rows.empty());
     EXPECT_FALSE(std::filesystem::exists(project.UnitsPath()));

@@ -152,7 +152,7 @@ inline QString Stored(const std::string& text) {
 class RoadDriver {
 public:
     explicit RoadDriver(const std::string& region = "U") : fixture_(region), main_(fixture_.Main()) {
-        fixture_.LinkProgramFolder();
+        fixture_.CopyProgramFolder();
         InstallProgramWindows(*qApp, fixture_.State(), messages_);
         main_.show();
     }
@@ -236,6 +236,15 @@ public:
         QVERIFY(window != nullptr);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(Get<QLabel>(window, "lblProject")->text().trimmed(), name);
+    }
+
+    // A new project with its defaults, and one unit stored through Add New, Execute, pick and Update.
+    void NewProjectWithUnit(const QString& name, const Road& road) {
+        NewProject(name, road);
+        OpenUnitsSelection(name);
+        AddNewAndExecute();
+        PickHighlighted();
+        Update();
     }
 
     // Add New, Execute; only the missing-values question may be asked.

@@ -347,20 +347,13 @@ void RoadTest::selectStorePrint() {
 // a QDRU unit (its CE MARK) are no defaults of a KRVE project, and Execute names none as not applicable.
 void RoadTest::nextProjectStartsFromItsOwnDefaults() {
     RoadDriver driver;
-    driver.NewProject(QStringLiteral("Ducts"), Road{"International", "QDRU", "optAFR", "txtAFR", "380"});
-    driver.OpenUnitsSelection(QStringLiteral("Ducts"));
-    driver.AddNewAndExecute();
-    driver.PickHighlighted();
-    driver.Update();
+    driver.NewProjectWithUnit(QStringLiteral("Ducts"),
+                              Road{"International", "QDRU", "optAFR", "txtAFR", "380"});
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(bool(driver.window->Unit().Opt.at(4))); // the QDRU unit carries its CE MARK
 
-    driver.NewProject(QStringLiteral("Cassettes"),
-                      Road{"International", "KRVE", "optTotal", "txtTotCap", "3.5"});
-    driver.OpenUnitsSelection(QStringLiteral("Cassettes"));
-    driver.AddNewAndExecute();
-    driver.PickHighlighted();
-    driver.Update();
+    driver.NewProjectWithUnit(QStringLiteral("Cassettes"),
+                              Road{"International", "KRVE", "optTotal", "txtTotCap", "3.5"});
     QVERIFY(!QTest::currentTestFailed());
     const auto stored = engine::FindUnitRecord(driver.Files(QStringLiteral("Cassettes")), "RD-1");
     QVERIFY(stored.has_value());
@@ -468,11 +461,7 @@ void RoadTest::projectPrintHoldsEveryUnit() {
     RoadDriver driver;
     PrintAnswerer printing;
     const QString name = QStringLiteral("Two Floors");
-    driver.NewProject(name, Road{"International", "QBRA", "optAFR", "txtAFR", "200"});
-    driver.OpenUnitsSelection(name);
-    driver.AddNewAndExecute();
-    driver.PickHighlighted();
-    driver.Update();
+    driver.NewProjectWithUnit(name, Road{"International", "QBRA", "optAFR", "txtAFR", "200"});
     Get<QToolButton>(driver.window, "cmdAdd")->click();
     Get<QLineEdit>(driver.window, "txtUnitTag")->setText(QStringLiteral("RD-2"));
     Get<QLineEdit>(driver.window, "txtAFR")->setText(QStringLiteral("300"));
@@ -649,11 +638,7 @@ void RoadTest::sideToolsKeepTheirProject() {
     RoadDriver driver;
     const Road road{"International", "QBRA", "optAFR", "txtAFR", "200"};
     for (const QString& name : {QStringLiteral("Beta"), QStringLiteral("Alpha")}) {
-        driver.NewProject(name, road);
-        driver.OpenUnitsSelection(name);
-        driver.AddNewAndExecute();
-        driver.PickHighlighted();
-        driver.Update();
+        driver.NewProjectWithUnit(name, road);
         QVERIFY(!QTest::currentTestFailed());
     }
     driver.OpenSideTool(QStringLiteral("Beta"), "cmdOptions");

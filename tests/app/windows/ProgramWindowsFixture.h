@@ -67,7 +67,7 @@ inline std::size_t ForEachShownButton(QWidget* window, const std::function<void(
 class ProgramWindowsFixture {
 public:
     ProgramWindowsFixture() {
-        fixture_.LinkProgramFolder();
+        fixture_.CopyProgramFolder();
         fixture_.WriteProject(kProject);
         selvane::engine::WriteDefaultsRecord(fixture_.Files(kProject),
                                              selvane::selection::testing::QbraImperialVc());

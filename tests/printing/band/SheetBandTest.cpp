@@ -272,7 +272,7 @@ private slots:
 
     void missingPicturesDrawNothing() {
         BandRun run(DemoUnit("QBRA", "VC", "05", "International", "HC", 3));
-        fs::remove(run.program.Folder() / "Drawings");
+        fs::remove_all(run.program.Folder() / "Drawings");
         fs::create_directory(run.program.Folder() / "Drawings");
         DrawBandPass(run.job, run.state, run.subject, 0.0F);
         QVERIFY(run.Recorded().images.empty());

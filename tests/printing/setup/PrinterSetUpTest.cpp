@@ -5,6 +5,7 @@
 #include "SheetProgramFolder.h"
 #include "tests/fixtures/WindowFit.h"
 
+#include "printing/preview/PreviewWindowHost.h"
 #include "printing/printer/Printer.h"
 #include "printing/printer/PrintingSystem.h"
 #include "printing/setup/PrintDispatch.h"
@@ -418,6 +419,35 @@ private slots:
         QVERIFY(pages.PageFiles().empty());
         QVERIFY(!Child<QWidget>(dialog, "FraMsg")->isVisible());
         QVERIFY(state.PrintMode.empty());
+    }
+
+    // To a printer, each sheet of a project goes through the preview window, which prints it at once. When
+    // the temporary folder cannot hold the preview pages, the run stops at the first unit and says which
+    // folder and why, before any preview window could show an empty page.
+    void projectToAPrinterNamesAPreviewFolderThatCannotBeWritten() {
+        PreviewFolderGuard pages("setup_project_gone");
+        SheetProgramFolder folder("setup_project_gone");
+        folder.WriteUnits({StoredUnit("FCU-01"), StoredUnit("FCU-02")});
+        const std::filesystem::path gone = pages.Folder() / "gone";
+        qputenv("TEMP", QByteArray::fromStdString(gone.string()));
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        NotingPrintingSystem system;
+        printing::Printer printer(system);
+        printer.AwaitPrintingSystem();
+        printing::PreviewWindowHost preview(state.PrintMode);
+        MessageCatcher messages;
+        frmPrinterSetUp dialog(state, {state.ProjectName, {}}, printer, preview);
+        dialog.show();
+        QCOMPARE(Child<QComboBox>(dialog, "cboPrinter")->currentText(), QStringLiteral("Office Laser"));
+        Child<QPushButton>(dialog, "cmdPrint")->click();
+        QCOMPARE(
+            messages.texts,
+            QStringList{QStringLiteral("The performance data sheet of unit FCU-01 could not be printed. The "
+                                       "preview pages could not be written into the temporary folder "
+                                       "\"%1\": No such file or directory.")
+                            .arg(QString::fromStdString(gone.string()))});
+        QVERIFY(!std::filesystem::exists(gone));
     }
 };
 

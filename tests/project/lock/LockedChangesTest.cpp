@@ -43,9 +43,7 @@ namespace fs = std::filesystem;
 class LockedProject : public ProjectWindowsFixture {
 public:
     LockedProject() {
-        for (const char* file : {"Valve.mdb", "RuviDIR.uro"}) {
-            fs::create_symlink(fs::path(SELVANE_PROGRAM_DIR) / file, State().ProgramFolder / file);
-        }
+        selvane::testing::CopyBuiltProgramFiles(State().ProgramFolder, {"Valve.mdb", "RuviDIR.uro"});
         State().ProjectLockWait = std::make_shared<selection::LockWaitBox>(std::chrono::milliseconds(100));
         accessories::InstallControlsWindowHooks(State());
         WriteProject("Alpha");

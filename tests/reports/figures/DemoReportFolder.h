@@ -1,7 +1,7 @@
 #pragma once
 // A program folder of a test's own on the demo data for writing every report of a project "Tower": a copy
-// of the product database (the order form rebuilds its work table there), the engineering database, the
-// pictures and templates of the built program folder linked, and an empty projects folder. Units are
+// of the product database (the order form rebuilds its work table there), and of the engineering database,
+// the pictures and templates of the built program folder, and an empty projects folder. Units are
 // picked as the single-unit window stores them: lists filled for the region, items ticked by text, flags
 // read from the ticks, priced and designated; or imported from an older project with their flags set, priced
 // by the import.
@@ -14,6 +14,7 @@
 #include "selection/options/RecordFlags.h"
 #include "selection/pricing/UnitPricing.h"
 #include "selection/upgrade/UpgradeUnitPrices.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 
@@ -31,12 +32,9 @@ class DemoReportFolder : public selvane::testing::ProgramFolderFixture {
 protected:
     void SetUp() override {
         ProgramFolderFixture::SetUp();
-        const std::filesystem::path demo(SELVANE_PROGRAM_DIR);
-        std::filesystem::copy_file(demo / "FCU.dat", Folder() / "FCU.dat");
-        for (const char* file : {"FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp",
-                                 "PriceBreakUp.xlsx", "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"}) {
-            std::filesystem::create_symlink(demo / file, Folder() / file);
-        }
+        selvane::testing::CopyBuiltProgramFiles(Folder(), {"FCU.dat", "FCU.dta", "lq.jpg", "hand.jpg",
+                                                           "RuviDIR.uro", "nc.bmp", "PriceBreakUp.xlsx",
+                                                           "PriceBreakUpQDRU.xlsx", "PriceBreakUpKRVE.xlsx"});
         std::filesystem::create_directories(Folder() / "projects");
     }
 

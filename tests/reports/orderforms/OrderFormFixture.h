@@ -6,6 +6,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "reports/ConsolidateUnits.h"
 #include "reports/OrderForm.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
 
 #include <filesystem>
@@ -20,13 +21,9 @@ class OrderFormFixture : public selvane::testing::ProgramFolderFixture {
 protected:
     void SetUp() override {
         ProgramFolderFixture::SetUp();
-        const fs::path demo(SELVANE_PROGRAM_DIR);
-        // The form rebuilds the work table of its own copy; the engineering database is only read.
-        fs::copy_file(demo / "FCU.dat", ProgramFolder() / "FCU.dat");
-        fs::create_symlink(demo / "FCU.dta", ProgramFolder() / "FCU.dta");
-        for (const char* picture : {"lq.jpg", "hand.jpg"}) {
-            fs::copy_file(demo / picture, ProgramFolder() / picture);
-        }
+        // The form rebuilds the work table of its own copy.
+        selvane::testing::CopyBuiltProgramFiles(ProgramFolder(),
+                                                {"FCU.dat", "FCU.dta", "lq.jpg", "hand.jpg"});
         fs::create_directories(Projects());
         engine::ProjectRecord header;
         header.Name = "Tower";

@@ -1,7 +1,6 @@
 // The order-form branch of the report unit chooser's Export: the multiplier check, the consolidation and
 // the order form of the project's series, on a temporary program folder with the demo databases.
 
-#include "session/AppState.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/WorkbookReader.h"
@@ -9,6 +8,8 @@
 #include "reports/OrderForm.h"
 #include "reports/OrderFormMultiplier.h"
 #include "reports/windows/frmSelectUnits.h"
+#include "session/AppState.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/ModalAnswerer.h"
 
 #include <QLineEdit>
@@ -105,12 +106,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
-        const fs::path demo(SELVANE_PROGRAM_DIR);
-        fs::copy_file(demo / "FCU.dat", Program() / "FCU.dat");
-        fs::create_symlink(demo / "FCU.dta", Program() / "FCU.dta");
-        for (const char* picture : {"lq.jpg", "hand.jpg", "RuviDIR.uro"}) {
-            fs::copy_file(demo / picture, Program() / picture);
-        }
+        selvane::testing::CopyBuiltProgramFiles(Program(),
+                                                {"FCU.dat", "FCU.dta", "lq.jpg", "hand.jpg", "RuviDIR.uro"});
         fs::create_directories(Program() / "projects");
     }
 

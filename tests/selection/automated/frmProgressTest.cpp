@@ -344,13 +344,9 @@ void frmProgressTest::unreadableFile() {
 // A series without the EWT and LWT rows: one message names series and codes, and those columns go unchecked.
 void frmProgressTest::missingLimitsAreNamed() {
     AutomatedTestBed bed;
-    const std::filesystem::path product = bed.Program() / "FCU.dat";
-    const std::filesystem::path demo = std::filesystem::read_symlink(product);
-    std::filesystem::remove(product);
-    std::filesystem::copy_file(demo, product);
     {
         db::Connection connection;
-        db::OpenConnection(connection, product);
+        db::OpenConnection(connection, bed.Program() / "FCU.dat");
         connection.Execute("Delete * from Limits where SERIES = 'QBRA' and VALUE in ('EWT', 'LWT')");
     }
     bed.WriteSheet(InputWorkbook({ImperialRow("FCU-1", {{kEnteringWaterColumn, Value::Number(30)}})}));

@@ -6,6 +6,7 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/workbook/Sheet.h"
 #include "selection/inputsheet/InputSheet.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <filesystem>
@@ -65,10 +66,7 @@ class InputSheetFixture : public selvane::testing::TemporaryFolderFixture {
 protected:
     void SetUp() override {
         TemporaryFolderFixture::SetUp();
-        for (const char* database : {"FCU.dat", "FCU.dta"}) {
-            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / database,
-                                            Folder() / database);
-        }
+        selvane::testing::CopyBuiltProgramFiles(Folder(), {"FCU.dat", "FCU.dta"});
         std::filesystem::create_directories(Folder() / "projects");
     }
 

@@ -34,16 +34,10 @@ namespace fs = std::filesystem;
 const QString kTag = QStringLiteral("R-03");
 const QString kPowderCoating = QStringLiteral("Powder Coating for Casing");
 
-// The bed's program folder made fit for the reports: a copy of the product database (the order form
-// rebuilds its work table there), the templates and the pictures.
+// The bed's program folder made fit for the reports: the templates and the pictures.
 void PrepareReports(const UnitWindowTestBed& bed) {
-    const fs::path demo(SELVANE_PROGRAM_DIR);
-    const fs::path program = bed.state.ProgramFolder;
-    fs::remove(program / "FCU.dat");
-    fs::copy_file(demo / "FCU.dat", program / "FCU.dat");
-    for (const char* file : {"lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp", "PriceBreakUp.xlsx"}) {
-        fs::create_symlink(demo / file, program / file);
-    }
+    selvane::testing::CopyBuiltProgramFiles(
+        bed.state.ProgramFolder, {"lq.jpg", "hand.jpg", "RuviDIR.uro", "nc.bmp", "PriceBreakUp.xlsx"});
 }
 
 void Press(QWidget* window, const char* button) {

@@ -107,8 +107,6 @@ void UnitStoreMendsTest::unitWithAFailedRatingIsNotPrintedOrSaved() {
     UnitWindowTestBed bed;
     // A product database without the QBRA sound table: the rating cannot finish.
     const std::filesystem::path product = bed.state.ProgramFolder / "FCU.dat";
-    std::filesystem::remove(product);
-    std::filesystem::copy_file(std::filesystem::path(SELVANE_PROGRAM_DIR) / "FCU.dat", product);
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(product.c_str(), &db), SQLITE_OK);
     QCOMPARE(sqlite3_exec(db, "DROP TABLE SOUNDPresQBRA", nullptr, nullptr, nullptr), SQLITE_OK);

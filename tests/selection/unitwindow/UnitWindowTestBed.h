@@ -9,6 +9,7 @@
 #include "selection/unitwindow/WindowMessages.h"
 #include "selection/unitwindow/frmFCUSelect.h"
 #include "session/AppState.h"
+#include "tests/fixtures/BuiltProgramFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -147,10 +148,7 @@ class UnitWindowTestBed {
 public:
     UnitWindowTestBed() {
         const std::filesystem::path program = folder_.path().toStdString();
-        for (const char* database : {"FCU.dat", "FCU.dta"}) {
-            std::filesystem::create_symlink(std::filesystem::path(SELVANE_PROGRAM_DIR) / database,
-                                            program / database);
-        }
+        selvane::testing::CopyBuiltProgramFiles(program, {"FCU.dat", "FCU.dta"});
         std::filesystem::create_directories(program / "projects");
         state.ProgramFolder = program;
         state.RegionCode = "U";
