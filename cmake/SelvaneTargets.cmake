@@ -46,7 +46,7 @@ function(selvane_gtest)
   selvane_warnings(${ARG_NAME})
   # Parameter values stay out of the test names; the named instantiations already say what each case is.
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+    PROPERTIES ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}")
 endfunction()
 
 # selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
@@ -60,8 +60,7 @@ function(selvane_qtest)
     SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
   selvane_warnings(${ARG_NAME})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-  set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1")
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}")
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...>)
@@ -127,6 +126,7 @@ function(selvane_corpus_writer)
   add_test(NAME ${ARG_NAME}
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}")
 endfunction()
 
 # selvane_layer_check(<folders...>): the test that the layers point down (cmake/CheckLayerOrder.cmake). It
