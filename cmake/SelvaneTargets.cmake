@@ -51,7 +51,7 @@ function(selvane_gtest)
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
   file(WRITE ${properties} "if(DEFINED ${ARG_NAME}_TESTS)
   set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES
-    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1\" FIXTURES_REQUIRED program_folder)
+    ENVIRONMENT \"${SELVANE_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED program_folder)
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
@@ -69,7 +69,7 @@ function(selvane_qtest)
   selvane_warnings(${ARG_NAME})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_NO_OPEN=1" FIXTURES_REQUIRED program_folder)
+    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder)
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...>)
@@ -135,7 +135,8 @@ function(selvane_corpus_writer)
   add_test(NAME ${ARG_NAME}
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
-  set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED program_folder)
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder)
 endfunction()
 
 # selvane_program_folder_check(): the tests leave the program folder as the build made it. Every test of

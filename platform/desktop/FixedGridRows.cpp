@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -27,7 +27,7 @@ constexpr int kColumnSlack = 2; // pixels beyond the text and its margins, for t
 class FixedRowsHeader : public QHeaderView {
 public:
     FixedRowsHeader(QTableWidget& grid, int fixedRows)
-        : QHeaderView(Qt::Horizontal, &grid), grid_(grid), rows_(fixedRows) {
+        : QHeaderView(Qt::Horizontal, &grid), grid_(grid), rowsArea_(grid.viewport()), rows_(fixedRows) {
         setSectionsClickable(false);
         setHighlightSections(false);
         // Beyond the last column the header shows the grid's own background, as the rows below do.
@@ -56,11 +56,13 @@ public:
                 });
         // So does it when the rows' area shrinks, as when the columns widen to their texts and a
         // horizontal scroll bar appears.
-        grid.viewport()->installEventFilter(this);
+        rowsArea_->installEventFilter(this);
     }
 
+    // The rows' area, a child of the grid, still gets events while the grid is destroyed and no longer a
+    // table: nothing of the grid is read before the event is known to be a resize of that area.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_.viewport() && event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize && watched == rowsArea_) {
             const int row = grid_.currentRow();
             const int before = static_cast<const QResizeEvent*>(event)->oldSize().height();
             if (row >= 0 && !grid_.isRowHidden(row) && RowInSight(row, before) && !RowInSight(row)) {
@@ -149,6 +151,7 @@ private:
     }
 
     QTableWidget& grid_;
+    QWidget* const rowsArea_; // the grid's viewport, where its rows are drawn
     int rows_;
 };
 

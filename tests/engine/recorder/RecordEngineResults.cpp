@@ -190,7 +190,7 @@ using Change = std::function<void(CoilInput&)>;
 // Variations of a base coil, one condition at a time and a few together.
 std::vector<Coil> CoolingGrid(const Coil& base) {
     std::vector<Change> changes;
-    for (auto [edb, ewb] : {std::pair{75.0, 62.0},
+    for (const auto& air : {std::pair{75.0, 62.0},
                             {85.0, 70.0},
                             {90.0, 75.0},
                             {95.0, 78.0},
@@ -200,8 +200,8 @@ std::vector<Coil> CoolingGrid(const Coil& base) {
                             {68.0, 60.0}}) {
         for (double altitude : {0.0, 500.0, 2500.0, 5000.0, 6500.0})
             changes.push_back([=](CoilInput& in) {
-                in.EDB = edb;
-                in.EWB = ewb;
+                in.EDB = air.first;
+                in.EWB = air.second;
                 in.Altitude = altitude;
             });
     }
@@ -296,13 +296,13 @@ std::vector<Coil> HeatingGrid(const Coil& base) {
         change(coil.in);
         coils.push_back(coil);
     };
-    for (auto [edb, ewb] :
+    for (const auto& air :
          {std::pair{50.0, 40.0}, {60.0, 50.0}, {70.0, 58.0}, {75.0, 62.0}, {65.0, 45.0}, {40.0, 35.0}}) {
         for (double ewt : {120.0, 160.0, 200.0}) {
             for (double altitude : {0.0, 2500.0, 6000.0})
                 add([=](CoilInput& in) {
-                    in.EDB = edb;
-                    in.EWB = ewb;
+                    in.EDB = air.first;
+                    in.EWB = air.second;
                     in.EWT = ewt;
                     in.LWT = ewt - 20;
                     in.Altitude = altitude;

@@ -805,10 +805,10 @@ void DefaultsTabTest::missingLimitsAreToldOnce() {
             messages.first().contains(QStringLiteral("ALT, EWT")));
     QLineEdit* ewt = tab.Box("txtEWT");
     ewt->setFocus();
-    QApplication::sendEvent(ewt, new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(ewt, &focus);
     QCOMPARE(ewt->toolTip(), QString());
     QLineEdit* lwt = tab.Box("txtLWT");
-    QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(lwt, &focus);
     QCOMPARE(lwt->toolTip(), QStringLiteral("Limits [ °F ] :  40  to  70"));
     // The value without limits goes unchecked.

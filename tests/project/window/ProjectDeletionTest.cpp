@@ -249,7 +249,8 @@ class KilledDeletion : public ProjectDeletionTest,
 // (killed before the header went) or not listed at all. A new project of the name takes over none of the old
 // files; the next deletion of another project removes what is left; the other projects' files stay.
 TEST_P(KilledDeletion, LeavesTheProjectListedWholeOrNotAtAll) {
-    const auto [killedAt, next] = GetParam();
+    const char* const killedAt = std::get<0>(GetParam());
+    const Next next = std::get<1>(GetParam());
     Create({"Alpha.prj", "Alpha.def", "Alpha.fcu", "Alpha.ctl", "Alpha.val", "Alpha.ctl.pending",
             "Alpha.lock", "Alpha2.prj", "AlphaTP.fcu", "Beta.prj", "Beta.fcu"});
     const std::map<std::string, std::string> before = Files();

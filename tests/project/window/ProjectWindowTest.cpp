@@ -27,9 +27,6 @@ using selvane::project::frmProject;
 
 namespace {
 
-const char* const kHeaderBoxes[] = {"txtProj",   "txtLoc", "txtEngr", "txtContract", "txtSold",
-                                    "txtStatus", "txtCPO", "txtYCN",  "txtRem"};
-
 QByteArray Padded(const QByteArray& text, int width) {
     return text.leftJustified(width, ' ', true);
 }

@@ -47,7 +47,7 @@ const char* OutcomeName(CellOutcome outcome) {
 
 class SheetCheckFixture : public InputSheetFixture {
 protected:
-    SheetCheckSetup Setup(const engine::DefaultsRecord& defaults) {
+    SheetCheckSetup SetupFor(const engine::DefaultsRecord& defaults) {
         WriteDefaults(defaults);
         return ReadSheetCheckSetup(Folder(), kProject, engine::TextUpToZeroByte(defaults.unit.Temp), "U");
     }
@@ -134,7 +134,7 @@ class SheetCheckCellTest : public SheetCheckFixture, public ::testing::WithParam
 
 TEST_P(SheetCheckCellTest, MarksAndCountsTheRow) {
     const CellCase& c = GetParam();
-    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    const SheetCheckSetup setup = SetupFor(ImperialDefaults());
     ASSERT_TRUE(setup.missing.text.empty());
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, kFirstUnitRow);
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SheetCheckFixture, QuantitiesPutInReadOneAndTextStaysAsTyped) {
-    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    const SheetCheckSetup setup = SetupFor(ImperialDefaults());
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, 7, {{kQuantityColumn, kEmpty}});
     PutImperialRow(sheet, 8, {{kQuantityColumn, Num(-3)}});
@@ -252,7 +252,7 @@ TEST_F(SheetCheckFixture, QuantitiesPutInReadOneAndTextStaysAsTyped) {
 }
 
 TEST_F(SheetCheckFixture, AFormulaCountsByTheResultItHolds) {
-    const SheetCheckSetup setup = Setup(ImperialDefaults());
+    const SheetCheckSetup setup = SetupFor(ImperialDefaults());
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, 7);
     workbook::Cell& airFlow = sheet.At(MakeAddress(7, kAirFlowColumn));
@@ -280,7 +280,7 @@ class SheetCheckUnitsTest : public SheetCheckFixture, public ::testing::WithPara
 
 TEST_P(SheetCheckUnitsTest, ALimitTypedInTheProjectsUnitsIsWithin) {
     const ConvertedCase& c = GetParam();
-    const SheetCheckSetup setup = Setup(InternationalDefaults("QBRA", c.airFlowCaption));
+    const SheetCheckSetup setup = SetupFor(InternationalDefaults("QBRA", c.airFlowCaption));
     workbook::Sheet sheet("Units");
     const RowCells inside{{kEspColumn, Num(c.espAtMaximum)},
                           {kDryBulbColumn, Num(26.7)},
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(International, SheetCheckUnitsTest,
 TEST_F(SheetCheckFixture, TheWetBulbBandIsTheProjectsInDegreesCelsiusAtItsAltitude) {
     engine::DefaultsRecord defaults = InternationalDefaults();
     defaults.ALT = 2500; // m
-    const SheetCheckSetup setup = Setup(defaults);
+    const SheetCheckSetup setup = SetupFor(defaults);
     EXPECT_EQ(setup.setting.altitude, 2500);
     EXPECT_EQ(setup.setting.altitudeCaption, "m");
     const LimitPair band = WetBulbLimits(setup.setting.conversions, 26.7, "°C", 2500, "m");
@@ -378,18 +378,18 @@ TEST_F(SheetCheckFixture, ACodeMissingForTheSeriesLeavesItsColumnUnchecked) {
 
 TEST_F(SheetCheckFixture, TheDemoSeriesHaveAllFiveCodes) {
     for (const char* series : {"QBRA", "QDRU", "KRVE"}) {
-        EXPECT_TRUE(Setup(ImperialDefaults(series)).missing.text.empty()) << series;
-        EXPECT_TRUE(Setup(InternationalDefaults(series)).missing.text.empty()) << series;
+        EXPECT_TRUE(SetupFor(ImperialDefaults(series)).missing.text.empty()) << series;
+        EXPECT_TRUE(SetupFor(InternationalDefaults(series)).missing.text.empty()) << series;
     }
 }
 
 // The ESP maximum to three decimals of in.wg (0.6 in.wg of QDRU stays 0.6) and in whole pascals
 // (149.45 Pa becomes 149).
 TEST_F(SheetCheckFixture, EspLimitsAreRoundedAsTheCheckRoundsThem) {
-    const SheetCheckSetup imperial = Setup(ImperialDefaults("QDRU"));
+    const SheetCheckSetup imperial = SetupFor(ImperialDefaults("QDRU"));
     ASSERT_TRUE(imperial.setting.limits.esp.has_value());
     EXPECT_FLOAT_EQ(imperial.setting.limits.esp->maximum, 0.6F);
-    const SheetCheckSetup international = Setup(InternationalDefaults("QDRU"));
+    const SheetCheckSetup international = SetupFor(InternationalDefaults("QDRU"));
     ASSERT_TRUE(international.setting.limits.esp.has_value());
     EXPECT_FLOAT_EQ(international.setting.limits.esp->maximum, 149);
     EXPECT_FLOAT_EQ(international.setting.limits.airFlow->minimum, 188.78F); // 400 cfm
@@ -430,7 +430,7 @@ TEST_P(SheetCheckWalkTest, GivesTheWalksReason) {
     engine::DefaultsRecord defaults = WalkDefaults(c.series);
     defaults.Basis = c.basis;
     defaults.CW.totcapopt = c.waterSide;
-    const SheetCheckSetup setup = Setup(defaults);
+    const SheetCheckSetup setup = SetupFor(defaults);
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, kFirstUnitRow, {{kRangeColumn, kEmpty}, {kEspColumn, Num(0)}});
     for (const auto& [column, value] : c.changes) {
@@ -747,7 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A row marked "Saved" is passed over by the walk: its limits are checked and a value outside stays red, but
 // the walk's rules give it no reason and the value is noted, not counted.
 TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
-    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    const SheetCheckSetup setup = SetupFor(WalkDefaults("QBRA"));
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, 7,
                    {{kRangeColumn, Txt("ZZ")}, {kSavedColumn, Txt(" Saved")}, {kAirFlowColumn, Num(50)}});
@@ -764,7 +764,7 @@ TEST_F(SheetCheckFixture, ASavedRowIsNotJudged) {
 // do not count, letter case does) and a tag or identification the unit file cannot hold.
 TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
     HoldUnit("FCU-9");
-    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    const SheetCheckSetup setup = SetupFor(WalkDefaults("QBRA"));
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, 7, {{kTagColumn, Txt(" FCU-9 ")}});
     PutImperialRow(sheet, 8, {{kTagColumn, Txt("fcu-9")}});
@@ -788,7 +788,7 @@ TEST_F(SheetCheckFixture, RowsTheStoreWillRefuse) {
 // tags are. A row the walk refuses, or passes over as saved, stores nothing, and its tag stays free.
 TEST_F(SheetCheckFixture, TagsStoredByEarlierRowsOfTheWalk) {
     HoldUnit("FCU-9");
-    const SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    const SheetCheckSetup setup = SetupFor(WalkDefaults("QBRA"));
     workbook::Sheet sheet("Units");
     const std::vector<CellList> rows{
         {{kTagColumn, Txt("A-1")}},
@@ -826,7 +826,7 @@ TEST_F(SheetCheckFixture, TagsStoredByEarlierRowsOfTheWalk) {
 
 // A check without the walk's setting judges no row.
 TEST_F(SheetCheckFixture, WithoutTheWalksSettingNoRowIsJudged) {
-    SheetCheckSetup setup = Setup(WalkDefaults("QBRA"));
+    SheetCheckSetup setup = SetupFor(WalkDefaults("QBRA"));
     setup.setting.walk.reset();
     workbook::Sheet sheet("Units");
     PutImperialRow(sheet, kFirstUnitRow, {{kRangeColumn, Txt("ZZ")}});

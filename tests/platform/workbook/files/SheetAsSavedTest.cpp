@@ -72,7 +72,8 @@ TEST_F(SheetRowsTest, HiddenRowsAndTheFilterRange) {
                                                     R"(<row r="8" ht="20" customHeight="1"/>)"
                                                     R"(<row r="9" hidden="true"/></sheetData>)"
                                                     R"(<autoFilter ref="A6:O9"/>)"}));
-    const Sheet& sheet = ReadWorkbook(file).ActiveSheet();
+    const Workbook book = ReadWorkbook(file);
+    const Sheet& sheet = book.ActiveSheet();
     EXPECT_EQ(sheet.RowHeight(6), kDefaultRowHeight);
     EXPECT_EQ(sheet.RowHeight(7), 0);
     EXPECT_EQ(sheet.RowHeight(8), 20);
