@@ -133,7 +133,9 @@ void ExpectReadWhole(FirstRead read, const engine::ProjectFiles& project, Whole 
 }
 
 TEST_P(ImportStopped, LeavesTheProjectWholeBeforeOrAfter) {
-    const auto& [stop, read, by] = GetParam();
+    const Stop& stop = std::get<0>(GetParam());
+    const FirstRead read = std::get<1>(GetParam());
+    const StopBy by = std::get<2>(GetParam());
     WriteProject();
     const auto before = Files();
     ASSERT_TRUE(ImportProject(Folder(), "U", "Legacy", {}).imported);
