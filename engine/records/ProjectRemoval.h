@@ -25,15 +25,16 @@ struct ProjectRemoval {
 // Removes the files of the projects folder that the project's own operations make, each known by its whole
 // name: the header ".prj", the defaults ".def", the unit file ".fcu", the controls files ".ctl" and ".val",
 // the legacy unit file ".sel", the files of an interrupted controls save or import still waiting beside their
-// places (".ctl.pending", ".val.pending", ".fcu.pending", ".prj.pending"), the records set aside from a cut-off unit file (".incomplete-record",
-// see CutOffRecordPath) and the lock file ".lock". Letter case counts, and no other file goes: not
-// "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu" or "Alpha.txt" for the project "Alpha", nor the
-// files of a project "Alpha.ctl" for the project "Alpha" or of "Alpha" for "Alpha.ctl". The caller holds the
-// project's lock, which has cleared away the temporary files of the project's replacements. The header goes
-// first: the projects are listed by their headers, so a removal cut short at any point (a kill, a power cut)
-// leaves the project listed whole or not at all; when the header cannot go, nothing goes. The lock file goes
-// last, and only when every other file went: it marks what is left of a project whose header is gone (see
-// RemoveLeftoverProject). `remove` removes one file (std::filesystem::remove when empty).
+// places (".ctl.pending", ".val.pending", ".fcu.pending", ".prj.pending"), the records set aside from a
+// cut-off unit file (".incomplete-record", see CutOffRecordPath) and the lock file ".lock". Letter case
+// counts, and no other file goes: not "Alpha.v2.prj", "Alpha2.prj", "alpha.prj", "AlphaTP.fcu" or "Alpha.txt"
+// for the project "Alpha", nor the files of a project "Alpha.ctl" for the project "Alpha" or of "Alpha" for
+// "Alpha.ctl". The caller holds the project's lock, which has cleared away the temporary files of the
+// project's replacements. The header goes first: the projects are listed by their headers, so a removal cut
+// short at any point (a kill, a power cut) leaves the project listed whole or not at all; when the header
+// cannot go, nothing goes. The lock file goes last, and only when every other file went: it marks what is
+// left of a project whose header is gone (see RemoveLeftoverProject). `remove` removes one file
+// (std::filesystem::remove when empty).
 ProjectRemoval RemoveProjectFiles(const ProjectFiles& project, const FileRemover& remove = {});
 
 // Finishes the removal of a project that was cut short: when the project's lock file is there but its header
