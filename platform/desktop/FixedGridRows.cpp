@@ -107,9 +107,11 @@ protected:
             if (item == nullptr || item->text().isEmpty()) {
                 continue;
             }
+            // The rows' text colour is the windows' to set for the rows below (white, red, blue over their
+            // back); the fixed rows keep the text colour of the button face they are painted on.
             const QBrush fore = item->foreground();
             painter->setPen(fore.style() != Qt::NoBrush ? fore.color()
-                                                        : grid_.palette().color(QPalette::Text));
+                                                        : grid_.palette().color(QPalette::ButtonText));
             painter->setFont(grid_.font());
             painter->drawText(TextArea(cell), Alignment(*item) | Qt::TextWordWrap, item->text());
         }

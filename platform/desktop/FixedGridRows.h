@@ -9,7 +9,9 @@ namespace selvane::desktop {
 // Shows rows 0 .. fixedRows - 1 of the grid as its column header, which stays in place while the rows
 // below scroll, and hides them among the scrolling rows. The rows stay items of the grid: code reads and
 // writes them as before, and the header shows what they hold (text, alignment, colours), wrapping a text
-// at its blanks. The other rows are one line of the grid's font high and scroll by the pixel.
+// at its blanks; a text without a colour of its own is painted in the button face's text colour, whatever
+// colour the grid gives the text of its other rows. The other rows are one line of the grid's font high and
+// scroll by the pixel.
 void KeepFixedRowsInSight(QTableWidget& grid, int fixedRows);
 
 // Widens a column whose texts (fixed rows included, headings by their longest word as they wrap) do not

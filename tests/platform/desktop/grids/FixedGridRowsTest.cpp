@@ -13,6 +13,8 @@ class FixedGridRowsTest : public QObject {
 private slots:
     void currentRowStaysInSightAsTheColumnsWiden_data();
     void currentRowStaysInSightAsTheColumnsWiden();
+    void headingsStayReadableWhateverTheRowsTextColour_data();
+    void headingsStayReadableWhateverTheRowsTextColour();
 };
 
 void FixedGridRowsTest::currentRowStaysInSightAsTheColumnsWiden_data() {
@@ -29,7 +31,8 @@ void FixedGridRowsTest::currentRowStaysInSightAsTheColumnsWiden() {
     QTableWidget grid(32, 4);
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int column = 0; column < grid.columnCount(); ++column) {
-            grid.setItem(r, column, new QTableWidgetItem(r < 2 ? QStringLiteral("Head") : QString::number(r)));
+            grid.setItem(r, column,
+                         new QTableWidgetItem(r < 2 ? QStringLiteral("Head") : QString::number(r)));
         }
     }
     grid.verticalHeader()->hide();
@@ -55,6 +58,47 @@ void FixedGridRowsTest::currentRowStaysInSightAsTheColumnsWiden() {
     QTRY_VERIFY(grid.horizontalScrollBar()->isVisible());
     QTRY_VERIFY(inSight());
     QCOMPARE(grid.currentRow(), row);
+}
+
+void FixedGridRowsTest::headingsStayReadableWhateverTheRowsTextColour_data() {
+    QTest::addColumn<QColor>("rowsText");
+    QTest::newRow("white, as while a unit is edited on the heating tab") << QColor(Qt::white);
+    QTest::newRow("red, as in browse mode") << QColor(Qt::red);
+}
+
+// The rows' text colour is the rows': the headings are painted in the button face's text colour on the
+// button face, never in a colour the window gives the rows (white on light grey could not be read).
+void FixedGridRowsTest::headingsStayReadableWhateverTheRowsTextColour() {
+    QFETCH(QColor, rowsText);
+    QTableWidget grid(4, 3);
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        grid.setItem(0, column, new QTableWidgetItem(QStringLiteral("S.No.")));
+        grid.setItem(1, column, new QTableWidgetItem(QStringLiteral("US$")));
+        grid.setItem(2, column, new QTableWidgetItem(QStringLiteral("1")));
+    }
+    grid.verticalHeader()->hide();
+    KeepFixedRowsInSight(grid, 2);
+    QPalette colours = grid.palette();
+    colours.setColor(QPalette::Text, rowsText);
+    colours.setColor(QPalette::Button, QColor(0xEF, 0xEF, 0xEF));
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    grid.setPalette(colours);
+    grid.resize(300, 150);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QImage headings = grid.horizontalHeader()->grab().toImage();
+    int dark = 0;
+    int rowsColoured = 0;
+    for (int y = 0; y < headings.height(); ++y) {
+        for (int x = 0; x < headings.width(); ++x) {
+            const QColor pixel = headings.pixelColor(x, y);
+            dark += pixel.lightness() < 60 ? 1 : 0;
+            rowsColoured += pixel == rowsText ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > 20, "no heading text painted in the button face's text colour");
+    QCOMPARE(rowsColoured, 0);
 }
 
 QTEST_MAIN(FixedGridRowsTest)
