@@ -51,6 +51,30 @@ bool IsSelectionPaste(const QEvent& event) {
            QApplication::clipboard()->supportsSelection();
 }
 
+bool IsDigitKey(int code) {
+    return (code >= KeyDigit0 && code <= KeyDigit9) || (code >= KeyPad0 && code <= KeyPad9);
+}
+
+// The keys that type a character into a number box: the digits and the point keys.
+bool IsTypingKey(int code) {
+    return IsDigitKey(code) || code == KeyFullStop || code == KeyPadDecimal;
+}
+
+// What a key types into a number box, as the box reads it. A digit of any script ("٣" of an Arabic
+// keyboard, "۳" of a Persian one, the full-width "３") types the digit 0 to 9 of its value, whatever key
+// code the keyboard layout gives it; the point keys type the point, the keypad's decimal key too where the
+// layout puts a comma on it. Nothing for any other key, and for a digit key whose text is no digit.
+std::optional<QChar> TypedCharacter(const QKeyEvent& key, int code) {
+    const QString text = key.text();
+    if (text.size() == 1 && text[0].isDigit() && text[0].digitValue() >= 0 && text[0].digitValue() <= 9) {
+        return QChar(u'0' + text[0].digitValue());
+    }
+    if (code == KeyFullStop || code == KeyPadDecimal) {
+        return QChar(u'.');
+    }
+    return std::nullopt;
+}
+
 class NumericKeyFilter : public QObject {
 public:
     NumericKeyFilter(QObject* parent, bool allowDot) : QObject(parent), allowDot_(allowDot) {}
@@ -89,19 +113,30 @@ protected:
             return QObject::eventFilter(watched, event);
         }
         const int code = NumericKeyDown(DesktopKeyCode(key), allowDot_);
-        if (code == 0) {
-            return true;
+        if (box != nullptr) {
+            if (const std::optional<QChar> typed = TypedCharacter(key, code)) {
+                Type(*box, *typed);
+                return true;
+            }
+            if (IsTypingKey(code)) {
+                return true; // a digit key that types no digit: nothing the box reads
+            }
         }
-        // The keypad's decimal key types the point the boxes are read with, whatever the keyboard layout
-        // puts on it (a comma on many).
-        if (box != nullptr && code == KeyPadDecimal) {
-            box->insert(QStringLiteral("."));
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
+        return code == 0 || QObject::eventFilter(watched, event);
     }
 
 private:
+    // Types a digit or the point at the cursor (over the selection). A point where the box holds one
+    // outside the selection is refused without a word, as a refused key is. Whether a point may be typed
+    // at all the key filter has decided: the keypad's decimal key types one into every box.
+    static void Type(QLineEdit& box, QChar typed) {
+        const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        const QString kept = box.text().remove(start, static_cast<int>(box.selectedText().size()));
+        if (!box.isReadOnly() && !(typed == u'.' && kept.contains(u'.'))) {
+            box.insert(QString(typed));
+        }
+    }
+
     // Inserts a pasted number at the cursor (over the selection); false when the paste is refused, with a
     // beep.
     bool Paste(QLineEdit& box, const QString& pasted) const {
@@ -181,9 +216,7 @@ int NumericKeyDown(int keyCode, bool allowDot) {
     default:
         break;
     }
-    const bool digit =
-        (keyCode >= KeyDigit0 && keyCode <= KeyDigit9) || (keyCode >= KeyPad0 && keyCode <= KeyPad9);
-    return digit ? keyCode : 0;
+    return IsDigitKey(keyCode) ? keyCode : 0;
 }
 
 std::optional<QString> NumericPasteText(const QString& boxText, int start, int length, const QString& pasted,

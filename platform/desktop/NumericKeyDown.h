@@ -29,9 +29,12 @@ int DesktopKeyCode(const QKeyEvent& event);
 std::optional<QString> NumericPasteText(const QString& boxText, int start, int length, const QString& pasted,
                                         bool allowDot);
 
-// Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it. The
-// keypad's decimal key (a point or, on some layouts, a comma) types "." into a line edit. The standard
-// editing shortcuts (select all, copy, cut, undo, redo) pass. A paste (by key, by the box's menu, by the
+// Filters the key presses of a numeric input box through NumericKeyDown: a refused key never reaches it.
+// What a line edit shows is what it is read as: a digit key types the digit 0 to 9 of its value, also
+// where the keyboard gives a digit of another script (Arabic-Indic, Persian, full-width), and the keypad's
+// decimal key (a point or, on some layouts, a comma) types "."; a point is refused where the box holds one
+// outside the selection, as a paste with a second point is. The standard editing shortcuts (select all,
+// copy, cut, undo, redo) pass. A paste (by key, by the box's menu, by the
 // middle button where the desktop pastes the selection that way) and a drop of text go by
 // NumericPasteText: taken whole, or refused with a beep and the box unchanged.
 void InstallNumericKeyFilter(QWidget* box, bool allowDot);

@@ -2,6 +2,7 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "project/window/frmProject.h"
+#include "tests/fixtures/KeyboardTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +128,8 @@ private slots:
     void basisBordersAndMirroredUnits();
     void tabSwitchFillsDefaultsAndKeepsTypedValues();
     void setRefusals();
+    void setStoresWhatTheBoxesShow_data();
+    void setStoresWhatTheBoxesShow();
     void failedWriteIsReported();
     void conflictLeavesTheFileAndBrowses();
     void imperialSystemConvertsEveryBox();
@@ -620,6 +623,47 @@ void DefaultsTabTest::setRefusals() {
     QCOMPARE(fixture.Answers().Texts(), QStringList{"Same units are to be used within a project"});
 }
 
+// Air flow and altitude typed as the engineer types them, on keyboards of other scripts too, then Set: the
+// defaults file holds what the boxes show.
+void DefaultsTabTest::setStoresWhatTheBoxesShow_data() {
+    QTest::addColumn<QString>("airFlowKeys");
+    QTest::addColumn<QString>("altitudeKeys");
+    QTest::addColumn<double>("airFlow");
+    QTest::addColumn<double>("altitude");
+    // clang-format off
+    QTest::newRow("ArabicIndicDigits") << QStringLiteral("\u0666\u0660\u0660") << QStringLiteral("\u0663\u0660\u0660\u0660") << 600.0 << 3000.0;
+    QTest::newRow("PersianDigits") << QStringLiteral("\u06F6\u06F0\u06F0") << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << 600.0 << 1500.0;
+    QTest::newRow("FullWidthDigits") << QStringLiteral("\uFF16\uFF10\uFF10") << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << 600.0 << 3000.0;
+    QTest::newRow("SecondPointTyped") << "600.5.1" << "2500.5.1" << 600.51 << 2500.51;
+    // clang-format on
+}
+
+void DefaultsTabTest::setStoresWhatTheBoxesShow() {
+    QFETCH(QString, airFlowKeys);
+    QFETCH(QString, altitudeKeys);
+    QFETCH(double, airFlow);
+    QFETCH(double, altitude);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Get<QRadioButton>("optAFR")->setChecked(true);
+    for (const auto& [name, keys] : {std::pair{"txtAFR", airFlowKeys}, std::pair{"txtAlt", altitudeKeys}}) {
+        QLineEdit* box = tab.Box(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        selvane::testing::TypeOnKeyboard(box, keys);
+    }
+    QCOMPARE(tab.Text("txtAFR").toDouble(), airFlow);
+    QCOMPARE(tab.Text("txtAlt").toDouble(), altitude);
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
+    const QByteArray bytes = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+    QCOMPARE(DoubleAt(bytes, 75), airFlow);
+    QCOMPARE(DoubleAt(bytes, 91), altitude);
+}
+
 // A defaults file that cannot be written: the failure is told, the old file stays, no saved message.
 void DefaultsTabTest::failedWriteIsReported() {
     ProjectWindowsFixture fixture;
@@ -737,14 +781,15 @@ void DefaultsTabTest::captionsNameTheUnitsOfTheNumbers() {
         tab.Choose("cboUnit", QString::fromLatin1(step.system));
         QCOMPARE(coils->currentIndex(), coilTab);
         const std::pair<const char*, const char*> captions[] = {
-            {"cboEAT", step.temperature},  {"cboLAT", step.temperature},    {"cboEWT", step.temperature},
-            {"cboLWT", step.temperature},  {"cboWFR", step.waterFlow},      {"cboWPD", step.pressureDrop},
-            {"cboHEAT", step.temperature}, {"cboHLAT", step.temperature},   {"cboHEWT", step.temperature},
-            {"cboHLWT", step.temperature}, {"cboHWFR", step.waterFlow},     {"cboHWPD", step.pressureDrop}};
+            {"cboEAT", step.temperature},  {"cboLAT", step.temperature},  {"cboEWT", step.temperature},
+            {"cboLWT", step.temperature},  {"cboWFR", step.waterFlow},    {"cboWPD", step.pressureDrop},
+            {"cboHEAT", step.temperature}, {"cboHLAT", step.temperature}, {"cboHEWT", step.temperature},
+            {"cboHLWT", step.temperature}, {"cboHWFR", step.waterFlow},   {"cboHWPD", step.pressureDrop}};
         for (const auto& [combo, unit] : captions) {
-            QVERIFY2(tab.Combo(combo)->currentText() == QString::fromUtf8(unit),
-                     qPrintable(QStringLiteral("%1 in %2: %3").arg(combo, step.system,
-                                                                    tab.Combo(combo)->currentText())));
+            QVERIFY2(
+                tab.Combo(combo)->currentText() == QString::fromUtf8(unit),
+                qPrintable(
+                    QStringLiteral("%1 in %2: %3").arg(combo, step.system, tab.Combo(combo)->currentText())));
         }
         QCOMPARE(tab.Text("txtHEWT"), QString::fromLatin1(step.enteringWater));
         QCOMPARE(tab.Text("txtHLWT"), QString::fromLatin1(step.leavingWater));

@@ -1,9 +1,10 @@
 // The design-condition boxes: which change marks the inputs as changed, when leaving a box clears the
-// candidates, the key filter (the altitude's as typed, pasted and stored), the wet-bulb band and the KRVE
-// ESP.
+// candidates, the key filter (the altitude and quantity as typed, pasted and stored), the wet-bulb band and
+// the KRVE ESP.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "selection/unitwindow/ChoiceBox.h"
+#include "tests/fixtures/KeyboardTyping.h"
 
 #include <QClipboard>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 using namespace selvane;
 using namespace selvane::selection;
 using namespace selvane::selection::testing;
+using selvane::testing::TypeOnKeyboard;
 
 class UnitWindowEventsTest : public QObject {
     Q_OBJECT
@@ -23,8 +25,8 @@ private slots:
     void keys();
     void pastes_data();
     void pastes();
-    void altitudeIsStoredAsEntered_data();
-    void altitudeIsStoredAsEntered();
+    void boxesStoreWhatTheyShow_data();
+    void boxesStoreWhatTheyShow();
     void wetBulbBandFollowsDryBulbAndAltitude();
     void emptyOrLetteredBoxesKeepTheBand();
     void krveEspIsSetToZero_data();
@@ -58,7 +60,7 @@ void EnterByHand(QLineEdit* box, const QString& keys, const QString& pasted) {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, keys);
+    TypeOnKeyboard(box, keys);
     if (!pasted.isEmpty()) {
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -240,39 +242,40 @@ void UnitWindowEventsTest::pastes() {
     QCOMPARE(edit->text(), shown);
 }
 
-// A unit stored at 3000 m, shown and edited: its altitude typed or pasted as the engineer does, then Execute,
-// the pick and Update. The box takes digits and the point as its neighbours do, and a paste only whole as a
-// number: what it shows is what is searched and stored, never the number a text merely starts with.
-void UnitWindowEventsTest::altitudeIsStoredAsEntered_data() {
+// A unit stored at 3000 m, shown and edited: its altitude (or quantity) typed or pasted as the engineer does,
+// then Execute, the pick and Update. The box takes digits and the point as its neighbours do, a digit of
+// any script as the digit it is, a second point not at all, and a paste only whole as a number: what it
+// shows is what is searched and stored, never the number a text merely starts with.
+void UnitWindowEventsTest::boxesStoreWhatTheyShow_data() {
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("KeysWithAThousandsSeparator") << "3,000"
-                                                 << ""
-                                                 << "3000";
-    QTest::newRow("KeysWithAUnit") << "1500ft"
-                                   << ""
-                                   << "1500";
-    QTest::newRow("PasteWithAThousandsSeparator") << "1500"
-                                                  << "3,000"
-                                                  << "1500";
-    QTest::newRow("PasteWithAUnit") << "1500"
-                                    << "1500ft"
-                                    << "1500";
-    QTest::newRow("PasteOfANumber") << ""
-                                    << "3000"
-                                    << "3000";
+    // clang-format off
+    QTest::newRow("KeysWithAThousandsSeparator") << "txtAlt" << "3,000" << "" << "3000";
+    QTest::newRow("KeysWithAUnit") << "txtAlt" << "1500ft" << "" << "1500";
+    QTest::newRow("PasteWithAThousandsSeparator") << "txtAlt" << "1500" << "3,000" << "1500";
+    QTest::newRow("PasteWithAUnit") << "txtAlt" << "1500" << "1500ft" << "1500";
+    QTest::newRow("PasteOfANumber") << "txtAlt" << "" << "3000" << "3000";
+    QTest::newRow("ArabicIndicDigits") << "txtAlt" << QStringLiteral("\u0663\u0660\u0660\u0660") << "" << "3000";
+    QTest::newRow("PersianDigits") << "txtAlt" << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << "" << "1500";
+    QTest::newRow("FullWidthDigits") << "txtAlt" << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << "" << "3000";
+    QTest::newRow("SecondPointTyped") << "txtAlt" << "2500.5.1" << "" << "2500.51";
+    QTest::newRow("PasteOfArabicIndicDigits") << "txtAlt" << "1500" << QStringLiteral("\u0663\u0660\u0660\u0660") << "1500";
+    QTest::newRow("QuantityInArabicIndicDigits") << "txtQty" << QStringLiteral("\u0662") << "" << "2";
+    // clang-format on
 }
 
-void UnitWindowEventsTest::altitudeIsStoredAsEntered() {
+void UnitWindowEventsTest::boxesStoreWhatTheyShow() {
+    QFETCH(QString, box);
     QFETCH(QString, keys);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     UnitWindowTestBed bed;
     auto window = bed.Adding(QbraCeilingInternational());
     QWidget* w = window.get();
-    // Execute, the first candidate picked and Update; the altitude the unit file then holds.
-    const auto storedAltitude = [&]() -> std::optional<double> {
+    // Execute, the first candidate picked and Update; the altitude or quantity the unit file then holds.
+    const auto stored = [&]() -> std::optional<double> {
         bed.messages.shown.clear();
         window->Execute();
         Find<QTableWidget>(w, "fgModel")->setCurrentCell(2, 1);
@@ -281,20 +284,21 @@ void UnitWindowEventsTest::altitudeIsStoredAsEntered() {
             qWarning() << bed.messages.Texts();
             return std::nullopt;
         }
-        return engine::FindUnitRecord(bed.Project("Tower"), "ALT-1")->ALT;
+        const std::optional<engine::UnitRecord> unit = engine::FindUnitRecord(bed.Project("Tower"), "ALT-1");
+        return box == QLatin1String("txtQty") ? unit->qty : unit->ALT;
     };
     Find<QLineEdit>(w, "txtUnitTag")->setText("ALT-1");
     Find<QLineEdit>(w, "txtAlt")->setText("3000");
-    QCOMPARE(storedAltitude(), std::optional<double>(3000));
+    QCOMPARE(stored(), std::optional<double>(box == QLatin1String("txtQty") ? 1 : 3000));
 
     window->LoadUnitData("ALT-1");
     window->Edit();
     Activate(w);
     Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
-    auto* altitude = Find<QLineEdit>(w, "txtAlt");
-    EnterByHand(altitude, keys, pasted);
-    QCOMPARE(altitude->text(), shown);
-    QCOMPARE(storedAltitude(), std::optional<double>(shown.toDouble()));
+    auto* edit = Find<QLineEdit>(w, qPrintable(box));
+    EnterByHand(edit, keys, pasted);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(stored(), std::optional<double>(shown.toDouble()));
 }
 
 void UnitWindowEventsTest::wetBulbBandFollowsDryBulbAndAltitude() {

@@ -1,5 +1,6 @@
 #include "platform/desktop/HighlightNearestRow.h"
 #include "platform/desktop/NumericKeyDown.h"
+#include "tests/fixtures/KeyboardTyping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 using namespace selvane::desktop;
+using selvane::testing::DigitKeyCodes;
+using selvane::testing::TypeOnKeyboard;
 
 class InputServicesTest : public QObject {
     Q_OBJECT
@@ -110,37 +113,61 @@ void InputServicesTest::desktopKeyCode() {
     QCOMPARE(DesktopKeyCode(event), code);
 }
 
+// What a number box shows after keys typed into it: the digits 0 to 9 and one point it reads, whatever
+// script the keyboard types its digits in.
 void InputServicesTest::keyFilter_data() {
     QTest::addColumn<bool>("allowDot");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("digitKeyCodes"); // DigitKeyCodes
     QTest::addColumn<QString>("shown");
-    QTest::newRow("number with dot allowed") << true << "12.5"
-                                             << "12.5";
-    QTest::newRow("number with dot refused") << false << "12.5"
-                                             << "125";
-    QTest::newRow("no sign, no letters") << true << "-4e2x"
-                                         << "42";
-    QTest::newRow("shifted digits are not digits") << true << "1!2@"
-                                                   << "12";
+    const int latin = static_cast<int>(DigitKeyCodes::Latin);
+    const int character = static_cast<int>(DigitKeyCodes::Character);
+    // clang-format off
+    QTest::newRow("number with dot allowed") << true << "12.5" << latin << "12.5";
+    QTest::newRow("number with dot refused") << false << "12.5" << latin << "125";
+    QTest::newRow("no sign, no letters") << true << "-4e2x" << latin << "42";
+    QTest::newRow("shifted digits are not digits") << true << "1!2@" << latin << "12";
+    QTest::newRow("a second point") << true << "2500.5.1" << latin << "2500.51";
+    QTest::newRow("Arabic-Indic digits") << true << QStringLiteral("\u0663\u0660\u0660\u0660") << latin << "3000";
+    QTest::newRow("Arabic-Indic digits by their own codes") << true << QStringLiteral("\u0663\u0660\u0660") << character << "300";
+    QTest::newRow("Persian digits and the point") << true << QStringLiteral("\u06F1\u06F2.\u06F5") << latin << "12.5";
+    QTest::newRow("full-width digits") << false << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << character << "3000";
+    QTest::newRow("Devanagari digits") << true << QStringLiteral("\u0968\u096B") << latin << "25";
+    QTest::newRow("superscript two is no digit") << true << QStringLiteral("2\u00B2") << character << "2";
+    // clang-format on
 }
 
 void InputServicesTest::keyFilter() {
     QFETCH(bool, allowDot);
     QFETCH(QString, typed);
+    QFETCH(int, digitKeyCodes);
     QFETCH(QString, shown);
     QLineEdit box;
     InstallNumericKeyFilter(&box, allowDot);
-    QTest::keyClicks(&box, typed);
+    TypeOnKeyboard(&box, typed, static_cast<DigitKeyCodes>(digitKeyCodes));
     QCOMPARE(box.text(), shown);
-    // The keypad's decimal point passes whatever the flag.
+    // The keypad's decimal point passes whatever the flag, where the box holds no point yet.
     QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
-    QCOMPARE(box.text(), shown + ".");
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    QCOMPARE(box.text(), shown);
+    const QString pointed = shown.contains(u'.') ? shown : shown + ".";
+    QCOMPARE(box.text(), pointed);
+    QTest::keyClick(&box, Qt::Key_Period); // a second point: refused as its paste is
+    QCOMPARE(box.text(), pointed);
+    box.setText(shown);
     // A layout whose decimal key gives a comma still types the point the boxes are read with.
     QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
     QApplication::sendEvent(&box, &comma);
-    QCOMPARE(box.text(), shown + ".");
+    QCOMPARE(box.text(), pointed);
+    // A point typed over the selected point replaces it.
+    box.setText(QStringLiteral("7.5"));
+    box.setSelection(1, 1);
+    QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(box.text(), QStringLiteral("7.5"));
+    // A read-only box takes no key.
+    box.setReadOnly(true);
+    box.end(false);
+    TypeOnKeyboard(&box, QStringLiteral("3\u0663"));
+    QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(box.text(), QStringLiteral("7.5"));
 }
 
 // What the editing shortcuts and a paste leave in a number box that held "75.2" (all of it selected when
@@ -148,17 +175,42 @@ void InputServicesTest::keyFilter() {
 void InputServicesTest::editingShortcuts_data() {
     QTest::addColumn<bool>("allowDot");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("steps"); // A select all, C copy, X cut, V paste, Z undo, I shift+insert, digits typed
+    QTest::addColumn<QString>(
+        "steps"); // A select all, C copy, X cut, V paste, Z undo, I shift+insert, digits typed
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("clipboardAfter");
-    QTest::newRow("select all then digits replace") << true << "" << "A400" << "400" << "";
-    QTest::newRow("paste replaces the selection") << true << "1200.5" << "AV" << "1200.5" << "1200.5";
-    QTest::newRow("paste at the cursor") << true << " 3" << "V" << "75.23" << " 3";
-    QTest::newRow("shift+insert is a paste") << true << "1200" << "AI" << "1200" << "1200";
-    QTest::newRow("paste then undo") << true << "850" << "AVZ" << "75.2" << "850";
-    QTest::newRow("copy") << true << "" << "AC" << "75.2" << "75.2";
-    QTest::newRow("cut") << true << "" << "AX" << "" << "75.2";
-    QTest::newRow("undo") << true << "" << "A4Z" << "75.2" << "";
+    QTest::newRow("select all then digits replace") << true << ""
+                                                    << "A400"
+                                                    << "400"
+                                                    << "";
+    QTest::newRow("paste replaces the selection") << true << "1200.5"
+                                                  << "AV"
+                                                  << "1200.5"
+                                                  << "1200.5";
+    QTest::newRow("paste at the cursor") << true << " 3"
+                                         << "V"
+                                         << "75.23"
+                                         << " 3";
+    QTest::newRow("shift+insert is a paste") << true << "1200"
+                                             << "AI"
+                                             << "1200"
+                                             << "1200";
+    QTest::newRow("paste then undo") << true << "850"
+                                     << "AVZ"
+                                     << "75.2"
+                                     << "850";
+    QTest::newRow("copy") << true << ""
+                          << "AC"
+                          << "75.2"
+                          << "75.2";
+    QTest::newRow("cut") << true << ""
+                         << "AX"
+                         << ""
+                         << "75.2";
+    QTest::newRow("undo") << true << ""
+                          << "A4Z"
+                          << "75.2"
+                          << "";
 }
 
 void InputServicesTest::editingShortcuts() {
