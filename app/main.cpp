@@ -1,3 +1,4 @@
+#include "app/ProgramApplication.h"
 #include "app/ProgramWindows.h"
 #include "engine/settings/UserSettings.h"
 #include "printing/printer/Printer.h"
@@ -6,13 +7,12 @@
 #include "selection/unitwindow/WindowMessages.h"
 #include "session/AppState.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    selvane::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
     // The program ends when the main window unloads, not when the start-up window closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -12,8 +12,9 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev libgsf-1-dev
   # Debian 13's xlsxwriter.pc requires minizip without its package depending on it
   libminizip-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  # tests and benchmarks; the C library's locale sources, from which the tests compile a German and a
+  # Turkish desktop's locale
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales
   # fonts: the interface font (sans-serif), and the metric stand-ins for the fonts the printed sheets name
   fonts-dejavu-core fonts-liberation
 )

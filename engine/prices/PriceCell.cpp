@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace selvane::engine {
@@ -12,9 +11,7 @@ namespace selvane::engine {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::ranges::equal(a, b, [](char x, char y) { return rt::AsciiLower(x) == rt::AsciiLower(y); });
 }
 
 std::optional<float> PriceOf(const db::Value& cell) {

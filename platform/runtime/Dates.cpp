@@ -1,7 +1,8 @@
 #include "platform/runtime/Dates.h"
 
+#include "platform/runtime/Text.h"
+
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -48,7 +49,7 @@ std::string TwoDigits(int n) {
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = AsciiLower(c);
     }
     return lower;
 }

@@ -36,4 +36,11 @@ inline std::size_t InStr(std::string_view text, std::string_view find) {
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 
+// ASCII letters and their cases, whatever the C library's locale: its functions answer by the desktop's
+// language (a Turkish one keeps "i" lower case, its upper case being "İ"; a single-byte one takes "é" for a
+// letter). Every other character is no letter and keeps its case.
+bool IsAsciiLetter(char c);
+char AsciiUpper(char c);
+char AsciiLower(char c);
+
 } // namespace selvane::rt

@@ -1,17 +1,13 @@
 #include "platform/workbook/Address.h"
 
+#include "platform/runtime/Text.h"
 #include "platform/workbook/WorkbookError.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace selvane::workbook {
 
 namespace {
-
-bool IsLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -59,11 +55,10 @@ std::uint32_t ColumnNumber(std::string_view letters) {
     }
     std::uint32_t number = 0;
     for (const char c : letters) {
-        if (!IsLetter(c)) {
+        if (!rt::IsAsciiLetter(c)) {
             throw WorkbookError(Quoted(letters) + " is not a column.");
         }
-        number =
-            number * 26 + static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(c)) - 'A' + 1);
+        number = number * 26 + static_cast<std::uint32_t>(rt::AsciiUpper(c) - 'A' + 1);
     }
     if (number > kMaxColumns) {
         throw WorkbookError("Column " + Quoted(letters) + " is outside the sheet.");
@@ -84,7 +79,7 @@ std::string ColumnLetters(std::uint32_t column) {
 CellAddress ParseAddress(std::string_view text) {
     const std::string plain = WithoutDollars(text);
     std::size_t split = 0;
-    while (split < plain.size() && IsLetter(plain[split])) {
+    while (split < plain.size() && rt::IsAsciiLetter(plain[split])) {
         ++split;
     }
     const bool digitsOnly = split < plain.size() && [&] {
@@ -111,7 +106,7 @@ CellRange ParseRange(std::string_view text) {
     const auto corner = [](std::string_view part) {
         const std::size_t first = part.find_first_not_of(' ');
         return first == std::string_view::npos ? part
-                                                : part.substr(first, part.find_last_not_of(' ') - first + 1);
+                                               : part.substr(first, part.find_last_not_of(' ') - first + 1);
     };
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
@@ -121,7 +116,8 @@ CellRange ParseRange(std::string_view text) {
     if (text.find(':', colon + 1) != std::string_view::npos) {
         throw WorkbookError(Quoted(text) + " is not a range.");
     }
-    return MakeRange(ParseAddress(corner(text.substr(0, colon))), ParseAddress(corner(text.substr(colon + 1))));
+    return MakeRange(ParseAddress(corner(text.substr(0, colon))),
+                     ParseAddress(corner(text.substr(colon + 1))));
 }
 
 ColumnSpan ParseColumns(std::string_view text) {

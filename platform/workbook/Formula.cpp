@@ -1,5 +1,6 @@
 #include "platform/workbook/Formula.h"
 
+#include "platform/runtime/Text.h"
 #include "platform/workbook/TypedEntry.h"
 #include "platform/workbook/WorkbookError.h"
 
@@ -12,7 +13,7 @@ namespace selvane::workbook {
 namespace {
 
 bool IsAlnum(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return rt::IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 
 bool IsNameChar(char c) {
@@ -62,7 +63,7 @@ std::optional<Reference> ReferenceAt(std::string_view text, std::size_t at) {
         ++i;
     }
     const std::size_t lettersStart = i;
-    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && i - lettersStart < 4) {
+    while (i < text.size() && rt::IsAsciiLetter(text[i]) && i - lettersStart < 4) {
         ++i;
     }
     const std::size_t letters = i - lettersStart;
@@ -71,8 +72,7 @@ std::optional<Reference> ReferenceAt(std::string_view text, std::size_t at) {
     }
     std::uint32_t column = 0;
     for (std::size_t k = lettersStart; k < i; ++k) {
-        column = column * 26 +
-                 static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(text[k])) - 'A' + 1);
+        column = column * 26 + static_cast<std::uint32_t>(rt::AsciiUpper(text[k]) - 'A' + 1);
     }
     if (i < text.size() && text[i] == '$') {
         ref.fixedRow = true;
@@ -128,7 +128,7 @@ std::string NormaliseFormula(std::string_view typed) {
                 out += ' ';
             }
         } else {
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            out += rt::AsciiUpper(c);
             ++at;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/workbook/zip/ZipPackage.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <map>
@@ -200,21 +201,34 @@ private:
     // A cell never holds an empty text: it is empty (a formula without a known value is saved with "").
     static Value TextValue(std::string text) { return text.empty() ? Value() : Value::Text(std::move(text)); }
 
-    static double Number(const char* text) {
-        double number = 0;
-        const std::string_view view(text);
-        std::from_chars(view.data(), view.data() + view.size(), number);
-        return number;
-    }
-
     // A value of the form "2025-03-12T08:30:00" as its day number.
     static Value IsoDate(std::string_view text) {
-        int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        // Year, month and day, then hour, minute and second, each after its separator; the second may
+        // have a fraction, written with the point.
+        constexpr std::string_view kSeparators = "--T::";
+        std::array<int, 5> whole{};
         double second = 0;
-        if (std::sscanf(std::string(text).c_str(), "%d-%d-%dT%d:%d:%lf", &year, &month, &day, &hour, &minute,
-                        &second) < 3) {
+        const char* at = text.data();
+        const char* const end = text.data() + text.size();
+        std::size_t read = 0;
+        for (; read <= whole.size(); ++read) {
+            if (read > 0) {
+                if (at == end || *at != kSeparators[read - 1]) {
+                    break;
+                }
+                ++at;
+            }
+            const std::from_chars_result taken = read < whole.size() ? std::from_chars(at, end, whole[read])
+                                                                     : std::from_chars(at, end, second);
+            if (taken.ec != std::errc()) {
+                break;
+            }
+            at = taken.ptr;
+        }
+        if (read < 3) {
             return Value::Text(std::string(text));
         }
+        const auto [year, month, day, hour, minute] = whole;
         return Value::Number(rt::DateSerial(year, month, day) +
                              (hour * 3600 + minute * 60 + second) / 86400.0);
     }
@@ -269,7 +283,7 @@ private:
             const std::size_t style = col.attribute("style").as_uint(0);
             if (hidden || customWidth) {
                 sheet.SetColumnWidth(ColumnSpan{first, last},
-                                     hidden ? 0 : ColumnWidthFromFile(col.attribute("width").as_double()));
+                                     hidden ? 0 : ColumnWidthFromFile(xml::Number(col.attribute("width"))));
             }
             if (style != 0) {
                 sheet.SetColumnFormat(ColumnSpan{first, last}, styles_->Format(style));
@@ -306,7 +320,7 @@ private:
             if (xml::Flag(row, "hidden", false)) {
                 sheet.SetRowHeight(rowNumber, 0);
             } else if (xml::Flag(row, "customHeight", false) && row.attribute("ht")) {
-                sheet.SetRowHeight(rowNumber, std::clamp(row.attribute("ht").as_double(), 0.0, 409.0));
+                sheet.SetRowHeight(rowNumber, std::clamp(xml::Number(row.attribute("ht")), 0.0, 409.0));
             }
             std::uint32_t column = 0;
             for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
@@ -413,18 +427,18 @@ private:
         if (type == "d") {
             return IsoDate(text);
         }
-        return Value::Number(Number(text));
+        return Value::Number(xml::Number(text));
     }
 
     void ReadPage(Sheet& sheet, pugi::xml_node root) {
         PageSetup& page = sheet.Page();
         if (const pugi::xml_node margins = Child(root, "pageMargins")) {
-            page.leftMargin = margins.attribute("left").as_double(page.leftMargin);
-            page.rightMargin = margins.attribute("right").as_double(page.rightMargin);
-            page.topMargin = margins.attribute("top").as_double(page.topMargin);
-            page.bottomMargin = margins.attribute("bottom").as_double(page.bottomMargin);
-            page.headerMargin = margins.attribute("header").as_double(page.headerMargin);
-            page.footerMargin = margins.attribute("footer").as_double(page.footerMargin);
+            page.leftMargin = xml::Number(margins.attribute("left"), page.leftMargin);
+            page.rightMargin = xml::Number(margins.attribute("right"), page.rightMargin);
+            page.topMargin = xml::Number(margins.attribute("top"), page.topMargin);
+            page.bottomMargin = xml::Number(margins.attribute("bottom"), page.bottomMargin);
+            page.headerMargin = xml::Number(margins.attribute("header"), page.headerMargin);
+            page.footerMargin = xml::Number(margins.attribute("footer"), page.footerMargin);
         }
         if (const pugi::xml_node setup = Child(root, "pageSetup")) {
             page.landscape = std::string_view(setup.attribute("orientation").value()) == "landscape";
@@ -508,19 +522,19 @@ private:
         if (from) {
             picture.anchor =
                 MakeAddress(Child(from, "row").text().as_uint() + 1, Child(from, "col").text().as_uint() + 1);
-            picture.offsetX = Child(from, "colOff").text().as_double() / kEmuPerPoint;
-            picture.offsetY = Child(from, "rowOff").text().as_double() / kEmuPerPoint;
+            picture.offsetX = xml::Number(Child(from, "colOff").text()) / kEmuPerPoint;
+            picture.offsetY = xml::Number(Child(from, "rowOff").text()) / kEmuPerPoint;
         } else {
             const pugi::xml_node position = Child(anchor, "pos");
-            picture.offsetX = position.attribute("x").as_double() / kEmuPerPoint;
-            picture.offsetY = position.attribute("y").as_double() / kEmuPerPoint;
+            picture.offsetX = xml::Number(position.attribute("x")) / kEmuPerPoint;
+            picture.offsetY = xml::Number(position.attribute("y")) / kEmuPerPoint;
         }
         pugi::xml_node extent = Child(transform, "ext");
         if (!extent) {
             extent = Child(anchor, "ext");
         }
-        picture.width = extent.attribute("cx").as_double() / kEmuPerPoint;
-        picture.height = extent.attribute("cy").as_double() / kEmuPerPoint;
+        picture.width = xml::Number(extent.attribute("cx")) / kEmuPerPoint;
+        picture.height = xml::Number(extent.attribute("cy")) / kEmuPerPoint;
         if (!ReadImageInfo(picture.data) || picture.width <= 0 || picture.height <= 0) {
             return; // a picture of a type a workbook of ours cannot hold again
         }

@@ -120,7 +120,7 @@ public:
             font.name = name.attribute("val").value();
         }
         if (const pugi::xml_node size = Child(node, "sz")) {
-            font.size = size.attribute("val").as_double(font.size);
+            font.size = xml::Number(size.attribute("val"), font.size);
         }
         font.bold = Child(node, "b") && xml::Flag(Child(node, "b"), "val", true);
         font.italic = Child(node, "i") && xml::Flag(Child(node, "i"), "val", true);

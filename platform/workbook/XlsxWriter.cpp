@@ -1,5 +1,6 @@
 #include "platform/workbook/XlsxWriter.h"
 
+#include "platform/runtime/PointDecimal.h"
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
 #include "platform/workbook/WorkbookError.h"
@@ -371,6 +372,9 @@ void ZeroMargins(const Workbook& workbook, const fs::path& file) {
 
 // The whole workbook in the file.
 void WriteWorkbook(const Workbook& workbook, const fs::path& file) {
+    // The writer library prints numbers (values, widths, heights, margins) with the C library, in the
+    // locale's decimal sign; a workbook holds them with the point.
+    const rt::PointDecimalScope point;
     XlsxSession session(file);
     session.Write(workbook);
     session.Close();

@@ -4,6 +4,7 @@
 #include "platform/workbook/WorkbookError.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +41,25 @@ bool Flag(pugi::xml_node node, std::string_view localName, bool missing) {
     }
     const std::string_view value = attribute.value();
     return value == "1" || value == "true";
+}
+
+double Number(std::string_view text, double missing) {
+    if (text.empty()) {
+        return missing;
+    }
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return 0;
+    }
+    text.remove_prefix(start);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) {
+        return 0;
+    }
+    return number;
 }
 
 namespace {

@@ -27,6 +27,18 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view localName);
 // "1" and "true" are true; a missing attribute is `missing`.
 bool Flag(pugi::xml_node node, std::string_view localName, bool missing);
 
+// The number that a value of a part spells ("13.5703125", "-2.5E-3"), read with the point whatever the
+// C library's locale (the parser's own reading takes the locale's decimal sign, and under a decimal-comma
+// locale reads "13.5703125" as 13). `missing` for an empty text (a missing attribute); what leads up to the
+// first character that belongs to no number, or 0, for any other text, as the parser reads it.
+double Number(std::string_view text, double missing = 0);
+inline double Number(pugi::xml_attribute attribute, double missing = 0) {
+    return Number(attribute.value(), missing);
+}
+inline double Number(pugi::xml_text text, double missing = 0) {
+    return Number(text.get(), missing);
+}
+
 // What parsing a well-formed part makes, counted without parsing it: its nodes (elements, attributes and
 // texts), and of its elements those of one local name (none when `localName` is empty).
 struct NodeCounts {

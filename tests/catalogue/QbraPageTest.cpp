@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/runtime/Text.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/fixtures/DesktopLocaleFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,24 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "tbl3rstd", "QBRA | Standard | CB | 3 Rows | 2 Pipe", true, PageCase::ChangeOver}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class QbraPageFiles : public testing::TemporaryFolderFixture {};
+
+// On a German or Turkish desktop a page, its change-over heating too, is rated and written as under C: its
+// figures, widths, heights and margins with the point.
+TEST_F(QbraPageFiles, WrittenAsUnderCOnADecimalCommaDesktop) {
+    CatalogueConditions c;
+    c.changeOver = true;
+    const auto numbers = std::get<ConditionNumbers>(ReadConditionNumbers(c));
+    for (const char* desktop : {selvane::testing::kGermanDesktop, selvane::testing::kTurkishDesktop}) {
+        selvane::testing::ExpectWrittenAsUnderC(desktop, [&] {
+            RecordingNotifier notifier;
+            const PageOutcome page =
+                GenerateCatalogueQBRA(c, numbers, DemoData(), SELVANE_PROGRAM_DIR, notifier);
+            return SaveCataloguePage(*page.workbook, Folder(), page.title);
+        });
+    }
+}
 
 TEST(QbraPage, RowsAWithoutLeavingWaterStopsBeforeThePageAndUnticksTheChangeOverBox) {
     CatalogueConditions c;

@@ -2,8 +2,10 @@
 
 #include "engine/conversion/RoundTo.h"
 #include "platform/workbook/Address.h"
+#include "platform/workbook/Reports.h"
 #include "selection/rating/SoundPressure.h"
 #include "tests/catalogue/SoundProgramFolder.h"
+#include "tests/fixtures/DesktopLocaleFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +60,34 @@ TEST_F(SoundSheetTest, QdruSoundPowerHasSixtyThreeLinesBySizeSpeedAndEsp) {
                 EXPECT_EQ(Number(sheet, row, 3), esp) << row;
                 const auto levels = Expected(selection::kSoundPowerQDRU, size, speed, esp);
                 for (std::uint32_t slot = 1; slot <= 9; ++slot)
-                    EXPECT_EQ(Level(sheet, row, 3 + slot), levels.levels[slot - 1]) << row << " slot " << slot;
+                    EXPECT_EQ(Level(sheet, row, 3 + slot), levels.levels[slot - 1])
+                        << row << " slot " << slot;
                 ++row;
             }
         }
     }
     EXPECT_EQ(row, 72U);
     EXPECT_TRUE(sheet.ValueAt(MakeAddress(72, 1)).IsEmpty());
+}
+
+// On a German or Turkish desktop the sheets are made and written as under C: their levels, widths, heights
+// and margins with the point.
+TEST_F(SoundSheetTest, WrittenAsUnderCOnADecimalCommaDesktop) {
+    CopyDemoRowsFile();
+    for (const char* desktop : {selvane::testing::kGermanDesktop, selvane::testing::kTurkishDesktop}) {
+        selvane::testing::ExpectWrittenAsUnderC(desktop, [this] {
+            std::vector<std::filesystem::path> files;
+            const SoundSheetResult sheets[] = {Make(kSoundSeriesQBRA, kSoundPressure, {"10", "20", "45"}),
+                                               Make(kSoundSeriesQDRU, kSoundPower, {"0", "35", "100"})};
+            for (const SoundSheetResult& result : sheets) {
+                if (!result.sheet) {
+                    throw std::runtime_error("no sound sheet: " + result.message);
+                }
+                files.push_back(workbook::SaveReport(*result.sheet, Folder(), "Sound", "Sheet"));
+            }
+            return files;
+        });
+    }
 }
 
 TEST_F(SoundSheetTest, QdruSoundPressureRoundsTheFirstBandToOneDecimal) {
@@ -91,8 +114,10 @@ TEST_F(SoundSheetTest, QbraLinesFollowTheRowsFileWithTheEspsInRotation) {
         const char* speed;
         double esp;
     };
-    const Line lines[] = {{"QBRA 02", "02", "High", 10}, {"QBRA 02", "02", "Medium", 20},
-                          {"QBRA 03", "03", "Low", 45}, {"QBRA 04", "04", "High", 10}};
+    const Line lines[] = {{"QBRA 02", "02", "High", 10},
+                          {"QBRA 02", "02", "Medium", 20},
+                          {"QBRA 03", "03", "Low", 45},
+                          {"QBRA 04", "04", "High", 10}};
     std::uint32_t row = 9;
     for (const Line& line : lines) {
         EXPECT_EQ(Text(sheet, row, 1), line.label);
@@ -145,7 +170,8 @@ TEST_F(SoundSheetTest, LinesWithoutSoundRowsShowADashAndAreNamed) {
             EXPECT_EQ(Text(sheet, row, column), "-") << row << "," << column;
     }
     ASSERT_EQ(result.missing.size(), 2U);
-    EXPECT_NE(result.missing[0].find("QBRA 09 Medium at 30 Pa (row 10)"), std::string::npos) << result.missing[0];
+    EXPECT_NE(result.missing[0].find("QBRA 09 Medium at 30 Pa (row 10)"), std::string::npos)
+        << result.missing[0];
     EXPECT_NE(result.missing[1].find("row 11"), std::string::npos) << result.missing[1];
     EXPECT_NE(MissingSoundMessage(result.missing).find("QBRA 09"), std::string::npos);
 }
@@ -180,30 +206,88 @@ TEST_P(SoundSheetRefusals, RefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(result.sheet.has_value(), c.refusal == SoundSheetRefusal::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, SoundSheetRefusals,
-    ::testing::Values(
-        RefusalCase{"EqualEspsPass", kSoundSeriesQBRA, kSoundPower, {"30", "30", "60"}, "Pa", true,
-                    SoundSheetRefusal::None, ""},
-        RefusalCase{"DescendingEsps", kSoundSeriesQBRA, kSoundPower, {"30", "20", "60"}, "Pa", true,
-                    SoundSheetRefusal::EspOrder, "ESP is not defined in proper order"},
-        RefusalCase{"TextAfterTheNumber", kSoundSeriesQBRA, kSoundPower, {"0", "30x", "60"}, "Pa", true,
-                    SoundSheetRefusal::EspNotNumber, "\"30x\" is not a number"},
-        RefusalCase{"EmptyBox", kSoundSeriesQDRU, kSoundPower, {"0", "", "60"}, "Pa", false,
-                    SoundSheetRefusal::EspNotNumber, "is not a number"},
-        RefusalCase{"QbraAboveSixtyPaInInches", kSoundSeriesQBRA, kSoundPower, {"0", "0.1", "0.25"}, "in.wg", true,
-                    SoundSheetRefusal::EspOutOfRange, "The provided ESP is out of range."},
-        RefusalCase{"QbraBelowZero", kSoundSeriesQBRA, kSoundPower, {"-1", "30", "60"}, "Pa", true,
-                    SoundSheetRefusal::EspOutOfRange, "out of range"},
-        RefusalCase{"QbraExactlySixtyPasses", kSoundSeriesQBRA, kSoundPressure, {"0", "60", "60"}, "Pa", true,
-                    SoundSheetRefusal::None, ""},
-        RefusalCase{"QdruAboveHundredPasses", kSoundSeriesQDRU, kSoundPressure, {"0", "100", "150"}, "Pa", false,
-                    SoundSheetRefusal::None, ""},
-        RefusalCase{"NoSoundDataChosen", kSoundSeriesQDRU, -1, {"0", "50", "100"}, "Pa", false,
-                    SoundSheetRefusal::NoSoundData, "Please select Sound Data"},
-        RefusalCase{"QbraWithoutRowsFile", kSoundSeriesQBRA, kSoundPower, {"0", "30", "60"}, "Pa", false,
-                    SoundSheetRefusal::RowsFile, "3Rstd.csv"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, SoundSheetRefusals,
+                         ::testing::Values(RefusalCase{"EqualEspsPass",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"30", "30", "60"},
+                                                       "Pa",
+                                                       true,
+                                                       SoundSheetRefusal::None,
+                                                       ""},
+                                           RefusalCase{"DescendingEsps",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"30", "20", "60"},
+                                                       "Pa",
+                                                       true,
+                                                       SoundSheetRefusal::EspOrder,
+                                                       "ESP is not defined in proper order"},
+                                           RefusalCase{"TextAfterTheNumber",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"0", "30x", "60"},
+                                                       "Pa",
+                                                       true,
+                                                       SoundSheetRefusal::EspNotNumber,
+                                                       "\"30x\" is not a number"},
+                                           RefusalCase{"EmptyBox",
+                                                       kSoundSeriesQDRU,
+                                                       kSoundPower,
+                                                       {"0", "", "60"},
+                                                       "Pa",
+                                                       false,
+                                                       SoundSheetRefusal::EspNotNumber,
+                                                       "is not a number"},
+                                           RefusalCase{"QbraAboveSixtyPaInInches",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"0", "0.1", "0.25"},
+                                                       "in.wg",
+                                                       true,
+                                                       SoundSheetRefusal::EspOutOfRange,
+                                                       "The provided ESP is out of range."},
+                                           RefusalCase{"QbraBelowZero",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"-1", "30", "60"},
+                                                       "Pa",
+                                                       true,
+                                                       SoundSheetRefusal::EspOutOfRange,
+                                                       "out of range"},
+                                           RefusalCase{"QbraExactlySixtyPasses",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPressure,
+                                                       {"0", "60", "60"},
+                                                       "Pa",
+                                                       true,
+                                                       SoundSheetRefusal::None,
+                                                       ""},
+                                           RefusalCase{"QdruAboveHundredPasses",
+                                                       kSoundSeriesQDRU,
+                                                       kSoundPressure,
+                                                       {"0", "100", "150"},
+                                                       "Pa",
+                                                       false,
+                                                       SoundSheetRefusal::None,
+                                                       ""},
+                                           RefusalCase{"NoSoundDataChosen",
+                                                       kSoundSeriesQDRU,
+                                                       -1,
+                                                       {"0", "50", "100"},
+                                                       "Pa",
+                                                       false,
+                                                       SoundSheetRefusal::NoSoundData,
+                                                       "Please select Sound Data"},
+                                           RefusalCase{"QbraWithoutRowsFile",
+                                                       kSoundSeriesQBRA,
+                                                       kSoundPower,
+                                                       {"0", "30", "60"},
+                                                       "Pa",
+                                                       false,
+                                                       SoundSheetRefusal::RowsFile,
+                                                       "3Rstd.csv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace selvane::catalogue

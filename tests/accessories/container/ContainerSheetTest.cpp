@@ -4,6 +4,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/accessories/container/ContainerProjects.h"
 #include "tests/fixtures/BuiltProgramFiles.h"
+#include "tests/fixtures/DesktopLocaleFiles.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,19 @@ TEST_F(ContainerSheetTest, RowsAreTheWindowsKindsLargestFirstWithNumbers) {
     EXPECT_EQ(sheet.ValueAt("C6").Number(), 73);
     EXPECT_EQ(total, stored);
     EXPECT_TRUE(sheet.ValueAt("A16").IsEmpty());
+}
+
+// On a German or Turkish desktop the sheet is written as under C: its pack sizes, widths, heights and margins
+// with the point.
+TEST_F(ContainerSheetTest, WrittenAsUnderCOnADecimalCommaDesktop) {
+    selvane::testing::WriteUnits(
+        Folder(), kProject,
+        {{.range = "CE", .size = "04", .qty = 12}, {.range = "VC", .size = "10", .qty = 5}});
+    for (const char* desktop : {selvane::testing::kGermanDesktop, selvane::testing::kTurkishDesktop}) {
+        selvane::testing::ExpectWrittenAsUnderC(desktop, [this] {
+            return ExportContainerSheet(Folder(), kProject, CountProjectContainers(Folder(), kProject).rows);
+        });
+    }
 }
 
 } // namespace

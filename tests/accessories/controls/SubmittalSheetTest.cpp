@@ -7,6 +7,7 @@
 
 #include "platform/workbook/WorkbookReader.h"
 #include "reports/ReportError.h"
+#include "tests/fixtures/DesktopLocaleFiles.h"
 #include "tests/fixtures/ReportFolderFixture.h"
 #include "tests/reports/package/PackageParts.h"
 
@@ -101,6 +102,16 @@ TEST_F(SubmittalSheetTest, ARowPerUnitUnderTheHeadingsFramedAndProtected) {
 }
 
 // Without valve rows: the headings, one empty row, framed.
+// On a German or Turkish desktop the sheet is written as under C: its Kv values, pressure drops, widths and
+// margins with the point.
+TEST_F(SubmittalSheetTest, WrittenAsUnderCOnADecimalCommaDesktop) {
+    const std::vector<ValveRow> rows = ThreeRows();
+    for (const char* desktop : {testing::kGermanDesktop, testing::kTurkishDesktop}) {
+        testing::ExpectWrittenAsUnderC(
+            desktop, [&] { return ValveSubmittalSheet(rows, "kPa", ProgramFolder()).Save("Tower A"); });
+    }
+}
+
 TEST_F(SubmittalSheetTest, NoRowsGiveTheHeadingsAndAnEmptyRow) {
     const testing::PackageSheet sheet = testing::ReadPackage(Write({})).Sheet("Summary");
     EXPECT_EQ(sheet.Cell("A4").text, "S.No.");

@@ -10,6 +10,7 @@
 #include "reports/PriceSummary.h"
 #include "reports/breakup/PriceBreakUp.h"
 #include "reports/schedule/ScheduleExport.h"
+#include "tests/fixtures/DesktopLocaleFiles.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/reports/figures/DemoReportFolder.h"
 #include "tests/reports/package/WidenedSingles.h"
@@ -98,6 +99,42 @@ protected:
         return units;
     }
 
+    void StoreDemoUnits(const std::string& series) {
+        for (const engine::UnitRecord& unit : DemoUnits(series)) {
+            engine::AppendUnitRecord(Project(), unit);
+        }
+        WriteDefaults(series);
+    }
+
+    // Every report of the series' project: the order form, the price summary, the price break-up and the
+    // schedule sheet of every item of both lists, in two sheets of at most 25 columns.
+    std::vector<fs::path> WriteEveryReport(const std::string& series) {
+        db::Connection product;
+        product.Open(Folder() / "FCU.dat");
+        ConsolidateUnits(product, Folder() / "projects", kProject);
+        bool warned = false;
+        std::vector<fs::path> files{
+            WriteProjectOrderForm(Folder(), kProject, "U", *OrderSeriesOf(series), 0.85F, warned).file,
+            PriceForm(Folder(), kProject).file};
+        const BreakUpProject project{Folder(), Project(), kProject, &warned};
+        BreakUpReport breakUp = series == "QDRU"   ? PriceBreakUpQDRUME(project)
+                                : series == "KRVE" ? PriceBreakUpKRVEME(project)
+                                                   : PriceBreakUpME(project);
+        files.push_back(SaveBreakUp(breakUp, project));
+        ScheduleChoice specified;
+        specified.identification = true;
+        specified.specified.fill(true);
+        for (std::size_t k = 0; k < 8; ++k)
+            specified.proposed[k] = true;
+        ScheduleChoice proposed;
+        proposed.specified[0] = true;
+        proposed.proposed.fill(true);
+        for (const ScheduleChoice& choice : {specified, proposed}) {
+            files.push_back(ExportScheduleSheet(Folder(), kProject, choice).file);
+        }
+        return files;
+    }
+
     void ExpectNoWidenedSingle(const fs::path& file) {
         SCOPED_TRACE(file.filename().string());
         const std::vector<std::string> widened = WidenedSingles(ReadPackage(file));
@@ -106,38 +143,18 @@ protected:
 };
 
 TEST_P(ReportFigures, EveryReportShowsItsFiguresAsTheirDecimals) {
-    const std::string series = GetParam();
-    for (const engine::UnitRecord& unit : DemoUnits(series)) {
-        engine::AppendUnitRecord(Project(), unit);
+    StoreDemoUnits(GetParam());
+    for (const fs::path& file : WriteEveryReport(GetParam())) {
+        ExpectNoWidenedSingle(file);
     }
-    WriteDefaults(series);
+}
 
-    db::Connection product;
-    product.Open(Folder() / "FCU.dat");
-    ConsolidateUnits(product, Folder() / "projects", kProject);
-    bool warned = false;
-    ExpectNoWidenedSingle(
-        WriteProjectOrderForm(Folder(), kProject, "U", *OrderSeriesOf(series), 0.85F, warned).file);
-
-    ExpectNoWidenedSingle(PriceForm(Folder(), kProject).file);
-
-    const BreakUpProject project{Folder(), Project(), kProject, &warned};
-    BreakUpReport breakUp = series == "QDRU"   ? PriceBreakUpQDRUME(project)
-                            : series == "KRVE" ? PriceBreakUpKRVEME(project)
-                                               : PriceBreakUpME(project);
-    ExpectNoWidenedSingle(SaveBreakUp(breakUp, project));
-
-    // Every item of both lists, in two sheets of at most 25 columns.
-    ScheduleChoice specified;
-    specified.identification = true;
-    specified.specified.fill(true);
-    for (std::size_t k = 0; k < 8; ++k)
-        specified.proposed[k] = true;
-    ScheduleChoice proposed;
-    proposed.specified[0] = true;
-    proposed.proposed.fill(true);
-    for (const ScheduleChoice& choice : {specified, proposed}) {
-        ExpectNoWidenedSingle(ExportScheduleSheet(Folder(), kProject, choice).file);
+// On a German or Turkish desktop, whose C library writes "26,7", every report is written as under C, and
+// the templates (the price break-up's widths and margins) are read as under C.
+TEST_P(ReportFigures, EveryReportIsWrittenAsUnderCOnADecimalCommaDesktop) {
+    StoreDemoUnits(GetParam());
+    for (const char* desktop : {selvane::testing::kGermanDesktop, selvane::testing::kTurkishDesktop}) {
+        selvane::testing::ExpectWrittenAsUnderC(desktop, [this] { return WriteEveryReport(GetParam()); });
     }
 }
 
