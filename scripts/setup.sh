@@ -6,7 +6,10 @@ packages=(
   # compiler and build tools
   build-essential cmake ninja-build pkg-config
   # Qt 6 and what its CMake packages look for
-  qt6-base-dev libgl-dev libxkbcommon-dev libcups2-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev
+  # CUPS: the library the jobs of installed printers go through, and the print server and its commands
+  # that the printing tests start on a configuration of their own
+  libcups2-dev cups-daemon cups-client
   # databases, workbooks
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libgsf-1-dev

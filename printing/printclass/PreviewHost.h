@@ -19,9 +19,6 @@ public:
                              QWidget* owner) = 0;
 };
 
-// The folder of the preview page files: the environment variable TEMP, else the system temporary folder.
-std::filesystem::path PreviewFolder();
-
 // The page file of page `index` (from 0): "PPview<index>.bmp" in `folder`.
 std::filesystem::path PreviewPageFile(const std::filesystem::path& folder, int index);
 

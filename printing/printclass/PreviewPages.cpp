@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,16 +14,6 @@
 namespace selvane::printing {
 
 namespace fs = std::filesystem;
-
-fs::path PreviewFolder() {
-    const char* temp = std::getenv("TEMP");
-    if (temp != nullptr && *temp != '\0') {
-        return fs::path(temp);
-    }
-    std::error_code error;
-    fs::path system = fs::temp_directory_path(error);
-    return error ? fs::path(".") : system;
-}
 
 fs::path PreviewPageFile(const fs::path& folder, int index) {
     return folder / ("PPview" + std::to_string(index) + ".bmp");

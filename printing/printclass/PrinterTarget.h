@@ -47,7 +47,7 @@ public:
     // Ends the page being drawn and starts the next one of the same document.
     virtual void NewPage() = 0;
     // Ends the document: the job goes to the printer (or the PDF file is complete). Throws PrintFailure
-    // when the job cannot be finished.
+    // when the job cannot be finished or the printer does not take it.
     virtual void EndDocument() = 0;
     // Drops the document being drawn after a failure; nothing of it reaches the printer or a file.
     virtual void AbandonDocument() = 0;

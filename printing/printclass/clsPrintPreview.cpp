@@ -5,6 +5,7 @@
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printclass/PrintPreviewImpl.h"
 #include "printing/printclass/PrinterTarget.h"
+#include "printing/printclass/TemporaryFolder.h"
 
 #include <cmath>
 
@@ -87,7 +88,7 @@ void clsPrintPreview::AbandonDocument() noexcept {
 
 void clsPrintPreview::pStartDoc() {
     d_->PreviewPageIndex = 0;
-    d_->PreviewFolder = PreviewFolder();
+    d_->PreviewFolder = TemporaryFolder();
     try {
         const QSizeF page = d_->printer.PrintableInches();
         d_->PaperWidth = static_cast<float>(page.width());

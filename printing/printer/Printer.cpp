@@ -1,6 +1,7 @@
 #include "printing/printer/Printer.h"
 
 #include "printing/printclass/PrintFailure.h"
+#include "printing/printclass/TemporaryFolder.h"
 
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/FreeFileName.h"
@@ -11,11 +12,15 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstring>
 #include <future>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
+
+#include <unistd.h>
 
 namespace selvane::printing {
 
@@ -29,6 +34,66 @@ constexpr int kNormalDpi = 300;
 
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
+}
+
+// What a document's file and job are called: the project, the report and the unit tag of a sheet
+// ("Tower A Performance Data Sheet FCU-1").
+std::string DocumentStem(const DocumentName& name) {
+    const std::string report = name.unitTag.empty() ? name.reportName : name.reportName + " " + name.unitTag;
+    try {
+        return workbook::ReportFileStem(name.projectName, report);
+    } catch (const std::exception& failure) {
+        throw PrintFailure(failure.what());
+    }
+}
+
+// A new, empty file of a unique name in `folder`, for the document painted for an installed printer. Its
+// name does not end in ".pdf": so named, the printer's own device writes into it the PDF it would have
+// sent the printer, in the printer's page layout.
+fs::path MakeJobFile(const fs::path& folder, const QString& deviceName) {
+    std::string path = (folder / "selvane-print-XXXXXX").string();
+    const int file = ::mkstemp(path.data());
+    if (file < 0) {
+        throw PrintFailure("The document for the printer \"" + deviceName.toStdString() +
+                           "\" could not be written into the temporary folder " + Quoted(folder) + ": " +
+                           std::strerror(errno) + ".");
+    }
+    ::close(file);
+    return path;
+}
+
+void RemoveFile(const fs::path& path) noexcept {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// A file that goes when the object goes.
+struct RemovedAtEnd {
+    fs::path path;
+    ~RemovedAtEnd() { RemoveFile(path); }
+};
+
+// A reason as part of a sentence of ours: without its own full stop.
+std::string WithoutFullStop(std::string reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+Sides SidesOf(const QPrinter& device) {
+    switch (device.duplex()) {
+    case QPrinter::DuplexAuto:
+        return device.pageLayout().orientation() == QPageLayout::Portrait ? Sides::TwoSidedLongEdge
+                                                                          : Sides::TwoSidedShortEdge;
+    case QPrinter::DuplexLongSide:
+        return Sides::TwoSidedLongEdge;
+    case QPrinter::DuplexShortSide:
+        return Sides::TwoSidedShortEdge;
+    case QPrinter::DuplexNone:
+        break;
+    }
+    return Sides::OneSided;
 }
 
 // Gives the finished file `written` the first name of "<stem>.pdf", "<stem> (2).pdf", ... that no file in
@@ -100,6 +165,8 @@ struct Printer::Impl {
     fs::path pdfFolder;  // where it goes when complete,
     std::string pdfStem; // under this name
     fs::path lastPdf;
+    fs::path jobFile;     // the document being painted for an installed printer,
+    std::string jobTitle; // and its job's name in the printer's queue
 
     void OpenPdf(const DocumentName& documentName) {
         std::error_code error;
@@ -108,14 +175,7 @@ struct Printer::Impl {
             throw PrintFailure("The folder " + Quoted(documentName.reportsFolder) +
                                " for the PDF file could not be created: " + error.message());
         }
-        const std::string report = documentName.unitTag.empty()
-                                       ? documentName.reportName
-                                       : documentName.reportName + " " + documentName.unitTag;
-        try {
-            pdfStem = workbook::ReportFileStem(documentName.projectName, report);
-        } catch (const std::exception& failure) {
-            throw PrintFailure(failure.what());
-        }
+        pdfStem = DocumentStem(documentName);
         pdfFolder = documentName.reportsFolder;
         partFile = pdfFolder / (pdfStem + ".pdf.part");
         device->setOutputFileName(QString::fromStdString(partFile.string()));
@@ -126,16 +186,47 @@ struct Printer::Impl {
         }
     }
 
-    // Ends the painting and gives the PDF its name; the file is then opened for the engineer.
-    void FinishOutput() {
+    // Starts painting the document for an installed printer into a file of its own, which goes to the
+    // printer when the document is complete.
+    void OpenJob() {
+        jobTitle = DocumentStem(name);
+        jobFile = MakeJobFile(TemporaryFolder(), deviceName);
+        device->setOutputFileName(QString::fromStdString(jobFile.string()));
+        if (!painter.begin(device)) {
+            RemoveFile(std::exchange(jobFile, {}));
+            throw PrintFailure("The printer \"" + deviceName.toStdString() + "\" could not be started.");
+        }
+    }
+
+    // Ends the painting and hands the document to the printer; the printing system's refusal is told with
+    // its reason. The file goes either way.
+    void SubmitJob() {
         const bool written = painter.end();
+        const RemovedAtEnd file{std::exchange(jobFile, {})};
+        const std::string cannotPrint =
+            "The printer \"" + deviceName.toStdString() + "\" could not print the document";
+        if (!written) {
+            throw PrintFailure(cannotPrint + ".");
+        }
+        const JobAnswer answer = system.Submit(deviceName, {.pdf = file.path,
+                                                            .title = jobTitle,
+                                                            .media = device->pageLayout().pageSize().key(),
+                                                            .copies = device->copyCount(),
+                                                            .collate = device->collateCopies(),
+                                                            .sides = SidesOf(*device)});
+        if (!answer.taken) {
+            throw PrintFailure(cannotPrint + ": " + WithoutFullStop(answer.reason) + ".");
+        }
+    }
+
+    // Ends the painting and gives the PDF its name; the file is then opened for the engineer. For an
+    // installed printer the document goes to the printer.
+    void FinishOutput() {
         if (!pdf) {
-            if (!written) {
-                throw PrintFailure("The printer \"" + deviceName.toStdString() +
-                                   "\" could not print the document.");
-            }
+            SubmitJob();
             return;
         }
+        const bool written = painter.end();
         std::error_code error;
         if (!written) {
             fs::remove(partFile, error);
@@ -195,8 +286,10 @@ struct Printer::Impl {
             painter.end();
         }
         if (pdf && !partFile.empty()) {
-            std::error_code error;
-            fs::remove(partFile, error);
+            RemoveFile(partFile);
+        }
+        if (!jobFile.empty()) {
+            RemoveFile(std::exchange(jobFile, {}));
         }
         documentOpen = false;
     }
@@ -339,8 +432,8 @@ QPainter& Printer::BeginDocument() {
         d_->Device().newPage();
     } else if (d_->pdf) {
         d_->OpenPdf(d_->batch ? d_->batchName : d_->name);
-    } else if (!d_->painter.begin(&d_->Device())) {
-        throw PrintFailure("The printer \"" + d_->deviceName.toStdString() + "\" could not be started.");
+    } else {
+        d_->OpenJob();
     }
     d_->documentOpen = true;
     d_->page = 1;

@@ -15,7 +15,10 @@ namespace selvane::printing {
 
 // The program's printer: one of the installed printers, or "PDF file", our own entry, which writes each
 // document as a PDF file in the Reports folder (A4) and opens it. Chosen in the printer set-up dialog, it
-// keeps its device, quality and colour mode for the rest of the run.
+// keeps its device, quality and colour mode for the rest of the run. For an installed printer each document
+// is painted by the printer's device into a file in the temporary folder and handed to the printing system
+// as a job named after the document; a job it refuses (a queue that takes no jobs, a printer gone, no print
+// server) fails the document with the printing system's reason.
 //
 // The printing system can take seconds to answer, so nothing on the way from the set-up dialog to the
 // preview or the written file asks it anything: the installed printers, the default one and the device

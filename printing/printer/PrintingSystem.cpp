@@ -1,5 +1,6 @@
 #include "printing/printer/PrintingSystem.h"
 
+#include "printing/printer/CupsSubmit.h"
 #include "printing/printer/Printer.h"
 
 #include <QPrinter>
@@ -9,7 +10,9 @@ namespace selvane::printing {
 
 namespace {
 
-class QtPrintingSystem : public PrintingSystem {
+// Qt lists the printers and makes their devices; the jobs go to CUPS directly, whose answer Qt's own CUPS
+// print engine does not pass on.
+class PlatformSystem : public PrintingSystem {
 public:
     QStringList InstalledPrinters() const override { return QPrinterInfo::availablePrinterNames(); }
 
@@ -29,12 +32,16 @@ public:
         return PrinterDevice{std::make_unique<QPrinter>(info, QPrinter::HighResolution), info.makeAndModel(),
                              info.location(), false};
     }
+
+    JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const override {
+        return SubmitToCups(deviceName, job);
+    }
 };
 
 } // namespace
 
 const PrintingSystem& PlatformPrintingSystem() {
-    static const QtPrintingSystem system;
+    static const PlatformSystem system;
     return system;
 }
 

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPrinter;
 
@@ -18,10 +20,32 @@ struct PrinterDevice {
     bool pdf = false;   // writes each document as a PDF file
 };
 
-// The printing system of the machine: its installed printers, its default printer and their devices.
-// Every question can take seconds to answer (a print server that does not answer, printers looked for
-// on the network), so the program's printer asks them in the background from the start of the run, and
-// again only when the engineer opens the list of printers or chooses another one.
+// Which sides of the paper a job prints on; "long edge" turns the sheet as a book's page turns.
+enum class Sides { OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
+
+// A document painted for an installed printer, ready to be handed to it.
+struct PrinterJob {
+    std::filesystem::path pdf; // the pages, as a PDF file in the device's page layout
+    std::string title;         // the job's name in the printer's queue
+    QString media;             // the paper, by its page size key ("A4")
+    int copies = 1;
+    bool collate = false; // with more than one copy: each copy whole before the next
+    Sides sides = Sides::OneSided;
+};
+
+// The printing system's answer to a job: taken into the printer's queue (also a paused queue, which prints
+// it later), or refused with the reason it gives.
+struct JobAnswer {
+    bool taken = false;
+    int jobId = 0;      // when taken
+    std::string reason; // when refused, e.g. "Destination "Laser" is not accepting jobs."
+};
+
+// The printing system of the machine: its installed printers, its default printer, their devices, and the
+// queues that take the jobs. Every question can take seconds to answer (a print server that does not
+// answer, printers looked for on the network), so the program's printer asks them in the background from
+// the start of the run, and again only when the engineer opens the list of printers or chooses another
+// one; a job is handed over when the engineer prints.
 class PrintingSystem {
 public:
     virtual ~PrintingSystem() = default;
@@ -33,9 +57,13 @@ public:
     // The device of the installed printer `deviceName`, or of the PDF file for "PDF file"; nothing for a
     // name that is not installed.
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
+    // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
+    // read before this returns.
+    virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 
-// The platform's printing system, as Qt reaches it. Its questions may be asked from any thread.
+// The platform's printing system: the printers and devices as Qt reaches them, the jobs handed to CUPS.
+// Its questions may be asked from any thread.
 const PrintingSystem& PlatformPrintingSystem();
 
 } // namespace selvane::printing

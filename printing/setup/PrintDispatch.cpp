@@ -24,6 +24,21 @@ DispatchOutcome Failed(const std::string& message) {
     return {.ran = true, .failed = true, .message = message, .damage = {}};
 }
 
+// What a printer that prints each sheet as a job of its own has printed of the project's `units` when the
+// sheet of units[stopped] failed: the sheets before it, but not that one and those after it.
+std::string SheetsNotPrinted(const std::vector<engine::UnitRecord>& units, std::size_t stopped) {
+    const std::string of = " of " + std::to_string(units.size()) + ")";
+    std::string told;
+    if (stopped > 0) {
+        told += "\nSheets printed (" + std::to_string(stopped) + of + ": those of the units before it.";
+    }
+    told += "\nSheets not printed (" + std::to_string(units.size() - stopped) + of + ":";
+    for (std::size_t i = stopped; i < units.size(); ++i) {
+        told += "\n" + rt::Trim(units[i].unitTag);
+    }
+    return told;
+}
+
 // The performance data sheet of every stored unit of the project, as one batch of the printer.
 // A unit file that ends in a cut-off record: its whole units are printed, and the engineer is told of the
 // rest after the closing message.
@@ -57,13 +72,18 @@ DispatchOutcome PrintProject(const AppState& state, const std::string& projectNa
     }
     devices.printer.BeginBatch(
         {projectName, "Performance Data Sheets", "", workbook::ReportsFolder(state.ProgramFolder)});
-    for (const engine::UnitRecord& unit : units) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
         try {
-            PrintPerformance(state, {projectName, unit}, devices);
+            PrintPerformance(state, {projectName, units[i]}, devices);
         } catch (const PrintFailure& failure) {
+            // The sheets after it are not tried: a printer that refused one refuses the next alike.
             devices.printer.AbandonBatch();
-            return told(Failed("The performance data sheet of unit " + rt::Trim(unit.unitTag) +
-                               " could not be printed. " + failure.what()));
+            std::string message = "The performance data sheet of unit " + rt::Trim(units[i].unitTag) +
+                                  " could not be printed. " + failure.what();
+            if (!devices.printer.WritesFile()) {
+                message += SheetsNotPrinted(units, i);
+            }
+            return told(Failed(message));
         }
     }
     try {

@@ -28,9 +28,11 @@ struct DispatchOutcome {
 //  - "Controls": the controls price sheet;
 //  - "Project": the flags as for "Performance", then the sheet of every stored unit of the project's unit
 //    file in file order (the preview prints each at once; to a PDF they make one file, a page per unit).
-//    "Printing Completed" follows the last sheet; a project without units says so instead; a failed sheet
-//    stops the run and names its unit. A unit file that ends in a cut-off record prints its whole units,
-//    and `damage` says so.
+//    "Printing Completed" follows the last sheet when every sheet was printed (on an installed printer:
+//    every job taken); a project without units says so instead; a failed sheet stops the run and names its
+//    unit, and on an installed printer, where each sheet is a job of its own, the message counts the
+//    sheets printed before it and lists by unit tag those not printed, that one and those after it. A unit
+//    file that ends in a cut-off record prints its whole units, and `damage` says so.
 // After a job PrintMode is emptied. Reading the unit file never creates it.
 DispatchOutcome DispatchPrintJob(AppState& state, const PrintSubject& subject, const PrintDevices& devices,
                                  bool printMLP, bool printInputData);

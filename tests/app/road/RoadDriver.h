@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <utility>
 
 namespace roadtest {
 
@@ -67,11 +68,11 @@ struct Road {
     QString defaultTag = QStringLiteral("RD-1"); // the defaults' unit tag; empty: none typed
 };
 
-// Answers the printing windows as the engineer does: Printer Setup prints to a PDF file with the list
-// price and the input data, the preview prints.
+// Answers the printing windows as the engineer does: Printer Setup prints to `printer` (a PDF file unless
+// told) with the list price and the input data, the preview prints.
 class PrintAnswerer : public QObject {
 public:
-    PrintAnswerer() {
+    explicit PrintAnswerer(QString printer = QStringLiteral("PDF file")) : printer_(std::move(printer)) {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, &PrintAnswerer::Answer);
         timer_.start();
@@ -89,7 +90,11 @@ private:
             handled_ << modal;
             ++setUps;
             auto* printers = modal->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF file")));
+            const int index = printers->findText(printer_);
+            if (index < 0) {
+                qFatal("Printer Setup offers no printer %s", qPrintable(printer_));
+            }
+            printers->setCurrentIndex(index);
             modal->findChild<QCheckBox*>(QStringLiteral("chkMLP"))->setChecked(true);
             modal->findChild<QCheckBox*>(QStringLiteral("chkInput"))->setChecked(true);
             QMetaObject::invokeMethod(modal->findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), "click",
@@ -102,6 +107,7 @@ private:
         }
     }
 
+    QString printer_;
     QTimer timer_;
     QList<QPointer<QWidget>> handled_;
 };
@@ -308,8 +314,9 @@ public:
                  qPrintable(Said()));
     }
 
-    // "Project Details" of the project in the explorer, then its "Print Performan." answered Yes.
-    void PrintProject(const QString& name) {
+    // "Project Details" of the project in the explorer, then its "Print Performan." answered Yes; the
+    // closing message is `closing`.
+    void PrintProject(const QString& name, const QString& closing = QStringLiteral("Printing Completed")) {
         fixture_.Click({name, "Project Details"});
         project::frmProject* project = main_.ProjectWindow();
         QVERIFY(project != nullptr);
@@ -318,7 +325,7 @@ public:
         QVERIFY2(Answers().Texts() ==
                      QStringList({"This will print All Performance Sheets in this project, Do "
                                   "you want to continue?",
-                                  "Printing Completed"}),
+                                  closing}),
                  qPrintable(Said()));
     }
 

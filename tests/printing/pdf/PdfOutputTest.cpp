@@ -5,6 +5,7 @@
 
 #include "printing/controls/PrintControlsPriceSheet.h"
 #include "printing/printer/Printer.h"
+#include "printing/printer/PrintingSystem.h"
 #include "printing/setup/PrintDispatch.h"
 #include "printing/sheet/PrintPerformance.h"
 
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -62,6 +64,24 @@ std::vector<ImageUse> Images(const std::filesystem::path& pdf) {
     }
     return images;
 }
+
+// A printing system without printers of its own that takes every job, keeping a copy of its document.
+class KeepingPrintingSystem : public printing::PrintingSystem {
+public:
+    explicit KeepingPrintingSystem(std::filesystem::path copy) : copy_(std::move(copy)) {}
+    QStringList InstalledPrinters() const override { return {}; }
+    QString DefaultPrinter() const override { return {}; }
+    std::optional<printing::PrinterDevice> MakeDevice(const QString& deviceName) const override {
+        return printing::PlatformPrintingSystem().MakeDevice(deviceName);
+    }
+    printing::JobAnswer Submit(const QString&, const printing::PrinterJob& job) const override {
+        std::filesystem::copy_file(job.pdf, copy_, std::filesystem::copy_options::overwrite_existing);
+        return {.taken = true, .jobId = 1, .reason = {}};
+    }
+
+private:
+    std::filesystem::path copy_;
+};
 
 std::vector<std::filesystem::path> Pdfs(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -115,9 +135,9 @@ private slots:
                  qPrintable(match.captured(0)));
     }
 
-    // An installed printer that starts on Letter (a QPrinter on Letter writing a PDF file stands in for it)
-    // prints the sheet on A4: the page is A4 and the footer's lines, down to the note at 11.17 in, stand
-    // whole on it, inside the frame's sides.
+    // An installed printer that starts on Letter (a QPrinter on Letter writing PDF stands in for it, the job
+    // it hands over kept as a file) prints the sheet on A4: the page is A4 and the footer's lines, down to
+    // the note at 11.17 in, stand whole on it, inside the frame's sides.
     void printerOnLetterPrintsTheWholeSheet() {
         PreviewFolderGuard pages("pdf_letter");
         SheetProgramFolder folder("pdf_letter");
@@ -125,9 +145,9 @@ private slots:
         const std::filesystem::path file = folder.Folder() / "letter.pdf";
         auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
         device->setOutputFormat(QPrinter::PdfFormat);
-        device->setOutputFileName(QString::fromStdString(file.string()));
         device->setPageSize(QPageSize(QPageSize::Letter));
-        printing::Printer printer;
+        const KeepingPrintingSystem system(file);
+        printing::Printer printer(system);
         printer.UseInstalledDevice(std::move(device), QStringLiteral("Letter printer"));
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
         printing::PrintPerformance(folder.State(), {folder.State().ProjectName, FrameUnit()},

@@ -63,12 +63,19 @@ private:
 };
 
 // A printing system that notes each question it is asked and whether the engineer waited for it (asked on
-// the main thread). Its installed printers are the names it is given; a PDF device stands in for each.
+// the main thread). Its installed printers are the names it is given; a PDF device stands in for each. It
+// takes every job, or refuses from the job numbered `refuseFrom` (from 1) on, as a queue that stops
+// accepting jobs.
 class NotingPrintingSystem : public printing::PrintingSystem {
 public:
     struct Question {
         QString what;
         bool onMainThread;
+    };
+    struct Job {
+        QString printer;
+        std::string title;
+        bool pdf; // the file handed over held a PDF document
     };
 
     QStringList InstalledPrinters() const override {
@@ -94,6 +101,19 @@ public:
                                        QStringLiteral("Room 2.14"), false};
     }
 
+    printing::JobAnswer Submit(const QString& deviceName, const printing::PrinterJob& job) const override {
+        std::ifstream file(job.pdf, std::ios::binary);
+        std::string head(5, '\0');
+        file.read(head.data(), 5);
+        jobs.push_back({deviceName, job.title, head == "%PDF-"});
+        if (refuseFrom > 0 && jobs.size() >= refuseFrom) {
+            return {.taken = false,
+                    .jobId = 0,
+                    .reason = "Destination \"" + deviceName.toStdString() + "\" is not accepting jobs."};
+        }
+        return {.taken = true, .jobId = static_cast<int>(jobs.size()), .reason = {}};
+    }
+
     void Install(const QStringList& names) {
         std::lock_guard lock(mutex_);
         installed_ = names;
@@ -102,6 +122,9 @@ public:
         std::lock_guard lock(mutex_);
         return questions_;
     }
+
+    std::size_t refuseFrom = 0;
+    mutable std::vector<Job> jobs; // asked on the main thread only
 
 private:
     QStringList InstalledNow() const {
@@ -445,9 +468,39 @@ private slots:
             messages.texts,
             QStringList{QStringLiteral("The performance data sheet of unit FCU-01 could not be printed. The "
                                        "preview pages could not be written into the temporary folder "
-                                       "\"%1\": No such file or directory.")
+                                       "\"%1\": No such file or directory.\nSheets not printed (2 of 2):\n"
+                                       "FCU-01\nFCU-02")
                             .arg(QString::fromStdString(gone.string()))});
         QVERIFY(!std::filesystem::exists(gone));
+    }
+
+    // The sheet of a unit and the controls price sheet that the printer does not take: the engineer is told
+    // which printer and why, once the preview has closed.
+    void aSheetThePrinterRefusesIsTold_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("the sheet of a unit") << "Performance";
+        QTest::newRow("the controls price sheet") << "Controls";
+    }
+    void aSheetThePrinterRefusesIsTold() {
+        QFETCH(QString, mode);
+        SheetProgramFolder folder("setup_refused"); // made before TEMP names the folder of the pages
+        PreviewFolderGuard pages("setup_refused");
+        folder.WriteProject(DemoProjectRecord());
+        AppState& state = folder.State();
+        state.PrintMode = mode.toStdString();
+        NotingPrintingSystem system;
+        system.refuseFrom = 1;
+        printing::Printer printer(system);
+        printer.AwaitPrintingSystem();
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        MessageCatcher messages;
+        frmPrinterSetUp dialog(state, {state.ProjectName, FrameUnit()}, printer, preview);
+        dialog.show();
+        Child<QPushButton>(dialog, "cmdPrint")->click();
+        QCOMPARE(messages.texts, QStringList{"The printer \"Office Laser\" could not print the document: "
+                                             "Destination \"Office Laser\" is not accepting jobs."});
+        QCOMPARE(system.jobs.size(), std::size_t{1});
+        QVERIFY(std::filesystem::is_empty(pages.Folder())); // the document handed over is gone too
     }
 };
 
@@ -534,6 +587,57 @@ private slots:
         QCOMPARE(preview.showings.size(), std::size_t{1}); // FCU-02 is not tried
         QCOMPARE(printer.batchesAbandoned, 1);
         QVERIFY(pages.PageFiles().empty());
+    }
+
+    // On an installed printer each sheet of a project is a job named after it. The first job refused stops
+    // the run: the message names that unit and the reason, counts the sheets printed before it and lists
+    // the units whose sheets were not printed; "Printing Completed" only when every job was taken.
+    void projectOnAnInstalledPrinterTellsTheSheetsNotPrinted_data() {
+        QTest::addColumn<std::size_t>("refuseFrom");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral(
+            "could not be printed. The printer \"Office Laser\" could not print the document: Destination "
+            "\"Office Laser\" is not accepting jobs.\n");
+        QTest::newRow("every job taken") << std::size_t{0} << "Printing Completed";
+        QTest::newRow("refused from the third job")
+            << std::size_t{3}
+            << "The performance data sheet of unit FCU-03 " + refused +
+                   "Sheets printed (2 of 6): those of the units before it.\n"
+                   "Sheets not printed (4 of 6):\nFCU-03\nFCU-04\nFCU-05\nFCU-06";
+        QTest::newRow("refused from the first job")
+            << std::size_t{1}
+            << "The performance data sheet of unit FCU-01 " + refused +
+                   "Sheets not printed (6 of 6):\nFCU-01\nFCU-02\nFCU-03\nFCU-04\nFCU-05\nFCU-06";
+    }
+    void projectOnAnInstalledPrinterTellsTheSheetsNotPrinted() {
+        QFETCH(std::size_t, refuseFrom);
+        QFETCH(QString, message);
+        SheetProgramFolder folder("dispatch_refused"); // made before TEMP names the folder of the pages
+        PreviewFolderGuard pages("dispatch_refused");
+        std::vector<engine::UnitRecord> units;
+        for (int i = 1; i <= 6; ++i) {
+            units.push_back(StoredUnit("FCU-0" + std::to_string(i)));
+        }
+        folder.WriteUnits(units);
+        AppState& state = folder.State();
+        state.PrintMode = "Project";
+        NotingPrintingSystem system;
+        system.refuseFrom = refuseFrom;
+        printing::Printer printer(system);
+        printer.AwaitPrintingSystem();
+        ScriptedPreview preview(ScriptedPreview::Answer::Print);
+        const auto outcome =
+            printing::DispatchPrintJob(state, {state.ProjectName, {}}, {printer, preview}, false, true);
+        QCOMPARE(outcome.failed, refuseFrom != 0);
+        QCOMPARE(QString::fromStdString(outcome.message), message);
+        QCOMPARE(system.jobs.size(), refuseFrom == 0 ? std::size_t{6} : refuseFrom);
+        for (std::size_t i = 0; i < system.jobs.size(); ++i) {
+            QCOMPARE(system.jobs[i].printer, QStringLiteral("Office Laser"));
+            QCOMPARE(system.jobs[i].title, "Tower A Performance Data Sheet FCU-0" + std::to_string(i + 1));
+            QVERIFY(system.jobs[i].pdf);
+        }
+        QVERIFY(std::filesystem::is_empty(pages.Folder()));
+        QVERIFY(!std::filesystem::exists(folder.ReportsFolder()));
     }
 
     void controlsModeLeavesTheSheetFlagsAlone() {

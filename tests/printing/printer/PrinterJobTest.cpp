@@ -1,0 +1,303 @@
+// The jobs of an installed printer, against a CUPS server of the test's own. The platform's printing system
+// answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
+// server's reason by a queue that rejects jobs or a printer removed after it was listed, and refused when no
+// server runs. The program's printer hands each document over as a job named after it, holding its pages,
+// and tells a refusal with the printer and the reason; no document stays in the temporary folder.
+#include "PreviewStandIn.h"
+#include "tests/fixtures/PrintServer.h"
+
+#include "printing/printclass/PrintFailure.h"
+#include "printing/printer/Printer.h"
+#include "printing/printer/PrintingSystem.h"
+
+#include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace selvane;
+using namespace selvane::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kQueue = "Laser";
+
+// What befalls the queue between the program's listing of the printers and the job.
+enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped };
+
+void Befall(PrintServer& server, Mishap mishap) {
+    switch (mishap) {
+    case Mishap::None:
+        break;
+    case Mishap::Paused:
+        server.Pause(kQueue);
+        break;
+    case Mishap::Rejecting:
+        server.Reject(kQueue);
+        break;
+    case Mishap::Removed:
+        server.Remove(kQueue);
+        break;
+    case Mishap::ServerStopped:
+        server.Stop();
+        break;
+    }
+}
+
+// The reason the server gives, in the server's words; %1 is its address.
+QString Reason(Mishap mishap, const PrintServer& server) {
+    switch (mishap) {
+    case Mishap::Rejecting:
+        return QStringLiteral("Destination \"Laser\" is not accepting jobs.");
+    case Mishap::Removed:
+        return QStringLiteral("The printer or class does not exist.");
+    case Mishap::ServerStopped:
+        return QStringLiteral("The printing system at \"%1\" does not answer.")
+            .arg(QString::fromStdString(server.Address()));
+    case Mishap::None:
+    case Mishap::Paused:
+        break;
+    }
+    return {};
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdfinfo's "Pages" and "Page size" of a PDF file, and its text.
+struct PdfRead {
+    int pages = 0;
+    QString pageSize;
+    QString text;
+};
+PdfRead ReadPdf(const fs::path& pdf) {
+    const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    return {QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt(),
+            QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*)")).match(info).captured(1),
+            Run(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")})
+                .simplified()};
+}
+
+// A one-page A4 document to hand to the printing system.
+void WritePdf(const fs::path& path) {
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.drawText(200, 200, QStringLiteral("Performance Data Sheet"));
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+printing::DocumentName SheetName(const PreviewFolderGuard& temp) {
+    return {"Tower A", "Performance Data Sheet", "FCU-07", temp.Folder() / "Reports"};
+}
+
+// Draws a document of two pages on the printer and ends it.
+void PrintTwoPages(printing::Printer& printer) {
+    QPainter& painter = printer.BeginDocument();
+    painter.drawText(300, 300, QStringLiteral("Cooling coil"));
+    printer.NewPage();
+    painter.drawText(300, 300, QStringLiteral("Heating coil"));
+    printer.EndDocument();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mishap)
+Q_DECLARE_METATYPE(printing::Sides)
+
+class PrinterJobTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSystemAnswersEveryJob_data() {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("taken");
+        // The state of the job taken; 0: not looked at (a queue that prints takes it and is done with it).
+        QTest::addColumn<int>("state");
+        QTest::newRow("a queue that takes jobs") << Mishap::None << true << 0;
+        QTest::newRow("a paused queue holds the job") << Mishap::Paused << true << int(IPP_JSTATE_PENDING);
+        QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting << false << 0;
+        QTest::newRow("a printer removed after it was listed") << Mishap::Removed << false << 0;
+        QTest::newRow("no print server running") << Mishap::ServerStopped << false << 0;
+    }
+    void theSystemAnswersEveryJob() {
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, taken);
+        QFETCH(int, state);
+        PreviewFolderGuard temp("jobs_answer");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        const printing::PrintingSystem& system = printing::PlatformPrintingSystem();
+        QVERIFY(system.InstalledPrinters().contains(QStringLiteral("Laser")));
+        Befall(server, mishap);
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        const printing::JobAnswer answer =
+            system.Submit(QStringLiteral("Laser"),
+                          {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
+        QCOMPARE(answer.taken, taken);
+        QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, server));
+        if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped) {
+            return; // no queue left to list
+        }
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{taken ? 1U : 0U});
+        if (taken) {
+            QCOMPARE(jobs[0].id, answer.jobId);
+            QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
+            if (state != 0) {
+                QCOMPARE(jobs[0].state, state);
+            }
+        }
+    }
+
+    // The job asks for what the device was set to, as Qt's own print engine asks it.
+    void theJobAsksForThePaperTheSidesAndTheCopies_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<printing::Sides>("sides");
+        QTest::addColumn<QString>("sidesKeyword");
+        QTest::newRow("one copy on one side") << 1 << true << printing::Sides::OneSided << "one-sided";
+        QTest::newRow("three copies turned on the long edge")
+            << 3 << true << printing::Sides::TwoSidedLongEdge << "two-sided-long-edge";
+        QTest::newRow("two copies turned on the short edge")
+            << 2 << false << printing::Sides::TwoSidedShortEdge << "two-sided-short-edge";
+    }
+    void theJobAsksForThePaperTheSidesAndTheCopies() {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(printing::Sides, sides);
+        QFETCH(QString, sidesKeyword);
+        PreviewFolderGuard temp("jobs_options");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Pause(kQueue);
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        const printing::JobAnswer answer =
+            printing::PlatformPrintingSystem().Submit(QStringLiteral("Laser"), {.pdf = pdf,
+                                                                                .title = "Sheet",
+                                                                                .media = "A4",
+                                                                                .copies = copies,
+                                                                                .collate = collate,
+                                                                                .sides = sides});
+        QVERIFY2(answer.taken, answer.reason.c_str());
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].copies, copies);
+        QCOMPARE(QString::fromStdString(jobs[0].sides), sidesKeyword);
+        QCOMPARE(QString::fromStdString(jobs[0].media), QStringLiteral("A4"));
+    }
+
+    // A document printed on an installed printer is one job named after the document, holding its pages
+    // on A4 as the printer's device lays them out, each once whatever the number of copies.
+    void aDocumentIsAJobNamedAfterItHoldingItsPages_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("three copies") << 3;
+    }
+    void aDocumentIsAJobNamedAfterItHoldingItsPages() {
+        QFETCH(int, copies);
+        PreviewFolderGuard temp("jobs_document");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Pause(kQueue); // the document stays in the queue to be read
+        printing::Printer printer;
+        QVERIFY(printer.DeviceNames().contains(QStringLiteral("Laser")));
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        printer.SetCopies(copies);
+        printer.NameDocument(SheetName(temp));
+        PrintTwoPages(printer);
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
+        QCOMPARE(jobs[0].copies, copies);
+        const PdfRead document = ReadPdf(server.Document(jobs[0].id));
+        QCOMPARE(document.pages, 2);
+        QVERIFY2(document.pageSize.startsWith(QStringLiteral("595 x 842 pts")),
+                 qPrintable(document.pageSize));
+        QCOMPARE(document.text, QStringLiteral("Cooling coil Heating coil"));
+        QVERIFY(FilesIn(temp.Folder()).empty()); // neither the document nor a Reports folder
+    }
+
+    // A job the printing system does not take fails the document with the printer and the reason; the
+    // printer goes on with the next document.
+    void aRefusedJobFailsTheDocumentWithTheReason_data() {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting;
+        QTest::newRow("a printer removed after it was listed") << Mishap::Removed;
+        QTest::newRow("no print server running") << Mishap::ServerStopped;
+    }
+    void aRefusedJobFailsTheDocumentWithTheReason() {
+        QFETCH(Mishap, mishap);
+        PreviewFolderGuard temp("jobs_refused");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        Befall(server, mishap);
+        printer.NameDocument(SheetName(temp));
+        QString told;
+        try {
+            PrintTwoPages(printer);
+        } catch (const printing::PrintFailure& failure) {
+            told = QString::fromUtf8(failure.what());
+        }
+        QCOMPARE(told, QStringLiteral("The printer \"Laser\" could not print the document: %1")
+                           .arg(Reason(mishap, server)));
+        QVERIFY(FilesIn(temp.Folder()).empty());
+        if (mishap == Mishap::Rejecting) {
+            server.Accept(kQueue);
+            PrintTwoPages(printer);
+            QCOMPARE(server.Jobs(kQueue).size(), std::size_t{1});
+        }
+    }
+
+    void aTemporaryFolderThatCannotHoldTheDocumentIsNamed() {
+        PreviewFolderGuard temp("jobs_folder");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        const fs::path gone = temp.Folder() / "gone";
+        qputenv("TEMP", QByteArray::fromStdString(gone.string()));
+        printer.NameDocument(SheetName(temp));
+        QString told;
+        try {
+            printer.BeginDocument();
+        } catch (const printing::PrintFailure& failure) {
+            told = QString::fromUtf8(failure.what());
+        }
+        QCOMPARE(told, QStringLiteral("The document for the printer \"Laser\" could not be written into the "
+                                      "temporary folder \"%1\": No such file or directory.")
+                           .arg(QString::fromStdString(gone.string())));
+        QVERIFY(server.Jobs(kQueue).empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PrinterJobTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PrinterJobTest.moc"
