@@ -34,16 +34,24 @@ function(selvane_library)
   selvane_warnings(${ARG_NAME})
 endfunction()
 
+# selvane_test_program(<target> <folder> <files...>): a test or benchmark program, written into <folder> of
+# the build tree. It knows the source folder and the program folder; building it builds what the program
+# folder holds (program_data), which it may read or copy, so that it also runs when built alone.
+function(selvane_test_program name folder)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+  target_compile_definitions(${name} PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  add_dependencies(${name} program_data)
+  selvane_warnings(${name})
+endfunction()
+
 # selvane_gtest(NAME <target> SOURCES <files...> DEPENDS <libs...>)
 function(selvane_gtest)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
-  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
-  selvane_warnings(${ARG_NAME})
   # Parameter values stay out of the test names; the named instantiations already say what each case is.
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   # The tests get their properties once ctest has listed them (${ARG_NAME}_TESTS): the PROPERTIES of
@@ -60,28 +68,23 @@ endfunction()
 # selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
 function(selvane_qtest)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
-  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
-  selvane_warnings(${ARG_NAME})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder)
 endfunction()
 
-# selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...>)
+# selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...> [OWN_MAIN])
+# OWN_MAIN: the sources hold main() (windows need a QApplication first), instead of benchmark_main.
 function(selvane_benchmark)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
-  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} benchmark::benchmark_main)
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
-  selvane_warnings(${ARG_NAME})
+  cmake_parse_arguments(ARG "OWN_MAIN" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  selvane_test_program(${ARG_NAME} bench ${ARG_SOURCES})
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  else()
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} benchmark::benchmark_main)
+  endif()
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt (tests and benchmarks of one folder are
@@ -125,12 +128,14 @@ endfunction()
 
 # selvane_corpus_writer(NAME <target> SOURCES <files...> DEPENDS <libs...>): a program that writes the first
 # corpus of a fuzz target into the folder it is given (README, "Fuzzing the file readers"). It is a plain
-# program, built with the tests, which run it once as the README does (cmake/CheckCorpusWriter.cmake).
+# program, built with the tests, which run it once as the README does (cmake/CheckCorpusWriter.cmake). As a
+# test program does, it may read the program folder, which building it builds (program_data).
 function(selvane_corpus_writer)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
   target_compile_definitions(${ARG_NAME} PRIVATE SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
+  add_dependencies(${ARG_NAME} program_data)
   selvane_warnings(${ARG_NAME})
   add_test(NAME ${ARG_NAME}
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
