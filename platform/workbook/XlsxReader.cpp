@@ -229,8 +229,9 @@ private:
             return Value::Text(std::string(text));
         }
         const auto [year, month, day, hour, minute] = whole;
+        // In doubles: a file may give any hour that an int holds.
         return Value::Number(rt::DateSerial(year, month, day) +
-                             (hour * 3600 + minute * 60 + second) / 86400.0);
+                             (hour * 3600.0 + minute * 60.0 + second) / 86400.0);
     }
 
     // Reads a sheet from the bytes of its part, counted before (CountedSheetParts).

@@ -1,5 +1,7 @@
 #include "WorkbookFiles.h"
 
+#include "tests/platform/workbook/hostile/HostileWorkbooks.h"
+
 #include "platform/runtime/Dates.h"
 #include "platform/workbook/WorkbookReader.h"
 
@@ -7,6 +9,28 @@ namespace selvane::workbook {
 namespace {
 
 using testing::FixtureFolder;
+
+class DateCellsTest : public testing::TemporaryFolderTest {};
+
+// Cells that hold a date as text (t="d"): the day number of the date and time, also of an hour no day has;
+// a text that begins with no date stays a text.
+TEST_F(DateCellsTest, AreReadAsTheirDayNumbers) {
+    const auto file = Folder() / "dates.xlsx";
+    testing::WriteZip(file,
+                      testing::WorkbookParts({R"(<sheetData><row r="1">)"
+                                              R"(<c r="A1" t="d"><v>2025-03-12</v></c>)"
+                                              R"(<c r="B1" t="d"><v>2025-03-12T08:30:00.5</v></c>)"
+                                              R"(<c r="C1" t="d"><v>2025-03-12T2147483647:00:00</v></c>)"
+                                              R"(<c r="D1" t="d"><v>12 March</v></c>)"
+                                              R"(</row></sheetData>)"}));
+    const Workbook book = ReadWorkbook(file);
+    const Sheet& sheet = book.ActiveSheet();
+    const double day = rt::DateSerial(2025, 3, 12);
+    EXPECT_EQ(sheet.ValueAt("A1").Number(), day);
+    EXPECT_DOUBLE_EQ(sheet.ValueAt("B1").Number().value_or(0), day + (8 * 3600 + 30 * 60 + 0.5) / 86400);
+    EXPECT_DOUBLE_EQ(sheet.ValueAt("C1").Number().value_or(0), day + 2147483647.0 / 24);
+    EXPECT_EQ(sheet.ValueAt("D1").Text(), "12 March");
+}
 
 // The input sheet that a spreadsheet program saved (tests/fixtures/workbook/README.md): a merged title,
 // a date, headings in row 6, an empty row 7, two unit rows, one of them marked "Saved".
