@@ -2,6 +2,7 @@
 // read back with pdftotext and pdfinfo.
 #include "PreviewStandIn.h"
 #include "SheetProgramFolder.h"
+#include "tests/fixtures/CommandOutput.h"
 
 #include "printing/controls/PrintControlsPriceSheet.h"
 #include "printing/printer/Printer.h"
@@ -24,23 +25,15 @@ using namespace selvane::testing;
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString Text(const std::filesystem::path& pdf) {
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    return CommandOutput(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
 }
 
 int Pages(const std::filesystem::path& pdf) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}))
+    return pages.match(CommandOutput(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}))
         .captured(1)
         .toInt();
 }
@@ -52,9 +45,9 @@ struct ImageUse {
 };
 std::vector<ImageUse> Images(const std::filesystem::path& pdf) {
     std::vector<ImageUse> images;
-    const QStringList lines =
-        Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = CommandOutput(QStringLiteral("pdfimages"),
+                                            {QStringLiteral("-list"), QString::fromStdString(pdf.string())})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // page num type width height color comp bpc enc interp object ID ...; two heading lines first.
     for (qsizetype line = 2; line < lines.size(); ++line) {
         const QStringList fields = lines[line].split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -124,9 +117,9 @@ private slots:
 
         // The title's left edge: 0.3 in right of the printable area, whose left margin the page rect gives.
         const double margin = 72.0 * (8.2677 - printer.PrintableInches().width()) / 2.0;
-        const QString boxes =
-            Run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QString::fromStdString(files[0].string()), QStringLiteral("-")});
+        const QString boxes = CommandOutput(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QString::fromStdString(files[0].string()), QStringLiteral("-")});
         const QRegularExpression word(
             QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>PERFORMANCE</word>"));
         const QRegularExpressionMatch match = word.match(boxes);
@@ -155,16 +148,16 @@ private slots:
 
         const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
         const QRegularExpressionMatch page =
-            size.match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())}));
+            size.match(CommandOutput(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())}));
         QVERIFY(page.hasMatch());
         const double pageWidth = page.captured(1).toDouble();
         const double pageHeight = page.captured(2).toDouble();
         QVERIFY2(std::abs(pageHeight - 841.89) < 1.0 && std::abs(pageWidth - 595.28) < 1.0,
                  qPrintable(page.captured(0)));
 
-        const QString boxes =
-            Run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
+        const QString boxes = CommandOutput(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
         const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
                                                      "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
         // The frame's sides in points of the page: the printable area's left margin, then 0.2 and 7.7 in.

@@ -4,6 +4,7 @@
 // server runs. The program's printer hands each document over as a job named after it, holding its pages,
 // and tells a refusal with the printer and the reason; no document stays in the temporary folder.
 #include "PreviewStandIn.h"
+#include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
 
 #include "printing/printclass/PrintFailure.h"
@@ -67,15 +68,6 @@ QString Reason(Mishap mishap, const PrintServer& server) {
     return {};
 }
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // pdfinfo's "Pages" and "Page size" of a PDF file, and its text.
 struct PdfRead {
     int pages = 0;
@@ -83,10 +75,11 @@ struct PdfRead {
     QString text;
 };
 PdfRead ReadPdf(const fs::path& pdf) {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const QString info = CommandOutput(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
     return {QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt(),
             QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*)")).match(info).captured(1),
-            Run(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")})
+            CommandOutput(QStringLiteral("pdftotext"),
+                          {QString::fromStdString(pdf.string()), QStringLiteral("-")})
                 .simplified()};
 }
 
