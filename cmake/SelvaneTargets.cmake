@@ -53,13 +53,15 @@ function(selvane_gtest)
   selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   # Parameter values stay out of the test names; the named instantiations already say what each case is.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  # Each name begins with the program's, so that `ctest -R <program>` finds its tests, which ctest otherwise
+  # names by their suites alone.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ${ARG_NAME}.)
   # The tests get their properties once ctest has listed them (${ARG_NAME}_TESTS): the PROPERTIES of
   # gtest_discover_tests would cut the environment, a list, into pieces.
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
   file(WRITE ${properties} "if(DEFINED ${ARG_NAME}_TESTS)
   set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES
-    ENVIRONMENT \"${SELVANE_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED program_folder)
+    ENVIRONMENT \"${SELVANE_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
@@ -72,7 +74,7 @@ function(selvane_qtest)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder)
+    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...> [OWN_MAIN])
@@ -141,7 +143,7 @@ function(selvane_corpus_writer)
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
   set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder)
+    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
 endfunction()
 
 # selvane_program_folder_check(): the tests leave the program folder as the build made it. Every test of

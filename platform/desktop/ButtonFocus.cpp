@@ -30,7 +30,8 @@ protected:
 } // namespace
 
 void ButtonsTakeFocusOnClick(QApplication& application) {
-    if (application.findChild<ButtonFocusFilter*>(kFilterName, Qt::FindDirectChildrenOnly) != nullptr) {
+    // Found by its unique name: a class without its own meta-object cannot be looked up by type.
+    if (application.findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly) != nullptr) {
         return;
     }
     application.installEventFilter(new ButtonFocusFilter(&application));
