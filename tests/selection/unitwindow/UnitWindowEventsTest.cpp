@@ -171,7 +171,7 @@ void UnitWindowEventsTest::keys_data() {
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("typed");
     QTest::newRow("QuantitySwallowsTheFullStop") << "txtQty" << int(Qt::Key_Period) << false << "1";
-    QTest::newRow("QuantityTakesTheKeypadPoint") << "txtQty" << int(Qt::Key_Period) << true << "1.";
+    QTest::newRow("QuantitySwallowsTheKeypadPoint") << "txtQty" << int(Qt::Key_Period) << true << "1";
     QTest::newRow("AirFlowTakesTheFullStop") << "txtAFR" << int(Qt::Key_Period) << false << "400.";
     QTest::newRow("AirFlowSwallowsLetters") << "txtAFR" << int(Qt::Key_A) << false << "400";
     QTest::newRow("AirFlowSwallowsTheMinus") << "txtAFR" << int(Qt::Key_Minus) << false << "400";
@@ -261,7 +261,7 @@ void UnitWindowEventsTest::boxesStoreWhatTheyShow_data() {
     QTest::newRow("PersianDigits") << "txtAlt" << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << "" << "1500";
     QTest::newRow("FullWidthDigits") << "txtAlt" << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << "" << "3000";
     QTest::newRow("SecondPointTyped") << "txtAlt" << "2500.5.1" << "" << "2500.51";
-    QTest::newRow("PasteOfArabicIndicDigits") << "txtAlt" << "1500" << QStringLiteral("\u0663\u0660\u0660\u0660") << "1500";
+    QTest::newRow("PasteOfArabicIndicDigits") << "txtAlt" << "" << QStringLiteral("\u0663\u0660\u0660\u0660") << "3000";
     QTest::newRow("QuantityInArabicIndicDigits") << "txtQty" << QStringLiteral("\u0662") << "" << "2";
     // clang-format on
 }
