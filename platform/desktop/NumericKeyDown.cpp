@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -60,14 +61,31 @@ bool IsTypingKey(int code) {
     return IsDigitKey(code) || code == KeyFullStop || code == KeyPadDecimal;
 }
 
-// What a key types into a number box, as the box reads it. A digit of any script ("٣" of an Arabic
-// keyboard, "۳" of a Persian one, the full-width "３") types the digit 0 to 9 of its value, whatever key
-// code the keyboard layout gives it; the point keys type the point, the keypad's decimal key too where the
+// The Arabic decimal separator, which the keypad's decimal key of Persian and Arabic layouts types.
+constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+
+// What a number box reads a character as: a digit of any script ("٣" of an Arabic keyboard, "۳" of a
+// Persian one, the full-width "３") as the digit 0 to 9 of its value; the point and the Arabic decimal
+// separator as the point, where the box takes one. Nothing for any other character.
+std::optional<QChar> NumericCharacter(QChar c, bool allowDot) {
+    if (c.isDigit() && c.digitValue() >= 0 && c.digitValue() <= 9) {
+        return QChar(u'0' + c.digitValue());
+    }
+    if (allowDot && (c == u'.' || c == kArabicDecimalSeparator)) {
+        return QChar(u'.');
+    }
+    return std::nullopt;
+}
+
+// What a key types into a number box, as the box reads it: the character of its text, whatever key code
+// the keyboard layout gives it; the point keys type the point, the keypad's decimal key too where the
 // layout puts a comma on it. Nothing for any other key, and for a digit key whose text is no digit.
-std::optional<QChar> TypedCharacter(const QKeyEvent& key, int code) {
+std::optional<QChar> TypedCharacter(const QKeyEvent& key, int code, bool allowDot) {
     const QString text = key.text();
-    if (text.size() == 1 && text[0].isDigit() && text[0].digitValue() >= 0 && text[0].digitValue() <= 9) {
-        return QChar(u'0' + text[0].digitValue());
+    if (text.size() == 1) {
+        if (const std::optional<QChar> typed = NumericCharacter(text[0], allowDot)) {
+            return typed;
+        }
     }
     if (code == KeyFullStop || code == KeyPadDecimal) {
         return QChar(u'.');
@@ -89,6 +107,10 @@ protected:
             }
             if (event->type() == QEvent::Drop) {
                 Drop(*box, static_cast<QDropEvent&>(*event));
+                return true;
+            }
+            if (event->type() == QEvent::InputMethod &&
+                CommitInputMethod(*box, static_cast<const QInputMethodEvent&>(*event))) {
                 return true;
             }
             if (IsSelectionPaste(*event)) {
@@ -114,7 +136,7 @@ protected:
         }
         const int code = NumericKeyDown(DesktopKeyCode(key), allowDot_);
         if (box != nullptr) {
-            if (const std::optional<QChar> typed = TypedCharacter(key, code)) {
+            if (const std::optional<QChar> typed = TypedCharacter(key, code, allowDot_)) {
                 Type(*box, *typed);
                 return true;
             }
@@ -127,35 +149,89 @@ protected:
 
 private:
     // Types a digit or the point at the cursor (over the selection). A point where the box holds one
-    // outside the selection is refused without a word, as a refused key is. Whether a point may be typed
-    // at all the key filter has decided: the keypad's decimal key types one into every box.
+    // outside the selection is refused without a word, as a refused key is.
     static void Type(QLineEdit& box, QChar typed) {
         const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-        const QString kept = box.text().remove(start, static_cast<int>(box.selectedText().size()));
-        if (!box.isReadOnly() && !(typed == u'.' && kept.contains(u'.'))) {
+        if (!box.isReadOnly() &&
+            !SecondPoint(box.text(), start, static_cast<int>(box.selectedText().size()), typed)) {
             box.insert(QString(typed));
         }
     }
 
-    // Inserts a pasted number at the cursor (over the selection); false when the paste is refused, with a
-    // beep.
+    // Whether `typed` put over the characters of `text` from `start` on, `length` of them, is a point where
+    // the text keeps one.
+    static bool SecondPoint(const QString& text, int start, int length, QChar typed) {
+        return typed == u'.' && QString(text).remove(start, length).contains(u'.');
+    }
+
+    // What the box takes of `text` put over its characters from `start` on, `length` of them, as a paste
+    // is: the number as the box reads it, or nothing, with a beep, when the box refuses it whole.
+    std::optional<QString> Taken(const QLineEdit& box, int start, int length, const QString& text) const {
+        std::optional<QString> taken = NumericPasteText(box.text(), start, length, text, allowDot_);
+        if (!taken || box.text().size() - length + taken->size() > box.maxLength()) {
+            QApplication::beep();
+            return std::nullopt;
+        }
+        return taken;
+    }
+
+    // Inserts a pasted number at the cursor (over the selection); false when the paste is refused.
     bool Paste(QLineEdit& box, const QString& pasted) const {
         const bool selected = box.hasSelectedText();
         const int start = selected ? box.selectionStart() : box.cursorPosition();
         const int length = selected ? static_cast<int>(box.selectedText().size()) : 0;
-        const std::optional<QString> text = NumericPasteText(box.text(), start, length, pasted, allowDot_);
-        if (!text || box.text().size() - length + text->size() > box.maxLength()) {
-            QApplication::beep();
-            return false;
+        const std::optional<QString> text = Taken(box, start, length, pasted);
+        if (text) {
+            box.insert(*text);
         }
-        box.insert(*text);
-        return true;
+        return text.has_value();
     }
 
     void PasteClipboard(QLineEdit& box) const {
         if (!box.isReadOnly()) {
             Paste(box, QApplication::clipboard()->text());
         }
+    }
+
+    // What the box takes of an input method's commit: a point alone as the point key types it (a compose
+    // sequence commits one character), anything else as a paste.
+    std::optional<QString> Committed(const QLineEdit& box, int start, int length,
+                                     const QString& commit) const {
+        if (commit.size() != 1 || NumericCharacter(commit[0], allowDot_) != QChar(u'.')) {
+            return Taken(box, start, length, commit);
+        }
+        if (SecondPoint(box.text(), start, length, QChar(u'.'))) {
+            return std::nullopt;
+        }
+        return QStringLiteral(".");
+    }
+
+    // What an input method commits (a compose sequence, digits of a full-width or another script's mode)
+    // goes in as a paste does: the event passes on with the commit as the box reads it, or with none when
+    // refused, so that the composition still ends. False when the event passes unchanged.
+    bool CommitInputMethod(QLineEdit& box, const QInputMethodEvent& input) const {
+        const QString commit = input.commitString();
+        if (commit.isEmpty() || box.isReadOnly()) {
+            return false;
+        }
+        // The commit replaces the selection, else the stretch around the cursor that the input method names.
+        const bool selected = box.hasSelectedText();
+        const auto size = static_cast<int>(box.text().size());
+        const int start = std::clamp(
+            selected ? box.selectionStart() : box.cursorPosition() + input.replacementStart(), 0, size);
+        const int length =
+            std::clamp(selected ? static_cast<int>(box.selectedText().size()) : input.replacementLength(), 0,
+                       size - start);
+        const std::optional<QString> taken = Committed(box, start, length, commit);
+        if (taken == commit) {
+            return false;
+        }
+        QInputMethodEvent passed(input.preeditString(), input.attributes());
+        if (taken) {
+            passed.setCommitString(*taken, input.replacementStart(), input.replacementLength());
+        }
+        QApplication::sendEvent(&box, &passed);
+        return true;
     }
 
     // A drop of text is a paste where it is dropped; a refused one is not taken from where it was dragged.
@@ -209,8 +285,8 @@ int NumericKeyDown(int keyCode, bool allowDot) {
     case KeyDown:
     case KeyInsert:
     case KeyDelete:
-    case KeyPadDecimal:
         return keyCode;
+    case KeyPadDecimal:
     case KeyFullStop:
         return allowDot ? keyCode : 0;
     default:
@@ -221,14 +297,17 @@ int NumericKeyDown(int keyCode, bool allowDot) {
 
 std::optional<QString> NumericPasteText(const QString& boxText, int start, int length, const QString& pasted,
                                         bool allowDot) {
-    const QString number = pasted.trimmed();
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    QString number;
+    for (const QChar c : pasted.trimmed()) {
+        const std::optional<QChar> read = NumericCharacter(c, allowDot);
+        if (!read) {
+            return std::nullopt;
+        }
+        number += *read;
+    }
     const qsizetype points = number.count(QLatin1Char('.'));
-    const bool plain = std::all_of(number.begin(), number.end(), [&](QChar c) {
-        return isDigit(c) || (allowDot && c == QLatin1Char('.'));
-    });
-    if (!plain || !std::any_of(number.begin(), number.end(), isDigit)) {
-        return std::nullopt;
+    if (points == number.size()) {
+        return std::nullopt; // no digit
     }
     const qsizetype pointsKept =
         boxText.count(QLatin1Char('.')) - boxText.mid(start, length).count(QLatin1Char('.'));

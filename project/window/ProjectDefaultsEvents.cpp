@@ -36,11 +36,13 @@ void SetBorder(QLineEdit* box, bool chosen) {
     box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(colour.name()));
 }
 
-// The 23 numeric boxes; the point is allowed in every one.
+// The numeric boxes that take the point.
 constexpr const char* kNumericBoxes[] = {"txtAFR",  "txtAlt",    "txtESP",    "txtEDB",  "txtEWB",  "txtLDB",
                                          "txtLWB",  "txtTotCap", "txtSenCap", "txtEWT",  "txtWFR",  "txtLWT",
                                          "txtWPD",  "txtHEDB",   "txtHEWB",   "txtHLDB", "txtHLWB", "txtHEWT",
-                                         "txtHWFR", "txtHLWT",   "txtHWPD",   "txtTol1", "txtTol2"};
+                                         "txtHWFR", "txtHLWT",   "txtHWPD"};
+// The tolerances, whole percents in the defaults record: they take no point, so that none is rounded away.
+constexpr const char* kWholeNumberBoxes[] = {"txtTol1", "txtTol2"};
 
 // The heating unit captions and the cooling unit lists whose units they show.
 constexpr std::pair<const char*, const char*> kHeatingCaptionTwins[] = {
@@ -128,6 +130,9 @@ void ProjectDefaultsPage::Connect() {
 
     for (const char* box : kNumericBoxes) {
         desktop::InstallNumericKeyFilter(Box(box), true);
+    }
+    for (const char* box : kWholeNumberBoxes) {
+        desktop::InstallNumericKeyFilter(Box(box), false);
     }
     for (const auto& [box, tip] : kTipBoxes) {
         Box(box)->installEventFilter(this);

@@ -108,17 +108,18 @@ void frmFCUSelect::SetUpControls() {
     ui_->Command1->hide();
     ui_->Command3->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
 
-    // The numeric boxes take digits, the point and the editing keys; the quantity no point.
+    // The numeric boxes take digits, the point and the editing keys; those holding a whole number (the
+    // quantity, the tolerances in percent) no point.
     for (QLineEdit* box :
-         {ui_->txtAFR, ui_->txtAlt, ui_->txtEDB, ui_->txtEWB, ui_->txtESP, ui_->txtEWT, ui_->txtLWT,
-          ui_->txtWFR, ui_->txtTotCap, ui_->txtSenCap, ui_->txtWPD, ui_->txtHEDB, ui_->txtLDB, ui_->txtLWB,
-          ui_->txtHEWB, ui_->txtHLDB, ui_->txtHLWB, ui_->txtTol1, ui_->txtTol2}) {
+         {ui_->txtAFR,  ui_->txtAlt,  ui_->txtEDB,    ui_->txtEWB,    ui_->txtESP,  ui_->txtEWT,
+          ui_->txtLWT,  ui_->txtWFR,  ui_->txtTotCap, ui_->txtSenCap, ui_->txtWPD,  ui_->txtHEDB,
+          ui_->txtLDB,  ui_->txtLWB,  ui_->txtHEWB,   ui_->txtHLDB,   ui_->txtHLWB, ui_->txtHEWT,
+          ui_->txtHLWT, ui_->txtHWFR, ui_->txtHWPD}) {
         desktop::InstallNumericKeyFilter(box, true);
     }
-    if (variant_.heatingWaterFlowEvents) {
-        desktop::InstallNumericKeyFilter(ui_->txtHWFR, true);
+    for (QLineEdit* box : {ui_->txtQty, ui_->txtTol1, ui_->txtTol2}) {
+        desktop::InstallNumericKeyFilter(box, false);
     }
-    desktop::InstallNumericKeyFilter(ui_->txtQty, false);
     // The tag and the identification take no more than the unit file holds of them: what is stored is what
     // they show.
     ui_->txtUnitTag->setMaxLength(static_cast<int>(engine::UnitRecord::kUnitTagWidth));

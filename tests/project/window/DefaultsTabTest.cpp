@@ -6,12 +6,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
+#include <map>
 
 using namespace selvane;
 
@@ -623,45 +626,70 @@ void DefaultsTabTest::setRefusals() {
     QCOMPARE(fixture.Answers().Texts(), QStringList{"Same units are to be used within a project"});
 }
 
-// Air flow and altitude typed as the engineer types them, on keyboards of other scripts too, then Set: the
-// defaults file holds what the boxes show.
+// A box typed as the engineer types it, on keyboards of other scripts too, or committed by an input method
+// (a compose sequence, a full-width mode: each commit an event), then Set: the defaults file holds what the
+// box shows, and the project opened again shows it. The tolerances, whole percents in the file, take no
+// point, so that none is rounded away.
 void DefaultsTabTest::setStoresWhatTheBoxesShow_data() {
-    QTest::addColumn<QString>("airFlowKeys");
-    QTest::addColumn<QString>("altitudeKeys");
-    QTest::addColumn<double>("airFlow");
-    QTest::addColumn<double>("altitude");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("committed");
+    QTest::addColumn<QString>("shown");
+    const QStringList none;
     // clang-format off
-    QTest::newRow("ArabicIndicDigits") << QStringLiteral("\u0666\u0660\u0660") << QStringLiteral("\u0663\u0660\u0660\u0660") << 600.0 << 3000.0;
-    QTest::newRow("PersianDigits") << QStringLiteral("\u06F6\u06F0\u06F0") << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << 600.0 << 1500.0;
-    QTest::newRow("FullWidthDigits") << QStringLiteral("\uFF16\uFF10\uFF10") << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << 600.0 << 3000.0;
-    QTest::newRow("SecondPointTyped") << "600.5.1" << "2500.5.1" << 600.51 << 2500.51;
+    QTest::newRow("AirFlowInArabicIndicDigits") << "txtAFR" << QStringLiteral("\u0666\u0660\u0660") << none << "600";
+    QTest::newRow("AltitudeInArabicIndicDigits") << "txtAlt" << QStringLiteral("\u0663\u0660\u0660\u0660") << none << "3000";
+    QTest::newRow("AirFlowInPersianDigits") << "txtAFR" << QStringLiteral("\u06F6\u06F0\u06F0") << none << "600";
+    QTest::newRow("AltitudeInPersianDigits") << "txtAlt" << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << none << "1500";
+    QTest::newRow("AirFlowInFullWidthDigits") << "txtAFR" << QStringLiteral("\uFF16\uFF10\uFF10") << none << "600";
+    QTest::newRow("AltitudeInFullWidthDigits") << "txtAlt" << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << none << "3000";
+    QTest::newRow("AirFlowSecondPointTyped") << "txtAFR" << "600.5.1" << none << "600.51";
+    QTest::newRow("AltitudeSecondPointTyped") << "txtAlt" << "2500.5.1" << none << "2500.51";
+    QTest::newRow("AirFlowPersianDecimalSeparator") << "txtAFR" << QStringLiteral("\u06F6\u06F0\u06F0\u066B\u06F5") << none << "600.5";
+    QTest::newRow("AltitudeCommittedArabicIndicDigits") << "txtAlt" << "" << QStringList{QStringLiteral("\u0663"), QStringLiteral("\u0660"), QStringLiteral("\u0660"), QStringLiteral("\u0660")} << "3000";
+    QTest::newRow("AirFlowCommittedSecondPoint") << "txtAFR" << "180" << QStringList{".", "5", ".", "7"} << "180.57";
+    QTest::newRow("AirFlowCommittedLetters") << "txtAFR" << "180" << QStringList{"abc"} << "180";
+    QTest::newRow("ToleranceBelowWithAPoint") << "txtTol1" << "12.5" << none << "125";
+    QTest::newRow("ToleranceAboveWithADecimalSeparator") << "txtTol2" << QStringLiteral("7\u066B6") << none << "76";
+    QTest::newRow("ToleranceAboveCommittedPoint") << "txtTol2" << "7" << QStringList{".", "6"} << "76";
+    QTest::newRow("ToleranceBelowCommittedFullWidth") << "txtTol1" << "" << QStringList{QStringLiteral("\uFF11\uFF15")} << "15";
     // clang-format on
 }
 
 void DefaultsTabTest::setStoresWhatTheBoxesShow() {
-    QFETCH(QString, airFlowKeys);
-    QFETCH(QString, altitudeKeys);
-    QFETCH(double, airFlow);
-    QFETCH(double, altitude);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, committed);
+    QFETCH(QString, shown);
+    // Where record 1 of the defaults file holds each box's number.
+    const std::map<QString, std::function<double(const QByteArray&)>> stored{
+        {"txtAFR", [](const QByteArray& bytes) { return DoubleAt(bytes, 75); }},
+        {"txtAlt", [](const QByteArray& bytes) { return DoubleAt(bytes, 91); }},
+        {"txtTol1", [](const QByteArray& bytes) { return double(IntegerAt(bytes, 112)); }},
+        {"txtTol2", [](const QByteArray& bytes) { return double(IntegerAt(bytes, 114)); }},
+    };
     ProjectWindowsFixture fixture;
     DefaultsDriver tab(fixture);
     tab.NewProject(QStringLiteral("Alpha"));
     tab.Choose("cboSeries", QStringLiteral("QBRA"));
     tab.Get<QRadioButton>("optAFR")->setChecked(true);
-    for (const auto& [name, keys] : {std::pair{"txtAFR", airFlowKeys}, std::pair{"txtAlt", altitudeKeys}}) {
-        QLineEdit* box = tab.Box(name);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        selvane::testing::TypeOnKeyboard(box, keys);
+    tab.Type("txtAFR", QStringLiteral("250"));
+    QLineEdit* edit = tab.Box(qPrintable(box));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    selvane::testing::TypeOnKeyboard(edit, keys);
+    for (const QString& commit : committed) {
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(edit, &event);
     }
-    QCOMPARE(tab.Text("txtAFR").toDouble(), airFlow);
-    QCOMPARE(tab.Text("txtAlt").toDouble(), altitude);
+    QCOMPARE(edit->text(), shown);
     tab.Press("Command2");
     QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
-    const QByteArray bytes = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
-    QCOMPARE(DoubleAt(bytes, 75), airFlow);
-    QCOMPARE(DoubleAt(bytes, 91), altitude);
+    QCOMPARE(stored.at(box)(fixture.Bytes(fixture.ProjectFile("Alpha", ".def"))), shown.toDouble());
+    tab.Open(QStringLiteral("Alpha"));
+    QCOMPARE(tab.Text(qPrintable(box)).toDouble(), shown.toDouble());
 }
 
 // A defaults file that cannot be written: the failure is told, the old file stays, no saved message.

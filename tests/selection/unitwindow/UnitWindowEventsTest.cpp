@@ -7,7 +7,11 @@
 #include "tests/fixtures/KeyboardTyping.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QRadioButton>
+
+#include <functional>
+#include <map>
 
 using namespace selvane;
 using namespace selvane::selection;
@@ -54,13 +58,18 @@ engine::DefaultsRecord QbraCeilingInternational() {
     return d;
 }
 
-// The engineer clicks into the box, empties it (select all, backspace), types `keys` and pastes `pasted`
-// from the clipboard at the cursor (nothing when empty).
-void EnterByHand(QLineEdit* box, const QString& keys, const QString& pasted) {
+// The engineer clicks into the box, empties it (select all, backspace), types `keys`, has an input method
+// commit each of `committed` and pastes `pasted` from the clipboard at the cursor (nothing when empty).
+void EnterByHand(QLineEdit* box, const QString& keys, const QStringList& committed, const QString& pasted) {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
     TypeOnKeyboard(box, keys);
+    for (const QString& commit : committed) {
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(box, &event);
+    }
     if (!pasted.isEmpty()) {
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -171,12 +180,16 @@ void UnitWindowEventsTest::keys_data() {
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("typed");
     QTest::newRow("QuantitySwallowsTheFullStop") << "txtQty" << int(Qt::Key_Period) << false << "1";
-    QTest::newRow("QuantityTakesTheKeypadPoint") << "txtQty" << int(Qt::Key_Period) << true << "1.";
+    QTest::newRow("QuantitySwallowsTheKeypadPoint") << "txtQty" << int(Qt::Key_Period) << true << "1";
     QTest::newRow("AirFlowTakesTheFullStop") << "txtAFR" << int(Qt::Key_Period) << false << "400.";
     QTest::newRow("AirFlowSwallowsLetters") << "txtAFR" << int(Qt::Key_A) << false << "400";
     QTest::newRow("AirFlowSwallowsTheMinus") << "txtAFR" << int(Qt::Key_Minus) << false << "400";
     QTest::newRow("AltitudeSwallowsLetters") << "txtAlt" << int(Qt::Key_A) << false << "0";
-    QTest::newRow("ToleranceTakesThePoint") << "txtTol1" << int(Qt::Key_Period) << false << "10.";
+    QTest::newRow("ToleranceSwallowsTheFullStop") << "txtTol1" << int(Qt::Key_Period) << false << "10";
+    QTest::newRow("ToleranceSwallowsTheKeypadPoint") << "txtTol2" << int(Qt::Key_Period) << true << "15";
+    QTest::newRow("HeatingLeavingWaterSwallowsLetters") << "txtHLWT" << int(Qt::Key_A) << false << "160";
+    QTest::newRow("HeatingWaterFlowSwallowsASecondPoint")
+        << "txtHWFR" << int(Qt::Key_Period) << false << "1.2";
     QTest::newRow("KeypadCommaTypesThePoint") << "txtEDB" << int(Qt::Key_Comma) << true << "80.";
 }
 
@@ -242,40 +255,75 @@ void UnitWindowEventsTest::pastes() {
     QCOMPARE(edit->text(), shown);
 }
 
-// A unit stored at 3000 m, shown and edited: its altitude (or quantity) typed or pasted as the engineer does,
-// then Execute, the pick and Update. The box takes digits and the point as its neighbours do, a digit of
-// any script as the digit it is, a second point not at all, and a paste only whole as a number: what it
-// shows is what is searched and stored, never the number a text merely starts with.
+// A unit stored at 3000 m, shown and edited: one box typed, committed by an input method (a compose
+// sequence, a full-width mode: each commit an event) or pasted as the engineer does, then Execute, the pick
+// and Update. The box takes digits and the point as its neighbours do, a digit of any script as the digit
+// it is, the Arabic decimal separator as the point, a second point not at all, a point not where the record
+// holds a whole number, and a paste or commit only whole as a number: what it shows is what is searched and
+// stored, never the number a text merely starts with. The heating boxes are filtered as the cooling ones.
 void UnitWindowEventsTest::boxesStoreWhatTheyShow_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("committed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
+    const QStringList none;
     // clang-format off
-    QTest::newRow("KeysWithAThousandsSeparator") << "txtAlt" << "3,000" << "" << "3000";
-    QTest::newRow("KeysWithAUnit") << "txtAlt" << "1500ft" << "" << "1500";
-    QTest::newRow("PasteWithAThousandsSeparator") << "txtAlt" << "1500" << "3,000" << "1500";
-    QTest::newRow("PasteWithAUnit") << "txtAlt" << "1500" << "1500ft" << "1500";
-    QTest::newRow("PasteOfANumber") << "txtAlt" << "" << "3000" << "3000";
-    QTest::newRow("ArabicIndicDigits") << "txtAlt" << QStringLiteral("\u0663\u0660\u0660\u0660") << "" << "3000";
-    QTest::newRow("PersianDigits") << "txtAlt" << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << "" << "1500";
-    QTest::newRow("FullWidthDigits") << "txtAlt" << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << "" << "3000";
-    QTest::newRow("SecondPointTyped") << "txtAlt" << "2500.5.1" << "" << "2500.51";
-    QTest::newRow("PasteOfArabicIndicDigits") << "txtAlt" << "1500" << QStringLiteral("\u0663\u0660\u0660\u0660") << "1500";
-    QTest::newRow("QuantityInArabicIndicDigits") << "txtQty" << QStringLiteral("\u0662") << "" << "2";
+    QTest::newRow("KeysWithAThousandsSeparator") << "txtAlt" << "3,000" << none << "" << "3000";
+    QTest::newRow("KeysWithAUnit") << "txtAlt" << "1500ft" << none << "" << "1500";
+    QTest::newRow("PasteWithAThousandsSeparator") << "txtAlt" << "1500" << none << "3,000" << "1500";
+    QTest::newRow("PasteWithAUnit") << "txtAlt" << "1500" << none << "1500ft" << "1500";
+    QTest::newRow("PasteOfANumber") << "txtAlt" << "" << none << "3000" << "3000";
+    QTest::newRow("ArabicIndicDigits") << "txtAlt" << QStringLiteral("\u0663\u0660\u0660\u0660") << none << "" << "3000";
+    QTest::newRow("PersianDigits") << "txtAlt" << QStringLiteral("\u06F1\u06F5\u06F0\u06F0") << none << "" << "1500";
+    QTest::newRow("FullWidthDigits") << "txtAlt" << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << none << "" << "3000";
+    QTest::newRow("SecondPointTyped") << "txtAlt" << "2500.5.1" << none << "" << "2500.51";
+    QTest::newRow("PasteOfArabicIndicDigits") << "txtAlt" << "" << none << QStringLiteral("\u0663\u0660\u0660\u0660") << "3000";
+    QTest::newRow("PasteOfArabicIndicDigitsAndALetter") << "txtAlt" << "1500" << none << QStringLiteral("\u0663\u0660m") << "1500";
+    QTest::newRow("QuantityInArabicIndicDigits") << "txtQty" << QStringLiteral("\u0662") << none << "" << "2";
+    QTest::newRow("CommittedArabicIndicDigits") << "txtAlt" << "" << QStringList{QStringLiteral("\u0663"), QStringLiteral("\u0660"), QStringLiteral("\u0660"), QStringLiteral("\u0660")} << "" << "3000";
+    QTest::newRow("CommittedSecondPoint") << "txtAFR" << "180" << QStringList{".", "5", ".", "7"} << "" << "180.57";
+    QTest::newRow("CommittedArabicDecimalSeparator") << "txtAFR" << "180" << QStringList{QStringLiteral("\u066B\u0665")} << "" << "180.5";
+    QTest::newRow("CommittedLetters") << "txtAlt" << "1500" << QStringList{"m"} << "" << "1500";
+    QTest::newRow("CommittedFullWidthQuantity") << "txtQty" << "" << QStringList{QStringLiteral("\uFF13")} << "" << "3";
+    QTest::newRow("CommittedPointInTheQuantity") << "txtQty" << "2" << QStringList{".", "5"} << "" << "25";
+    QTest::newRow("HeatingLeavingWaterSecondPoint") << "txtHLWT" << "155.5.1" << none << "" << "155.51";
+    QTest::newRow("HeatingLeavingWaterLetters") << "txtHLWT" << "155abc" << none << "" << "155";
+    QTest::newRow("HeatingPressureDropArabicIndic") << "txtHWPD" << QStringLiteral("1\u0660") << none << "" << "10";
+    QTest::newRow("HeatingPressureDropArabicPoints") << "txtHWPD" << QStringLiteral("\u0665\u066B\u0665.\u0661") << none << "" << "5.51";
+    QTest::newRow("HeatingEnteringWaterArabicIndic") << "txtHEWT" << QStringLiteral("\u0661\u0668\u0665") << none << "" << "185";
+    QTest::newRow("HeatingEnteringWaterCommitted") << "txtHEWT" << "" << QStringList{QStringLiteral("\uFF11\uFF18\uFF15")} << "" << "185";
+    QTest::newRow("HeatingEnteringWaterPasted") << "txtHEWT" << "" << none << QStringLiteral("\u06F1\u06F8\u06F5") << "185";
     // clang-format on
 }
 
 void UnitWindowEventsTest::boxesStoreWhatTheyShow() {
     QFETCH(QString, box);
     QFETCH(QString, keys);
+    QFETCH(QStringList, committed);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
+    // The heating boxes on a QBRA unit with a heating coil, in Imperial units; the others on a cooling one.
+    const bool heating = box.startsWith(QLatin1String("txtH"));
+    engine::DefaultsRecord defaults = QbraCeilingInternational();
+    if (heating) {
+        defaults = WideBand(QbraImperialVc());
+        defaults.range = "CB";
+        defaults.CoilType = "HC";
+    }
+    const std::map<QString, std::function<double(const engine::UnitRecord&)>> field{
+        {"txtAlt", [](const engine::UnitRecord& u) { return u.ALT; }},
+        {"txtQty", [](const engine::UnitRecord& u) { return u.qty; }},
+        {"txtAFR", [](const engine::UnitRecord& u) { return u.AFR; }},
+        {"txtHEWT", [](const engine::UnitRecord& u) { return u.HW.EWT; }},
+        {"txtHLWT", [](const engine::UnitRecord& u) { return u.HW.LWT; }},
+        {"txtHWPD", [](const engine::UnitRecord& u) { return u.HW.wpd; }},
+    };
     UnitWindowTestBed bed;
-    auto window = bed.Adding(QbraCeilingInternational());
+    auto window = bed.Adding(defaults);
     QWidget* w = window.get();
-    // Execute, the first candidate picked and Update; the altitude or quantity the unit file then holds.
-    const auto stored = [&]() -> std::optional<double> {
+    // Execute, the first candidate picked and Update; the unit the file then holds.
+    const auto stored = [&]() -> std::optional<engine::UnitRecord> {
         bed.messages.shown.clear();
         window->Execute();
         Find<QTableWidget>(w, "fgModel")->setCurrentCell(2, 1);
@@ -284,21 +332,26 @@ void UnitWindowEventsTest::boxesStoreWhatTheyShow() {
             qWarning() << bed.messages.Texts();
             return std::nullopt;
         }
-        const std::optional<engine::UnitRecord> unit = engine::FindUnitRecord(bed.Project("Tower"), "ALT-1");
-        return box == QLatin1String("txtQty") ? unit->qty : unit->ALT;
+        return engine::FindUnitRecord(bed.Project("Tower"), "ALT-1");
     };
     Find<QLineEdit>(w, "txtUnitTag")->setText("ALT-1");
     Find<QLineEdit>(w, "txtAlt")->setText("3000");
-    QCOMPARE(stored(), std::optional<double>(box == QLatin1String("txtQty") ? 1 : 3000));
+    const std::optional<engine::UnitRecord> before = stored();
+    QVERIFY(before.has_value());
+    QCOMPARE(before->ALT, 3000.0);
+    QCOMPARE(before->qty, std::int16_t{1});
 
     window->LoadUnitData("ALT-1");
     window->Edit();
     Activate(w);
     Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);
+    Find<QTabWidget>(w, "SSTab1")->setCurrentIndex(heating ? 1 : 0);
     auto* edit = Find<QLineEdit>(w, qPrintable(box));
-    EnterByHand(edit, keys, pasted);
+    EnterByHand(edit, keys, committed, pasted);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(stored(), std::optional<double>(shown.toDouble()));
+    const std::optional<engine::UnitRecord> after = stored();
+    QVERIFY(after.has_value());
+    QCOMPARE(field.at(box)(*after), shown.toDouble());
 }
 
 void UnitWindowEventsTest::wetBulbBandFollowsDryBulbAndAltitude() {

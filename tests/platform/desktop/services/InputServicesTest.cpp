@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,7 +63,8 @@ void InputServicesTest::numericKeyDown_data() {
         {"digit 9", 57, false, 57},
         {"keypad 0", 96, false, 96},
         {"keypad 9", 105, false, 105},
-        {"keypad point without dot", 110, false, 110},
+        {"keypad point without dot", 110, false, 0},
+        {"keypad point with dot", 110, true, 110},
         {"full stop without dot", 190, false, 0},
         {"full stop with dot", 190, true, 190},
         {"keypad minus", 109, true, 0},
@@ -134,6 +136,9 @@ void InputServicesTest::keyFilter_data() {
     QTest::newRow("full-width digits") << false << QStringLiteral("\uFF13\uFF10\uFF10\uFF10") << character << "3000";
     QTest::newRow("Devanagari digits") << true << QStringLiteral("\u0968\u096B") << latin << "25";
     QTest::newRow("superscript two is no digit") << true << QStringLiteral("2\u00B2") << character << "2";
+    QTest::newRow("Persian keypad's decimal separator") << true << QStringLiteral("\u06F1\u066B\u06F2") << character << "1.2";
+    QTest::newRow("Persian keypad's decimal separator, no point") << false << QStringLiteral("\u06F1\u066B\u06F2") << character << "12";
+    QTest::newRow("Arabic decimal separator as a second point") << true << QStringLiteral("1.5\u066B2") << latin << "1.52";
     // clang-format on
 }
 
@@ -146,9 +151,9 @@ void InputServicesTest::keyFilter() {
     InstallNumericKeyFilter(&box, allowDot);
     TypeOnKeyboard(&box, typed, static_cast<DigitKeyCodes>(digitKeyCodes));
     QCOMPARE(box.text(), shown);
-    // The keypad's decimal point passes whatever the flag, where the box holds no point yet.
+    // The keypad's decimal point types the point where the box takes one and holds none yet.
     QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
-    const QString pointed = shown.contains(u'.') ? shown : shown + ".";
+    const QString pointed = !allowDot || shown.contains(u'.') ? shown : shown + ".";
     QCOMPARE(box.text(), pointed);
     QTest::keyClick(&box, Qt::Key_Period); // a second point: refused as its paste is
     QCOMPARE(box.text(), pointed);
@@ -157,7 +162,7 @@ void InputServicesTest::keyFilter() {
     QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
     QApplication::sendEvent(&box, &comma);
     QCOMPARE(box.text(), pointed);
-    // A point typed over the selected point replaces it.
+    // A point typed over the selected point replaces it; where the box takes no point, the key does nothing.
     box.setText(QStringLiteral("7.5"));
     box.setSelection(1, 1);
     QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
@@ -251,10 +256,11 @@ void InputServicesTest::editingShortcuts() {
 }
 
 // A paste is taken whole or refused whole, whichever way it comes: the paste key, shift+insert, the box's
-// own menu, or text dropped on the box. A refused paste leaves the box as it was (a beep tells of it): no
-// text is read as another number ("2,5" as 25, "-1e3abc" as 13).
+// own menu, text dropped on the box, or what an input method commits (a compose sequence, a full-width
+// mode). A refused paste leaves the box as it was (a beep tells of it): no text is read as another number
+// ("2,5" as 25, "-1e3abc" as 13). Digits of any script go in as the digits they are.
 void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
-    QTest::addColumn<QString>("route"); // "key", "shift+insert", "menu", "drop"
+    QTest::addColumn<QString>("route"); // "key", "shift+insert", "menu", "drop", "input method"
     QTest::addColumn<bool>("allowDot");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("selectFrom"); // -1: no selection, the cursor at the end
@@ -278,6 +284,13 @@ void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
     QTest::newRow("a second point") << "key" << true << "75.2" << none << 0 << "3.1" << "75.2" << longest;
     QTest::newRow("digits inside the number") << "key" << true << "75.2" << none << 0 << "1 000" << "75.2" << longest;
     QTest::newRow("more than the box holds") << "key" << true << "75.2" << none << 0 << "33" << "75.2" << 5;
+    QTest::newRow("Arabic-Indic digits and a letter") << "key" << true << "75.2" << 0 << 4 << QStringLiteral("\u0663\u0660x") << "75.2" << longest;
+    QTest::newRow("full-width comma is no point") << "drop" << true << "" << none << 0 << QStringLiteral("\uFF12\uFF0C\uFF15") << "" << longest;
+    QTest::newRow("committed: a second point") << "input method" << true << "180.5" << none << 0 << "." << "180.5" << longest;
+    QTest::newRow("committed: Arabic decimal separator as a second point") << "input method" << true << "180.5" << none << 0 << QStringLiteral("\u066B") << "180.5" << longest;
+    QTest::newRow("committed: letters") << "input method" << true << "12" << none << 0 << "ab" << "12" << longest;
+    QTest::newRow("committed: a point where the box takes none") << "input method" << false << "3" << none << 0 << "." << "3" << longest;
+    QTest::newRow("committed: more than the box holds") << "input method" << true << "75.2" << none << 0 << QStringLiteral("\u0663\u0663") << "75.2" << 5;
     // Taken whole.
     QTest::newRow("number over the selection") << "key" << true << "75.2" << 0 << 4 << "850" << "850" << longest;
     QTest::newRow("cell copied from a sheet") << "key" << true << "" << none << 0 << "  12.5\r\n" << "12.5" << longest;
@@ -287,6 +300,14 @@ void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
     QTest::newRow("number by the menu") << "menu" << true << "" << none << 0 << "1200.5" << "1200.5" << longest;
     QTest::newRow("number dropped") << "drop" << true << "" << none << 0 << "42" << "42" << longest;
     QTest::newRow("just what the box holds") << "key" << true << "75.2" << none << 0 << "3" << "75.23" << 5;
+    QTest::newRow("Arabic-Indic digits") << "key" << true << "" << none << 0 << QStringLiteral("\u0663\u0660\u0660\u0660") << "3000" << longest;
+    QTest::newRow("Persian digits and decimal separator, dropped") << "drop" << true << "" << none << 0 << QStringLiteral("\u06F1\u06F2\u066B\u06F5") << "12.5" << longest;
+    QTest::newRow("Devanagari digits by the menu") << "menu" << false << "" << none << 0 << QStringLiteral("\u0968\u096B") << "25" << longest;
+    QTest::newRow("committed: Arabic-Indic digits") << "input method" << true << "" << none << 0 << QStringLiteral("\u0663\u0660\u0660\u0660") << "3000" << longest;
+    QTest::newRow("committed: full-width digit over the selection") << "input method" << false << "12" << 0 << 2 << QStringLiteral("\uFF13") << "3" << longest;
+    QTest::newRow("committed: a point") << "input method" << true << "180" << none << 0 << "." << "180." << longest;
+    QTest::newRow("committed: Arabic decimal separator") << "input method" << true << "12" << none << 0 << QStringLiteral("\u066B\u0665") << "12.5" << longest;
+    QTest::newRow("committed: a point over the selected point") << "input method" << true << "75.2" << 2 << 2 << ".5" << "75.5" << longest;
     // clang-format on
 }
 
@@ -332,6 +353,13 @@ void InputServicesTest::pasteIsTakenWholeOrRefused() {
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&box, &menuEvent);
         QVERIFY(chosen);
+    } else if (route == QLatin1String("input method")) {
+        // The composition shown while typing, then the commit that ends it.
+        QInputMethodEvent composing(QStringLiteral("~"), {});
+        QApplication::sendEvent(&box, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(pasted);
+        QApplication::sendEvent(&box, &commit);
     } else {
         QMimeData data;
         data.setText(pasted);
