@@ -63,15 +63,18 @@ bool IsTypingKey(int code) {
 
 // The Arabic decimal separator, which the keypad's decimal key of Persian and Arabic layouts types.
 constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+// What an input method's full-width mode types for the full stop.
+constexpr char16_t kFullWidthFullStop = u'\uFF0E';
 
 // What a number box reads a character as: a digit of any script ("٣" of an Arabic keyboard, "۳" of a
-// Persian one, the full-width "３") as the digit 0 to 9 of its value; the point and the Arabic decimal
-// separator as the point, where the box takes one. Nothing for any other character.
+// Persian one, the full-width "３") as the digit 0 to 9 of its value; the point, the Arabic decimal
+// separator and the full-width full stop as the point, where the box takes one. Nothing for any other
+// character.
 std::optional<QChar> NumericCharacter(QChar c, bool allowDot) {
     if (c.isDigit() && c.digitValue() >= 0 && c.digitValue() <= 9) {
         return QChar(u'0' + c.digitValue());
     }
-    if (allowDot && (c == u'.' || c == kArabicDecimalSeparator)) {
+    if (allowDot && (c == u'.' || c == kArabicDecimalSeparator || c == kFullWidthFullStop)) {
         return QChar(u'.');
     }
     return std::nullopt;

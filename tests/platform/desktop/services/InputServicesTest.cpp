@@ -307,6 +307,8 @@ void InputServicesTest::pasteIsTakenWholeOrRefused_data() {
     QTest::newRow("committed: full-width digit over the selection") << "input method" << false << "12" << 0 << 2 << QStringLiteral("\uFF13") << "3" << longest;
     QTest::newRow("committed: a point") << "input method" << true << "180" << none << 0 << "." << "180." << longest;
     QTest::newRow("committed: Arabic decimal separator") << "input method" << true << "12" << none << 0 << QStringLiteral("\u066B\u0665") << "12.5" << longest;
+    QTest::newRow("committed: full-width point") << "input method" << true << "" << none << 0 << QStringLiteral("\uFF11\uFF18\uFF10\uFF0E\uFF15") << "180.5" << longest;
+    QTest::newRow("committed: full-width point, no point") << "input method" << false << "" << none << 0 << QStringLiteral("\uFF11\uFF0E\uFF15") << "" << longest;
     QTest::newRow("committed: a point over the selected point") << "input method" << true << "75.2" << 2 << 2 << ".5" << "75.5" << longest;
     // clang-format on
 }
