@@ -6,9 +6,12 @@
 #include "engine/records/LockWait.h"
 #include "engine/records/ProjectLock.h"
 #include "engine/records/RecordFile.h"
+#include "platform/runtime/Text.h"
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
 
 namespace selvane::engine {
 
@@ -37,26 +40,22 @@ std::vector<fs::path> NamedFilesOf(const ProjectFiles& project) {
             project.LockPath()};
 }
 
-// The project's files that are there, in the order they go: the header first, the lock file last.
-std::vector<fs::path> FilesOfProject(const ProjectFiles& project) {
-    const std::vector<fs::path> named = NamedFilesOf(project);
+// Whether the folder finds a file under the name `path` (the name itself, not what a link points to).
+bool FolderFindsFile(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The folder's entries that are files, as it lists them.
+std::vector<fs::path> ListedFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
-    for (fs::directory_iterator entry(project.Folder(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const fs::path& path = entry->path();
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code typeError;
-        const bool own = std::find(named.begin(), named.end(), path) != named.end() ||
-                         IsCutOffRecordName(project, path.filename().string());
-        if (own && !entry->is_directory(typeError)) {
-            files.push_back(path);
+        if (!entry->is_directory(typeError)) {
+            files.push_back(entry->path());
         }
     }
-    const auto rank = [&project](const fs::path& path) {
-        return path == project.HeaderPath() ? 0 : path == project.LockPath() ? 2 : 1;
-    };
-    std::stable_sort(files.begin(), files.end(),
-                     [&rank](const fs::path& a, const fs::path& b) { return rank(a) < rank(b); });
     return files;
 }
 
@@ -76,20 +75,60 @@ bool IsLeftover(const ProjectFiles& project) {
 
 } // namespace
 
+std::vector<ListedProjectFile> ProjectFilesAmong(const ProjectFiles& project,
+                                                 const std::vector<fs::path>& listing,
+                                                 const FolderFinds& finds) {
+    const std::vector<fs::path> named = NamedFilesOf(project);
+    const std::string& name = project.Name();
+    const std::string foldedName = rt::LCase(name);
+    std::set<std::string> listedNames;
+    for (const fs::path& entry : listing) {
+        listedNames.insert(entry.filename().string());
+    }
+    std::vector<ListedProjectFile> files;
+    for (const fs::path& entry : listing) {
+        // The own name the entry may stand for: the project's name in place of its first letters when those
+        // differ from it in letter case alone.
+        const std::string entryName = entry.filename().string();
+        if (entryName.size() < name.size() || rt::LCase(entryName.substr(0, name.size())) != foldedName) {
+            continue;
+        }
+        const std::string ownName = name + entryName.substr(name.size());
+        const fs::path own = project.Folder() / ownName;
+        if (std::find(named.begin(), named.end(), own) == named.end() &&
+            !IsCutOffRecordName(project, ownName)) {
+            continue;
+        }
+        // Spelled otherwise, the entry is what the folder finds under the own name only when no entry has
+        // that name: a folder that tells case apart finds nothing there.
+        if (ownName == entryName || (!listedNames.contains(ownName) && finds(own))) {
+            files.push_back({entry, own});
+        }
+    }
+    const auto rank = [&project](const ListedProjectFile& file) {
+        return file.own == project.HeaderPath() ? 0 : file.own == project.LockPath() ? 2 : 1;
+    };
+    std::stable_sort(
+        files.begin(), files.end(),
+        [&rank](const ListedProjectFile& a, const ListedProjectFile& b) { return rank(a) < rank(b); });
+    return files;
+}
+
 ProjectRemoval RemoveProjectFiles(const ProjectFiles& project, const FileRemover& remove) {
     ProjectRemoval removal;
-    for (const fs::path& file : FilesOfProject(project)) {
+    for (const auto& [file, own] :
+         ProjectFilesAmong(project, ListedFiles(project.Folder()), FolderFindsFile)) {
         // The lock file goes only when everything before it went.
-        if (file == project.LockPath() && !removal.Complete()) {
+        if (own == project.LockPath() && !removal.Complete()) {
             break;
         }
         try {
             remove ? remove(file) : RemoveFile(file);
             removal.removed.push_back(file);
-            removal.headerRemoved = removal.headerRemoved || file == project.HeaderPath();
+            removal.headerRemoved = removal.headerRemoved || own == project.HeaderPath();
         } catch (const fs::filesystem_error& error) {
             removal.failures.push_back(file.filename().string() + ": " + error.code().message());
-            if (file == project.HeaderPath()) {
+            if (own == project.HeaderPath()) {
                 break; // the project stays whole
             }
         }

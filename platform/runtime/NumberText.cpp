@@ -81,6 +81,31 @@ bool TakeExponent(std::string_view text, std::size_t& pos, std::string& out, Ski
     return anyDigit;
 }
 
+// Whether `text` holds a "," at `pos` followed by exactly three digits.
+bool IsThousandsGroup(std::string_view text, std::size_t pos) {
+    const std::string_view group = text.substr(pos, 4);
+    return group.size() == 4 && group[0] == ',' && IsDigit(group[1]) && IsDigit(group[2]) &&
+           IsDigit(group[3]) && (pos + 4 == text.size() || !IsDigit(text[pos + 4]));
+}
+
+// Appends the whole part's digits at `pos` to `out`; returns whether there were any. A "," counts as a
+// group separator only between groups of three digits after a first group of one to three that does not
+// start with 0 ("1,000", "12,500"); any other comma ("2,5", "1,00", "0,500", "1,") stays unread, so the
+// text is no number.
+bool TakeWholePart(std::string_view text, std::size_t& pos, std::string& out) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        out += text[pos++];
+    }
+    const std::size_t firstGroup = pos - start;
+    const bool grouped = firstGroup >= 1 && firstGroup <= 3 && text[start] != '0';
+    while (grouped && IsThousandsGroup(text, pos)) {
+        out += text.substr(pos + 1, 3);
+        pos += 4;
+    }
+    return firstGroup > 0;
+}
+
 std::string LayOut(const DecimalDigits& number, int significant) {
     std::string digits = number.digits;
     const std::size_t lastNonZero = digits.find_last_not_of('0');
@@ -164,13 +189,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     std::size_t pos = 0;
     std::string number;
     TakeSign(text, pos, number);
-    bool anyDigit = false;
-    for (; pos < text.size() && (IsDigit(text[pos]) || (text[pos] == ',' && anyDigit)); ++pos) {
-        if (text[pos] != ',') {
-            number += text[pos];
-            anyDigit = true;
-        }
-    }
+    bool anyDigit = TakeWholePart(text, pos, number);
     if (pos < text.size() && text[pos] == '.') {
         number += '.';
         for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos) {

@@ -14,8 +14,9 @@ namespace selvane::rt {
 double Val(std::string_view text);
 
 // Strict reading: the whole text must be one number. Leading and trailing blanks are allowed, an optional
-// leading sign, digits with "," group separators in the whole part, "." as the decimal point and an
-// optional exponent. Anything else (an empty text, "12a", "1.2.3") gives no value.
+// leading sign, digits in the whole part, "." as the decimal point and an optional exponent. A "," is a
+// thousands separator only between groups of three digits ("1,000", "12,500.5"). Anything else (an empty
+// text, "12a", "1.2.3", a decimal comma as in "2,5" or "1,00") gives no value.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Strict reading that throws TypeMismatchError (naming the text) when the text is not a number.

@@ -21,6 +21,7 @@ enum RecordType : std::uint16_t {
     kContinue = 0x003C,
     kWindow1 = 0x003D,
     kBoundSheet = 0x0085,
+    kXf = 0x00E0,
     kMulRk = 0x00BD,
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
@@ -30,6 +31,7 @@ enum RecordType : std::uint16_t {
     kBoolErr = 0x0205,
     kString = 0x0207,
     kRk = 0x027E,
+    kFormat = 0x041E,
     kBof = 0x0809,
 };
 

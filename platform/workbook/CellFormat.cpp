@@ -15,6 +15,38 @@ std::optional<T> Named(const std::map<std::string_view, T>& names, std::string_v
 
 } // namespace
 
+const std::map<int, std::string>& BuiltInNumberFormats() {
+    static const std::map<int, std::string> formats = {{0, "General"},
+                                                       {1, "0"},
+                                                       {2, "0.00"},
+                                                       {3, "#,##0"},
+                                                       {4, "#,##0.00"},
+                                                       {9, "0%"},
+                                                       {10, "0.00%"},
+                                                       {11, "0.00E+00"},
+                                                       {12, "# ?/?"},
+                                                       {13, "# ?\?/?\?"},
+                                                       {14, "m/d/yyyy"},
+                                                       {15, "d-mmm-yy"},
+                                                       {16, "d-mmm"},
+                                                       {17, "mmm-yy"},
+                                                       {18, "h:mm AM/PM"},
+                                                       {19, "h:mm:ss AM/PM"},
+                                                       {20, "h:mm"},
+                                                       {21, "h:mm:ss"},
+                                                       {22, "m/d/yyyy h:mm"},
+                                                       {37, "#,##0 ;(#,##0)"},
+                                                       {38, "#,##0 ;[Red](#,##0)"},
+                                                       {39, "#,##0.00;(#,##0.00)"},
+                                                       {40, "#,##0.00;[Red](#,##0.00)"},
+                                                       {45, "mm:ss"},
+                                                       {46, "[h]:mm:ss"},
+                                                       {47, "mmss.0"},
+                                                       {48, "##0.0E+0"},
+                                                       {49, "@"}};
+    return formats;
+}
+
 std::optional<BorderStyle> BorderStyleNamed(std::string_view name) {
     static const std::map<std::string_view, BorderStyle> kNames = {
         {"none", BorderStyle::None},

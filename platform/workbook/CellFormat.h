@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,10 @@ struct CellFormat {
 
     auto operator<=>(const CellFormat&) const = default;
 };
+
+// The number formats the file formats build in, by their index (14 is "m/d/yyyy"); a file names only the
+// formats it adds.
+const std::map<int, std::string>& BuiltInNumberFormats();
 
 // The styles and alignments by the names the file gives them ("thin", "mediumDashed", "center",
 // "centerContinuous"); nothing for a name the file does not use.

@@ -1,6 +1,7 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include "platform/workbook/Biff8.h"
+#include "platform/workbook/CellFormat.h"
 #include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/WorkbookError.h"
 
@@ -88,6 +89,7 @@ struct Globals {
     std::vector<SheetEntry> sheets;
     std::vector<std::string> sharedTexts;
     std::size_t activeTab = 0;
+    std::vector<std::string> numberFormats; // of each cell format (XF), by its index
 };
 
 // The data of a record followed by its CONTINUE records.
@@ -124,8 +126,20 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file, 
                             " is of a spreadsheet version before 97; save it as .xlsx to read it.");
     }
     Globals globals;
+    std::map<int, std::string> numberFormats = BuiltInNumberFormats();
+    std::vector<int> formatOfXf;
     while (records.Next(record) && record.type != kEof) {
         switch (record.type) {
+        case kFormat:
+            budget.TakeStyle();
+            numberFormats[U16(record.data, 0)] =
+                ContinuedReader({record.data.subspan(std::min<std::size_t>(2, record.data.size()))})
+                    .UnicodeString();
+            break;
+        case kXf:
+            budget.TakeStyle();
+            formatOfXf.push_back(U16(record.data, 2));
+            break;
         case kFilePass:
             throw WorkbookError(Describe(file) +
                                 " is protected with a password; save it without one to read it.");
@@ -145,6 +159,10 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file, 
         default:
             break;
         }
+    }
+    for (const int format : formatOfXf) {
+        const auto code = numberFormats.find(format);
+        globals.numberFormats.push_back(code != numberFormats.end() ? code->second : "General");
     }
     return globals;
 }
@@ -180,7 +198,16 @@ private:
         budget_.TakeText(value.Text().size());
         const std::uint32_t row = U16(data, 0);
         const std::uint32_t column = U16(data, at);
-        sheet.SetValue(CellAddress{row + 1, column + 1}, value);
+        SetNumberFormatted(sheet, CellAddress{row + 1, column + 1}, value, U16(data, 4));
+    }
+
+    // Sets a cell's value; a number keeps the number format of its cell format `xf` (a date shows as one).
+    void SetNumberFormatted(Sheet& sheet, CellAddress address, const Value& value, std::uint16_t xf) {
+        sheet.SetValue(address, value);
+        if (value.IsNumber() && xf < globals_.numberFormats.size() &&
+            globals_.numberFormats[xf] != "General") {
+            sheet.At(address).format.numberFormat = globals_.numberFormats[xf];
+        }
     }
 
     void ReadCell(RecordStream& records, const Record& record, Sheet& sheet) {
@@ -201,9 +228,10 @@ private:
             const std::uint16_t first = U16(data, 2);
             for (std::size_t i = 0; i < count; ++i) {
                 budget_.TakeCells(1);
-                sheet.SetValue(
+                SetNumberFormatted(
+                    sheet,
                     CellAddress{std::uint32_t{U16(data, 0)} + 1, static_cast<std::uint32_t>(first + i) + 1},
-                    Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))));
+                    Value::Number(RkNumber(U32(data, 4 + 6 * i + 2))), U16(data, 4 + 6 * i));
             }
             break;
         }
@@ -290,6 +318,7 @@ Workbook ReadXls(const fs::path& file) {
             for (const auto& [address, cell] : original.Cells()) {
                 budget.TakeText(cell.value.Text().size());
                 sheet.SetValue(address, cell.value);
+                sheet.At(address).format = cell.format;
             }
         }
         if (workbook.SheetCount() == 0) {

@@ -17,39 +17,6 @@ using xml::Attribute;
 using xml::Child;
 using xml::LocalName;
 
-// The number formats the file format builds in, by their index.
-const std::map<int, std::string>& BuiltInNumberFormats() {
-    static const std::map<int, std::string> formats = {{0, "General"},
-                                                       {1, "0"},
-                                                       {2, "0.00"},
-                                                       {3, "#,##0"},
-                                                       {4, "#,##0.00"},
-                                                       {9, "0%"},
-                                                       {10, "0.00%"},
-                                                       {11, "0.00E+00"},
-                                                       {12, "# ?/?"},
-                                                       {13, "# ?\?/?\?"},
-                                                       {14, "m/d/yyyy"},
-                                                       {15, "d-mmm-yy"},
-                                                       {16, "d-mmm"},
-                                                       {17, "mmm-yy"},
-                                                       {18, "h:mm AM/PM"},
-                                                       {19, "h:mm:ss AM/PM"},
-                                                       {20, "h:mm"},
-                                                       {21, "h:mm:ss"},
-                                                       {22, "m/d/yyyy h:mm"},
-                                                       {37, "#,##0 ;(#,##0)"},
-                                                       {38, "#,##0 ;[Red](#,##0)"},
-                                                       {39, "#,##0.00;(#,##0.00)"},
-                                                       {40, "#,##0.00;[Red](#,##0.00)"},
-                                                       {45, "mm:ss"},
-                                                       {46, "[h]:mm:ss"},
-                                                       {47, "mmss.0"},
-                                                       {48, "##0.0E+0"},
-                                                       {49, "@"}};
-    return formats;
-}
-
 // The colours of the default theme, in the order of the file's theme indexes.
 constexpr std::array<std::uint32_t, 12> kDefaultTheme = {0xFFFFFF, 0x000000, 0xE7E6E6, 0x44546A,
                                                          0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000,

@@ -1,6 +1,7 @@
 #include "selection/inputsheet/InputSheet.h"
 
 #include "platform/runtime/Text.h"
+#include "platform/workbook/DateFormat.h"
 #include "selection/panel/BoxNumber.h"
 
 namespace selvane::selection {
@@ -11,10 +12,38 @@ workbook::CellAddress At(std::uint32_t row, std::uint32_t column) {
     return workbook::MakeAddress(row, column);
 }
 
+// The cell of a text column (A, B) that holds a date or time: a number under a date or time format.
+const workbook::Cell* DateCell(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {
+    const workbook::Cell* cell = sheet.Find(At(row, column));
+    const bool textColumn = column == kTagColumn || column == kLocationColumn;
+    return textColumn && cell != nullptr && cell->value.IsNumber() &&
+                   workbook::IsDateFormat(cell->format.numberFormat)
+               ? cell
+               : nullptr;
+}
+
+std::optional<std::string> DateText(const workbook::Cell& cell) {
+    return workbook::DateShown(*cell.value.Number(), cell.format.numberFormat);
+}
+
 } // namespace
 
 std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {
+    if (const workbook::Cell* date = DateCell(sheet, row, column)) {
+        if (std::optional<std::string> shown = DateText(*date)) {
+            return *shown;
+        }
+    }
     return sheet.ValueAt(At(row, column)).ToText();
+}
+
+std::optional<std::string> UnshownDateFormat(const workbook::Sheet& sheet, std::uint32_t row,
+                                             std::uint32_t column) {
+    const workbook::Cell* date = DateCell(sheet, row, column);
+    if (date == nullptr || DateText(*date)) {
+        return std::nullopt;
+    }
+    return date->format.numberFormat;
 }
 
 double LeadingNumber(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {

@@ -5,6 +5,7 @@
 #include "platform/workbook/Sheet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace selvane::selection {
@@ -43,8 +44,14 @@ inline constexpr const char* kWalkedSheetReport = "Automated Selection";
 
 // A cell as its input box takes it: a text as it stands, a number as its shortest text with "." as the
 // decimal point ("400", "45.3"), a formula by the result it holds (or that the workbook layer computed for
-// it), nothing as "".
+// it), nothing as "". A date or time in a text column (A, B) is the text the sheet shows ("1-Feb" for a day
+// number under "d-mmm"), never its day number, where that text is had (see UnshownDateFormat).
 std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column);
+
+// The number format of a date or time in a text column (A, B) whose shown text is not had here
+// (workbook::DateShown gives none, "[h]:mm:ss"); nothing for any other cell.
+std::optional<std::string> UnshownDateFormat(const workbook::Sheet& sheet, std::uint32_t row,
+                                             std::uint32_t column);
 
 // A cell read by its text's leading number: empty and text that starts with no number read 0; a number
 // beyond the double range reads as an infinite value of its sign.

@@ -217,6 +217,11 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
                                   const std::string& kept) {
     const std::string text = CellText(sheet, row, column);
     const std::string named = CellNamed(row, column);
+    if (const std::optional<std::string> format = UnshownDateFormat(sheet, row, column)) {
+        return RowFault{named + " is a date or time shown in the format \"" + *format +
+                            "\", which is not read here: give the cell the format Text and type it again.",
+                        column};
+    }
     if (const std::string control = ControlCharacter(text); !control.empty()) {
         return RowFault{named + " holds " + control +
                             ", which a unit file cannot keep: take it out of the cell.",

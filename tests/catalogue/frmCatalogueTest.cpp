@@ -212,6 +212,9 @@ private slots:
         QTest::newRow("not a number")
             << "txtDB"
             << "24a" << QStringList{"EAT - DB \"24a\" is not a number."} << "Chilled Water";
+        QTest::newRow("decimal comma")
+            << "txtESP(0)"
+            << "2,5" << QStringList{"Req. ESP \"2,5\" is not a number."} << "Chilled Water";
         QTest::newRow("empty entering water")
             << "txtEWT"
             << "" << QStringList{"Entring Water Temperature is out of limits. 1.666667 - 15.55556  °C"}

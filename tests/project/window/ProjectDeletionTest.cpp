@@ -297,3 +297,21 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == Next::NewProjectOfTheName ? "ThenNewProject"
                                                                      : "ThenOtherDeletion");
     });
+
+// A deletion of "Lobby" cut short left its files; then the project "LOBBY" is made and deleted. Where the
+// folder tells letter case apart, Lobby is another project: its files stay as they are until the deletion
+// finishes them. Where names ignore case (a FAT stick, a Windows share: run with TMPDIR on one), the folder
+// opens Lobby's files for LOBBY, so they go before LOBBY is made. Either way LOBBY reads none of them, and
+// nothing is left after its deletion.
+TEST_F(ProjectDeletionTest, NewProjectOfAnotherCaseTakesOverNoLeftovers) {
+    Create({"Lobby.ctl", "Lobby.def", "Lobby.fcu", "Lobby.lock", "Lobby.val"});
+    const bool caseBlind = fs::exists(ProgramFolder() / "LOBBY.ctl");
+    const std::map<std::string, std::string> lobby = Files("Lobby.");
+    engine::WriteProjectRecord(Project("LOBBY"), engine::ProjectRecord{}, engine::ProjectPresence::New);
+    EXPECT_EQ(Files("Lobby."), caseBlind ? decltype(lobby){} : lobby);
+    EXPECT_TRUE(engine::ReadControlsFile(Project("LOBBY")).record.empty());
+    EXPECT_FALSE(fs::exists(Project("LOBBY").DefaultsPath()));
+    EXPECT_FALSE(fs::exists(Project("LOBBY").UnitsPath()));
+    EXPECT_TRUE(DeleteProjectFiles(Project("LOBBY")).Complete());
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+}

@@ -10,12 +10,14 @@
 // selection basis, a quantity put in, a row marked "Saved"): the check's count, its column R and its red
 // cells, and what the walk stores, refuses or says, read alike.
 #include "AutomatedTestBed.h"
+#include "platform/runtime/NumberText.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
 #include "selection/inputsheet/RowFaults.h"
 #include "selection/inputsheet/SheetCheck.h"
 #include "selection/store/UnitStore.h"
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
+#include "tests/platform/workbook/hostile/XlsStream.h"
 
 #include <QTimer>
 #include <QToolButton>
@@ -173,10 +175,7 @@ QString Described(const engine::UnitRecord& unit) {
 }
 
 // The check as its window runs it, the engineer answering Yes to proceed.
-std::unique_ptr<frmProgress> CheckSheet(AutomatedTestBed& bed,
-                                        const std::map<std::string, std::string>& parts) {
-    const std::filesystem::path input = bed.Program() / "Units.xlsx";
-    workbook::testing::WriteZip(input, parts);
+std::unique_ptr<frmProgress> CheckSheet(AutomatedTestBed& bed, const std::filesystem::path& input) {
     bed.state.InputSheetPath = input.string();
     auto check = std::make_unique<frmProgress>(bed.state, bed.messages);
     Find<QTimer>(check.get(), "Timer1")->stop();
@@ -184,6 +183,13 @@ std::unique_ptr<frmProgress> CheckSheet(AutomatedTestBed& bed,
         check->Timer1_Timer();
     }
     return check;
+}
+
+std::unique_ptr<frmProgress> CheckSheet(AutomatedTestBed& bed,
+                                        const std::map<std::string, std::string>& parts) {
+    const std::filesystem::path input = bed.Program() / "Units.xlsx";
+    workbook::testing::WriteZip(input, parts);
+    return CheckSheet(bed, input);
 }
 
 // The walk over the checked copy in the multi-unit window: the highlighted candidate of every row that lists
@@ -225,6 +231,111 @@ QString ValuesRead(const engine::UnitRecord& unit) {
     return QStringLiteral("%1|%2|%3").arg(unit.AFR).arg(unit.CW.TotCap).arg(unit.qty);
 }
 
+// A cell of the date sheets: a text, or a number with one of the number formats of kDateFormats.
+struct TypedCell {
+    std::string text; // "" for a number
+    double number = 0;
+    std::uint16_t format = 0; // its index in kDateFormats
+};
+
+// The number formats of the date sheets, by the index of their cell format: the format's number (a built-in
+// one below 164) and its code.
+const std::vector<std::pair<std::uint16_t, std::string>> kDateFormats = {
+    {0, "General"},    {16, "d-mmm"}, {164, "dd/mm/yyyy"}, {14, "m/d/yyyy"}, {165, "yyyy-mm-dd hh:mm"},
+    {166, "[h]:mm:ss"}};
+
+// The unit rows of the date sheets by their tags and identifications, each within every limit of the
+// Imperial QBRA VC project.
+const std::vector<std::pair<TypedCell, TypedCell>> kDateRows = {
+    {{"", 46054, 1}, {"Level 1"}},      // 1 February 2026 under "d-mmm"
+    {{"D-2"}, {"", 46371, 2}},          // 15 December 2026 under "dd/mm/yyyy"
+    {{"", 46054, 3}, {"", 46054.5, 4}}, // the built-in short date; a date and time
+    {{"", 12, 0}, {"Level 3"}},         // a number stays a number
+    {{"", 1.5, 5}, {"Level 4"}}};       // elapsed hours: not shown here
+
+// The cells A to O of a unit row of the date sheets.
+std::vector<TypedCell> DateUnitRow(const TypedCell& tag, const TypedCell& location) {
+    std::vector<TypedCell> row{tag, location, {"VC"}};
+    for (const double number : {400.0, 0.0, 80.0, 67.0, 12000.0, 9000.0, 57.0, 56.0, 45.0, 55.0, 2.4, 2.0}) {
+        row.push_back({"", number, 0});
+    }
+    return row;
+}
+
+// The sheet as a spreadsheet program saves it as .xlsx, the numbers styled with their formats.
+void WriteDatesXlsx(const std::filesystem::path& file) {
+    std::vector<RawRow> rows;
+    for (const auto& [tag, location] : kDateRows) {
+        RawRow row;
+        std::uint32_t column = kTagColumn;
+        for (const TypedCell& cell : DateUnitRow(tag, location)) {
+            row.push_back(cell.text.empty() ? RawCell{column, " s=\"" + std::to_string(cell.format) + "\"",
+                                                      "<v>" + rt::CStr(cell.number) + "</v>"}
+                                            : Text(column, cell.text));
+            ++column;
+        }
+        rows.push_back(row);
+    }
+    auto parts = workbook::testing::WorkbookParts({SheetPart(rows)});
+    std::string numberFormats;
+    std::string cellFormats;
+    for (const auto& [id, code] : kDateFormats) {
+        const std::string number = std::to_string(id);
+        if (id >= 164) {
+            numberFormats += "<numFmt numFmtId=\"" + number + "\" formatCode=\"" + code + "\"/>";
+        }
+        cellFormats += "<xf numFmtId=\"" + number + "\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>";
+    }
+    std::string& styles = parts["xl/styles.xml"];
+    styles.insert(styles.find("<fonts"), "<numFmts>" + numberFormats + "</numFmts>");
+    const std::size_t xfs = styles.find("<cellXfs");
+    styles.replace(xfs, styles.find("</cellXfs>") - xfs, "<cellXfs>" + cellFormats);
+    workbook::testing::WriteZip(file, parts);
+}
+
+// The same sheet as a spreadsheet program saves it as .xls: FORMAT and XF records, then the texts in LABEL
+// and the numbers in NUMBER records, each with its cell format.
+void WriteDatesXls(const std::filesystem::path& file) {
+    using namespace workbook::testing;
+    Bytes stream;
+    Record(stream, kBofRecord, Bof(kGlobalsKind));
+    for (const auto& [id, code] : kDateFormats) {
+        if (id >= 164) {
+            Record(stream, kFormatRecord, FormatRecordData(id, code));
+        }
+    }
+    for (const auto& [id, code] : kDateFormats) {
+        Record(stream, kXfRecord, XfRecordData(id));
+    }
+    const std::size_t offsetAt = stream.size() + 4;
+    Record(stream, kBoundSheetRecord, BoundSheet("Units"));
+    Record(stream, kEofRecord, {});
+    Patch32(stream, offsetAt, stream.size());
+    Record(stream, kBofRecord, Bof(kWorksheetKind));
+    std::uint16_t row = kFirstUnitRow - 1;
+    for (const auto& [tag, location] : kDateRows) {
+        std::uint16_t column = 0;
+        for (const TypedCell& typed : DateUnitRow(tag, location)) {
+            Bytes cell;
+            Put16(cell, row);
+            Put16(cell, column++);
+            Put16(cell, typed.format);
+            if (typed.text.empty()) {
+                PutDouble(cell, typed.number);
+                Record(stream, kNumberRecord, cell);
+            } else {
+                Put16(cell, static_cast<std::uint32_t>(typed.text.size()));
+                cell.push_back(0);
+                PutText(cell, typed.text);
+                Record(stream, kLabelRecord, cell);
+            }
+        }
+        ++row;
+    }
+    Record(stream, kEofRecord, {});
+    WriteXls(file, stream);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RawRow)
@@ -237,6 +348,8 @@ private slots:
     void checkedAndWalked();
     void oneRowReadAlike_data();
     void oneRowReadAlike();
+    void datesInTextColumns_data();
+    void datesInTextColumns();
 };
 
 void SheetAsSeenTest::checkedAndWalked_data() {
@@ -580,6 +693,39 @@ void SheetAsSeenTest::oneRowReadAlike() {
     } else {
         QVERIFY2(saying(walkSays) == 1, qPrintable(walked.join(" | ")));
     }
+}
+
+// A tag or identification that the spreadsheet program took for a date ("1-2" typed becomes 1 February) is
+// the date as the sheet shows it, never its day number; a number stays a number. A date whose text is not
+// had here is refused by name in column R and by the walk. Alike from an .xlsx and an .xls sheet.
+void SheetAsSeenTest::datesInTextColumns_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx") << "Units.xlsx";
+    QTest::newRow("xls") << "Units.xls";
+}
+
+void SheetAsSeenTest::datesInTextColumns() {
+    QFETCH(QString, file);
+    AutomatedTestBed bed;
+    const std::filesystem::path input = bed.Program() / file.toStdString();
+    file.endsWith(".xls") ? WriteDatesXls(input) : WriteDatesXlsx(input);
+    const std::unique_ptr<frmProgress> check = CheckSheet(bed, input);
+    QVERIFY(check->SheetChecked());
+    const auto reports = bed.ReportFiles();
+    QCOMPARE(reports.size(), std::size_t(1));
+    const workbook::Workbook copy = workbook::ReadWorkbook(reports.front());
+    QStringList columnR;
+    for (std::uint32_t row = kFirstUnitRow; row < kFirstUnitRow + kDateRows.size(); ++row) {
+        columnR << QString::fromStdString(
+            copy.ActiveSheet().ValueAt(workbook::MakeAddress(row, kReasonColumn)).ToText());
+    }
+    QCOMPARE(columnR,
+             (QStringList{"", "", "", "",
+                          "The unit tag in A11 is a date or time shown in the format \"[h]:mm:ss\", which is "
+                          "not read here: give the cell the format Text and type it again."}));
+    QCOMPARE(WalkSheet(bed, *check, Described),
+             (QStringList{"1-Feb|Level 1|400|80|2", "D-2|15/12/2026|400|80|2",
+                          "2/1/2026|2026-02-01 12:00|400|80|2", "12|Level 3|400|80|2"}));
 }
 
 QTEST_MAIN(SheetAsSeenTest)

@@ -74,7 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StrictCase{"BlankInside", "1 2", std::nullopt},
                       StrictCase{"LeadingComma", ",5", std::nullopt},
                       StrictCase{"ExponentWithoutDigits", "1e", std::nullopt},
-                      StrictCase{"PriceOnRequest", "SQ", std::nullopt}),
+                      StrictCase{"PriceOnRequest", "SQ", std::nullopt},
+                      StrictCase{"Thousands", "1,000", 1000.0}, StrictCase{"Millions", "1,000,000", 1e6},
+                      StrictCase{"ThousandsWithDecimals", "12,500.5", 12500.5},
+                      StrictCase{"NegativeThousands", "-1,250", -1250.0},
+                      StrictCase{"DecimalComma", "2,5", std::nullopt},
+                      StrictCase{"DecimalCommaTwoDigits", "26,7", std::nullopt},
+                      StrictCase{"DecimalCommaHundredths", "1,00", std::nullopt},
+                      StrictCase{"GroupOfFour", "1,0000", std::nullopt},
+                      StrictCase{"FirstGroupOfFour", "1234,567", std::nullopt},
+                      StrictCase{"ZeroBeforeGroup", "0,500", std::nullopt},
+                      StrictCase{"ShortLaterGroup", "1,000,00", std::nullopt},
+                      StrictCase{"TrailingComma", "1,", std::nullopt},
+                      StrictCase{"CommaBeforePoint", "1,.5", std::nullopt},
+                      StrictCase{"CommaAfterPoint", "1.000,5", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrictReadingTest, CDblNamesTheText) {

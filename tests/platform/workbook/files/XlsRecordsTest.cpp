@@ -177,6 +177,69 @@ TEST_F(XlsRecordsTest, ReadsTheActiveSheetWithTextsNumbersFormulaResultsAndHidde
     EXPECT_EQ(units.RowHeight(8), 0);
 }
 
+// The cells' number formats come from their XF records: a built-in format by its number, one the file adds
+// in a FORMAT record by its code; numbers of NUMBER, RK, MULRK and FORMULA records keep them (a date shows as
+// one), an XF index the file lacks is the general format.
+TEST_F(XlsRecordsTest, NumbersKeepTheNumberFormatsOfTheirCells) {
+    Bytes stream;
+    Record(stream, 0x0809, Bof(0x0005));
+    Record(stream, testing::kFormatRecord, testing::FormatRecordData(164, "dd/mm/yyyy"));
+    for (const std::uint16_t id : {0, 14, 164}) { // XF 0, 1, 2
+        Record(stream, testing::kXfRecord, testing::XfRecordData(id));
+    }
+    const std::size_t offsetAt = stream.size() + 4;
+    Record(stream, 0x0085, BoundSheet("Units"));
+    Record(stream, 0x000A, {});
+    Patch32(stream, offsetAt, stream.size());
+    Record(stream, 0x0809, Bof(0x0010));
+    const auto header = [](std::uint16_t column, std::uint16_t xf) {
+        Bytes b;
+        Put16(b, 0);
+        Put16(b, column);
+        Put16(b, xf);
+        return b;
+    };
+    Bytes number = header(0, 1); // A1
+    PutDouble(number, 46054);
+    Record(stream, 0x0203, number);
+    Bytes rk = header(1, 2); // B1
+    Put32(rk, (46371u << 2) | 0x02);
+    Record(stream, 0x027E, rk);
+    Bytes mulrk = header(2, 2); // C1 under XF 2, D1 under XF 0
+    mulrk.resize(4);
+    Put16(mulrk, 2);
+    Put32(mulrk, (46054u << 2) | 0x02);
+    Put16(mulrk, 0);
+    Put32(mulrk, (46054u << 2) | 0x02);
+    Put16(mulrk, 3);
+    Record(stream, 0x00BD, mulrk);
+    Bytes result;
+    PutDouble(result, 46054);
+    Bytes formula = header(4, 1); // E1
+    formula.insert(formula.end(), result.begin(), result.end());
+    formula.resize(formula.size() + 8 + 3, 0);
+    Record(stream, 0x0006, formula);
+    Bytes unknownXf = header(5, 0x0F); // F1
+    PutDouble(unknownXf, 46054);
+    Record(stream, 0x0203, unknownXf);
+    Record(stream, 0x000A, {});
+
+    const auto file = Folder() / "dates.xls";
+    WriteXls(file, stream);
+    const Sheet& sheet = ReadWorkbook(file).ActiveSheet();
+    const auto formatOf = [&sheet](const char* cell) {
+        return sheet.Find(ParseAddress(cell))->format.numberFormat;
+    };
+    EXPECT_EQ(formatOf("A1"), "m/d/yyyy");
+    EXPECT_EQ(formatOf("B1"), "dd/mm/yyyy");
+    EXPECT_EQ(formatOf("C1"), "dd/mm/yyyy");
+    EXPECT_EQ(formatOf("D1"), "General");
+    EXPECT_EQ(formatOf("E1"), "m/d/yyyy");
+    EXPECT_EQ(formatOf("F1"), "General");
+    EXPECT_EQ(sheet.RequireNumber(ParseAddress("B1")), 46371);
+    EXPECT_EQ(sheet.RequireNumber(ParseAddress("D1")), 46054);
+}
+
 // Damage anywhere in the stream is told, naming the file, and reads nothing past the stream.
 struct DamageCase {
     const char* name;

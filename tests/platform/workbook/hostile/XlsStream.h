@@ -82,10 +82,30 @@ inline Bytes CellHeader(std::uint16_t row, std::uint16_t column) {
     return b;
 }
 
+// The data of a FORMAT record: a number format the file adds, by its number (164 on) and its code.
+inline Bytes FormatRecordData(std::uint16_t number, const std::string& latin1Code) {
+    Bytes b;
+    Put16(b, number);
+    Put16(b, static_cast<std::uint32_t>(latin1Code.size()));
+    b.push_back(0); // one byte a character
+    PutText(b, latin1Code);
+    return b;
+}
+
+// The data of an XF record, a cell format, with the number format of that number (built in or added).
+inline Bytes XfRecordData(std::uint16_t numberFormat) {
+    Bytes b;
+    Put16(b, 0); // font
+    Put16(b, numberFormat);
+    b.resize(20, 0);
+    return b;
+}
+
 // BIFF8 record types and substream kinds.
 inline constexpr std::uint16_t kBofRecord = 0x0809, kEofRecord = 0x000A, kBoundSheetRecord = 0x0085,
                                kSstRecord = 0x00FC, kContinueRecord = 0x003C, kNumberRecord = 0x0203,
-                               kLabelSstRecord = 0x00FD;
+                               kLabelSstRecord = 0x00FD, kLabelRecord = 0x0204, kFormatRecord = 0x041E,
+                               kXfRecord = 0x00E0;
 inline constexpr std::uint16_t kGlobalsKind = 0x0005, kWorksheetKind = 0x0010;
 // A record of a type no reader of ours knows, without data: four bytes.
 inline constexpr std::uint16_t kUnknownRecord = 0x0001;
