@@ -27,8 +27,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -43,6 +45,13 @@ QRadioButton* Option(QWidget* parent, const QString& name, int index, const QStr
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(name + QLatin1Char('_') + QString::number(index));
     return option;
+}
+
+// Selects the option of the layout without choosing it on the printer: the printer choice selects the
+// options from the printer.
+void SelectQuietly(QRadioButton* option) {
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
 }
 
 // The small pictures beside the orientation, duplex and quality options: a sheet upright or on its side,
@@ -266,10 +275,10 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
             [this] { desktop::GuardEvent(this, [this] { RunJob(); }); });
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::reject);
 
-    optOrien[0]->setChecked(true);
-    optDuplex[0]->setChecked(true);
-    optQuality[1]->setChecked(true);
-    optColor[0]->setChecked(true);
+    SelectQuietly(optOrien[0]);
+    SelectQuietly(optDuplex[0]);
+    SelectQuietly(optQuality[1]);
+    SelectQuietly(optColor[0]);
     Load();
 }
 
@@ -344,6 +353,10 @@ void frmPrinterSetUp::ChoosePrinter(int index) {
         ChooseColor(colour);
     } else {
         optColor[colour]->setChecked(true);
+    }
+    const auto quality = std::find(kQualityDpi.begin(), kQualityDpi.end(), printer_.Resolution());
+    if (quality != kQualityDpi.end()) {
+        optQuality[static_cast<std::size_t>(quality - kQualityDpi.begin())]->setChecked(true);
     }
 }
 

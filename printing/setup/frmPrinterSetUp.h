@@ -31,7 +31,8 @@ class PreviewHost;
 // dialog empties PrintMode and closes. "Cancel" closes it without a job. The printer's choices stay for
 // the rest of the run. The stored settings "Printer" and "Copies" (section "Options") are read, never
 // written. The list shows the printers as the printing system gave them last, and asks it again when the
-// engineer opens the list: from the opening to the preview, nothing waits for the printing system.
+// engineer opens the list: from the opening to the preview, nothing waits for the printing system. The
+// window selects its options from the printer; the layout's own selections choose nothing.
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 

@@ -317,6 +317,42 @@ private slots:
         }
     }
 
+    // The choices made on the printer outlive the window: opened again, it shows them and the printer keeps
+    // them. The layout's own selections (Color, Normal, Portrait) choose nothing.
+    void theChoicesOnThePrinterOutliveTheWindow_data() {
+        QTest::addColumn<int>("colour");  // option index: 0 Color, 1 Grayscale
+        QTest::addColumn<int>("quality"); // 0 Draft, 1 Normal, 2 Best
+        QTest::newRow("grayscale, draft") << 1 << 0;
+        QTest::newRow("grayscale, best") << 1 << 2;
+        QTest::newRow("colour, best") << 0 << 2;
+    }
+    void theChoicesOnThePrinterOutliveTheWindow() {
+        QFETCH(int, colour);
+        QFETCH(int, quality);
+        SheetProgramFolder folder("setup_kept");
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        printer.SetOrientation(2); // a printer set to landscape
+        ScriptedPreview preview;
+        {
+            frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+            dialog.show();
+            QVERIFY(Child<QRadioButton>(dialog, "optOrien_1")->isChecked());
+            dialog.findChild<QRadioButton*>(QStringLiteral("optColor_%1").arg(colour))->click();
+            dialog.findChild<QRadioButton*>(QStringLiteral("optQuality_%1").arg(quality))->click();
+            Child<QPushButton>(dialog, "cmdQuit")->click();
+        }
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+        dialog.show();
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optColor_%1").arg(colour))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optQuality_%1").arg(quality))->isChecked());
+        QVERIFY(Child<QRadioButton>(dialog, "optOrien_1")->isChecked());
+        QCOMPARE(printer.ColorMode(), colour == 1 ? 1 : 2);
+        const std::array<int, 3> dpi = {150, 300, 600};
+        QCOMPARE(printer.Resolution(), dpi[static_cast<std::size_t>(quality)]);
+        QCOMPARE(printer.Orientation(), 2);
+    }
+
     void previewRunsTheSheetSetsTheFlagsAndEmptiesPrintMode() {
         PreviewFolderGuard pages("setup_performance");
         SheetProgramFolder folder("setup_performance");
