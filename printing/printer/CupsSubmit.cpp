@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 30000;
 
+// IPP's orientation-requested "portrait": the pages as painted. Qt paints a landscape layout on landscape
+// pages, so no job asks for them turned.
+constexpr const char* kPagesAsPainted = "3";
+
 JobAnswer Refused(std::string reason) {
     return {.taken = false, .jobId = 0, .reason = std::move(reason)};
 }
@@ -33,16 +37,16 @@ const char* SidesKeyword(Sides sides) {
     return "one-sided";
 }
 
-// The job's options as CUPS takes them: those Qt's own CUPS print engine gives a job.
+// The job's options as CUPS takes them: those Qt's own CUPS print engine gives a job, and always the
+// orientation and the number of copies, so that a queue's own defaults neither turn nor repeat the pages.
 class JobOptions {
 public:
     explicit JobOptions(const PrinterJob& job) {
         Add("media", job.media.toUtf8().toStdString());
-        if (job.copies > 1) {
-            Add("copies", std::to_string(job.copies));
-            if (job.collate) {
-                Add("Collate", "True");
-            }
+        Add("orientation-requested", kPagesAsPainted);
+        Add("copies", std::to_string(job.copies));
+        if (job.copies > 1 && job.collate) {
+            Add("Collate", "True");
         }
         Add("sides", SidesKeyword(job.sides));
     }

@@ -232,6 +232,31 @@ private slots:
         QVERIFY(FilesIn(temp.Folder()).empty()); // neither the document nor a Reports folder
     }
 
+    // A queue's own defaults, landscape and two copies, reach no job: each names its orientation (the pages
+    // as painted, upright on the sheet) and its number of copies.
+    void aQueuesDefaultsNeitherTurnNorRepeatTheSheet_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("three copies") << 3;
+    }
+    void aQueuesDefaultsNeitherTurnNorRepeatTheSheet() {
+        QFETCH(int, copies);
+        PreviewFolderGuard temp("jobs_defaults");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.SetDefaults(kQueue, {"orientation-requested-default=4", "copies-default=2"});
+        server.Pause(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        printer.SetCopies(copies);
+        printer.NameDocument(SheetName(temp));
+        PrintTwoPages(printer);
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].orientation, int(IPP_ORIENT_PORTRAIT));
+        QCOMPARE(jobs[0].copies, copies);
+    }
+
     // A job the printing system does not take fails the document with the printer and the reason; the
     // printer goes on with the next document.
     void aRefusedJobFailsTheDocumentWithTheReason_data() {
