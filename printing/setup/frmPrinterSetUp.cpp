@@ -123,6 +123,11 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
     txtPort->setObjectName(QStringLiteral("txtPort"));
     txtPort->setReadOnly(true);
 
+    lblPrintingSystem = new QLabel(this);
+    lblPrintingSystem->setObjectName(QStringLiteral("lblPrintingSystem"));
+    lblPrintingSystem->setWordWrap(true);
+    lblPrintingSystem->hide();
+
     auto* printerBox = new QGridLayout;
     printerBox->addWidget(new QLabel(QStringLiteral(" Printer: "), this), 0, 0);
     printerBox->addWidget(cboPrinter, 0, 1);
@@ -130,6 +135,7 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
     printerBox->addWidget(txtDriver, 1, 1);
     printerBox->addWidget(new QLabel(QStringLiteral("Port:"), this), 2, 0);
     printerBox->addWidget(txtPort, 2, 1);
+    printerBox->addWidget(lblPrintingSystem, 3, 0, 1, 2);
 
     const auto framed = [this](const QString& caption, const QString& name) {
         auto* frame = new QGroupBox(caption, this);
@@ -333,12 +339,20 @@ void frmPrinterSetUp::ListPrinters() {
     cboPrinter->addItems(names);
     cboPrinter->setCurrentIndex(static_cast<int>(names.indexOf(printer_.DeviceName())));
     cboPrinter->blockSignals(false);
+    ShowPrintingSystem();
 }
 
+// The printer chosen becomes the current one, and the window shows it with its options. A printer whose
+// device cannot be made, or not in time, leaves the current one chosen.
 void frmPrinterSetUp::ChoosePrinter(int index) {
-    if (index < 0 || !printer_.Select(cboPrinter->itemText(index))) {
+    if (index < 0) {
         return;
     }
+    if (!printer_.Select(cboPrinter->itemText(index))) {
+        const QSignalBlocker quiet(cboPrinter);
+        cboPrinter->setCurrentIndex(cboPrinter->findText(printer_.DeviceName()));
+    }
+    ShowPrintingSystem();
     txtDriver->setText(printer_.DriverName());
     txtPort->setText(printer_.Port());
     optDuplex[static_cast<std::size_t>(printer_.Duplex() - 1)]->setChecked(true);
@@ -358,6 +372,13 @@ void frmPrinterSetUp::ChoosePrinter(int index) {
     if (quality != kQualityDpi.end()) {
         optQuality[static_cast<std::size_t>(quality - kQualityDpi.begin())]->setChecked(true);
     }
+}
+
+// Says so when the printing system did not answer the last question in time.
+void frmPrinterSetUp::ShowPrintingSystem() {
+    const QString unanswered = QString::fromStdString(printer_.Unanswered());
+    lblPrintingSystem->setText(unanswered);
+    lblPrintingSystem->setVisible(!unanswered.isEmpty());
 }
 
 void frmPrinterSetUp::ChooseOrientation(int index) {
