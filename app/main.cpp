@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
 
     (new selvane::project::frmSplash(state))->show();
     const int exitCode = QApplication::exec();
-    printer.AwaitPrintingSystem(); // nothing asks it any more once the application is gone
+    // A question still being asked is given at most kAnswerWait: Qt's printers go with the application.
+    printer.AwaitPrintingSystem();
     return exitCode;
 }

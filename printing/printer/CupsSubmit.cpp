@@ -1,5 +1,7 @@
 #include "printing/printer/CupsSubmit.h"
 
+#include "printing/printer/CupsConnection.h"
+
 #include <cups/cups.h>
 
 #include <memory>
@@ -9,7 +11,9 @@ namespace selvane::printing {
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 30000;
+// IPP's orientation-requested "portrait": the pages as painted. Qt paints a landscape layout on landscape
+// pages, so no job asks for them turned.
+constexpr const char* kPagesAsPainted = "3";
 
 JobAnswer Refused(std::string reason) {
     return {.taken = false, .jobId = 0, .reason = std::move(reason)};
@@ -33,16 +37,16 @@ const char* SidesKeyword(Sides sides) {
     return "one-sided";
 }
 
-// The job's options as CUPS takes them: those Qt's own CUPS print engine gives a job.
+// The job's options as CUPS takes them: those Qt's own CUPS print engine gives a job, and always the
+// orientation and the number of copies, so that a queue's own defaults neither turn nor repeat the pages.
 class JobOptions {
 public:
     explicit JobOptions(const PrinterJob& job) {
         Add("media", job.media.toUtf8().toStdString());
-        if (job.copies > 1) {
-            Add("copies", std::to_string(job.copies));
-            if (job.collate) {
-                Add("Collate", "True");
-            }
+        Add("orientation-requested", kPagesAsPainted);
+        Add("copies", std::to_string(job.copies));
+        if (job.copies > 1 && job.collate) {
+            Add("Collate", "True");
         }
         Add("sides", SidesKeyword(job.sides));
     }
@@ -50,8 +54,7 @@ public:
     JobOptions(const JobOptions&) = delete;
     JobOptions& operator=(const JobOptions&) = delete;
 
-    int Count() const { return count_; }
-    cups_option_t* Options() const { return options_; }
+    void Encode(ipp_t* request) const { cupsEncodeOptions(request, count_, options_); }
 
 private:
     void Add(const char* name, const std::string& value) {
@@ -64,30 +67,32 @@ private:
 } // namespace
 
 JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job) {
-    // A connection of our own, and the queue asked for before the job: through the library's default
-    // connection, a server that does not answer and a queue it does not know both fail the job with "No such
-    // file or directory".
-    const std::string server = cupsServer();
-    const std::unique_ptr<http_t, decltype(&httpClose)> http(httpConnect2(server.c_str(), ippPort(), nullptr,
-                                                                          AF_UNSPEC, cupsEncryption(), 1,
-                                                                          kConnectTimeoutMs, nullptr),
-                                                             &httpClose);
+    const CupsConnection http = ConnectToCups();
     if (!http) {
-        return Refused("The printing system at \"" + server + "\" does not answer.");
+        return Refused(CupsNoAnswer());
     }
+    // One request, Print-Job, on our connection: the library's cupsPrintFile2 asks for the queue first,
+    // partly through its default connection, and takes a server that does not answer for a printer that does
+    // not exist.
     const std::string queue = deviceName.section(QLatin1Char('/'), 0, 0).toStdString();
-    cups_dest_t* dest = cupsGetNamedDest(http.get(), queue.c_str(), nullptr);
-    if (dest == nullptr) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
+    JobOptions(job).Encode(request);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
+        cupsDoFileRequest(http.get(), request, ("/printers/" + queue).c_str(), job.pdf.c_str()), &ippDelete);
+    if (!response) {
+        return Refused(httpError(http.get()) != 0 ? CupsNoAnswer() : LastReason());
+    }
+    if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
         return Refused(LastReason());
     }
-    cupsFreeDests(1, dest);
-    const JobOptions options(job);
-    const int jobId = cupsPrintFile2(http.get(), queue.c_str(), job.pdf.c_str(), job.title.c_str(),
-                                     options.Count(), options.Options());
-    if (jobId == 0) {
-        return Refused(LastReason());
-    }
-    return {.taken = true, .jobId = jobId, .reason = {}};
+    ipp_attribute_t* const id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+    return {.taken = true, .jobId = id != nullptr ? ippGetInteger(id, 0) : 0, .reason = {}};
 }
 
 } // namespace selvane::printing

@@ -13,12 +13,15 @@
 #include <QPrinter>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -112,27 +115,61 @@ fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std:
     throw PrintFailure("The folder " + Quoted(folder) + " holds too many files named \"" + stem + "\".");
 }
 
-// What the printing system answered to the questions asked when the printer was made.
-struct StartingAnswer {
-    QStringList installed;
-    QString deviceName;
-    std::optional<PrinterDevice> device;
-    std::optional<PrinterDevice> pdfDevice; // when the run starts on an installed printer
+// What the printing system answered to one question asked in the background.
+struct Answer {
+    std::string unanswered; // what the engineer is told when it did not answer, else ""
+    std::optional<QStringList> installed;
+    std::map<QString, PrinterDevice> devices; // the devices made
+    QString startOn;                          // for the first question: the device the run starts on
 };
 
-StartingAnswer AskForTheStart(const PrintingSystem& system) {
-    StartingAnswer answer;
-    answer.installed = system.InstalledPrinters();
-    answer.deviceName = Printer::StartingDeviceName(system.DefaultPrinter());
-    answer.device = system.MakeDevice(answer.deviceName);
-    if (!answer.device) {
-        answer.deviceName = Printer::kPdfFile;
-        answer.device = system.MakeDevice(Printer::kPdfFile);
-    }
-    if (answer.deviceName != Printer::kPdfFile) {
-        answer.pdfDevice = system.MakeDevice(Printer::kPdfFile);
+// The answer to `questions`, asked once the printing system answers within kAnswerWait.
+Answer AskIfItAnswers(const PrintingSystem& system, const std::function<void(Answer&)>& questions) {
+    Answer answer;
+    if (system.Answers()) {
+        questions(answer);
+    } else {
+        answer.unanswered = system.NoAnswer();
     }
     return answer;
+}
+
+void Make(const PrintingSystem& system, const QString& deviceName, Answer& answer) {
+    if (std::optional<PrinterDevice> made = system.MakeDevice(deviceName)) {
+        answer.devices.insert_or_assign(deviceName, std::move(*made));
+    }
+}
+
+// The installed printers, the default one and the device the run starts on, with the PDF file's.
+Answer AskForTheStart(const PrintingSystem& system) {
+    Answer answer = AskIfItAnswers(system, [&system](Answer& asked) {
+        asked.installed = system.InstalledPrinters();
+        asked.startOn = Printer::StartingDeviceName(system.DefaultPrinter());
+        Make(system, asked.startOn, asked);
+    });
+    if (!answer.devices.contains(answer.startOn)) {
+        answer.startOn = Printer::kPdfFile;
+    }
+    Make(system, Printer::kPdfFile, answer);
+    return answer;
+}
+
+std::future<Answer> AskInBackground(std::function<Answer()> question) {
+    try {
+        return std::async(std::launch::async, question);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, question); // no thread to spare: asked when waited for
+    }
+}
+
+// Waits for `answer` until `deadline`; true once it is in.
+bool InBy(const std::future<Answer>& answer, std::chrono::steady_clock::time_point deadline) {
+    const std::future_status status = answer.wait_until(deadline);
+    if (status == std::future_status::deferred) {
+        answer.wait();
+        return true;
+    }
+    return status == std::future_status::ready;
 }
 
 } // namespace
@@ -141,7 +178,10 @@ struct Printer::Impl {
     explicit Impl(const PrintingSystem& printingSystem) : system(printingSystem) {}
 
     const PrintingSystem& system;
-    std::future<StartingAnswer> starting; // until its answer is taken
+    // The questions asked in the background whose answers were not taken yet, oldest first.
+    std::vector<std::future<Answer>> asked;
+    bool waitedForTheStart = false;
+    std::string unanswered;
     QStringList installed;
     // Every device made in the run, by device name, kept with its settings.
     std::map<QString, PrinterDevice> devices;
@@ -242,20 +282,62 @@ struct Printer::Impl {
         desktop::OpenDocument(lastPdf);
     }
 
-    // Takes the answer to the questions asked when the printer was made (waiting for it when it has not
-    // come yet) and starts on its device.
+    // The first use waits, at most kAnswerWait, for the answer to the questions asked when the printer was
+    // made; every use takes the answers that came in. A run whose printing system has not answered starts on
+    // the PDF file, made without asking it.
     void Settle() {
-        if (!starting.valid()) {
+        if (!std::exchange(waitedForTheStart, true) && !asked.empty()) {
+            InBy(asked.front(), std::chrono::steady_clock::now() + kAnswerWait);
+        }
+        TakeAnswers();
+        if (device != nullptr) {
             return;
         }
-        StartingAnswer answer = starting.get();
-        installed = std::move(answer.installed);
-        if (answer.pdfDevice) {
-            devices.insert_or_assign(Printer::kPdfFile, std::move(*answer.pdfDevice));
+        unanswered = system.NoAnswer();
+        if (devices.contains(Printer::kPdfFile)) {
+            Current(devices.find(Printer::kPdfFile));
+        } else if (std::optional<PrinterDevice> made = system.MakeDevice(Printer::kPdfFile)) {
+            Use(Printer::kPdfFile, std::move(*made));
         }
-        if (answer.device) {
-            Use(answer.deviceName, std::move(*answer.device));
+    }
+
+    // Takes, in the order asked, the answers that are in. A device made keeps the one made before it; the
+    // printer changes only for the first answer.
+    void TakeAnswers() {
+        while (!asked.empty() && InBy(asked.front(), std::chrono::steady_clock::now())) {
+            Answer answer = asked.front().get();
+            asked.erase(asked.begin());
+            unanswered = std::move(answer.unanswered);
+            if (answer.installed) {
+                installed = std::move(*answer.installed);
+            }
+            for (auto& [name, made] : answer.devices) {
+                devices.try_emplace(name, std::move(made));
+            }
+            if (device == nullptr && devices.contains(answer.startOn)) {
+                Current(devices.find(answer.startOn));
+            }
         }
+    }
+
+    // Asks `questions` in the background and waits for its answer at most kAnswerWait; false when it did not
+    // come (it is taken when it comes). While an earlier question is unanswered the printing system is not
+    // asked again.
+    bool Ask(std::function<void(Answer&)> questions) {
+        Settle();
+        if (!asked.empty()) {
+            unanswered = system.NoAnswer();
+            return false;
+        }
+        asked.push_back(AskInBackground([&asking = system, questions = std::move(questions)] {
+            return AskIfItAnswers(asking, questions);
+        }));
+        const bool answered = InBy(asked.back(), std::chrono::steady_clock::now() + kAnswerWait);
+        TakeAnswers();
+        if (!answered) {
+            unanswered = system.NoAnswer();
+        }
+        return answered && unanswered.empty();
     }
 
     // The current printer's device, once the starting answer is in.
@@ -296,23 +378,28 @@ struct Printer::Impl {
 };
 
 Printer::Printer(const PrintingSystem& system) : d_(std::make_unique<Impl>(system)) {
-    const auto ask = [&system] { return AskForTheStart(system); };
-    try {
-        d_->starting = std::async(std::launch::async, ask);
-    } catch (const std::system_error&) {
-        d_->starting = std::async(std::launch::deferred, ask); // no thread to spare: asked at first use
-    }
+    d_->asked.push_back(AskInBackground([&system] { return AskForTheStart(system); }));
 }
 
 Printer::~Printer() {
-    if (d_->starting.valid()) {
-        d_->starting.wait();
+    for (const std::future<Answer>& answer : d_->asked) {
+        answer.wait(); // each begins with a question of bounded wait; the system may not go before
     }
     d_->DropOutput();
 }
 
 void Printer::AwaitPrintingSystem() {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    for (const std::future<Answer>& answer : d_->asked) {
+        InBy(answer, deadline);
+    }
+    d_->waitedForTheStart = true;
     d_->Settle();
+}
+
+std::string Printer::Unanswered() const {
+    d_->Settle();
+    return d_->unanswered;
 }
 
 QStringList Printer::DeviceNames() const {
@@ -323,8 +410,7 @@ QStringList Printer::DeviceNames() const {
 }
 
 QStringList Printer::RefreshDeviceNames() {
-    d_->Settle();
-    d_->installed = d_->system.InstalledPrinters();
+    d_->Ask([&system = d_->system](Answer& answer) { answer.installed = system.InstalledPrinters(); });
     return DeviceNames();
 }
 
@@ -334,15 +420,14 @@ QString Printer::StartingDeviceName(const QString& systemDefault) {
 
 bool Printer::Select(const QString& deviceName) {
     d_->Settle();
-    if (const auto kept = d_->devices.find(deviceName); kept != d_->devices.end()) {
-        d_->Current(kept);
-        return true;
+    if (!d_->devices.contains(deviceName)) {
+        if (!d_->Ask(
+                [&system = d_->system, deviceName](Answer& answer) { Make(system, deviceName, answer); }) ||
+            !d_->devices.contains(deviceName)) {
+            return false;
+        }
     }
-    std::optional<PrinterDevice> made = d_->system.MakeDevice(deviceName);
-    if (!made) {
-        return false;
-    }
-    d_->Use(deviceName, std::move(*made));
+    d_->Current(d_->devices.find(deviceName));
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class QPrinter;
 
@@ -20,12 +21,14 @@ namespace selvane::printing {
 // as a job named after the document; a job it refuses (a queue that takes no jobs, a printer gone, no print
 // server) fails the document with the printing system's reason.
 //
-// The printing system can take seconds to answer, so nothing on the way from the set-up dialog to the
-// preview or the written file asks it anything: the installed printers, the default one and the device
-// the run starts on (with the PDF file's) are asked for in the background from the moment the printer is
-// made, and the first use waits for that answer only if it has not come yet. A device, once made, is kept
-// for the run with its settings. The printing system is asked again only when the engineer opens the list
-// of printers (RefreshDeviceNames) or chooses a printer whose device was not made yet.
+// The printing system can take seconds to answer, and a server that takes a connection and says nothing
+// holds a question for minutes, so no window waits for it longer than kAnswerWait: the installed printers,
+// the default one and the device the run starts on (with the PDF file's) are asked for in the background
+// from the moment the printer is made, and the first use waits for that answer only if it has not come yet,
+// at most kAnswerWait; without it the run starts on "PDF file", made without asking anything, and the
+// answer, when it comes, fills the list. A device, once made, is kept for the run with its settings. The
+// printing system is asked again only when the engineer opens the list of printers (RefreshDeviceNames) or
+// chooses a printer whose device was not made yet, in the background, waited for at most kAnswerWait.
 class Printer : public PrinterTarget {
 public:
     static const QString kPdfFile; // "PDF file"
@@ -36,18 +39,23 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // Waits for the answer of the printing system to the questions asked when the printer was made.
+    // Waits, at most kAnswerWait, for the answers of the printing system to the questions asked of it.
     void AwaitPrintingSystem();
+    // "The printing system at ... does not answer." when its answer to the last question asked of it did
+    // not come in time; "" when it answered.
+    std::string Unanswered() const;
 
     // The installed printers by device name, in the platform's order, then "PDF file": as the printing
     // system gave them last.
     QStringList DeviceNames() const;
-    // Asks the printing system again for its installed printers; returns DeviceNames().
+    // Asks the printing system again for its installed printers; returns DeviceNames(), the last list when
+    // it does not answer in time.
     QStringList RefreshDeviceNames();
     // The printer a run starts on: the system's default, or "PDF file" when there is none.
     static QString StartingDeviceName(const QString& systemDefault);
 
-    // Makes the printer of that device name (or "PDF file") the current one; false for an unknown name.
+    // Makes the printer of that device name (or "PDF file") the current one; false for an unknown name and
+    // when the printing system does not answer in time.
     bool Select(const QString& deviceName);
     // Makes `device`, the device of an installed printer, the current printer under `deviceName`. Every
     // printer is given A4 paper whatever paper it starts on: the sheets are laid out on A4 and need more

@@ -1,5 +1,6 @@
 #include "printing/printer/PrintingSystem.h"
 
+#include "printing/printer/CupsConnection.h"
 #include "printing/printer/CupsSubmit.h"
 #include "printing/printer/Printer.h"
 
@@ -14,13 +15,19 @@ namespace {
 // print engine does not pass on.
 class PlatformSystem : public PrintingSystem {
 public:
+    bool Answers() const override { return CupsAnswers(); }
+
+    std::string NoAnswer() const override { return CupsNoAnswer(); }
+
     QStringList InstalledPrinters() const override { return QPrinterInfo::availablePrinterNames(); }
 
     QString DefaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
 
     std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const override {
         if (deviceName == Printer::kPdfFile) {
-            // Even a PDF device asks the printing system for its default printer when it is made.
+            // Even a PDF device asks the printing system for its default printer when it is made, an answer
+            // the PDF file does not use and a server that does not answer holds for minutes.
+            const CupsOffline offline;
             auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
             device->setOutputFormat(QPrinter::PdfFormat);
             return PrinterDevice{std::move(device), QStringLiteral("PDF"), QStringLiteral("Reports"), true};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +42,10 @@ struct JobAnswer {
     std::string reason; // when refused, e.g. "Destination "Laser" is not accepting jobs."
 };
 
+// How long a window waits for one answer of the printing system. A question not answered by then is left to
+// the background, and the engineer is told that the printing system does not answer.
+inline constexpr std::chrono::seconds kAnswerWait{5};
+
 // The printing system of the machine: its installed printers, its default printer, their devices, and the
 // queues that take the jobs. Every question can take seconds to answer (a print server that does not
 // answer, printers looked for on the network), so the program's printer asks them in the background from
@@ -50,6 +55,13 @@ class PrintingSystem {
 public:
     virtual ~PrintingSystem() = default;
 
+    // Whether the printing system answers a question within kAnswerWait. The questions below may wait much
+    // longer on a server that takes them and says nothing; this one is asked before them.
+    virtual bool Answers() const = 0;
+    // What the engineer is told when it does not answer, e.g. "The printing system at "/run/cups/cups.sock"
+    // does not answer."
+    virtual std::string NoAnswer() const = 0;
+
     // The installed printers by device name, in the platform's order.
     virtual QStringList InstalledPrinters() const = 0;
     // The default printer, "" when there is none.
@@ -58,12 +70,12 @@ public:
     // name that is not installed.
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
     // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
-    // read before this returns.
+    // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer().
     virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 
 // The platform's printing system: the printers and devices as Qt reaches them, the jobs handed to CUPS.
-// Its questions may be asked from any thread.
+// Its questions may be asked from any thread. The device of "PDF file" is made without asking anything.
 const PrintingSystem& PlatformPrintingSystem();
 
 } // namespace selvane::printing

@@ -27,8 +27,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -43,6 +45,13 @@ QRadioButton* Option(QWidget* parent, const QString& name, int index, const QStr
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(name + QLatin1Char('_') + QString::number(index));
     return option;
+}
+
+// Selects the option of the layout without choosing it on the printer: the printer choice selects the
+// options from the printer.
+void SelectQuietly(QRadioButton* option) {
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
 }
 
 // The small pictures beside the orientation, duplex and quality options: a sheet upright or on its side,
@@ -114,6 +123,11 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
     txtPort->setObjectName(QStringLiteral("txtPort"));
     txtPort->setReadOnly(true);
 
+    lblPrintingSystem = new QLabel(this);
+    lblPrintingSystem->setObjectName(QStringLiteral("lblPrintingSystem"));
+    lblPrintingSystem->setWordWrap(true);
+    lblPrintingSystem->hide();
+
     auto* printerBox = new QGridLayout;
     printerBox->addWidget(new QLabel(QStringLiteral(" Printer: "), this), 0, 0);
     printerBox->addWidget(cboPrinter, 0, 1);
@@ -121,6 +135,7 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
     printerBox->addWidget(txtDriver, 1, 1);
     printerBox->addWidget(new QLabel(QStringLiteral("Port:"), this), 2, 0);
     printerBox->addWidget(txtPort, 2, 1);
+    printerBox->addWidget(lblPrintingSystem, 3, 0, 1, 2);
 
     const auto framed = [this](const QString& caption, const QString& name) {
         auto* frame = new QGroupBox(caption, this);
@@ -266,10 +281,10 @@ frmPrinterSetUp::frmPrinterSetUp(AppState& state, PrintSubject subject, Printer&
             [this] { desktop::GuardEvent(this, [this] { RunJob(); }); });
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::reject);
 
-    optOrien[0]->setChecked(true);
-    optDuplex[0]->setChecked(true);
-    optQuality[1]->setChecked(true);
-    optColor[0]->setChecked(true);
+    SelectQuietly(optOrien[0]);
+    SelectQuietly(optDuplex[0]);
+    SelectQuietly(optQuality[1]);
+    SelectQuietly(optColor[0]);
     Load();
 }
 
@@ -324,12 +339,20 @@ void frmPrinterSetUp::ListPrinters() {
     cboPrinter->addItems(names);
     cboPrinter->setCurrentIndex(static_cast<int>(names.indexOf(printer_.DeviceName())));
     cboPrinter->blockSignals(false);
+    ShowPrintingSystem();
 }
 
+// The printer chosen becomes the current one, and the window shows it with its options. A printer whose
+// device cannot be made, or not in time, leaves the current one chosen.
 void frmPrinterSetUp::ChoosePrinter(int index) {
-    if (index < 0 || !printer_.Select(cboPrinter->itemText(index))) {
+    if (index < 0) {
         return;
     }
+    if (!printer_.Select(cboPrinter->itemText(index))) {
+        const QSignalBlocker quiet(cboPrinter);
+        cboPrinter->setCurrentIndex(cboPrinter->findText(printer_.DeviceName()));
+    }
+    ShowPrintingSystem();
     txtDriver->setText(printer_.DriverName());
     txtPort->setText(printer_.Port());
     optDuplex[static_cast<std::size_t>(printer_.Duplex() - 1)]->setChecked(true);
@@ -345,6 +368,17 @@ void frmPrinterSetUp::ChoosePrinter(int index) {
     } else {
         optColor[colour]->setChecked(true);
     }
+    const auto quality = std::find(kQualityDpi.begin(), kQualityDpi.end(), printer_.Resolution());
+    if (quality != kQualityDpi.end()) {
+        optQuality[static_cast<std::size_t>(quality - kQualityDpi.begin())]->setChecked(true);
+    }
+}
+
+// Says so when the printing system did not answer the last question in time.
+void frmPrinterSetUp::ShowPrintingSystem() {
+    const QString unanswered = QString::fromStdString(printer_.Unanswered());
+    lblPrintingSystem->setText(unanswered);
+    lblPrintingSystem->setVisible(!unanswered.isEmpty());
 }
 
 void frmPrinterSetUp::ChooseOrientation(int index) {

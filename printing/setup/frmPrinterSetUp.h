@@ -31,7 +31,9 @@ class PreviewHost;
 // dialog empties PrintMode and closes. "Cancel" closes it without a job. The printer's choices stay for
 // the rest of the run. The stored settings "Printer" and "Copies" (section "Options") are read, never
 // written. The list shows the printers as the printing system gave them last, and asks it again when the
-// engineer opens the list: from the opening to the preview, nothing waits for the printing system.
+// engineer opens the list; no question waits for the printing system longer than kAnswerWait, and a
+// printing system that did not answer in time is said so under the printer. The window selects its options
+// from the printer; the layout's own selections choose nothing.
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 
@@ -48,6 +50,7 @@ private:
     void Activate();
     void ListPrinters();
     void ChoosePrinter(int index);
+    void ShowPrintingSystem();
     void ChooseOrientation(int index);
     void ChooseColor(int index);
     void ChooseQuality(int index);
@@ -65,6 +68,7 @@ private:
     QComboBox* cboPrinter;
     QLineEdit* txtDriver;
     QLineEdit* txtPort;
+    QLabel* lblPrintingSystem;
     std::array<QRadioButton*, 2> optOrien{};
     std::array<QRadioButton*, 3> optDuplex{};
     std::array<QRadioButton*, 3> optQuality{};

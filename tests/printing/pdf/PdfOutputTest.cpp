@@ -62,6 +62,8 @@ std::vector<ImageUse> Images(const std::filesystem::path& pdf) {
 class KeepingPrintingSystem : public printing::PrintingSystem {
 public:
     explicit KeepingPrintingSystem(std::filesystem::path copy) : copy_(std::move(copy)) {}
+    bool Answers() const override { return true; }
+    std::string NoAnswer() const override { return {}; }
     QStringList InstalledPrinters() const override { return {}; }
     QString DefaultPrinter() const override { return {}; }
     std::optional<printing::PrinterDevice> MakeDevice(const QString& deviceName) const override {

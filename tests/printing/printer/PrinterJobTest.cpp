@@ -1,8 +1,9 @@
 // The jobs of an installed printer, against a CUPS server of the test's own. The platform's printing system
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
 // server's reason by a queue that rejects jobs or a printer removed after it was listed, and refused when no
-// server runs. The program's printer hands each document over as a job named after it, holding its pages,
-// and tells a refusal with the printer and the reason; no document stays in the temporary folder.
+// server runs or the server does not answer. The program's printer hands each document over as a job named
+// after it, holding its pages, and tells a refusal with the printer and the reason; no document stays in
+// the temporary folder. A server that does not answer holds nothing for long.
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
@@ -19,7 +20,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -29,8 +32,25 @@ namespace {
 
 const std::string kQueue = "Laser";
 
+// The longest a question to the printing system may hold the engineer (connecting and the answer are
+// each bounded), with a margin.
+constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
+
+// Runs `question`; fails the test when it held the caller longer than kHeldAtMost.
+bool Brief(const std::function<void()>& question) {
+    const auto start = std::chrono::steady_clock::now();
+    question();
+    const auto held = std::chrono::steady_clock::now() - start;
+    if (held < kHeldAtMost) {
+        return true;
+    }
+    qWarning("held for %lld ms",
+             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(held).count()));
+    return false;
+}
+
 // What befalls the queue between the program's listing of the printers and the job.
-enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped };
+enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped, ServerSilent };
 
 void Befall(PrintServer& server, Mishap mishap) {
     switch (mishap) {
@@ -48,6 +68,9 @@ void Befall(PrintServer& server, Mishap mishap) {
     case Mishap::ServerStopped:
         server.Stop();
         break;
+    case Mishap::ServerSilent:
+        server.Freeze();
+        break;
     }
 }
 
@@ -59,6 +82,7 @@ QString Reason(Mishap mishap, const PrintServer& server) {
     case Mishap::Removed:
         return QStringLiteral("The printer or class does not exist.");
     case Mishap::ServerStopped:
+    case Mishap::ServerSilent:
         return QStringLiteral("The printing system at \"%1\" does not answer.")
             .arg(QString::fromStdString(server.Address()));
     case Mishap::None:
@@ -131,6 +155,8 @@ private slots:
         QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting << false << 0;
         QTest::newRow("a printer removed after it was listed") << Mishap::Removed << false << 0;
         QTest::newRow("no print server running") << Mishap::ServerStopped << false << 0;
+        QTest::newRow("a print server that takes the job and says nothing")
+            << Mishap::ServerSilent << false << 0;
     }
     void theSystemAnswersEveryJob() {
         QFETCH(Mishap, mishap);
@@ -144,12 +170,15 @@ private slots:
         Befall(server, mishap);
         const fs::path pdf = temp.Folder() / "sheet";
         WritePdf(pdf);
-        const printing::JobAnswer answer =
-            system.Submit(QStringLiteral("Laser"),
-                          {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
+        printing::JobAnswer answer;
+        QVERIFY(Brief([&] {
+            answer =
+                system.Submit(QStringLiteral("Laser"),
+                              {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
+        }));
         QCOMPARE(answer.taken, taken);
         QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, server));
-        if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped) {
+        if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped || mishap == Mishap::ServerSilent) {
             return; // no queue left to list
         }
         const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
@@ -232,6 +261,62 @@ private slots:
         QVERIFY(FilesIn(temp.Folder()).empty()); // neither the document nor a Reports folder
     }
 
+    // A queue's own defaults, landscape and two copies, reach no job: each names its orientation (the pages
+    // as painted, upright on the sheet) and its number of copies.
+    void aQueuesDefaultsNeitherTurnNorRepeatTheSheet_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("three copies") << 3;
+    }
+    void aQueuesDefaultsNeitherTurnNorRepeatTheSheet() {
+        QFETCH(int, copies);
+        PreviewFolderGuard temp("jobs_defaults");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.SetDefaults(kQueue, {"orientation-requested-default=4", "copies-default=2"});
+        server.Pause(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        printer.SetCopies(copies);
+        printer.NameDocument(SheetName(temp));
+        PrintTwoPages(printer);
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].orientation, int(IPP_ORIENT_PORTRAIT));
+        QCOMPARE(jobs[0].copies, copies);
+    }
+
+    // A print server that takes connections and never answers holds nothing for long: the run starts on
+    // the PDF file and says why, the list and a printer's device come back without the server, and the end
+    // of the run does not wait for it; the questions asked in the background end too. Its answer, once it
+    // comes, fills the list.
+    void aServerThatDoesNotAnswerHoldsNothing() {
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Freeze();
+        const std::string noAnswer = Reason(Mishap::ServerSilent, server).toStdString();
+        QVERIFY(Brief([] { printing::Printer gone; }));
+        printing::Printer printer;
+        QStringList names;
+        QVERIFY(Brief([&] { names = printer.DeviceNames(); }));
+        QCOMPARE(names, QStringList{printing::Printer::kPdfFile});
+        QCOMPARE(printer.DeviceName(), printing::Printer::kPdfFile);
+        QCOMPARE(printer.Unanswered(), noAnswer);
+        QVERIFY(Brief([&] { names = printer.RefreshDeviceNames(); }));
+        QCOMPARE(names, QStringList{printing::Printer::kPdfFile});
+        bool selected = true;
+        QVERIFY(Brief([&] { selected = printer.Select(QStringLiteral("Laser")); }));
+        QVERIFY(!selected);
+        QCOMPARE(printer.DeviceName(), printing::Printer::kPdfFile);
+        QCOMPARE(printer.Unanswered(), noAnswer);
+        QVERIFY(Brief([&] { printer.AwaitPrintingSystem(); })); // as the program does at its end
+
+        server.Thaw();
+        QTRY_VERIFY_WITH_TIMEOUT(printer.RefreshDeviceNames().contains(QStringLiteral("Laser")), 30000);
+        QCOMPARE(printer.Unanswered(), std::string());
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+    }
+
     // A job the printing system does not take fails the document with the printer and the reason; the
     // printer goes on with the next document.
     void aRefusedJobFailsTheDocumentWithTheReason_data() {
@@ -239,6 +324,7 @@ private slots:
         QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting;
         QTest::newRow("a printer removed after it was listed") << Mishap::Removed;
         QTest::newRow("no print server running") << Mishap::ServerStopped;
+        QTest::newRow("a print server that takes the job and says nothing") << Mishap::ServerSilent;
     }
     void aRefusedJobFailsTheDocumentWithTheReason() {
         QFETCH(Mishap, mishap);
@@ -250,11 +336,13 @@ private slots:
         Befall(server, mishap);
         printer.NameDocument(SheetName(temp));
         QString told;
-        try {
-            PrintTwoPages(printer);
-        } catch (const printing::PrintFailure& failure) {
-            told = QString::fromUtf8(failure.what());
-        }
+        QVERIFY(Brief([&] {
+            try {
+                PrintTwoPages(printer);
+            } catch (const printing::PrintFailure& failure) {
+                told = QString::fromUtf8(failure.what());
+            }
+        }));
         QCOMPARE(told, QStringLiteral("The printer \"Laser\" could not print the document: %1")
                            .arg(Reason(mishap, server)));
         QVERIFY(FilesIn(temp.Folder()).empty());

@@ -3,6 +3,7 @@
 #include "PreviewStandIn.h"
 #include "RecordingDevice.h"
 #include "SheetProgramFolder.h"
+#include "tests/fixtures/PrintServer.h"
 #include "tests/fixtures/WindowFit.h"
 
 #include "printing/preview/PreviewWindowHost.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -24,6 +26,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 
@@ -78,6 +82,11 @@ public:
         bool pdf; // the file handed over held a PDF document
     };
 
+    bool Answers() const override {
+        Note(QStringLiteral("answers"));
+        return true;
+    }
+    std::string NoAnswer() const override { return "The printing system does not answer."; }
     QStringList InstalledPrinters() const override {
         Note(QStringLiteral("installed"));
         std::lock_guard lock(mutex_);
@@ -140,6 +149,45 @@ private:
     QStringList installed_{QStringLiteral("Office Laser")};
     mutable std::vector<Question> questions_;
 };
+
+// A printing system that says it is there and then holds the list of printers until released, as a server
+// that stops answering between two questions. It lets go by itself after a minute, so that a printer that
+// waits for it fails the test instead of hanging it.
+class HangingPrintingSystem : public printing::PrintingSystem {
+public:
+    bool Answers() const override { return true; }
+    std::string NoAnswer() const override { return "The printing system at \"hung\" does not answer."; }
+    QStringList InstalledPrinters() const override {
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, std::chrono::minutes(1), [this] { return release_; });
+        return {QStringLiteral("Office Laser")};
+    }
+    QString DefaultPrinter() const override { return {}; }
+    std::optional<printing::PrinterDevice> MakeDevice(const QString& deviceName) const override {
+        if (deviceName != printing::Printer::kPdfFile) {
+            return std::nullopt;
+        }
+        return printing::PlatformPrintingSystem().MakeDevice(deviceName);
+    }
+    printing::JobAnswer Submit(const QString&, const printing::PrinterJob&) const override { return {}; }
+
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable released_;
+    bool release_ = false;
+};
+
+// The longest a question to the printing system may hold the engineer (connecting and the answer are each
+// bounded), with a margin.
+constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
 
 QStringList Items(const QComboBox& list) {
     QStringList items;
@@ -317,6 +365,100 @@ private slots:
         }
     }
 
+    // The choices made on the printer outlive the window: opened again, it shows them and the printer keeps
+    // them. The layout's own selections (Color, Normal, Portrait) choose nothing.
+    void theChoicesOnThePrinterOutliveTheWindow_data() {
+        QTest::addColumn<int>("colour");  // option index: 0 Color, 1 Grayscale
+        QTest::addColumn<int>("quality"); // 0 Draft, 1 Normal, 2 Best
+        QTest::newRow("grayscale, draft") << 1 << 0;
+        QTest::newRow("grayscale, best") << 1 << 2;
+        QTest::newRow("colour, best") << 0 << 2;
+    }
+    void theChoicesOnThePrinterOutliveTheWindow() {
+        QFETCH(int, colour);
+        QFETCH(int, quality);
+        SheetProgramFolder folder("setup_kept");
+        printing::Printer printer;
+        printer.Select(printing::Printer::kPdfFile);
+        printer.SetOrientation(2); // a printer set to landscape
+        ScriptedPreview preview;
+        {
+            frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+            dialog.show();
+            QVERIFY(Child<QRadioButton>(dialog, "optOrien_1")->isChecked());
+            dialog.findChild<QRadioButton*>(QStringLiteral("optColor_%1").arg(colour))->click();
+            dialog.findChild<QRadioButton*>(QStringLiteral("optQuality_%1").arg(quality))->click();
+            Child<QPushButton>(dialog, "cmdQuit")->click();
+        }
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+        dialog.show();
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optColor_%1").arg(colour))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optQuality_%1").arg(quality))->isChecked());
+        QVERIFY(Child<QRadioButton>(dialog, "optOrien_1")->isChecked());
+        QCOMPARE(printer.ColorMode(), colour == 1 ? 1 : 2);
+        const std::array<int, 3> dpi = {150, 300, 600};
+        QCOMPARE(printer.Resolution(), dpi[static_cast<std::size_t>(quality)]);
+        QCOMPARE(printer.Orientation(), 2);
+    }
+
+    // A print server that takes connections and never answers: the window opens within the bound with what
+    // is known, the PDF file, and says that the printing system does not answer; opening the list does not
+    // hold it either.
+    void aPrintingSystemThatDoesNotAnswerIsSaid() {
+        SheetProgramFolder folder("setup_silent");
+        PrintServer server;
+        server.AddQueue("Laser");
+        server.Freeze();
+        const QString noAnswer = QStringLiteral("The printing system at \"%1\" does not answer.")
+                                     .arg(QString::fromStdString(server.Address()));
+        printing::Printer printer;
+        ScriptedPreview preview;
+        auto start = std::chrono::steady_clock::now();
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+        dialog.show();
+        QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
+        auto* note = Child<QLabel>(dialog, "lblPrintingSystem");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), noAnswer);
+        auto* list = Child<QComboBox>(dialog, "cboPrinter");
+        QCOMPARE(Items(*list), QStringList{printing::Printer::kPdfFile});
+        QCOMPARE(Child<QLineEdit>(dialog, "txtDriver")->text(), QStringLiteral("PDF"));
+        start = std::chrono::steady_clock::now();
+        list->showPopup();
+        QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
+        list->hidePopup();
+        QCOMPARE(Items(*list), QStringList{printing::Printer::kPdfFile});
+        QCOMPARE(note->text(), noAnswer);
+    }
+
+    // A printing system that answers and then holds the list of printers: the window opens within the
+    // bound on the PDF file and says so; its answer, once it comes, fills the list.
+    void aPrintingSystemThatStopsAnsweringHoldsNoWindow() {
+        SheetProgramFolder folder("setup_hung");
+        HangingPrintingSystem system;
+        printing::Printer printer(system);
+        ScriptedPreview preview;
+        auto start = std::chrono::steady_clock::now();
+        {
+            frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+            dialog.show();
+            QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
+            QCOMPARE(Child<QLabel>(dialog, "lblPrintingSystem")->text(),
+                     QStringLiteral("The printing system at \"hung\" does not answer."));
+            auto* list = Child<QComboBox>(dialog, "cboPrinter");
+            QCOMPARE(Items(*list), QStringList{printing::Printer::kPdfFile});
+            start = std::chrono::steady_clock::now();
+            list->showPopup();
+            QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
+            list->hidePopup();
+        }
+        system.Release();
+        printer.AwaitPrintingSystem();
+        frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
+        QCOMPARE(Items(*Child<QComboBox>(dialog, "cboPrinter")), QStringList({"Office Laser", "PDF file"}));
+        QVERIFY(Child<QLabel>(dialog, "lblPrintingSystem")->isHidden());
+    }
+
     void previewRunsTheSheetSetsTheFlagsAndEmptiesPrintMode() {
         PreviewFolderGuard pages("setup_performance");
         SheetProgramFolder folder("setup_performance");
@@ -379,7 +521,8 @@ private slots:
             whats << question.what;
             QVERIFY2(!question.onMainThread, qPrintable(question.what));
         }
-        QCOMPARE(whats, QStringList({"installed", "default", "device Office Laser", "device PDF file"}));
+        QCOMPARE(whats,
+                 QStringList({"answers", "installed", "default", "device Office Laser", "device PDF file"}));
 
         for (int opening = 0; opening < 2; ++opening) {
             state.PrintMode = "Performance";
@@ -419,7 +562,8 @@ private slots:
         QCOMPARE(printer.DeviceName(), QStringLiteral("Office Laser"));
         list->hidePopup();
         const std::vector<NotingPrintingSystem::Question> asked = system.Questions();
-        QCOMPARE(asked.size(), before + 1);
+        QCOMPARE(asked.size(), before + 2);
+        QCOMPARE(asked[before].what, QStringLiteral("answers"));
         QCOMPARE(asked.back().what, QStringLiteral("installed"));
     }
 
