@@ -8,6 +8,7 @@
 #include "session/AppState.h"
 
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -31,7 +32,12 @@ int main(int argc, char* argv[]) {
 
     (new selvane::project::frmSplash(state))->show();
     const int exitCode = QApplication::exec();
-    // A question still being asked is given at most kAnswerWait: Qt's printers go with the application.
-    printer.AwaitPrintingSystem();
+    // A question still being asked is given at most kAnswerWait: Qt's printers go with the application. One
+    // that the printing system still holds after that is not waited for: the program ends without unwinding,
+    // its windows closed and its files written.
+    if (!printer.AwaitPrintingSystem()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return exitCode;
 }

@@ -388,13 +388,14 @@ Printer::~Printer() {
     d_->DropOutput();
 }
 
-void Printer::AwaitPrintingSystem() {
+bool Printer::AwaitPrintingSystem() {
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
     for (const std::future<Answer>& answer : d_->asked) {
         InBy(answer, deadline);
     }
     d_->waitedForTheStart = true;
     d_->Settle();
+    return d_->asked.empty();
 }
 
 std::string Printer::Unanswered() const {

@@ -39,8 +39,9 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // Waits, at most kAnswerWait, for the answers of the printing system to the questions asked of it.
-    void AwaitPrintingSystem();
+    // Waits, at most kAnswerWait, for the answers of the printing system to the questions asked of it; false
+    // when a question is still being asked (the printing system stopped answering in the middle of it).
+    bool AwaitPrintingSystem();
     // "The printing system at ... does not answer." when its answer to the last question asked of it did
     // not come in time; "" when it answered.
     std::string Unanswered() const;

@@ -452,8 +452,11 @@ private slots:
             QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
             list->hidePopup();
         }
+        start = std::chrono::steady_clock::now();
+        QVERIFY(!printer.AwaitPrintingSystem()); // the program's end does not wait for the question held
+        QVERIFY(std::chrono::steady_clock::now() - start < kHeldAtMost);
         system.Release();
-        printer.AwaitPrintingSystem();
+        QVERIFY(printer.AwaitPrintingSystem());
         frmPrinterSetUp dialog(folder.State(), {}, printer, preview);
         QCOMPARE(Items(*Child<QComboBox>(dialog, "cboPrinter")), QStringList({"Office Laser", "PDF file"}));
         QVERIFY(Child<QLabel>(dialog, "lblPrintingSystem")->isHidden());
