@@ -17,6 +17,7 @@ namespace selvane::workbook::biff8 {
 enum RecordType : std::uint16_t {
     kFormula = 0x0006,
     kEof = 0x000A,
+    kDateMode = 0x0022,
     kFilePass = 0x002F,
     kContinue = 0x003C,
     kWindow1 = 0x003D,

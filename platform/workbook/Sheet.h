@@ -5,6 +5,7 @@
 #include "platform/workbook/Address.h"
 #include "platform/workbook/CellFormat.h"
 #include "platform/workbook/ColumnRuns.h"
+#include "platform/workbook/DateFormat.h"
 #include "platform/workbook/MergedAreas.h"
 #include "platform/workbook/PageSetup.h"
 #include "platform/workbook/Picture.h"
@@ -60,6 +61,9 @@ public:
     // Where the sheet was read from ("" for a new sheet): named by the messages of RequireNumber.
     const std::string& Origin() const { return origin_; }
     void SetOrigin(std::string origin) { origin_ = std::move(origin); }
+    // The date system of the sheet's workbook, by which its day numbers are dates (DateShown).
+    DateSystem Dates() const { return dates_; }
+    void SetDateSystem(DateSystem dates) { dates_ = dates; }
 
     // --- Values -----------------------------------------------------------------------------------
     // Typed entry, as a person types into a cell: "" empties the cell, a leading "=" makes a formula,
@@ -199,6 +203,7 @@ private:
 
     std::string name_;
     std::string origin_;
+    DateSystem dates_ = DateSystem::From1900;
     std::map<CellAddress, Cell> cells_;
     ColumnRuns columns_;
     std::map<std::uint32_t, double> rowHeights_;

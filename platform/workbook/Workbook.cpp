@@ -11,7 +11,8 @@ constexpr std::size_t kMaxSheetNameLength = 31;
 
 } // namespace
 
-Workbook::Workbook(const Workbook& other) : active_(other.active_), origin_(other.origin_) {
+Workbook::Workbook(const Workbook& other)
+    : active_(other.active_), origin_(other.origin_), dates_(other.dates_) {
     for (const auto& sheet : other.sheets_) {
         sheets_.push_back(std::make_unique<Sheet>(*sheet));
     }
@@ -54,6 +55,7 @@ Sheet& Workbook::InsertSheet(std::size_t position, std::string_view name) {
     position = std::min(position, sheets_.size());
     auto sheet = std::make_unique<Sheet>(std::string(name));
     sheet->SetOrigin(origin_);
+    sheet->SetDateSystem(dates_);
     Sheet& added = *sheet;
     sheets_.insert(sheets_.begin() + static_cast<std::ptrdiff_t>(position), std::move(sheet));
     if (sheets_.size() > 1 && position <= active_) {
@@ -129,6 +131,13 @@ void Workbook::SetOrigin(std::string origin) {
     origin_ = std::move(origin);
     for (const auto& sheet : sheets_) {
         sheet->SetOrigin(origin_);
+    }
+}
+
+void Workbook::SetDateSystem(DateSystem dates) {
+    dates_ = dates;
+    for (const auto& sheet : sheets_) {
+        sheet->SetDateSystem(dates_);
     }
 }
 

@@ -50,6 +50,11 @@ public:
     const std::string& Origin() const { return origin_; }
     void SetOrigin(std::string origin);
 
+    // The date system the workbook counts its days in, as read from its file; its sheets, also those added
+    // later, count in it.
+    DateSystem Dates() const { return dates_; }
+    void SetDateSystem(DateSystem dates);
+
     // Computes the formulas of every sheet (Sheet::Recalculate).
     void Recalculate();
 
@@ -59,6 +64,7 @@ private:
     std::vector<std::unique_ptr<Sheet>> sheets_;
     std::size_t active_ = 0;
     std::string origin_;
+    DateSystem dates_ = DateSystem::From1900;
 };
 
 } // namespace selvane::workbook

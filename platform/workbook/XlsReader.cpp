@@ -89,6 +89,7 @@ struct Globals {
     std::vector<SheetEntry> sheets;
     std::vector<std::string> sharedTexts;
     std::size_t activeTab = 0;
+    DateSystem dates = DateSystem::From1900;
     std::vector<std::string> numberFormats; // of each cell format (XF), by its index
 };
 
@@ -143,6 +144,9 @@ Globals ReadGlobals(std::span<const std::uint8_t> stream, const fs::path& file, 
         case kFilePass:
             throw WorkbookError(Describe(file) +
                                 " is protected with a password; save it without one to read it.");
+        case kDateMode:
+            globals.dates = U16(record.data, 0) == 1 ? DateSystem::From1904 : DateSystem::From1900;
+            break;
         case kWindow1:
             globals.activeTab = U16(record.data, 10);
             break;
@@ -302,6 +306,7 @@ Workbook ReadXls(const fs::path& file) {
     try {
         ReadBudget budget(Describe(file));
         const Globals globals = ReadGlobals(stream, file, budget);
+        workbook.SetDateSystem(globals.dates);
         SheetReader reader(globals, budget);
         // A sheet is read once however many entries name it: the others get a copy of its values.
         std::map<std::size_t, std::size_t> sheetAt; // offset in the stream → the sheet read from there

@@ -41,6 +41,9 @@ public:
         pugi::xml_document document;
         xml::Parse(document, data, file_, workbookPart, budget_);
         const pugi::xml_node root = Child(document, "workbook");
+        workbook_.SetDateSystem(Child(root, "workbookPr").attribute("date1904").as_bool()
+                                    ? DateSystem::From1904
+                                    : DateSystem::From1900);
 
         const std::string folder = xml::FolderOf(workbookPart);
         const std::string relsPart = xml::RelationshipsPartOf(workbookPart);

@@ -22,15 +22,15 @@ const workbook::Cell* DateCell(const workbook::Sheet& sheet, std::uint32_t row, 
                : nullptr;
 }
 
-std::optional<std::string> DateText(const workbook::Cell& cell) {
-    return workbook::DateShown(*cell.value.Number(), cell.format.numberFormat);
+std::optional<std::string> DateText(const workbook::Sheet& sheet, const workbook::Cell& cell) {
+    return workbook::DateShown(*cell.value.Number(), cell.format.numberFormat, sheet.Dates());
 }
 
 } // namespace
 
 std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column) {
     if (const workbook::Cell* date = DateCell(sheet, row, column)) {
-        if (std::optional<std::string> shown = DateText(*date)) {
+        if (std::optional<std::string> shown = DateText(sheet, *date)) {
             return *shown;
         }
     }
@@ -40,7 +40,7 @@ std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint3
 std::optional<std::string> UnshownDateFormat(const workbook::Sheet& sheet, std::uint32_t row,
                                              std::uint32_t column) {
     const workbook::Cell* date = DateCell(sheet, row, column);
-    if (date == nullptr || DateText(*date)) {
+    if (date == nullptr || DateText(sheet, *date)) {
         return std::nullopt;
     }
     return date->format.numberFormat;

@@ -45,7 +45,8 @@ inline constexpr const char* kWalkedSheetReport = "Automated Selection";
 // A cell as its input box takes it: a text as it stands, a number as its shortest text with "." as the
 // decimal point ("400", "45.3"), a formula by the result it holds (or that the workbook layer computed for
 // it), nothing as "". A date or time in a text column (A, B) is the text the sheet shows ("1-Feb" for a day
-// number under "d-mmm"), never its day number, where that text is had (see UnshownDateFormat).
+// number under "d-mmm", counted in the workbook's date system), never its day number, where that text is had
+// (see UnshownDateFormat).
 std::string CellText(const workbook::Sheet& sheet, std::uint32_t row, std::uint32_t column);
 
 // The number format of a date or time in a text column (A, B) whose shown text is not had here

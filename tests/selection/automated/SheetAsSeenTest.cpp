@@ -253,8 +253,14 @@ const std::vector<std::pair<TypedCell, TypedCell>> kDateRows = {
     {{"", 12, 0}, {"Level 3"}},         // a number stays a number
     {{"", 1.5, 5}, {"Level 4"}}};       // elapsed hours: not shown here
 
-// The cells A to O of a unit row of the date sheets.
-std::vector<TypedCell> DateUnitRow(const TypedCell& tag, const TypedCell& location) {
+// The cells A to O of a unit row of the date sheets, in a workbook that counts its days in `dates`: there a
+// date (under the formats 1 to 4) is 1462 days less from 1904 on.
+std::vector<TypedCell> DateUnitRow(TypedCell tag, TypedCell location, workbook::DateSystem dates) {
+    for (TypedCell* cell : {&tag, &location}) {
+        if (dates == workbook::DateSystem::From1904 && cell->format >= 1 && cell->format <= 4) {
+            cell->number -= 1462;
+        }
+    }
     std::vector<TypedCell> row{tag, location, {"VC"}};
     for (const double number : {400.0, 0.0, 80.0, 67.0, 12000.0, 9000.0, 57.0, 56.0, 45.0, 55.0, 2.4, 2.0}) {
         row.push_back({"", number, 0});
@@ -263,12 +269,12 @@ std::vector<TypedCell> DateUnitRow(const TypedCell& tag, const TypedCell& locati
 }
 
 // The sheet as a spreadsheet program saves it as .xlsx, the numbers styled with their formats.
-void WriteDatesXlsx(const std::filesystem::path& file) {
+void WriteDatesXlsx(const std::filesystem::path& file, workbook::DateSystem dates) {
     std::vector<RawRow> rows;
     for (const auto& [tag, location] : kDateRows) {
         RawRow row;
         std::uint32_t column = kTagColumn;
-        for (const TypedCell& cell : DateUnitRow(tag, location)) {
+        for (const TypedCell& cell : DateUnitRow(tag, location, dates)) {
             row.push_back(cell.text.empty() ? RawCell{column, " s=\"" + std::to_string(cell.format) + "\"",
                                                       "<v>" + rt::CStr(cell.number) + "</v>"}
                                             : Text(column, cell.text));
@@ -277,6 +283,10 @@ void WriteDatesXlsx(const std::filesystem::path& file) {
         rows.push_back(row);
     }
     auto parts = workbook::testing::WorkbookParts({SheetPart(rows)});
+    if (dates == workbook::DateSystem::From1904) {
+        std::string& workbookPart = parts["xl/workbook.xml"];
+        workbookPart.insert(workbookPart.find("<sheets>"), "<workbookPr date1904=\"1\"/>");
+    }
     std::string numberFormats;
     std::string cellFormats;
     for (const auto& [id, code] : kDateFormats) {
@@ -293,12 +303,15 @@ void WriteDatesXlsx(const std::filesystem::path& file) {
     workbook::testing::WriteZip(file, parts);
 }
 
-// The same sheet as a spreadsheet program saves it as .xls: FORMAT and XF records, then the texts in LABEL
-// and the numbers in NUMBER records, each with its cell format.
-void WriteDatesXls(const std::filesystem::path& file) {
+// The same sheet as a spreadsheet program saves it as .xls: the date system in a DATEMODE record, FORMAT and
+// XF records, then the texts in LABEL and the numbers in NUMBER records, each with its cell format.
+void WriteDatesXls(const std::filesystem::path& file, workbook::DateSystem dates) {
     using namespace workbook::testing;
     Bytes stream;
     Record(stream, kBofRecord, Bof(kGlobalsKind));
+    Bytes dateMode;
+    Put16(dateMode, dates == workbook::DateSystem::From1904 ? 1 : 0);
+    Record(stream, kDateModeRecord, dateMode);
     for (const auto& [id, code] : kDateFormats) {
         if (id >= 164) {
             Record(stream, kFormatRecord, FormatRecordData(id, code));
@@ -315,7 +328,7 @@ void WriteDatesXls(const std::filesystem::path& file) {
     std::uint16_t row = kFirstUnitRow - 1;
     for (const auto& [tag, location] : kDateRows) {
         std::uint16_t column = 0;
-        for (const TypedCell& typed : DateUnitRow(tag, location)) {
+        for (const TypedCell& typed : DateUnitRow(tag, location, dates)) {
             Bytes cell;
             Put16(cell, row);
             Put16(cell, column++);
@@ -698,17 +711,24 @@ void SheetAsSeenTest::oneRowReadAlike() {
 // A tag or identification that the spreadsheet program took for a date ("1-2" typed becomes 1 February) is
 // the date as the sheet shows it, never its day number; a number stays a number. A date whose text is not
 // had here is refused by name in column R and by the walk. Alike from an .xlsx and an .xls sheet.
+// The same dates show alike from a workbook that counts its days from 1904, with their day numbers 1462 less.
 void SheetAsSeenTest::datesInTextColumns_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("xlsx") << "Units.xlsx";
-    QTest::newRow("xls") << "Units.xls";
+    QTest::addColumn<bool>("from1904");
+    QTest::newRow("xlsx") << "Units.xlsx" << false;
+    QTest::newRow("xls") << "Units.xls" << false;
+    QTest::newRow("xlsx from 1904") << "Units.xlsx" << true;
+    QTest::newRow("xls from 1904") << "Units.xls" << true;
 }
 
 void SheetAsSeenTest::datesInTextColumns() {
     QFETCH(QString, file);
+    QFETCH(bool, from1904);
+    const workbook::DateSystem dates =
+        from1904 ? workbook::DateSystem::From1904 : workbook::DateSystem::From1900;
     AutomatedTestBed bed;
     const std::filesystem::path input = bed.Program() / file.toStdString();
-    file.endsWith(".xls") ? WriteDatesXls(input) : WriteDatesXlsx(input);
+    file.endsWith(".xls") ? WriteDatesXls(input, dates) : WriteDatesXlsx(input, dates);
     const std::unique_ptr<frmProgress> check = CheckSheet(bed, input);
     QVERIFY(check->SheetChecked());
     const auto reports = bed.ReportFiles();

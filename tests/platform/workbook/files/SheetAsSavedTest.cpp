@@ -1,6 +1,7 @@
 // An .xlsx sheet as a program other than a spreadsheet program saves it, and as a person hides its rows:
 // formulas saved without their results are computed where this layer can and marked missing where it cannot;
-// hidden rows read as rows of height 0, and the range of the sheet's filter is read.
+// hidden rows read as rows of height 0, and the range of the sheet's filter is read; the workbook's date
+// system is read from its properties.
 #include "../hostile/HostileWorkbooks.h"
 #include "WorkbookFiles.h"
 
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace selvane::workbook {
@@ -80,6 +82,29 @@ TEST_F(SheetRowsTest, HiddenRowsAndTheFilterRange) {
     EXPECT_EQ(sheet.RowHeight(9), 0);
     EXPECT_EQ(sheet.FilterRange(), ParseRange("A6:O9"));
     EXPECT_EQ(sheet.ValueAt("A7"), Value::Number(2));
+}
+
+// The workbook's properties say the date system: date1904 "1" or "true" for days counted from 1 January
+// 1904; "0", "false", or no such property for the 1900 system. Its sheets count their days in it.
+class DateSystemTest : public testing::TemporaryFolderTest {};
+
+TEST_F(DateSystemTest, IsReadFromTheWorkbookProperties) {
+    const std::vector<std::pair<const char*, DateSystem>> cases = {
+        {"", DateSystem::From1900},
+        {R"(<workbookPr date1904="0"/>)", DateSystem::From1900},
+        {R"(<workbookPr date1904="false" defaultThemeVersion="124226"/>)", DateSystem::From1900},
+        {R"(<workbookPr date1904="1"/>)", DateSystem::From1904},
+        {R"(<workbookPr date1904="true"/>)", DateSystem::From1904}};
+    for (const auto& [properties, dates] : cases) {
+        const auto file = Folder() / "dates.xlsx";
+        auto parts = testing::WorkbookParts({R"(<sheetData/>)", R"(<sheetData/>)"});
+        std::string& workbookPart = parts["xl/workbook.xml"];
+        workbookPart.insert(workbookPart.find("<sheets>"), properties);
+        testing::WriteZip(file, parts);
+        const Workbook book = ReadWorkbook(file);
+        EXPECT_EQ(book.Dates(), dates) << properties;
+        EXPECT_EQ(book.SheetAt(1).Dates(), dates) << properties;
+    }
 }
 
 } // namespace

@@ -138,6 +138,28 @@ TEST_F(WorkbookCopyTest, ACopyWithoutChangesIsTheOriginal) {
     EXPECT_EQ(PartsOf(Save(copy)), PartsOf(input_));
 }
 
+// A workbook that counts its days from 1904 keeps its properties in the copy, whose workbook part is written
+// again to be calculated when opened: its dates show as in the engineer's workbook.
+TEST_F(WorkbookCopyTest, ACopyKeepsThe1904DateSystem) {
+    std::map<std::string, std::string> parts =
+        testing::WorkbookParts({R"(<sheetData><row r="7"><c r="A7"><v>44592</v></c></row></sheetData>)"});
+    std::string& workbookPart = parts.at("xl/workbook.xml");
+    workbookPart.insert(workbookPart.find("<sheets>"), R"(<workbookPr date1904="1"/>)");
+    const fs::path dates = Folder() / "Dates1904.xlsx";
+    testing::WriteZip(dates, parts);
+
+    WorkbookCopy copy(dates);
+    EXPECT_EQ(copy.Book().Dates(), DateSystem::From1904);
+    copy.Book().ActiveSheet().SetText(ParseAddress("R7"), "Saved");
+    const fs::path written = Save(copy);
+    const std::string calculated = PartsOf(written).at("xl/workbook.xml");
+    ASSERT_NE(calculated.find("fullCalcOnLoad=\"1\""), std::string::npos) << "the workbook part was written";
+    EXPECT_NE(calculated.find(R"(<workbookPr date1904="1"/>)"), std::string::npos) << calculated;
+    const Workbook read = ReadXlsx(written);
+    EXPECT_EQ(read.Dates(), DateSystem::From1904);
+    EXPECT_EQ(read.ActiveSheet().ValueAt("A7"), Value::Number(44592));
+}
+
 // A package may have no styles part at all. A red mark gives it one with the default style and the red
 // fill, related to the workbook and with its content type, every other part as it was; a copy without a
 // new fill leaves it without.
@@ -171,13 +193,13 @@ TEST_F(WorkbookCopyTest, APackageWithoutStylesGetsThemWhenAFillIsNew) {
     EXPECT_EQ(testing::PartsNotKept(PartsOf(plain), after, "xl/worksheets/sheet1.xml"),
               (std::vector<std::string>{"[Content_Types].xml", "xl/_rels/workbook.xml.rels",
                                         "xl/styles.xml (added)"}));
-    EXPECT_NE(after.at("xl/_rels/workbook.xml.rels")
-                  .find("relationships/styles\" Target=\"styles.xml\""),
+    EXPECT_NE(after.at("xl/_rels/workbook.xml.rels").find("relationships/styles\" Target=\"styles.xml\""),
               std::string::npos);
-    EXPECT_NE(after.at("[Content_Types].xml")
-                  .find("<Override PartName=\"/xl/styles.xml\" "
-                        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"),
-              std::string::npos);
+    EXPECT_NE(
+        after.at("[Content_Types].xml")
+            .find("<Override PartName=\"/xl/styles.xml\" "
+                  "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"),
+        std::string::npos);
 
     const Workbook read = ReadXlsx(written);
     CellFormat red = read.ActiveSheet().FormatAt(ParseAddress("A1"));

@@ -1,12 +1,16 @@
 // .xls workbooks built record by record: the reader's handling of the active sheet, shared texts split
-// over CONTINUE records, RK numbers, formulas with their stored results, hidden rows, and damaged streams.
+// over CONTINUE records, RK numbers, formulas with their stored results, hidden rows, number formats, the
+// date system, and damaged streams.
 #include "../hostile/XlsStream.h"
 #include "WorkbookFiles.h"
 
+#include "platform/workbook/DateFormat.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace selvane::workbook {
@@ -239,6 +243,61 @@ TEST_F(XlsRecordsTest, NumbersKeepTheNumberFormatsOfTheirCells) {
     EXPECT_EQ(sheet.RequireNumber(ParseAddress("B1")), 46371);
     EXPECT_EQ(sheet.RequireNumber(ParseAddress("D1")), 46054);
 }
+
+// The DATEMODE record of the globals says the date system: 1 for days counted from 1 January 1904; 0, or
+// no record, for the 1900 system. The sheets read, and one added later, count their days in it.
+struct DateModeCase {
+    const char* name;
+    std::optional<std::uint16_t> dateMode; // nothing: no DATEMODE record
+    DateSystem dates;
+    const char* shown; // A1, 44592 under "m/d/yyyy"
+};
+
+void PrintTo(const DateModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class XlsDateModeTest : public XlsRecordsTest, public ::testing::WithParamInterface<DateModeCase> {};
+
+TEST_P(XlsDateModeTest, SaysTheDateSystem) {
+    const DateModeCase& c = GetParam();
+    Bytes stream;
+    Record(stream, testing::kBofRecord, Bof(testing::kGlobalsKind));
+    if (c.dateMode) {
+        Bytes mode;
+        Put16(mode, *c.dateMode);
+        Record(stream, testing::kDateModeRecord, mode);
+    }
+    Record(stream, testing::kXfRecord, testing::XfRecordData(14));
+    const std::size_t offsetAt = stream.size() + 4;
+    Record(stream, testing::kBoundSheetRecord, BoundSheet("Units"));
+    Record(stream, testing::kEofRecord, {});
+    Patch32(stream, offsetAt, stream.size());
+    Record(stream, testing::kBofRecord, Bof(testing::kWorksheetKind));
+    Bytes number;
+    for (const std::uint16_t field : {0, 0, 0}) { // A1 under XF 0
+        Put16(number, field);
+    }
+    PutDouble(number, 44592);
+    Record(stream, testing::kNumberRecord, number);
+    Record(stream, testing::kEofRecord, {});
+    const auto file = Folder() / "dates.xls";
+    WriteXls(file, stream);
+
+    Workbook book = ReadWorkbook(file);
+    EXPECT_EQ(book.Dates(), c.dates);
+    const Cell* a1 = book.ActiveSheet().Find(ParseAddress("A1"));
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(DateShown(*a1->value.Number(), a1->format.numberFormat, book.ActiveSheet().Dates()), c.shown);
+    EXPECT_EQ(book.AddSheet("Added").Dates(), c.dates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, XlsDateModeTest,
+                         ::testing::Values(DateModeCase{"NoRecord", std::nullopt, DateSystem::From1900,
+                                                        "1/31/2022"},
+                                           DateModeCase{"From1900", 0, DateSystem::From1900, "1/31/2022"},
+                                           DateModeCase{"From1904", 1, DateSystem::From1904, "2/1/2026"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Damage anywhere in the stream is told, naming the file, and reads nothing past the stream.
 struct DamageCase {

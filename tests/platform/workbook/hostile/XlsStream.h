@@ -105,7 +105,7 @@ inline Bytes XfRecordData(std::uint16_t numberFormat) {
 inline constexpr std::uint16_t kBofRecord = 0x0809, kEofRecord = 0x000A, kBoundSheetRecord = 0x0085,
                                kSstRecord = 0x00FC, kContinueRecord = 0x003C, kNumberRecord = 0x0203,
                                kLabelSstRecord = 0x00FD, kLabelRecord = 0x0204, kFormatRecord = 0x041E,
-                               kXfRecord = 0x00E0;
+                               kXfRecord = 0x00E0, kDateModeRecord = 0x0022;
 inline constexpr std::uint16_t kGlobalsKind = 0x0005, kWorksheetKind = 0x0010;
 // A record of a type no reader of ours knows, without data: four bytes.
 inline constexpr std::uint16_t kUnknownRecord = 0x0001;

@@ -19,6 +19,7 @@ struct ShownCase {
     double dayNumber;
     const char* format;
     std::optional<std::string> shown; // nothing: not shown here
+    DateSystem system = DateSystem::From1900;
 };
 
 void PrintTo(const ShownCase& c, std::ostream* os) {
@@ -30,7 +31,7 @@ class DateShownTest : public ::testing::TestWithParam<ShownCase> {};
 TEST_P(DateShownTest, ShowsTheDateAsTheSheetDoes) {
     const ShownCase& c = GetParam();
     EXPECT_TRUE(IsDateFormat(c.format));
-    EXPECT_EQ(DateShown(c.dayNumber, c.format), c.shown);
+    EXPECT_EQ(DateShown(c.dayNumber, c.format, c.system), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"ElapsedHours", 1.5, "[h]:mm:ss", std::nullopt},
         ShownCase{"FractionsOfSeconds", 0.5, "mm:ss.0", std::nullopt},
         ShownCase{"FirstLetterOfTheMonth", kFirstOfFebruary2026, "mmmmm", std::nullopt},
-        ShownCase{"ShortAmPm", 0.75, "h A/P", std::nullopt}),
+        ShownCase{"ShortAmPm", 0.75, "h A/P", std::nullopt},
+        // A workbook saved in the 1904 system counts from day 0, 1 January 1904, and has no 29 February 1900.
+        ShownCase{"From1904DayZero", 0, "d-mmm-yyyy", "1-Jan-1904", DateSystem::From1904},
+        ShownCase{"From1904", kFirstOfFebruary2026 - 1462, "d-mmm-yy", "1-Feb-26", DateSystem::From1904},
+        ShownCase{"From1904DateAndTime", kFifteenthOfDecember2026 - 1462 + 0.75, "dd/mm/yyyy h:mm",
+                  "15/12/2026 18:00", DateSystem::From1904},
+        ShownCase{"From1904Sixty", 60, "d-mmm-yyyy", "1-Mar-1904", DateSystem::From1904},
+        ShownCase{"From1904TimeOfDayZero", 0.25, "hh:mm", "06:00", DateSystem::From1904},
+        ShownCase{"From1904LastDay", 2958465 - 1462, "yyyy-mm-dd", "9999-12-31", DateSystem::From1904},
+        ShownCase{"From1904YearTenThousand", 2958466 - 1462, "yyyy", std::nullopt, DateSystem::From1904},
+        ShownCase{"From1904Negative", -1, "d-mmm-yyyy", std::nullopt, DateSystem::From1904}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateFormatTest, NumberFormatsAreNoDates) {

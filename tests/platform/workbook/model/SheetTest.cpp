@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace selvane::workbook {
 namespace {
 
@@ -40,6 +42,21 @@ TEST(WorkbookTest, RefusesSheetNamesTheFileCannotHold) {
         FAIL() << "a missing sheet was found";
     } catch (const WorkbookError& error) {
         EXPECT_STREQ(error.what(), "The workbook \"input.xlsx\" has no sheet named \"Units\".");
+    }
+}
+
+// The sheets count their days as their workbook does: those it has, those added later and its copy's.
+TEST(WorkbookTest, SheetsCountTheirDaysInTheWorkbooksDateSystem) {
+    Workbook book;
+    book.AddSheet("Units");
+    EXPECT_EQ(book.SheetAt(0).Dates(), DateSystem::From1900);
+    book.SetDateSystem(DateSystem::From1904);
+    book.AddSheet("Notes");
+    const Workbook copy = book;
+    for (const Workbook* workbook : {&std::as_const(book), &copy}) {
+        EXPECT_EQ(workbook->Dates(), DateSystem::From1904);
+        EXPECT_EQ(workbook->SheetAt(0).Dates(), DateSystem::From1904);
+        EXPECT_EQ(workbook->SheetAt(1).Dates(), DateSystem::From1904);
     }
 }
 
