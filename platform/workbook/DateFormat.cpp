@@ -16,8 +16,6 @@ namespace {
 // 31 December 1899). Day 2958466 is 1 January 10000.
 constexpr double kFictitiousLeapDay = 60;
 constexpr double kFirstDayBeyondCalendar = 2958466;
-// Day 0 of the 1904 system, 1 January 1904, in the 1900 system's count.
-constexpr double kFirstDayOf1904 = 1462;
 constexpr double kSecondsPerDay = 86400;
 
 // One piece of a number format: a text shown as it stands, a token of letters ("dd", "mmm", "am/pm", "0"
@@ -155,7 +153,7 @@ bool IsDateFormat(std::string_view numberFormat) {
 
 std::optional<std::string> DateShown(double dayNumber, std::string_view numberFormat, DateSystem system) {
     if (system == DateSystem::From1904 && dayNumber >= 0) {
-        dayNumber += kFirstDayOf1904;
+        dayNumber += kDaysFrom1900To1904;
     }
     if (!IsDateFormat(numberFormat) || !(dayNumber >= 0 && dayNumber < kFirstDayBeyondCalendar)) {
         return std::nullopt;

@@ -12,6 +12,8 @@ namespace selvane::workbook {
 // The count of days a workbook keeps: from 1 January 1900 (day 1), the spreadsheet's default, or from
 // 1 January 1904 (day 0), as a workbook saved with that option does; a date's day number is 1462 less there.
 enum class DateSystem { From1900, From1904 };
+// What a day number of the 1904 system adds up to in the 1900 system.
+inline constexpr double kDaysFrom1900To1904 = 1462;
 
 // Whether a number format shows numbers as dates or times: its first section holds a day, month, year,
 // hour or second token outside quoted texts and brackets ("d-mmm", "dd/mm/yyyy", "h:mm", "[h]:mm:ss"), as

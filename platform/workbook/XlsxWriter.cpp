@@ -1,6 +1,7 @@
 #include "platform/workbook/XlsxWriter.h"
 
 #include "platform/runtime/PointDecimal.h"
+#include "platform/workbook/DateFormat.h"
 #include "platform/workbook/Geometry.h"
 #include "platform/workbook/ImageInfo.h"
 #include "platform/workbook/WorkbookError.h"
@@ -233,6 +234,15 @@ private:
         }
     }
 
+    // The file written counts its days from 1900: a date of a sheet read from a workbook counted from 1904
+    // is moved into that count, so that it shows the same date.
+    static double WrittenNumber(const Sheet& sheet, const Cell& cell, double number) {
+        if (sheet.Dates() == DateSystem::From1904 && number >= 0 && IsDateFormat(cell.format.numberFormat)) {
+            return number + kDaysFrom1900To1904;
+        }
+        return number;
+    }
+
     // `value`: the cell's value, for a formula the one computed now.
     void WriteCell(const Sheet& sheet, lxw_worksheet* target, CellAddress address, const Cell& cell,
                    const Value& value) {
@@ -254,7 +264,9 @@ private:
         }
         switch (value.Kind()) {
         case ValueKind::Number:
-            Check(worksheet_write_number(target, row, column, *value.Number(), format), sheet, where);
+            Check(worksheet_write_number(target, row, column, WrittenNumber(sheet, cell, *value.Number()),
+                                         format),
+                  sheet, where);
             break;
         case ValueKind::Boolean:
             Check(worksheet_write_boolean(target, row, column, value.Boolean() ? 1 : 0, format), sheet,

@@ -13,6 +13,7 @@
 #include "platform/runtime/NumberText.h"
 #include "selection/automated/SheetWalk.h"
 #include "selection/automated/frmProgress.h"
+#include "selection/inputsheet/InputSheet.h"
 #include "selection/inputsheet/RowFaults.h"
 #include "selection/inputsheet/SheetCheck.h"
 #include "selection/store/UnitStore.h"
@@ -743,6 +744,11 @@ void SheetAsSeenTest::datesInTextColumns() {
              (QStringList{"", "", "", "",
                           "The unit tag in A11 is a date or time shown in the format \"[h]:mm:ss\", which is "
                           "not read here: give the cell the format Text and type it again."}));
+    // The copy, written counting from 1900 whatever the sheet counted from, shows the dates the sheet shows.
+    QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow, 1)),
+             QStringLiteral("1-Feb"));
+    QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow + 1, 2)),
+             QStringLiteral("15/12/2026"));
     QCOMPARE(WalkSheet(bed, *check, Described),
              (QStringList{"1-Feb|Level 1|400|80|2", "D-2|15/12/2026|400|80|2",
                           "2/1/2026|2026-02-01 12:00|400|80|2", "12|Level 3|400|80|2"}));
