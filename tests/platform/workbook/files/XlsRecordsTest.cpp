@@ -230,7 +230,8 @@ TEST_F(XlsRecordsTest, NumbersKeepTheNumberFormatsOfTheirCells) {
 
     const auto file = Folder() / "dates.xls";
     WriteXls(file, stream);
-    const Sheet& sheet = ReadWorkbook(file).ActiveSheet();
+    const Workbook read = ReadWorkbook(file);
+    const Sheet& sheet = read.ActiveSheet();
     const auto formatOf = [&sheet](const char* cell) {
         return sheet.Find(ParseAddress(cell))->format.numberFormat;
     };
