@@ -186,22 +186,6 @@ NumberText ReadNumberText(const workbook::Value& value, std::string_view unit) {
     return {read, {}};
 }
 
-// The control character of a text (a line break, a tab, ...) named, or "" when it holds none.
-std::string ControlCharacter(std::string_view text) {
-    for (const char c : text) {
-        if (c == '\n' || c == '\r') {
-            return "a line break";
-        }
-        if (c == '\t') {
-            return "a tab";
-        }
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            return "a control character";
-        }
-    }
-    return {};
-}
-
 // The tag and identification as the unit file keeps them when the walk stores the row's unit, shown.
 std::pair<std::string, std::string> TextsAsKept(const std::string& tag, const std::string& location) {
     PanelSnapshot panel;
@@ -222,7 +206,7 @@ std::optional<RowFault> TextFault(const workbook::Sheet& sheet, std::uint32_t ro
                             "\", which is not read here: give the cell the format Text and type it again.",
                         column};
     }
-    if (const std::string control = ControlCharacter(text); !control.empty()) {
+    if (const std::string control = engine::ControlCharacter(text); !control.empty()) {
         return RowFault{named + " holds " + control +
                             ", which a unit file cannot keep: take it out of the cell.",
                         column};

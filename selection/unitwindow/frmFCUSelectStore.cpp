@@ -3,9 +3,9 @@
 
 #include "engine/messages/CommandMessages.h"
 #include "engine/records/ProjectFiles.h"
+#include "engine/records/StorableText.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/HighlightNearestRow.h"
-#include "platform/runtime/Codepage.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 #include "selection/checklist/CheckListBox.h"
@@ -345,8 +345,7 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::Unstorable:
         Inform(QString::fromStdString(result.message));
         if (single) {
-            (rt::CharactersOutsideWindows1252(unit.unitTag).empty() ? ui_->txtUnitLoc : ui_->txtUnitTag)
-                ->setFocus();
+            (engine::UnstorableText("", unit.unitTag) ? ui_->txtUnitTag : ui_->txtUnitLoc)->setFocus();
         }
         return false;
     case StoreOutcome::RecordGone:

@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"OtherCase", "alpha", "", ""}, NameCase{"New", "Beta Towers", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A header text the project files would store with "?" in place of some characters is refused, naming its
-// box and the characters; the first such box of the form is named.
-TEST(ProjectHeader, TextsTheFilesCannotStoreAreRefused) {
+// A header text the project files would store with "?" in place of some characters, or that holds a control
+// character, is refused, naming its box and what it holds; the first such box of the form is named.
+TEST(ProjectHeader, TextsTheFilesCannotKeepAreRefused) {
     HeaderBoxes boxes = ShowProjectRecord(SampleHeader());
     EXPECT_EQ(UnstorableHeaderText(boxes), std::nullopt);
     boxes.txtLoc = "Zürich, Seefeld ½";
@@ -178,5 +178,10 @@ TEST(ProjectHeader, TextsTheFilesCannotStoreAreRefused) {
     boxes.txtLoc = "Москва";
     EXPECT_EQ(UnstorableHeaderText(boxes),
               (BoxRefusal{"txtLoc", "Location \"Москва\" holds characters the project files cannot store "
-                                    "(Москва); the project header was not saved."}));
+                                    "(Москва); the project header was not saved."}));    // A control character pasted into a header box, shown there as a blank.
+    boxes = ShowProjectRecord(SampleHeader());
+    boxes.txtSold = "Harbour\nDevelopments";
+    EXPECT_EQ(UnstorableHeaderText(boxes),
+              (BoxRefusal{"txtSold", "Sold To \"Harbour Developments\" holds a line break, which the project "
+                                     "files cannot keep; the project header was not saved."}));
 }

@@ -8,6 +8,9 @@
 #include "selection/checklist/CheckListBox.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -27,7 +30,8 @@ private slots:
     void editWhoseRecordIsGoneIsTold();
     void failedWriteKeepsModeAndFiles();
     void failedStampTellsWhatWasStored();
-    void unstorableIdentificationIsRefusedAtItsBox();
+    void unstorableTextIsRefusedAtItsBox_data();
+    void unstorableTextIsRefusedAtItsBox();
     void cutOffRecordIsSetAsideWhenTheEngineerAgrees_data();
     void cutOffRecordIsSetAsideWhenTheEngineerAgrees();
 };
@@ -192,26 +196,57 @@ void UnitStoreMendsTest::failedStampTellsWhatWasStored() {
     QVERIFY(bed.state.EditMode.empty());
 }
 
-// An identification the unit file would store with "?" is refused with its characters, and the focus goes
-// to the box where it was typed; nothing is written.
-void UnitStoreMendsTest::unstorableIdentificationIsRefusedAtItsBox() {
+void UnitStoreMendsTest::unstorableTextIsRefusedAtItsBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("identification outside the code page")
+        << "txtUnitLoc" << QString::fromUtf8("Этаж 2")
+        << QString::fromUtf8("Identification \"Этаж 2\" holds characters the project files cannot store (Этаж); "
+                             "the unit was not saved.");
+    // Pasted texts: the box shows a control character as a blank, and the record would keep it as it is.
+    QTest::addRow("tag with a tab") << "txtUnitTag" << QStringLiteral("FCU\t7")
+                                    << QStringLiteral("Unit Tag \"FCU 7\" holds a tab, which the project files "
+                                                      "cannot keep; the unit was not saved.");
+    QTest::addRow("identification with a line break")
+        << "txtUnitLoc" << QStringLiteral("Level 2\nEast")
+        << QStringLiteral("Identification \"Level 2 East\" holds a line break, which the project files cannot "
+                          "keep; the unit was not saved.");
+    QTest::addRow("tag with U+0001") << "txtUnitTag" << QStringLiteral("FCU\u00017")
+                                     << QStringLiteral("Unit Tag \"FCU 7\" holds a control character, which "
+                                                       "the project files cannot keep; the unit was not saved.");
+    QTest::addRow("identification with U+007F")
+        << "txtUnitLoc" << QStringLiteral("Lobby\u007f")
+        << QStringLiteral("Identification \"Lobby\" holds a control character, which the project files cannot "
+                          "keep; the unit was not saved.");
+}
+
+// A tag or identification the unit file cannot keep as the box shows it (characters it would store as "?",
+// a control character the box shows as a blank) is refused by name, and the focus goes to the box where it
+// was typed; nothing is written.
+void UnitStoreMendsTest::unstorableTextIsRefusedAtItsBox() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
     UnitWindowTestBed bed;
     auto window = RepickedInEdit(bed);
     const engine::ProjectFiles project = bed.Project("Tower");
     const std::string before = FileBytes(project.UnitsPath());
-    Find<QLineEdit>(window.get(), "txtUnitLoc")->setText(QString::fromUtf8("Этаж 2"));
+    auto* input = Find<QLineEdit>(window.get(), box.toLatin1().constData());
+    input->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    input->paste();
+    QCOMPARE(input->text(), text);
     window->Execute();
     Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
     bed.messages.answers = {true};
     window->Pick();
     bed.messages.shown.clear();
     Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
-    const QString said = bed.messages.Texts().join("|");
-    QVERIFY2(said.contains(QString::fromUtf8("Identification \"Этаж 2\" holds characters the project files "
-                                             "cannot store (Этаж); the unit was not saved.")),
-             qPrintable(said));
+    const QString shown = bed.messages.Texts().join("|");
+    QVERIFY2(shown.contains(said), qPrintable(shown));
     QVERIFY(FileBytes(project.UnitsPath()) == before);
-    QCOMPARE(window->focusWidget(), Find<QLineEdit>(window.get(), "txtUnitLoc"));
+    QCOMPARE(window->focusWidget(), input);
 }
 
 void UnitStoreMendsTest::cutOffRecordIsSetAsideWhenTheEngineerAgrees_data() {
