@@ -11,6 +11,7 @@ struct ProjectRecord {
     static constexpr std::size_t kRecordLength = 451;
     // Headers of older projects end before `Version`: they carry no version.
     static constexpr std::size_t kLegacyRecordLength = 446;
+    static constexpr std::size_t kRemarksWidth = 250;
 
     std::string Name; // equals the base name of the project's files
     std::string Location;
@@ -45,7 +46,7 @@ template <typename Io, RecordRef<ProjectRecord> R> constexpr void Fields(Io& io,
     io.Text(r.ContractNo, 15, typed);
     io.Date(r.Dated);
     io.Date(r.RevisionDate);
-    io.Text(r.Remarks, 250, typed);
+    io.Text(r.Remarks, ProjectRecord::kRemarksWidth, typed);
     io.Text(r.Version, 5);
 }
 

@@ -59,6 +59,12 @@ void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record) 
     TakeBoxText(std::string(remarks), record.Remarks);
 }
 
+int RemarksBoxMaxLength(std::string_view box) {
+    // An empty box may still take the remarks behind their blank, as a paste brings them.
+    const std::size_t lead = box.empty() || box.starts_with(kRemarksLead) ? kRemarksLead.size() : 0;
+    return static_cast<int>(engine::ProjectRecord::kRemarksWidth + lead);
+}
+
 std::optional<BoxRefusal> UnstorableHeaderText(const HeaderBoxes& boxes) {
     const std::tuple<const char*, const char*, const std::string*> texts[] = {
         {"txtLoc", "Location", &boxes.txtLoc},

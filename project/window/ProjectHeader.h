@@ -45,8 +45,13 @@ HeaderBoxes ClearedHeaderBoxes(double today);
 // from boxes.
 void ReadProjectFields(const HeaderBoxes& boxes, engine::ProjectRecord& record);
 
+// The most characters the remarks box may hold while it shows `box`: what the record keeps, and the blank the
+// remarks are shown behind while the box begins with it or is empty.
+int RemarksBoxMaxLength(std::string_view box);
+
 // The first header box (beside the name, which has rules of its own) whose text the project files cannot
-// store: its object name and the message naming the characters; nothing when every text can be stored.
+// keep (a control character, characters outside Windows-1252): its object name and the message naming what
+// it holds; nothing when every text can be stored.
 struct BoxRefusal {
     std::string box;
     std::string text;

@@ -108,6 +108,10 @@ void frmProject::Connect() {
     });
     connect(ui_->sstProject, &QTabWidget::currentChanged, this,
             [this](int index) { desktop::GuardEvent(this, [this, index] { sstProject_Click(index); }); });
+    // The remarks box holds what the record keeps, behind the blank it shows them behind while that is there.
+    connect(ui_->txtRem, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ui_->txtRem->setMaxLength(RemarksBoxMaxLength(text.toStdString()));
+    });
     // Enter in a header box acts as Update, the default button of the editing layout.
     for (QLineEdit* box : ui_->fraProject->findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::returnPressed, this, [this] {

@@ -42,39 +42,44 @@ private slots:
     void boxTakesNoMoreThanItsField_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("width");  // the field's width in the file, in bytes
-        QTest::addColumn<bool>("typed"); // typed by the engineer, or put in by the program
+        QTest::addColumn<QString>("lead"); // typed before the long text, and shown beside the field's width
+        QTest::addColumn<int>("width");    // the field's width in the file, in bytes
+        QTest::addColumn<bool>("typed");   // typed by the engineer, or put in by the program
         const struct {
             const char* window;
             const char* box;
+            const char* lead;
             int width;
             bool typed;
         } rows[] = {
-            {"new project", "txtProj", 30, true},
-            {"project header", "txtLoc", 30, true},
-            {"project header", "txtEngr", 20, true},
-            {"project header", "txtContract", 25, true},
-            {"project header", "txtSold", 25, true},
-            {"project header", "txtStatus", 20, true},
-            {"project header", "txtCPO", 15, true},
-            {"project header", "txtYCN", 15, true},
-            {"project header", "txtRem", 1 + 250, true}, // shown behind one blank
-            {"defaults tab", "txtUnitTag", 12, true},
-            {"defaults tab", "txtUnitLoc", 20, false}, // hidden: only stored defaults fill it
-            {"unit window", "txtUnitTag", 12, true},
-            {"unit window", "txtUnitLoc", 20, true},
-            {"multi-unit window", "txtUnitTag", 12, false}, // a sheet row's
-            {"multi-unit window", "txtUnitLoc", 20, false},
+            {"new project", "txtProj", "", 30, true},
+            {"project header", "txtLoc", "", 30, true},
+            {"project header", "txtEngr", "", 20, true},
+            {"project header", "txtContract", "", 25, true},
+            {"project header", "txtSold", "", 25, true},
+            {"project header", "txtStatus", "", 20, true},
+            {"project header", "txtCPO", "", 15, true},
+            {"project header", "txtYCN", "", 15, true},
+            {"project header", "txtRem", "", 250, true},         // typed over the blank it is shown behind
+            {"project header", "txtRem", " ", 250, true},        // typed behind that blank
+            {"defaults tab", "txtUnitTag", "", 12, true},
+            {"defaults tab", "txtUnitLoc", "", 20, false}, // hidden: only stored defaults fill it
+            {"unit window", "txtUnitTag", "", 12, true},
+            {"unit window", "txtUnitLoc", "", 20, true},
+            {"multi-unit window", "txtUnitTag", "", 12, false}, // a sheet row's
+            {"multi-unit window", "txtUnitLoc", "", 20, false},
         };
         for (const auto& row : rows) {
-            QTest::addRow("%s %s", row.window, row.box)
-                << QString::fromLatin1(row.window) << QString::fromLatin1(row.box) << row.width << row.typed;
+            QTest::addRow("%s %s%s", row.window, row.box, *row.lead != '\0' ? " behind its blank" : "")
+                << QString::fromLatin1(row.window) << QString::fromLatin1(row.box) << QString::fromLatin1(row.lead)
+                << row.width << row.typed;
         }
     }
 
     void boxTakesNoMoreThanItsField() {
         QFETCH(QString, window);
         QFETCH(QString, box);
+        QFETCH(QString, lead);
         QFETCH(int, width);
         QFETCH(bool, typed);
         ProgramWindowsFixture program;
@@ -100,7 +105,7 @@ private slots:
         }
         QVERIFY(shown != nullptr);
         auto* input = Named<QLineEdit>(shown, box.toLatin1().constData());
-        const QString text = LongText(width);
+        const QString text = lead + LongText(width);
         if (typed) {
             QVERIFY(input->isVisible() && input->isEnabled());
             input->setFocus(Qt::MouseFocusReason);
@@ -109,8 +114,9 @@ private slots:
         } else {
             input->setText(text);
         }
-        QCOMPARE(input->text(), text.left(width));
-        QCOMPARE(rt::Utf8ToWindows1252(input->text().toStdString()).size(), static_cast<std::size_t>(width));
+        QCOMPARE(input->text(), text.left(lead.size() + width));
+        QCOMPARE(rt::Utf8ToWindows1252(input->text().toStdString()).size(),
+                 static_cast<std::size_t>(lead.size() + width));
     }
 };
 
