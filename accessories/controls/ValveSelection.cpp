@@ -131,7 +131,7 @@ ValveSelection SelectValves(const std::vector<engine::UnitRecord>& units, db::Co
         const std::size_t number = index + 1;
         ValveRow row;
         row[kSno] = std::to_string(number);
-        row[kUnitTag] = engine::TextAsShown(unit.unitTag);
+        row[kUnitTag] = engine::TextAsTyped(unit.unitTag);
         row[kQty] = std::to_string(unit.qty);
         ValveDuty duty;
         try {

@@ -13,7 +13,7 @@ struct ValveRecord {
     static constexpr std::size_t kRecordLength = 97;
 
     std::int16_t Sno = 0;      // the unit's record number in the unit file
-    std::string UnitTag;       // cut to 10 characters
+    std::string UnitTag;       // cut to 10 characters; blanks it begins with are kept
     std::string Valve;         // valve part number, cut to 10 characters
     std::int16_t SizeMM = 0;   // valve size, mm
     float Kv = 0.0F;           // valve kv
@@ -33,7 +33,7 @@ struct ValveRecord {
 
 template <typename Io, RecordRef<ValveRecord> R> constexpr void Fields(Io& io, R& r) {
     io.Integer(r.Sno);
-    io.Text(r.UnitTag, 10);
+    io.Text(r.UnitTag, 10, TextBlanks::KeepLeading);
     io.Text(r.Valve, 10);
     io.Integer(r.SizeMM);
     io.Single(r.Kv);

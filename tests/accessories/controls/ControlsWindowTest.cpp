@@ -722,6 +722,31 @@ private slots:
                  1);
     }
 
+    // A tag stored with blanks before it keeps them on the valve submittal sheet, as the other reports keep
+    // them: right after the pick, and once the valve file has kept the rows.
+    void submittalSheetKeepsTheBlanksATagBeginsWith() {
+        ControlsFolder folder;
+        folder.WriteUnits({testing::ValveUnit({.tag = "  T2"})});
+        const auto exportedTag = [&](frmControls& window) {
+            std::filesystem::remove_all(folder.State().ProgramFolder / "Reports");
+            Press(window, "cmdExport");
+            const workbook::Workbook book = workbook::ReadWorkbook(folder.State().ProgramFolder / "Reports" /
+                                                                   "Alpha Valve Submittal Sheet.xlsx");
+            const workbook::Cell* tag = book.RequireSheet("Summary").Find(workbook::MakeAddress(5, 2));
+            return tag != nullptr ? QString::fromStdString(tag->value.ToText()) : QString();
+        };
+        frmControls& window = folder.Open();
+        Press(window, "Command2");
+        QCOMPARE(Cell(window, "fgDetails", 2, 1), QStringLiteral("  T2"));
+        QCOMPARE(exportedTag(window), QStringLiteral("  T2"));
+        Press(window, "cmdUpdate");
+        QCOMPARE(engine::ReadControlsAndValveFiles(folder.Files("Alpha")).valves.record.at(1).UnitTag,
+                 std::string("  T2"));
+        frmControls& reopened = folder.Open();
+        QCOMPARE(Cell(reopened, "fgDetails", 2, 1), QStringLiteral("  T2"));
+        QCOMPARE(exportedTag(reopened), QStringLiteral("  T2"));
+    }
+
     void clearAndPrint() {
         ControlsFolder folder;
         frmControls& window = folder.Open();
