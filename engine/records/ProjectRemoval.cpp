@@ -40,10 +40,18 @@ std::vector<fs::path> NamedFilesOf(const ProjectFiles& project) {
             project.LockPath()};
 }
 
-// Whether the folder finds a file under the name `path` (the name itself, not what a link points to).
+// Whether an entry of the folder is a file, as a project's files are: anything but a directory (a link is
+// taken as what it leads to, a link leading nowhere as a file).
+bool IsFileEntry(const fs::path& path) {
+    std::error_code error;
+    return !fs::is_directory(path, error);
+}
+
+// Whether the folder finds a file under the name `path`: an entry of that name (itself, not what a link
+// points to) that is a file.
 bool FolderFindsFile(const fs::path& path) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+    return ::lstat(path.c_str(), &status) == 0 && IsFileEntry(path);
 }
 
 // The folder's entries that are files, as it lists them.
@@ -51,8 +59,7 @@ std::vector<fs::path> ListedFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code typeError;
-        if (!entry->is_directory(typeError)) {
+        if (IsFileEntry(entry->path())) {
             files.push_back(entry->path());
         }
     }

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace selvane::engine {
 namespace {
@@ -103,6 +105,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 {"x.ctl.fcu", "X.Ctl.lock"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a folder that tells letter case apart, a directory under one of the project's names is nothing the
+// folder finds of it: deleting "Lobby" beside a project "LOBBY" and a directory "Lobby.ctl" leaves LOBBY's
+// files and the directory.
+TEST(ProjectRemovalTest, ADirectoryUnderAProjectsNameIsNoFileOfIt) {
+    const fs::path folder = fs::temp_directory_path() / ("selvane_removal_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Lobby.ctl");
+    const std::vector<std::string> lobby = {"Lobby.prj", "Lobby.fcu", "Lobby.lock"};
+    const std::vector<std::string> kept = {"LOBBY.ctl", "LOBBY.lock", "LOBBY.prj"};
+    for (const auto* names : {&lobby, &kept}) {
+        for (const std::string& name : *names) {
+            std::ofstream(folder / name) << name;
+        }
+    }
+    const ProjectRemoval removal = RemoveProjectFiles(ProjectFiles(folder, "Lobby"));
+    EXPECT_TRUE(removal.Complete());
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"LOBBY.ctl", "LOBBY.lock", "LOBBY.prj", "Lobby.ctl"}));
+    EXPECT_TRUE(fs::is_directory(folder / "Lobby.ctl"));
+    fs::remove_all(folder);
+}
 
 } // namespace
 } // namespace selvane::engine
