@@ -744,7 +744,7 @@ void SheetAsSeenTest::datesInTextColumns() {
              (QStringList{"", "", "", "",
                           "The unit tag in A11 is a date or time shown in the format \"[h]:mm:ss\", which is "
                           "not read here: give the cell the format Text and type it again."}));
-    // The copy, written counting from 1900 whatever the sheet counted from, shows the dates the sheet shows.
+    // The copy, counting its days as the sheet counts them, shows the dates the sheet shows.
     QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow, 1)),
              QStringLiteral("1-Feb"));
     QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow + 1, 2)),
