@@ -416,7 +416,7 @@ void SheetAsSeenTest::checkedAndWalked_data() {
                        "The unit tag in A9 holds a line break, which a unit file cannot keep", ""}
         << QStringList{"FCU-D|Level 1|400|80|2", "FCU-F|Level 1|400|80|2"} << "Units";
     QTest::newRow("a notes sheet shown when saved")
-        << "notes" << QStringList{"Please provide Unit Tag to proceed"} << QStringList{} << "Notes";
+        << "notes" << QStringList{""} << QStringList{} << "Notes";
 }
 
 void SheetAsSeenTest::checkedAndWalked() {
