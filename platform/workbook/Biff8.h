@@ -24,6 +24,7 @@ enum RecordType : std::uint16_t {
     kBoundSheet = 0x0085,
     kXf = 0x00E0,
     kMulRk = 0x00BD,
+    kRString = 0x00D6,
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
     kNumber = 0x0203,
@@ -31,7 +32,10 @@ enum RecordType : std::uint16_t {
     kLabel = 0x0204,
     kBoolErr = 0x0205,
     kString = 0x0207,
+    kArray = 0x0221,
+    kTable = 0x0236,
     kRk = 0x027E,
+    kShrFmla = 0x04BC,
     kFormat = 0x041E,
     kBof = 0x0809,
 };

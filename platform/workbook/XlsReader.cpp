@@ -248,6 +248,7 @@ private:
             break;
         }
         case kLabel:
+        case kRString: // a text with formatting runs, which follow its characters
             Set(sheet, data, 2,
                 Value::Text(
                     ContinuedReader({data.subspan(std::min<std::size_t>(6, data.size()))}).UnicodeString()));
@@ -271,7 +272,8 @@ private:
     }
 
     // The value a formula had when the workbook was saved: a number, or a tagged result whose text
-    // follows in a STRING record.
+    // follows in a STRING record. Between the two may stand the formula a range of cells shares (SHRFMLA,
+    // ARRAY, TABLE), written after the first cell of that range.
     static Value FormulaResult(RecordStream& records, std::span<const std::uint8_t> data) {
         if (U16(data, 12) != 0xFFFF) {
             return Value::Number(F64(data, 6));
@@ -279,6 +281,10 @@ private:
         switch (U8(data, 6)) {
         case 0: {
             Record text;
+            if (records.NextIf(kShrFmla, text) || records.NextIf(kArray, text) ||
+                records.NextIf(kTable, text)) {
+                WithContinues(records, text); // passed over, with the CONTINUE records of a long one
+            }
             if (!records.NextIf(kString, text)) {
                 return Value::Text("");
             }

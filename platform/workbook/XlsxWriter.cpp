@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -234,15 +235,6 @@ private:
         }
     }
 
-    // The file written counts its days from 1900: a date of a sheet read from a workbook counted from 1904
-    // is moved into that count, so that it shows the same date.
-    static double WrittenNumber(const Sheet& sheet, const Cell& cell, double number) {
-        if (sheet.Dates() == DateSystem::From1904 && number >= 0 && IsDateFormat(cell.format.numberFormat)) {
-            return number + kDaysFrom1900To1904;
-        }
-        return number;
-    }
-
     // `value`: the cell's value, for a formula the one computed now.
     void WriteCell(const Sheet& sheet, lxw_worksheet* target, CellAddress address, const Cell& cell,
                    const Value& value) {
@@ -264,9 +256,7 @@ private:
         }
         switch (value.Kind()) {
         case ValueKind::Number:
-            Check(worksheet_write_number(target, row, column, WrittenNumber(sheet, cell, *value.Number()),
-                                         format),
-                  sheet, where);
+            Check(worksheet_write_number(target, row, column, *value.Number(), format), sheet, where);
             break;
         case ValueKind::Boolean:
             Check(worksheet_write_boolean(target, row, column, value.Boolean() ? 1 : 0, format), sheet,
@@ -350,18 +340,14 @@ private:
 
 // Sets the header and footer margins that are 0 in the sheets' page set-up, which the writer library
 // cannot write, in the finished file. Sheet n of the workbook is the part "xl/worksheets/sheet<n>.xml".
-void ZeroMargins(const Workbook& workbook, const fs::path& file) {
-    std::optional<ZipPackage> package;
+void ZeroMargins(const Workbook& workbook, const std::function<ZipPackage&()>& package) {
     for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
         const PageSetup& page = workbook.SheetAt(i).Page();
         if (page.headerMargin != 0 && page.footerMargin != 0) {
             continue;
         }
-        if (!package) {
-            package.emplace(file, true);
-        }
         const std::string part = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
-        std::string xml = package->Read(part);
+        std::string xml = package().Read(part);
         const std::size_t element = xml.find("<pageMargins ");
         const std::size_t end = xml.find("/>", element);
         for (const char* attribute : {" header=\"", " footer=\""}) {
@@ -375,7 +361,38 @@ void ZeroMargins(const Workbook& workbook, const fs::path& file) {
                 xml.replace(valueStart, xml.find('"', valueStart) - valueStart, "0");
             }
         }
-        package->Replace(part, std::move(xml));
+        package().Replace(part, std::move(xml));
+    }
+}
+
+// The writer library counts days from 1900 only: the file of a workbook counted from 1904 (the copy of such
+// an .xls input sheet) says so in its properties, so that its numbers, written as they stand, show the
+// dates and times the workbook shows and every other number unchanged.
+void MarkDate1904(const fs::path& file, ZipPackage& package) {
+    const std::string part = "xl/workbook.xml";
+    std::string xml = package.Read(part);
+    const std::string_view element = "<workbookPr";
+    const std::size_t at = xml.find(element);
+    if (at == std::string::npos) {
+        throw WorkbookError("The workbook " + Quoted(file) +
+                            " was not saved: its date system cannot be written into it.");
+    }
+    xml.insert(at + element.size(), " date1904=\"1\"");
+    package.Replace(part, std::move(xml));
+}
+
+// Puts into the finished file what the writer library cannot write.
+void FinishPackage(const Workbook& workbook, const fs::path& file) {
+    std::optional<ZipPackage> package;
+    const std::function<ZipPackage&()> opened = [&package, &file]() -> ZipPackage& {
+        if (!package) {
+            package.emplace(file, true);
+        }
+        return *package;
+    };
+    ZeroMargins(workbook, opened);
+    if (workbook.Dates() == DateSystem::From1904) {
+        MarkDate1904(file, opened());
     }
     if (package) {
         package->Commit();
@@ -390,7 +407,7 @@ void WriteWorkbook(const Workbook& workbook, const fs::path& file) {
     XlsxSession session(file);
     session.Write(workbook);
     session.Close();
-    ZeroMargins(workbook, file);
+    FinishPackage(workbook, file);
 }
 
 } // namespace

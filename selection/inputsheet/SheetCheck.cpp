@@ -213,10 +213,10 @@ SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSett
                                     const std::function<void(std::uint32_t row)>& rowChecked) {
     SheetCheckResult result;
     RowCheck check(sheet, setting, result);
-    // Row 7 is checked whatever it holds; the rows after it up to the end of the unit rows. The last row of
-    // a sheet ends it, as every row below the cells written does.
+    // The rows from 7 up to the end of the unit rows, where the walk ends too: an empty row 7 ends them at
+    // once. The last row of a sheet ends them, as every row below the cells written does.
     for (std::uint32_t row = kFirstUnitRow; row <= workbook::kMaxRows; ++row) {
-        if (row > kFirstUnitRow && EndsSheet(sheet, row)) {
+        if (EndsSheet(sheet, row)) {
             if (std::string note = EndOfRowsNote(sheet, row); !note.empty()) {
                 result.notes.push_back({row, note});
                 RowCheck::WriteColumnR(sheet, row, {}, {note});

@@ -97,8 +97,8 @@ struct SheetCheckResult {
 // The fill of a marked cell: entry 3 of the spreadsheet's palette (red).
 workbook::Color MarkColor();
 
-// Checks row 7 and every row after it up to the first row that ends the sheet (EndsSheet), marking the
-// sheet as it goes; column R of a row holds its reason and its notes, in this order. `rowChecked` is called
+// Checks the rows from row 7 up to the first row that ends the sheet (EndsSheet), the rows the walk walks,
+// marking the sheet as it goes; column R of a row holds its reason and its notes, in this order. `rowChecked` is called
 // after each row, with the row's number.
 SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSetting& setting,
                                     const std::function<void(std::uint32_t row)>& rowChecked = {});

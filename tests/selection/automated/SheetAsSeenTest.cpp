@@ -20,6 +20,7 @@
 #include "tests/platform/workbook/hostile/HostileWorkbooks.h"
 #include "tests/platform/workbook/hostile/XlsStream.h"
 
+#include <QFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -364,6 +365,8 @@ private slots:
     void oneRowReadAlike();
     void datesInTextColumns_data();
     void datesInTextColumns();
+    void xlsOfOtherPrograms_data();
+    void xlsOfOtherPrograms();
 };
 
 void SheetAsSeenTest::checkedAndWalked_data() {
@@ -416,7 +419,7 @@ void SheetAsSeenTest::checkedAndWalked_data() {
                        "The unit tag in A9 holds a line break, which a unit file cannot keep", ""}
         << QStringList{"FCU-D|Level 1|400|80|2", "FCU-F|Level 1|400|80|2"} << "Units";
     QTest::newRow("a notes sheet shown when saved")
-        << "notes" << QStringList{"Please provide Unit Tag to proceed"} << QStringList{} << "Notes";
+        << "notes" << QStringList{""} << QStringList{} << "Notes";
 }
 
 void SheetAsSeenTest::checkedAndWalked() {
@@ -744,7 +747,7 @@ void SheetAsSeenTest::datesInTextColumns() {
              (QStringList{"", "", "", "",
                           "The unit tag in A11 is a date or time shown in the format \"[h]:mm:ss\", which is "
                           "not read here: give the cell the format Text and type it again."}));
-    // The copy, written counting from 1900 whatever the sheet counted from, shows the dates the sheet shows.
+    // The copy, counting its days as the sheet counts them, shows the dates the sheet shows.
     QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow, 1)),
              QStringLiteral("1-Feb"));
     QCOMPARE(QString::fromStdString(selection::CellText(copy.ActiveSheet(), kFirstUnitRow + 1, 2)),
@@ -752,6 +755,65 @@ void SheetAsSeenTest::datesInTextColumns() {
     QCOMPARE(WalkSheet(bed, *check, Described),
              (QStringList{"1-Feb|Level 1|400|80|2", "D-2|15/12/2026|400|80|2",
                           "2/1/2026|2026-02-01 12:00|400|80|2", "12|Level 3|400|80|2"}));
+}
+
+// Input sheets that other spreadsheet programs saved as .xls (tests/fixtures/workbook/README.md): texts with
+// a bold or a red part (Gnumeric), a text formula filled down (LibreOffice), and a workbook counted from 1904
+// with dates, times of day, elapsed times and numbers of the unit columns under date formats (LibreOffice).
+// The check reads every row as the sheet shows it; its copy holds every cell of the sheet with its value and
+// number format, in the sheet's date system; and that copy, checked and walked as an input sheet, stores
+// what the sheet stores.
+void SheetAsSeenTest::xlsOfOtherPrograms_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("rich text by Gnumeric")
+        << "RichText.xls" << QStringList{"FCU-10|Lev \u00e92 ok|300|80|2", "FCU-11|Level 2|400|80|2"};
+    QTest::newRow("a text formula filled down by LibreOffice")
+        << "FilledFormula.xls"
+        << QStringList{"FCU-7|Level 7|400|80|2", "FCU-8|Level 8|400|80|2", "FCU-9|Level 9|400|80|2"};
+    QTest::newRow("counted from 1904 by LibreOffice")
+        << "Dates1904.xls"
+        << QStringList{"1-Feb|Level 1|400|80|2", "D-2|13:30|400|80|2", "E-3|15/12/2026|400|80|2"};
+}
+
+void SheetAsSeenTest::xlsOfOtherPrograms() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, stored);
+    QByteArray checkedCopy;
+    {
+        AutomatedTestBed bed;
+        const std::filesystem::path input = bed.Program() / fixture.toStdString();
+        std::filesystem::copy_file(SELVANE_SOURCE_DIR "/tests/fixtures/workbook/" + fixture.toStdString(),
+                                   input);
+        const std::unique_ptr<frmProgress> check = CheckSheet(bed, input);
+        QVERIFY(check->SheetChecked());
+        QVERIFY2(bed.messages.Texts().value(0).startsWith(QStringLiteral("Validation Process completed\n")),
+                 qPrintable(bed.messages.Texts().join(" | ")));
+        const auto reports = bed.ReportFiles();
+        QCOMPARE(reports.size(), std::size_t(1));
+        const workbook::Workbook sheetBook = workbook::ReadWorkbook(input);
+        const workbook::Workbook copy = workbook::ReadWorkbook(reports.front());
+        QVERIFY(copy.Dates() == sheetBook.Dates());
+        for (const auto& [address, cell] : sheetBook.ActiveSheet().Cells()) {
+            const QString where = QString::fromStdString(workbook::FormatAddress(address));
+            QVERIFY2(copy.ActiveSheet().ValueAt(address) == cell.value, qPrintable(where));
+            QVERIFY2(copy.ActiveSheet().FormatAt(address).numberFormat == cell.format.numberFormat,
+                     qPrintable(where));
+        }
+        checkedCopy = AutomatedTestBed::Bytes(reports.front());
+        QCOMPARE(WalkSheet(bed, *check, Described), stored);
+    }
+    AutomatedTestBed bed;
+    const std::filesystem::path input = bed.Program() / "Checked.xlsx";
+    {
+        QFile file(QString::fromStdString(input.string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(checkedCopy), checkedCopy.size());
+    }
+    const std::unique_ptr<frmProgress> check = CheckSheet(bed, input);
+    QVERIFY2(bed.messages.Texts().value(0).startsWith(QStringLiteral("Validation Process completed\n")),
+             qPrintable(bed.messages.Texts().join(" | ")));
+    QCOMPARE(WalkSheet(bed, *check, Described), stored);
 }
 
 QTEST_MAIN(SheetAsSeenTest)

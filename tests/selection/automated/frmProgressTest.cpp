@@ -358,8 +358,9 @@ void frmProgressTest::missingLimitsAreNamed() {
     QVERIFY(check.ProceedEnabled());
 }
 
-// The .xls sheet a spreadsheet program saved: row 7 is empty, so it is checked and found outside; the copy is
-// a new .xlsx beside the reports, and a second check writes a second copy.
+// The .xls sheet a spreadsheet program saved: row 7 is empty, so the unit rows end there, as the walk ends
+// there, and column R says that rows 8 and 9 are not read; the copy is a new .xlsx beside the reports, and a
+// second check writes a second copy.
 void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
     AutomatedTestBed bed;
     const std::filesystem::path input = bed.Program() / "InputSheet.xls";
@@ -372,14 +373,19 @@ void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
         check.Ticks(5);
         QVERIFY(check.ProceedEnabled());
     }
-    QVERIFY(bed.messages.Texts().front().startsWith(QStringLiteral("There are ")));
+    QVERIFY(bed.messages.Texts().front().startsWith(QStringLiteral("Validation Process completed\n")));
     const auto written = bed.ReportFiles();
     QCOMPARE(written.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(written.back().filename().string()),
              QStringLiteral("Tower A Input Sheet Check.xlsx"));
     const workbook::Workbook copy = workbook::ReadWorkbook(written.front());
-    QCOMPARE(copy.ActiveSheet().ValueAt("O7"), Value::Number(1));
-    QCOMPARE(copy.ActiveSheet().FormatAt(workbook::ParseAddress("D7")).fill, MarkColor());
+    QCOMPARE(
+        copy.ActiveSheet().ValueAt("R7"),
+        Value::Text("The unit rows end at this row, which has no air flow, duties or entering water: the "
+                    "check and the walk do not read rows 8 to 9 below it."));
+    QVERIFY(copy.ActiveSheet().ValueAt("O7").IsEmpty());
+    QVERIFY(copy.ActiveSheet().FormatAt(workbook::ParseAddress("D7")).fill.IsAutomatic());
+    QVERIFY(copy.ActiveSheet().ValueAt("R8").IsEmpty());
     QCOMPARE(copy.ActiveSheet().ValueAt("A8"), Value::Text("FCU-01"));
     QCOMPARE(AutomatedTestBed::Bytes(input), bytes);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace selvane::selection::testing {
@@ -23,6 +24,7 @@ struct EndCase {
     int unitRows;                                                // full rows from row 7
     std::vector<std::pair<std::uint32_t, CellList>> changedRows; // rows changed after them
     std::vector<std::uint32_t> checkedRows;
+    const char* endNote = ""; // how the note in column R of the row that ends them ends; "" for none
 };
 void PrintTo(const EndCase& c, std::ostream* os) {
     *os << c.name;
@@ -50,19 +52,26 @@ TEST_P(SheetEndTest, TheCheckStopsAtTheFirstRowThatEndsTheSheet) {
     const SheetCheckResult result =
         ValidateInputSheet(sheet, setup.setting, [&checked](std::uint32_t row) { checked.push_back(row); });
     EXPECT_EQ(checked, c.checkedRows);
-    EXPECT_EQ(result.lastRowChecked, c.checkedRows.back());
-    const std::uint32_t end = c.checkedRows.back() + 1;
+    EXPECT_EQ(result.lastRowChecked, c.checkedRows.empty() ? 0 : c.checkedRows.back());
+    // The check ends where the walk ends: at the first row that ends the sheet, row 7 too.
+    const std::uint32_t end = kFirstUnitRow + static_cast<std::uint32_t>(c.checkedRows.size());
     EXPECT_TRUE(EndsSheet(sheet, end));
     for (std::uint32_t row = kFirstUnitRow; row < end; ++row) {
-        EXPECT_EQ(EndsSheet(sheet, row), row == kFirstUnitRow && c.unitRows == 0) << row;
+        EXPECT_FALSE(EndsSheet(sheet, row)) << row;
     }
+    const std::string said = sheet.ValueAt(MakeAddress(end, kReasonColumn)).ToText();
+    EXPECT_TRUE(said.ends_with(c.endNote)) << said;
+    EXPECT_EQ(said.empty(), std::string(c.endNote).empty()) << said;
+    EXPECT_EQ(result.notes.size(), said.empty() ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SheetEndTest,
     ::testing::Values(
-        // Row 7 is checked even when empty; the check stops at row 8.
-        EndCase{"EmptyRowSeven", 0, {}, {7}}, EndCase{"ThreeRows", 3, {}, {7, 8, 9}},
+        // An empty row 7 ends the rows, as it ends the walk; column R says what it leaves unread.
+        EndCase{"EmptyRowSeven", 0, {}, {}},
+        EndCase{"EmptyRowSevenWithRowsBelow", 0, {{8, {}}, {9, {}}}, {}, "do not read rows 8 to 9 below it."},
+        EndCase{"ThreeRows", 3, {}, {7, 8, 9}},
         // D and L empty but H set: the row is a unit row, checked here and walked later.
         EndCase{"DutyWithoutAirFlowOrWater",
                 2,
@@ -91,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kEnteringWaterColumn, Txt("0 F")}}}},
                 {7, 8}},
         // Rows after the first end are not reached, whatever they hold.
-        EndCase{"RowsAfterAGap", 2, {{10, {}}, {11, {}}}, {7, 8}}),
+        EndCase{"RowsAfterAGap", 2, {{10, {}}, {11, {}}}, {7, 8}, "do not read rows 10 to 11 below it."}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST(InputSheetTest, CellsReadAsTheirBoxesTakeThem) {

@@ -5,6 +5,10 @@
 #include "platform/runtime/Dates.h"
 #include "platform/workbook/WorkbookReader.h"
 
+#include <ostream>
+#include <utility>
+#include <vector>
+
 namespace selvane::workbook {
 namespace {
 
@@ -96,6 +100,50 @@ TEST(ReadFixturesTest, ReadsTheValuesOfAnXlsSavedByASpreadsheetProgram) {
     EXPECT_EQ(book.RequireSheet("Notes").ValueAt("A1").Text(),
               "Fill in one unit per row from row 7 of the sheet Units.");
 }
+
+// Input sheets saved as .xls by other spreadsheet programs (tests/fixtures/workbook/README.md): each cell
+// reads as the program that wrote it shows it.
+struct OtherWriterCase {
+    const char* name;
+    const char* file;
+    std::vector<std::pair<const char*, Value>> cells; // of the active sheet
+};
+
+void PrintTo(const OtherWriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class XlsOfOtherWritersTest : public ::testing::TestWithParam<OtherWriterCase> {};
+
+TEST_P(XlsOfOtherWritersTest, ReadsEveryCellAsShown) {
+    const Workbook book = ReadWorkbook(FixtureFolder() / GetParam().file);
+    EXPECT_EQ(book.ActiveSheet().Name(), "Units");
+    for (const auto& [cell, value] : GetParam().cells) {
+        EXPECT_EQ(book.ActiveSheet().ValueAt(cell), value) << cell;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, XlsOfOtherWritersTest,
+    ::testing::Values(
+        // Texts with a bold or a red part, in RSTRING records.
+        OtherWriterCase{"GnumericRichText",
+                        "RichText.xls",
+                        {{"A6", Value::Text("Unit Tag")},
+                         {"A7", Value::Text("FCU-10")},
+                         {"B7", Value::Text("Lev \xC3\xA9"
+                                            "2 ok")},
+                         {"D7", Value::Text("300")},
+                         {"A8", Value::Text("FCU-11")},
+                         {"D8", Value::Number(400)}}},
+        // ="FCU-"&ROW() filled down from A7: the first cell's text result follows the shared formula.
+        OtherWriterCase{"LibreOfficeFilledFormula",
+                        "FilledFormula.xls",
+                        {{"A7", Value::Text("FCU-7")},
+                         {"B7", Value::Text("Level 7")},
+                         {"A8", Value::Text("FCU-8")},
+                         {"A9", Value::Text("FCU-9")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace selvane::workbook

@@ -2,6 +2,7 @@
 // (and a style for a new fill) patched in; every other part keeps its bytes.
 
 #include "platform/workbook/WorkbookCopy.h"
+#include "platform/workbook/DateFormat.h"
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/platform/workbook/files/PackageParts.h"
@@ -12,6 +13,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 
 namespace selvane::workbook {
 namespace {
@@ -222,6 +225,51 @@ TEST_F(WorkbookCopyTest, CopiesTakeFreeNamesAndXlsIsWrittenWhole) {
     const Workbook read = ReadXlsx(Save(legacy));
     EXPECT_EQ(read.ActiveSheet().ValueAt("Q8"), Value::Text("Saved"));
     EXPECT_EQ(read.ActiveSheet().ValueAt("A8"), legacy.Book().ActiveSheet().ValueAt("A8"));
+}
+
+// The copy of an .xls sheet counted from 1904 (tests/fixtures/workbook/README.md) counts from 1904 too: every
+// cell keeps its value and number format, so dates, times of day, elapsed times and numbers under a date
+// format show as in the sheet. A sheet counted from 1900 gives a copy counted from 1900.
+TEST_F(WorkbookCopyTest, AnXlsCopyKeepsTheDateSystemAndEveryValue) {
+    std::map<std::string, fs::path> copies;
+    for (const char* fixture : {"Dates1904.xls", "InputSheet.xls"}) {
+        const fs::path xls = Folder() / fixture;
+        fs::copy_file(testing::FixtureFolder() / fixture, xls);
+        const WorkbookCopy copy(xls);
+        copies[fixture] = Save(copy);
+        const Workbook read = ReadXlsx(copies[fixture]);
+        EXPECT_EQ(read.Dates(), copy.Book().Dates()) << fixture;
+        const Sheet& sheet = copy.Book().ActiveSheet();
+        const Sheet& copied = read.ActiveSheet();
+        for (const auto& [address, cell] : sheet.Cells()) {
+            const std::string where = std::string(fixture) + " " + FormatAddress(address);
+            EXPECT_EQ(copied.ValueAt(address), cell.value) << where;
+            EXPECT_EQ(copied.FormatAt(address).numberFormat, cell.format.numberFormat) << where;
+            if (const std::optional<double> number = cell.value.Number()) {
+                EXPECT_EQ(DateShown(*number, copied.FormatAt(address).numberFormat, copied.Dates()),
+                          DateShown(*number, cell.format.numberFormat, sheet.Dates()))
+                    << where;
+            }
+        }
+    }
+    // What the sheet counted from 1904 shows, as a spreadsheet program shows it.
+    EXPECT_EQ(ReadWorkbook(Folder() / "Dates1904.xls").Dates(), DateSystem::From1904);
+    EXPECT_EQ(ReadWorkbook(Folder() / "InputSheet.xls").Dates(), DateSystem::From1900);
+    const Workbook dates = ReadXlsx(copies["Dates1904.xls"]);
+    const Sheet& units = dates.ActiveSheet();
+    const auto shown = [&units](const char* cell) {
+        return DateShown(units.RequireNumber(ParseAddress(cell)),
+                         units.FormatAt(ParseAddress(cell)).numberFormat, units.Dates());
+    };
+    EXPECT_EQ(shown("A7"), "1-Feb");
+    EXPECT_EQ(shown("O7"), "3-Jan"); // the quantity 2 under a date format
+    EXPECT_EQ(shown("B8"), "13:30");
+    EXPECT_EQ(shown("B9"), "15/12/2026");
+    EXPECT_NEAR(units.RequireNumber(ParseAddress("B1")), (36 * 3600 + 5 * 60 + 7) / 86400.0,
+                1e-9); // 36:05:07
+    EXPECT_EQ(units.FormatAt(ParseAddress("B1")).numberFormat, "[h]:mm:ss");
+    EXPECT_EQ(units.RequireNumber(ParseAddress("C1")), 2.25); // [mm]:ss, 3240:00
+    EXPECT_EQ(units.RequireNumber(ParseAddress("D8")), 400);  // an air flow under a date format
 }
 
 // The cell that holds a formula for other cells cannot take a value without breaking theirs: said, and

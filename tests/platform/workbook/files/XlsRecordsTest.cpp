@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace selvane::workbook {
 namespace {
@@ -400,6 +401,68 @@ TEST_F(XlsRecordsTest, ASheetNamedByManyEntriesIsReadOnce) {
         EXPECT_EQ(book.SheetAt(sheet).Cells().size(), 1u) << sheet;
     }
 }
+
+// A text formula's result stands in the STRING record after its FORMULA, or after the formula that a range
+// of cells shares (SHRFMLA, ARRAY or TABLE, written after the range's first cell, a long one continued); the
+// cells after it read as well. A result without its STRING record reads as an empty text.
+struct FormulaTextCase {
+    const char* name;
+    std::vector<std::uint16_t> between; // record types between the FORMULA and the STRING
+    bool withString;
+    const char* text;
+};
+
+void PrintTo(const FormulaTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class XlsFormulaTextTest : public XlsRecordsTest, public ::testing::WithParamInterface<FormulaTextCase> {};
+
+TEST_P(XlsFormulaTextTest, ReadsTheResultWhereItStands) {
+    const FormulaTextCase& c = GetParam();
+    Bytes stream;
+    Record(stream, testing::kBofRecord, Bof(testing::kGlobalsKind));
+    const std::size_t offsetAt = stream.size() + 4;
+    Record(stream, testing::kBoundSheetRecord, BoundSheet("Units"));
+    Record(stream, testing::kEofRecord, {});
+    Patch32(stream, offsetAt, stream.size());
+    Record(stream, testing::kBofRecord, Bof(testing::kWorksheetKind));
+    Record(stream, 0x0006, Formula(6, 0, TaggedResult(0, 0)));
+    for (const std::uint16_t type : c.between) {
+        Record(stream, type, Bytes(14, 0));
+    }
+    if (c.withString) {
+        Bytes text;
+        Put16(text, 5);
+        text.push_back(0);
+        PutText(text, "FCU-7");
+        Record(stream, 0x0207, text);
+    }
+    Bytes number = CellHeader(6, 1);
+    PutDouble(number, 400);
+    Record(stream, testing::kNumberRecord, number);
+    Record(stream, testing::kEofRecord, {});
+    const auto file = Folder() / "formulas.xls";
+    WriteXls(file, stream);
+
+    const Workbook book = ReadWorkbook(file);
+    EXPECT_EQ(book.ActiveSheet().ValueAt("A7"), Value::Text(c.text));
+    EXPECT_EQ(book.ActiveSheet().ValueAt("B7"), Value::Number(400));
+}
+
+constexpr std::uint16_t kShrFmla = 0x04BC, kArray = 0x0221, kTable = 0x0236;
+
+INSTANTIATE_TEST_SUITE_P(Records, XlsFormulaTextTest,
+                         ::testing::Values(FormulaTextCase{"Directly", {}, true, "FCU-7"},
+                                           FormulaTextCase{"AfterASharedFormula", {kShrFmla}, true, "FCU-7"},
+                                           FormulaTextCase{"AfterAnArrayFormula", {kArray}, true, "FCU-7"},
+                                           FormulaTextCase{"AfterATable", {kTable}, true, "FCU-7"},
+                                           FormulaTextCase{"AfterAContinuedSharedFormula",
+                                                           {kShrFmla, testing::kContinueRecord},
+                                                           true,
+                                                           "FCU-7"},
+                                           FormulaTextCase{"WithoutItsString", {kShrFmla}, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XlsRecordsTest, AWorkbookWithoutItsStreamIsNoXls) {
     const auto file = Folder() / "other.xls";

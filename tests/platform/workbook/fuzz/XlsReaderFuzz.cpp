@@ -1,5 +1,5 @@
 // Feeds any bytes to the .xls reader as a file: it must end in a workbook or a WorkbookError, within the
-// reader's bounds. Start its corpus with tests/fixtures/workbook/InputSheet.xls.
+// reader's bounds. Start its corpus with the .xls files of tests/fixtures/workbook.
 #include "platform/workbook/WorkbookError.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "tests/fixtures/ScratchPath.h"
