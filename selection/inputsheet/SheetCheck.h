@@ -98,8 +98,8 @@ struct SheetCheckResult {
 workbook::Color MarkColor();
 
 // Checks the rows from row 7 up to the first row that ends the sheet (EndsSheet), the rows the walk walks,
-// marking the sheet as it goes; column R of a row holds its reason and its notes, in this order. `rowChecked` is called
-// after each row, with the row's number.
+// marking the sheet as it goes; column R of a row holds its reason and its notes, in this order.
+// `rowChecked` is called after each row, with the row's number.
 SheetCheckResult ValidateInputSheet(workbook::Sheet& sheet, const SheetCheckSetting& setting,
                                     const std::function<void(std::uint32_t row)>& rowChecked = {});
 
