@@ -38,7 +38,8 @@ const char* SidesKeyword(Sides sides) {
 }
 
 // The job's options as CUPS takes them: those Qt's own CUPS print engine gives a job, and always the
-// orientation and the number of copies, so that a queue's own defaults neither turn nor repeat the pages.
+// orientation, the number of copies, the colour mode and the quality, so that a queue's own defaults
+// neither turn nor repeat the pages nor print them otherwise than set.
 class JobOptions {
 public:
     explicit JobOptions(const PrinterJob& job) {
@@ -49,6 +50,8 @@ public:
             Add("Collate", "True");
         }
         Add("sides", SidesKeyword(job.sides));
+        Add("print-color-mode", job.colour ? "color" : "monochrome");
+        Add("print-quality", std::to_string(static_cast<int>(job.quality)));
     }
     ~JobOptions() { cupsFreeOptions(count_, options_); }
     JobOptions(const JobOptions&) = delete;

@@ -99,6 +99,15 @@ Sides SidesOf(const QPrinter& device) {
     return Sides::OneSided;
 }
 
+// The quality the engineer set, as the resolution it paints at: Draft, Normal, Best are 150, 300 and 600
+// dots per inch.
+PrintQuality QualityOf(int dpi) {
+    if (dpi < kNormalDpi) {
+        return PrintQuality::Draft;
+    }
+    return dpi > kNormalDpi ? PrintQuality::High : PrintQuality::Normal;
+}
+
 // Gives the finished file `written` the first name of "<stem>.pdf", "<stem> (2).pdf", ... that no file in
 // `folder` has; a file that is there already is never replaced. Returns the name taken.
 fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std::string& stem) {
@@ -253,7 +262,9 @@ struct Printer::Impl {
                                                             .media = device->pageLayout().pageSize().key(),
                                                             .copies = device->copyCount(),
                                                             .collate = device->collateCopies(),
-                                                            .sides = SidesOf(*device)});
+                                                            .sides = SidesOf(*device),
+                                                            .colour = device->colorMode() == QPrinter::Color,
+                                                            .quality = QualityOf(device->resolution())});
         if (!answer.taken) {
             throw PrintFailure(cannotPrint + ": " + WithoutFullStop(answer.reason) + ".");
         }

@@ -24,6 +24,9 @@ struct PrinterDevice {
 // Which sides of the paper a job prints on; "long edge" turns the sheet as a book's page turns.
 enum class Sides { OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
 
+// The quality a job asks for, numbered as IPP numbers print-quality.
+enum class PrintQuality { Draft = 3, Normal = 4, High = 5 };
+
 // A document painted for an installed printer, ready to be handed to it.
 struct PrinterJob {
     std::filesystem::path pdf; // the pages, as a PDF file in the device's page layout
@@ -32,6 +35,8 @@ struct PrinterJob {
     int copies = 1;
     bool collate = false; // with more than one copy: each copy whole before the next
     Sides sides = Sides::OneSided;
+    bool colour = true; // in colour, else in shades of grey
+    PrintQuality quality = PrintQuality::Normal;
 };
 
 // The printing system's answer to a job: taken into the printer's queue (also a paused queue, which prints

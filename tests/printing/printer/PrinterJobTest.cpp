@@ -3,7 +3,8 @@
 // server's reason by a queue that rejects jobs or a printer removed after it was listed, and refused when no
 // server runs or the server does not answer. The program's printer hands each document over as a job named
 // after it, holding its pages, and tells a refusal with the printer and the reason; no document stays in
-// the temporary folder. A server that does not answer holds nothing for long.
+// the temporary folder. Each job prints in the colour mode and quality set. A server that does not answer
+// holds nothing for long.
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
@@ -284,6 +285,39 @@ private slots:
         QCOMPARE(jobs.size(), std::size_t{1});
         QCOMPARE(jobs[0].orientation, int(IPP_ORIENT_PORTRAIT));
         QCOMPARE(jobs[0].copies, copies);
+    }
+
+    // A queue's own defaults, grey and draft, reach no job: each prints in the colour mode and the quality
+    // set on the printer.
+    void aJobPrintsInTheColourModeAndQualitySet_data() {
+        QTest::addColumn<int>("colorMode"); // as Printer Setup sets it: 1 grayscale, 2 colour
+        QTest::addColumn<int>("dpi");       // Draft, Normal, Best: 150, 300, 600
+        QTest::addColumn<QString>("colourKeyword");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("Color and Best") << 2 << 600 << "color" << 5;
+        QTest::newRow("Grayscale and Normal") << 1 << 300 << "monochrome" << 4;
+        QTest::newRow("Color and Draft") << 2 << 150 << "color" << 3;
+    }
+    void aJobPrintsInTheColourModeAndQualitySet() {
+        QFETCH(int, colorMode);
+        QFETCH(int, dpi);
+        QFETCH(QString, colourKeyword);
+        QFETCH(int, quality);
+        PreviewFolderGuard temp("jobs_colour");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.SetDefaults(kQueue, {"print-color-mode-default=monochrome", "print-quality-default=3"});
+        server.Pause(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        printer.SetColorMode(colorMode);
+        printer.SetQuality(dpi);
+        printer.NameDocument(SheetName(temp));
+        PrintTwoPages(printer);
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(jobs[0].colourMode), colourKeyword);
+        QCOMPARE(jobs[0].quality, quality);
     }
 
     // A print server that takes connections and never answers holds nothing for long: the run starts on
