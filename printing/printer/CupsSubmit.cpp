@@ -4,6 +4,10 @@
 
 #include <cups/cups.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,7 +20,7 @@ namespace {
 constexpr const char* kPagesAsPainted = "3";
 
 JobAnswer Refused(std::string reason) {
-    return {.taken = false, .jobId = 0, .reason = std::move(reason)};
+    return {.taken = false, .unconfirmed = false, .jobId = 0, .reason = std::move(reason)};
 }
 
 // The reason the CUPS library gives for the last request of this thread that failed.
@@ -67,35 +71,69 @@ private:
     cups_option_t* options_ = nullptr;
 };
 
-} // namespace
-
-JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job) {
-    const CupsConnection http = ConnectToCups();
-    if (!http) {
-        return Refused(CupsNoAnswer());
+// Sends `job` to `queue` in one Print-Job request on `http`, and reads the answer. The document is written
+// by us, so that a job sent whole is known from one that was not.
+JobAnswer SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& job) {
+    std::ifstream document(job.pdf, std::ios::binary | std::ios::ate);
+    if (!document) {
+        return Refused(std::strerror(errno));
     }
-    // One request, Print-Job, on our connection: the library's cupsPrintFile2 asks for the queue first,
-    // partly through its default connection, and takes a server that does not answer for a printer that does
-    // not exist.
-    const std::string queue = deviceName.section(QLatin1Char('/'), 0, 0).toStdString();
+    const std::streamoff size = document.tellg();
+    document.seekg(0);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                      "/printers/%s", queue.c_str());
-    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
-    JobOptions(job).Encode(request);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> request(ippNewRequest(IPP_OP_PRINT_JOB), &ippDelete);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
+    JobOptions(job).Encode(request.get());
+
+    const std::string resource = "/printers/" + queue;
+    // The length of the body: the request, then the document.
+    const size_t length = ippLength(request.get()) + static_cast<size_t>(size);
+    http_status_t status = cupsSendRequest(http, request.get(), resource.c_str(), length);
+    std::array<char, 32768> chunk{};
+    std::streamoff sent = 0;
+    while (status == HTTP_STATUS_CONTINUE && sent < size) {
+        document.read(chunk.data(), chunk.size());
+        const std::streamsize read = document.gcount();
+        if (read <= 0) {
+            break;
+        }
+        status = cupsWriteRequestData(http, chunk.data(), static_cast<size_t>(read));
+        sent += read;
+    }
+    const bool sentWhole = sent == size && (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK);
     const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
-        cupsDoFileRequest(http.get(), request, ("/printers/" + queue).c_str(), job.pdf.c_str()), &ippDelete);
+        sentWhole ? cupsGetResponse(http, resource.c_str()) : nullptr, &ippDelete);
     if (!response) {
-        return Refused(httpError(http.get()) != 0 ? CupsNoAnswer() : LastReason());
+        if (sentWhole && httpError(http) != 0) {
+            return {.taken = false, .unconfirmed = true, .jobId = 0, .reason = CupsUnconfirmed()};
+        }
+        if (!sentWhole && status >= HTTP_STATUS_BAD_REQUEST) {
+            return Refused(httpStatus(status)); // refused before the document
+        }
+        return Refused(httpError(http) != 0 || !sentWhole ? CupsNoAnswer() : LastReason());
     }
     if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
         return Refused(LastReason());
     }
     ipp_attribute_t* const id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
-    return {.taken = true, .jobId = id != nullptr ? ippGetInteger(id, 0) : 0, .reason = {}};
+    return {
+        .taken = true, .unconfirmed = false, .jobId = id != nullptr ? ippGetInteger(id, 0) : 0, .reason = {}};
+}
+
+} // namespace
+
+JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job) {
+    const CupsConnection http(kAnswerWait);
+    if (!http) {
+        return Refused(CupsNoAnswer());
+    }
+    // Print-Job on our connection: the library's cupsPrintFile2 asks for the queue first, partly through its
+    // default connection, and takes a server that does not answer for a printer that does not exist.
+    return SendPrintJob(http.get(), deviceName.section(QLatin1Char('/'), 0, 0).toStdString(), job);
 }
 
 } // namespace selvane::printing

@@ -248,7 +248,7 @@ struct Printer::Impl {
     }
 
     // Ends the painting and hands the document to the printer; the printing system's refusal is told with
-    // its reason. The file goes either way.
+    // its reason, and so is a job sent that it did not confirm. The file goes either way.
     void SubmitJob() {
         const bool written = painter.end();
         const RemovedAtEnd file{std::exchange(jobFile, {})};
@@ -265,6 +265,10 @@ struct Printer::Impl {
                                                             .sides = SidesOf(*device),
                                                             .colour = device->colorMode() == QPrinter::Color,
                                                             .quality = QualityOf(device->resolution())});
+        if (answer.unconfirmed) {
+            throw PrintFailure("The document was sent to the printer \"" + deviceName.toStdString() + "\". " +
+                               answer.reason);
+        }
         if (!answer.taken) {
             throw PrintFailure(cannotPrint + ": " + WithoutFullStop(answer.reason) + ".");
         }

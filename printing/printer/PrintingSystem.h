@@ -40,11 +40,15 @@ struct PrinterJob {
 };
 
 // The printing system's answer to a job: taken into the printer's queue (also a paused queue, which prints
-// it later), or refused with the reason it gives.
+// it later), or refused with the reason it gives. A job sent whole whose answer did not come in time is
+// neither: the printing system may still print it.
 struct JobAnswer {
     bool taken = false;
-    int jobId = 0;      // when taken
-    std::string reason; // when refused, e.g. "Destination "Laser" is not accepting jobs."
+    bool unconfirmed = false; // sent whole, no answer
+    int jobId = 0;            // when taken
+    // When refused, e.g. "Destination "Laser" is not accepting jobs."; when unconfirmed, "The printing system
+    // at "/run/cups/cups.sock" did not confirm the job: it may still print."
+    std::string reason;
 };
 
 // How long a window waits for one answer of the printing system. A question not answered by then is left to
@@ -75,7 +79,8 @@ public:
     // name that is not installed.
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
     // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
-    // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer().
+    // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer()
+    // when the job was not sent whole.
     virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 

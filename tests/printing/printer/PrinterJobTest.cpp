@@ -1,15 +1,17 @@
 // The jobs of an installed printer, against a CUPS server of the test's own. The platform's printing system
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
-// server's reason by a queue that rejects jobs or a printer removed after it was listed, and refused when no
-// server runs or the server does not answer. The program's printer hands each document over as a job named
-// after it, holding its pages, and tells a refusal with the printer and the reason; no document stays in
-// the temporary folder. Each job prints in the colour mode and quality set. A server that does not answer
-// holds nothing for long.
+// server's reason by a queue that rejects jobs or a printer removed after it was listed, refused when no
+// server runs or the server does not answer, and not confirmed when the server took the job whole and did
+// not answer. The program's printer hands each document over as a job named after it, holding its pages,
+// in the colour mode and quality set, and tells a refusal with the printer and the reason; no document
+// stays in the temporary folder. A server that does not answer holds nothing for long, nor a job longer
+// than the README says.
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
 
 #include "printing/printclass/PrintFailure.h"
+#include "printing/printer/CupsConnection.h"
 #include "printing/printer/Printer.h"
 #include "printing/printer/PrintingSystem.h"
 
@@ -23,6 +25,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 using namespace selvane;
@@ -37,12 +40,15 @@ const std::string kQueue = "Laser";
 // each bounded), with a margin.
 constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
 
-// Runs `question`; fails the test when it held the caller longer than kHeldAtMost.
-bool Brief(const std::function<void()>& question) {
+// The longest a job may wait, as the README says: to connect, then to be sent and answered.
+constexpr std::chrono::seconds kJobHeldAtMost = printing::kConnectWait + printing::kAnswerWait;
+
+// Runs `question`; fails the test when it held the caller longer than `atMost`.
+bool Brief(const std::function<void()>& question, std::chrono::seconds atMost = kHeldAtMost) {
     const auto start = std::chrono::steady_clock::now();
     question();
     const auto held = std::chrono::steady_clock::now() - start;
-    if (held < kHeldAtMost) {
+    if (held < atMost) {
         return true;
     }
     qWarning("held for %lld ms",
@@ -83,14 +89,24 @@ QString Reason(Mishap mishap, const PrintServer& server) {
     case Mishap::Removed:
         return QStringLiteral("The printer or class does not exist.");
     case Mishap::ServerStopped:
-    case Mishap::ServerSilent:
         return QStringLiteral("The printing system at \"%1\" does not answer.")
+            .arg(QString::fromStdString(server.Address()));
+    case Mishap::ServerSilent:
+        return QStringLiteral("The printing system at \"%1\" did not confirm the job: it may still print.")
             .arg(QString::fromStdString(server.Address()));
     case Mishap::None:
     case Mishap::Paused:
         break;
     }
     return {};
+}
+
+// What the engineer is told of a document the printer "Laser" did not print.
+QString Told(Mishap mishap, const PrintServer& server) {
+    if (mishap == Mishap::ServerSilent) {
+        return QStringLiteral("The document was sent to the printer \"Laser\". ") + Reason(mishap, server);
+    }
+    return QStringLiteral("The printer \"Laser\" could not print the document: ") + Reason(mishap, server);
 }
 
 // pdfinfo's "Pages" and "Page size" of a PDF file, and its text.
@@ -178,6 +194,7 @@ private slots:
                               {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
         }));
         QCOMPARE(answer.taken, taken);
+        QCOMPARE(answer.unconfirmed, mishap == Mishap::ServerSilent);
         QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, server));
         if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped || mishap == Mishap::ServerSilent) {
             return; // no queue left to list
@@ -320,6 +337,43 @@ private slots:
         QCOMPARE(jobs[0].quality, quality);
     }
 
+    // A job to a server that takes the connection and never answers waits no longer than the README says,
+    // whatever the size of its document: one the server's socket cannot hold is not sent whole.
+    void aJobWaitsNoLongerThanTheReadmeSays() {
+        PreviewFolderGuard temp("jobs_bound");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Freeze();
+        const fs::path large = temp.Folder() / "large";
+        std::ofstream(large, std::ios::binary) << std::string(std::size_t{16} << 20, '%');
+        printing::JobAnswer answer;
+        QVERIFY(Brief(
+            [&] {
+                answer = printing::PlatformPrintingSystem().Submit(
+                    QStringLiteral("Laser"), {.pdf = large, .title = "Large", .media = "A4"});
+            },
+            kJobHeldAtMost));
+        QVERIFY(!answer.taken);
+        QVERIFY(!answer.unconfirmed);
+        QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, server));
+    }
+
+    // A server set with its port is named with it.
+    void aServerIsNamedAsItWasSet() {
+        PreviewFolderGuard temp("jobs_named");
+        const PrintServer restoresTheServer;
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(FreeLoopbackPort());
+        PrintServer::PointAt(server.toStdString());
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        const printing::JobAnswer answer = printing::PlatformPrintingSystem().Submit(
+            QStringLiteral("Laser"), {.pdf = pdf, .title = "Sheet", .media = "A4"});
+        QCOMPARE(QString::fromStdString(answer.reason),
+                 QStringLiteral("The printing system at \"%1\" does not answer.").arg(server));
+        QCOMPARE(QString::fromStdString(printing::PlatformPrintingSystem().NoAnswer()),
+                 QStringLiteral("The printing system at \"%1\" does not answer.").arg(server));
+    }
+
     // A print server that takes connections and never answers holds nothing for long: the run starts on
     // the PDF file and says why, the list and a printer's device come back without the server, and the end
     // of the run does not wait for it; the questions asked in the background end too. Its answer, once it
@@ -328,7 +382,7 @@ private slots:
         PrintServer server;
         server.AddQueue(kQueue);
         server.Freeze();
-        const std::string noAnswer = Reason(Mishap::ServerSilent, server).toStdString();
+        const std::string noAnswer = Reason(Mishap::ServerStopped, server).toStdString();
         QVERIFY(Brief([] { printing::Printer gone; }));
         printing::Printer printer;
         QStringList names;
@@ -377,8 +431,7 @@ private slots:
                 told = QString::fromUtf8(failure.what());
             }
         }));
-        QCOMPARE(told, QStringLiteral("The printer \"Laser\" could not print the document: %1")
-                           .arg(Reason(mishap, server)));
+        QCOMPARE(told, Told(mishap, server));
         QVERIFY(FilesIn(temp.Folder()).empty());
         if (mishap == Mishap::Rejecting) {
             server.Accept(kQueue);
