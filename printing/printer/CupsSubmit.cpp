@@ -8,12 +8,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace selvane::printing {
 
 namespace {
+
+using Clock = CupsConnection::Clock;
 
 // IPP's orientation-requested "portrait": the pages as painted. Qt paints a landscape layout on landscape
 // pages, so no job asks for them turned.
@@ -71,12 +76,18 @@ private:
     cups_option_t* options_ = nullptr;
 };
 
+// One Print-Job's outcome, and whether the server has no such queue.
+struct Attempt {
+    JobAnswer answer;
+    bool noQueue = false;
+};
+
 // Sends `job` to `queue` in one Print-Job request on `http`, and reads the answer. The document is written
 // by us, so that a job sent whole is known from one that was not.
-JobAnswer SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& job) {
+Attempt SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& job) {
     std::ifstream document(job.pdf, std::ios::binary | std::ios::ate);
     if (!document) {
-        return Refused(std::strerror(errno));
+        return {.answer = Refused(std::strerror(errno)), .noQueue = false};
     }
     const std::streamoff size = document.tellg();
     document.seekg(0);
@@ -109,31 +120,92 @@ JobAnswer SendPrintJob(http_t* http, const std::string& queue, const PrinterJob&
         sentWhole ? cupsGetResponse(http, resource.c_str()) : nullptr, &ippDelete);
     if (!response) {
         if (sentWhole && httpError(http) != 0) {
-            return {.taken = false, .unconfirmed = true, .jobId = 0, .reason = CupsUnconfirmed()};
+            return {.answer = {.taken = false, .unconfirmed = true, .jobId = 0, .reason = CupsUnconfirmed()},
+                    .noQueue = false};
         }
         if (!sentWhole && status >= HTTP_STATUS_BAD_REQUEST) {
-            return Refused(httpStatus(status)); // refused before the document
+            return {.answer = Refused(httpStatus(status)), .noQueue = false}; // refused before the document
         }
-        return Refused(httpError(http) != 0 || !sentWhole ? CupsNoAnswer() : LastReason());
+        return {.answer = Refused(httpError(http) != 0 || !sentWhole ? CupsNoAnswer() : LastReason()),
+                .noQueue = false};
     }
-    if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
-        return Refused(LastReason());
+    const ipp_status_t answered = ippGetStatusCode(response.get());
+    if (answered > IPP_STATUS_OK_CONFLICTING) {
+        return {.answer = Refused(LastReason()), .noQueue = answered == IPP_STATUS_ERROR_NOT_FOUND};
     }
     ipp_attribute_t* const id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
-    return {
-        .taken = true, .unconfirmed = false, .jobId = id != nullptr ? ippGetInteger(id, 0) : 0, .reason = {}};
+    return {.answer = {.taken = true,
+                       .unconfirmed = false,
+                       .jobId = id != nullptr ? ippGetInteger(id, 0) : 0,
+                       .reason = {}},
+            .noQueue = false};
+}
+
+enum class QueueMade { Ready, Unknown, NotInTime };
+
+// Runs `makeQueue` on a thread of its own, waited for until `deadline`: the library's steps partly use
+// connections of their own, whose waits are not ours to bound. A step still waiting then ends on its own.
+QueueMade MakeQueueBy(const QueueMaker& makeQueue, const std::string& queue, Clock::time_point deadline) {
+    auto made = std::make_shared<std::promise<bool>>();
+    std::future<bool> ready = made->get_future();
+    try {
+        std::thread([makeQueue, queue, deadline, made] {
+            try {
+                made->set_value(makeQueue(queue, deadline));
+            } catch (...) {
+                made->set_value(false);
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        return QueueMade::NotInTime; // no thread to spare: the printing system is not asked
+    }
+    if (ready.wait_until(deadline) != std::future_status::ready) {
+        return QueueMade::NotInTime;
+    }
+    return ready.get() ? QueueMade::Ready : QueueMade::Unknown;
 }
 
 } // namespace
 
-JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job) {
-    const CupsConnection http(kAnswerWait);
+bool MakeFoundPrinterQueue(const std::string& queue, Clock::time_point deadline) {
+    const CupsConnection http(deadline);
+    if (!http) {
+        return false;
+    }
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+        cupsGetNamedDest(http.get(), queue.c_str(), nullptr),
+        [](cups_dest_t* made) { cupsFreeDests(1, made); });
+    if (!dest) {
+        return false;
+    }
+    const std::unique_ptr<cups_dinfo_t, decltype(&cupsFreeDestInfo)> capabilities(
+        cupsCopyDestInfo(http.get(), dest.get()), &cupsFreeDestInfo);
+    return capabilities != nullptr;
+}
+
+JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job, const QueueMaker& makeQueue) {
+    CupsConnection http(kAnswerWait);
     if (!http) {
         return Refused(CupsNoAnswer());
     }
     // Print-Job on our connection: the library's cupsPrintFile2 asks for the queue first, partly through its
     // default connection, and takes a server that does not answer for a printer that does not exist.
-    return SendPrintJob(http.get(), deviceName.section(QLatin1Char('/'), 0, 0).toStdString(), job);
+    const std::string queue = deviceName.section(QLatin1Char('/'), 0, 0).toStdString();
+    const Attempt attempt = SendPrintJob(http.get(), queue, job);
+    if (!attempt.noQueue) {
+        return attempt.answer;
+    }
+    // The library lists a printer found on the network before the server has a queue for it.
+    switch (MakeQueueBy(makeQueue, queue, Clock::now() + kQueueWait)) {
+    case QueueMade::Ready:
+        http.WaitAtMost(kAnswerWait);
+        return SendPrintJob(http.get(), queue, job).answer;
+    case QueueMade::NotInTime:
+        return Refused(CupsNoAnswer());
+    case QueueMade::Unknown:
+        break;
+    }
+    return attempt.answer;
 }
 
 } // namespace selvane::printing

@@ -80,7 +80,8 @@ public:
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
     // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
     // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer()
-    // when the job was not sent whole.
+    // when the job was not sent whole. A printer listed without a queue yet (found on the network) is given
+    // one first.
     virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 

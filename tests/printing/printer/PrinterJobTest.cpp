@@ -2,16 +2,18 @@
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
 // server's reason by a queue that rejects jobs or a printer removed after it was listed, refused when no
 // server runs or the server does not answer, and not confirmed when the server took the job whole and did
-// not answer. The program's printer hands each document over as a job named after it, holding its pages,
-// in the colour mode and quality set, and tells a refusal with the printer and the reason; no document
-// stays in the temporary folder. A server that does not answer holds nothing for long, nor a job longer
-// than the README says.
+// not answer. A printer listed without a queue yet is given one and printed on. The program's printer hands
+// each document over as a job named after it, holding its pages, in the colour mode and quality set, and
+// tells a refusal with the printer and the reason; no document stays in the temporary folder. A server that
+// does not answer holds nothing for long, nor a job longer than the README says.
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
+#include "tests/fixtures/PrintServerFoundPrinters.h"
 
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printer/CupsConnection.h"
+#include "printing/printer/CupsSubmit.h"
 #include "printing/printer/Printer.h"
 #include "printing/printer/PrintingSystem.h"
 
@@ -19,14 +21,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -40,8 +45,11 @@ const std::string kQueue = "Laser";
 // each bounded), with a margin.
 constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
 
-// The longest a job may wait, as the README says: to connect, then to be sent and answered.
+// The longest a job may wait, as the README says: to connect, then to be sent and answered; for a printer
+// whose queue is still to be made, then for the queue and for the job sent again.
 constexpr std::chrono::seconds kJobHeldAtMost = printing::kConnectWait + printing::kAnswerWait;
+constexpr std::chrono::seconds kNewQueueJobHeldAtMost =
+    kJobHeldAtMost + printing::kQueueWait + printing::kAnswerWait;
 
 // Runs `question`; fails the test when it held the caller longer than `atMost`.
 bool Brief(const std::function<void()>& question, std::chrono::seconds atMost = kHeldAtMost) {
@@ -374,6 +382,99 @@ private slots:
                  QStringLiteral("The printing system at \"%1\" does not answer.").arg(server));
     }
 
+    // A printer the printing system lists without a queue (one found on the network) is given its queue
+    // when a job finds none, and the job is sent again; a printer that has a queue is not given another,
+    // one the printing system does not know is refused as before, and making a queue that takes too long
+    // holds the job no longer than the README says.
+    void aPrinterWithoutAQueueIsGivenOne_data() {
+        QTest::addColumn<bool>("queueThere");
+        QTest::addColumn<QString>("making"); // what making the queue does: "adds", "fails", "hangs"
+        QTest::addColumn<int>("made");       // how often the queue was to be made
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a printer found on the network") << false << "adds" << 1 << QString();
+        QTest::newRow("a printer with its queue") << true << "adds" << 0 << QString();
+        QTest::newRow("a printer the printing system does not know")
+            << false << "fails" << 1 << "The printer or class does not exist.";
+        QTest::newRow("a queue that is not made in time") << false << "hangs" << 1 << "does not answer";
+    }
+    void aPrinterWithoutAQueueIsGivenOne() {
+        QFETCH(bool, queueThere);
+        QFETCH(QString, making);
+        QFETCH(int, made);
+        QFETCH(QString, reason);
+        PreviewFolderGuard temp("jobs_found");
+        PrintServer server;
+        if (queueThere) {
+            server.AddQueue("Office");
+        }
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        const printing::QueueMaker makeQueue =
+            [&server, making, asked](const std::string& queue, std::chrono::steady_clock::time_point by) {
+                ++*asked;
+                if (queue != "Office") {
+                    return false;
+                }
+                if (making == QLatin1String("hangs")) {
+                    std::this_thread::sleep_until(by + std::chrono::seconds(2));
+                    return false;
+                }
+                if (making == QLatin1String("adds")) {
+                    server.AddQueue(queue);
+                    server.Pause(queue);
+                }
+                return making == QLatin1String("adds");
+            };
+        printing::JobAnswer answer;
+        QVERIFY(Brief(
+            [&] {
+                answer = printing::SubmitToCups(QStringLiteral("Office"),
+                                                {.pdf = pdf, .title = "Sheet", .media = "A4"}, makeQueue);
+            },
+            kNewQueueJobHeldAtMost));
+        QCOMPARE(asked->load(), made);
+        if (reason.isEmpty()) {
+            QVERIFY2(answer.taken, answer.reason.c_str());
+            const std::vector<PrintServer::Job> jobs = server.Jobs("Office");
+            QCOMPARE(jobs.size(), std::size_t{1});
+            QCOMPARE(jobs[0].id, answer.jobId);
+        } else {
+            QVERIFY(!answer.taken);
+            QVERIFY2(QString::fromStdString(answer.reason).contains(reason), answer.reason.c_str());
+        }
+    }
+
+    // A printer found on the network, which the printing system lists before it has a queue, prints as
+    // `lp` prints on it: the job finds no queue, the printing system makes one, and the job goes again.
+    void aPrinterFoundOnTheNetworkPrints() {
+        const FoundPrinters office({"Office"});
+        if (!office.Unavailable().empty()) {
+            QSKIP(office.Unavailable().c_str());
+        }
+        PreviewFolderGuard temp("jobs_found_printer");
+        PrintServer server;
+        QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Office")),
+                                 20000);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Office")));
+        printer.NameDocument(SheetName(temp));
+        QString told;
+        QVERIFY(Brief(
+            [&] {
+                try {
+                    PrintTwoPages(printer);
+                } catch (const printing::PrintFailure& failure) {
+                    told = QString::fromUtf8(failure.what());
+                }
+            },
+            kNewQueueJobHeldAtMost));
+        QCOMPARE(told, QString());
+        const std::vector<PrintServer::Job> jobs = server.Jobs("Office");
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
+    }
+
     // A print server that takes connections and never answers holds nothing for long: the run starts on
     // the PDF file and says why, the list and a printer's device come back without the server, and the end
     // of the run does not wait for it; the questions asked in the background end too. Its answer, once it
@@ -463,6 +564,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    FoundPrinters::ReserveBus(); // before anything asks for printers
     QApplication app(argc, argv);
     PrinterJobTest test;
     return QTest::qExec(&test, argc, argv);
