@@ -266,8 +266,8 @@ struct Printer::Impl {
                                                             .colour = device->colorMode() == QPrinter::Color,
                                                             .quality = QualityOf(device->resolution())});
         if (answer.unconfirmed) {
-            throw PrintFailure("The document was sent to the printer \"" + deviceName.toStdString() + "\". " +
-                               answer.reason);
+            throw PrintUnconfirmed("The document was sent to the printer \"" + deviceName.toStdString() +
+                                   "\". " + answer.reason);
         }
         if (!answer.taken) {
             throw PrintFailure(cannotPrint + ": " + WithoutFullStop(answer.reason) + ".");
