@@ -10,6 +10,9 @@ packages=(
   # CUPS: the library the jobs of installed printers go through, and the print server and its commands
   # that the printing tests start on a configuration of their own
   libcups2-dev cups-daemon cups-client
+  # a printer found on the network, for the printing tests: an IPP printer (cups-ipp-utils) announced by
+  # avahi on a D-Bus bus of the test's own, and the filter that readies a PDF for a driverless queue
+  cups-ipp-utils avahi-daemon dbus-daemon cups-filters-core-drivers
   # databases, workbooks
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libpugixml-dev libgsf-1-dev

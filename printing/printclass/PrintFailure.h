@@ -12,4 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A document handed to the printer whose job the printing system did not confirm: it may still print.
+class PrintUnconfirmed : public PrintFailure {
+public:
+    using PrintFailure::PrintFailure;
+};
+
 } // namespace selvane::printing

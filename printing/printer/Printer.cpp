@@ -99,6 +99,15 @@ Sides SidesOf(const QPrinter& device) {
     return Sides::OneSided;
 }
 
+// The quality the engineer set, as the resolution it paints at: Draft, Normal, Best are 150, 300 and 600
+// dots per inch.
+PrintQuality QualityOf(int dpi) {
+    if (dpi < kNormalDpi) {
+        return PrintQuality::Draft;
+    }
+    return dpi > kNormalDpi ? PrintQuality::High : PrintQuality::Normal;
+}
+
 // Gives the finished file `written` the first name of "<stem>.pdf", "<stem> (2).pdf", ... that no file in
 // `folder` has; a file that is there already is never replaced. Returns the name taken.
 fs::path TakeNewName(const fs::path& written, const fs::path& folder, const std::string& stem) {
@@ -239,7 +248,7 @@ struct Printer::Impl {
     }
 
     // Ends the painting and hands the document to the printer; the printing system's refusal is told with
-    // its reason. The file goes either way.
+    // its reason, and so is a job sent that it did not confirm. The file goes either way.
     void SubmitJob() {
         const bool written = painter.end();
         const RemovedAtEnd file{std::exchange(jobFile, {})};
@@ -253,7 +262,13 @@ struct Printer::Impl {
                                                             .media = device->pageLayout().pageSize().key(),
                                                             .copies = device->copyCount(),
                                                             .collate = device->collateCopies(),
-                                                            .sides = SidesOf(*device)});
+                                                            .sides = SidesOf(*device),
+                                                            .colour = device->colorMode() == QPrinter::Color,
+                                                            .quality = QualityOf(device->resolution())});
+        if (answer.unconfirmed) {
+            throw PrintUnconfirmed("The document was sent to the printer \"" + deviceName.toStdString() +
+                                   "\". " + answer.reason);
+        }
         if (!answer.taken) {
             throw PrintFailure(cannotPrint + ": " + WithoutFullStop(answer.reason) + ".");
         }

@@ -24,6 +24,9 @@ struct PrinterDevice {
 // Which sides of the paper a job prints on; "long edge" turns the sheet as a book's page turns.
 enum class Sides { OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
 
+// The quality a job asks for, numbered as IPP numbers print-quality.
+enum class PrintQuality { Draft = 3, Normal = 4, High = 5 };
+
 // A document painted for an installed printer, ready to be handed to it.
 struct PrinterJob {
     std::filesystem::path pdf; // the pages, as a PDF file in the device's page layout
@@ -32,14 +35,20 @@ struct PrinterJob {
     int copies = 1;
     bool collate = false; // with more than one copy: each copy whole before the next
     Sides sides = Sides::OneSided;
+    bool colour = true; // in colour, else in shades of grey
+    PrintQuality quality = PrintQuality::Normal;
 };
 
 // The printing system's answer to a job: taken into the printer's queue (also a paused queue, which prints
-// it later), or refused with the reason it gives.
+// it later), or refused with the reason it gives. A job sent whole whose answer did not come in time is
+// neither: the printing system may still print it.
 struct JobAnswer {
     bool taken = false;
-    int jobId = 0;      // when taken
-    std::string reason; // when refused, e.g. "Destination "Laser" is not accepting jobs."
+    bool unconfirmed = false; // sent whole, no answer
+    int jobId = 0;            // when taken
+    // When refused, e.g. "Destination "Laser" is not accepting jobs."; when unconfirmed, "The printing system
+    // at "/run/cups/cups.sock" did not confirm the job: it may still print."
+    std::string reason;
 };
 
 // How long a window waits for one answer of the printing system. A question not answered by then is left to
@@ -70,7 +79,9 @@ public:
     // name that is not installed.
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
     // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
-    // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer().
+    // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer()
+    // when the job was not sent whole. A printer listed without a queue yet (found on the network) is given
+    // one first.
     virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 

@@ -25,15 +25,20 @@ DispatchOutcome Failed(const std::string& message) {
 }
 
 // What a printer that prints each sheet as a job of its own has printed of the project's `units` when the
-// sheet of units[stopped] failed: the sheets before it, but not that one and those after it.
-std::string SheetsNotPrinted(const std::vector<engine::UnitRecord>& units, std::size_t stopped) {
+// sheet of units[stopped] failed: the sheets before it, but not those after it, nor that one unless its job
+// went to the printer unconfirmed (`sent`).
+std::string SheetsNotPrinted(const std::vector<engine::UnitRecord>& units, std::size_t stopped, bool sent) {
     const std::string of = " of " + std::to_string(units.size()) + ")";
     std::string told;
     if (stopped > 0) {
         told += "\nSheets printed (" + std::to_string(stopped) + of + ": those of the units before it.";
     }
-    told += "\nSheets not printed (" + std::to_string(units.size() - stopped) + of + ":";
-    for (std::size_t i = stopped; i < units.size(); ++i) {
+    const std::size_t notPrinted = sent ? stopped + 1 : stopped;
+    if (notPrinted == units.size()) {
+        return told;
+    }
+    told += "\nSheets not printed (" + std::to_string(units.size() - notPrinted) + of + ":";
+    for (std::size_t i = notPrinted; i < units.size(); ++i) {
         told += "\n" + rt::Trim(units[i].unitTag);
     }
     return told;
@@ -78,10 +83,12 @@ DispatchOutcome PrintProject(const AppState& state, const std::string& projectNa
         } catch (const PrintFailure& failure) {
             // The sheets after it are not tried: a printer that refused one refuses the next alike.
             devices.printer.AbandonBatch();
+            const bool sent = dynamic_cast<const PrintUnconfirmed*>(&failure) != nullptr;
             std::string message = "The performance data sheet of unit " + rt::Trim(units[i].unitTag) +
-                                  " could not be printed. " + failure.what();
+                                  (sent ? " may not have been printed. " : " could not be printed. ") +
+                                  failure.what();
             if (!devices.printer.WritesFile()) {
-                message += SheetsNotPrinted(units, i);
+                message += SheetsNotPrinted(units, i, sent);
             }
             return told(Failed(message));
         }

@@ -1,14 +1,19 @@
 // The jobs of an installed printer, against a CUPS server of the test's own. The platform's printing system
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
-// server's reason by a queue that rejects jobs or a printer removed after it was listed, and refused when no
-// server runs or the server does not answer. The program's printer hands each document over as a job named
-// after it, holding its pages, and tells a refusal with the printer and the reason; no document stays in
-// the temporary folder. A server that does not answer holds nothing for long.
+// server's reason by a queue that rejects jobs or a printer removed after it was listed, refused when no
+// server runs or the server does not answer, and not confirmed when the server took the job whole and did
+// not answer. A printer listed without a queue yet is given one and printed on. The program's printer hands
+// each document over as a job named after it, holding its pages, in the colour mode and quality set, and
+// tells a refusal with the printer and the reason; no document stays in the temporary folder. A server that
+// does not answer holds nothing for long, nor a job longer than the README says.
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
+#include "tests/fixtures/PrintServerFoundPrinters.h"
 
 #include "printing/printclass/PrintFailure.h"
+#include "printing/printer/CupsConnection.h"
+#include "printing/printer/CupsSubmit.h"
 #include "printing/printer/Printer.h"
 #include "printing/printer/PrintingSystem.h"
 
@@ -16,13 +21,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -36,12 +45,18 @@ const std::string kQueue = "Laser";
 // each bounded), with a margin.
 constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
 
-// Runs `question`; fails the test when it held the caller longer than kHeldAtMost.
-bool Brief(const std::function<void()>& question) {
+// The longest a job may wait, as the README says: to connect, then to be sent and answered; for a printer
+// whose queue is still to be made, then for the queue and for the job sent again.
+constexpr std::chrono::seconds kJobHeldAtMost = printing::kConnectWait + printing::kAnswerWait;
+constexpr std::chrono::seconds kNewQueueJobHeldAtMost =
+    kJobHeldAtMost + printing::kQueueWait + printing::kAnswerWait;
+
+// Runs `question`; fails the test when it held the caller longer than `atMost`.
+bool Brief(const std::function<void()>& question, std::chrono::seconds atMost = kHeldAtMost) {
     const auto start = std::chrono::steady_clock::now();
     question();
     const auto held = std::chrono::steady_clock::now() - start;
-    if (held < kHeldAtMost) {
+    if (held < atMost) {
         return true;
     }
     qWarning("held for %lld ms",
@@ -82,14 +97,24 @@ QString Reason(Mishap mishap, const PrintServer& server) {
     case Mishap::Removed:
         return QStringLiteral("The printer or class does not exist.");
     case Mishap::ServerStopped:
-    case Mishap::ServerSilent:
         return QStringLiteral("The printing system at \"%1\" does not answer.")
+            .arg(QString::fromStdString(server.Address()));
+    case Mishap::ServerSilent:
+        return QStringLiteral("The printing system at \"%1\" did not confirm the job: it may still print.")
             .arg(QString::fromStdString(server.Address()));
     case Mishap::None:
     case Mishap::Paused:
         break;
     }
     return {};
+}
+
+// What the engineer is told of a document the printer "Laser" did not print.
+QString Told(Mishap mishap, const PrintServer& server) {
+    if (mishap == Mishap::ServerSilent) {
+        return QStringLiteral("The document was sent to the printer \"Laser\". ") + Reason(mishap, server);
+    }
+    return QStringLiteral("The printer \"Laser\" could not print the document: ") + Reason(mishap, server);
 }
 
 // pdfinfo's "Pages" and "Page size" of a PDF file, and its text.
@@ -177,6 +202,7 @@ private slots:
                               {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
         }));
         QCOMPARE(answer.taken, taken);
+        QCOMPARE(answer.unconfirmed, mishap == Mishap::ServerSilent);
         QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, server));
         if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped || mishap == Mishap::ServerSilent) {
             return; // no queue left to list
@@ -286,6 +312,169 @@ private slots:
         QCOMPARE(jobs[0].copies, copies);
     }
 
+    // A queue's own defaults, grey and draft, reach no job: each prints in the colour mode and the quality
+    // set on the printer.
+    void aJobPrintsInTheColourModeAndQualitySet_data() {
+        QTest::addColumn<int>("colorMode"); // as Printer Setup sets it: 1 grayscale, 2 colour
+        QTest::addColumn<int>("dpi");       // Draft, Normal, Best: 150, 300, 600
+        QTest::addColumn<QString>("colourKeyword");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("Color and Best") << 2 << 600 << "color" << 5;
+        QTest::newRow("Grayscale and Normal") << 1 << 300 << "monochrome" << 4;
+        QTest::newRow("Color and Draft") << 2 << 150 << "color" << 3;
+    }
+    void aJobPrintsInTheColourModeAndQualitySet() {
+        QFETCH(int, colorMode);
+        QFETCH(int, dpi);
+        QFETCH(QString, colourKeyword);
+        QFETCH(int, quality);
+        PreviewFolderGuard temp("jobs_colour");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.SetDefaults(kQueue, {"print-color-mode-default=monochrome", "print-quality-default=3"});
+        server.Pause(kQueue);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Laser")));
+        printer.SetColorMode(colorMode);
+        printer.SetQuality(dpi);
+        printer.NameDocument(SheetName(temp));
+        PrintTwoPages(printer);
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(jobs[0].colourMode), colourKeyword);
+        QCOMPARE(jobs[0].quality, quality);
+    }
+
+    // A job to a server that takes the connection and never answers waits no longer than the README says,
+    // whatever the size of its document: one the server's socket cannot hold is not sent whole.
+    void aJobWaitsNoLongerThanTheReadmeSays() {
+        PreviewFolderGuard temp("jobs_bound");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Freeze();
+        const fs::path large = temp.Folder() / "large";
+        std::ofstream(large, std::ios::binary) << std::string(std::size_t{16} << 20, '%');
+        printing::JobAnswer answer;
+        QVERIFY(Brief(
+            [&] {
+                answer = printing::PlatformPrintingSystem().Submit(
+                    QStringLiteral("Laser"), {.pdf = large, .title = "Large", .media = "A4"});
+            },
+            kJobHeldAtMost));
+        QVERIFY(!answer.taken);
+        QVERIFY(!answer.unconfirmed);
+        QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, server));
+    }
+
+    // A server set with its port is named with it.
+    void aServerIsNamedAsItWasSet() {
+        PreviewFolderGuard temp("jobs_named");
+        const PrintServer restoresTheServer;
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(FreeLoopbackPort());
+        PrintServer::PointAt(server.toStdString());
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        const printing::JobAnswer answer = printing::PlatformPrintingSystem().Submit(
+            QStringLiteral("Laser"), {.pdf = pdf, .title = "Sheet", .media = "A4"});
+        QCOMPARE(QString::fromStdString(answer.reason),
+                 QStringLiteral("The printing system at \"%1\" does not answer.").arg(server));
+        QCOMPARE(QString::fromStdString(printing::PlatformPrintingSystem().NoAnswer()),
+                 QStringLiteral("The printing system at \"%1\" does not answer.").arg(server));
+    }
+
+    // A printer the printing system lists without a queue (one found on the network) is given its queue
+    // when a job finds none, and the job is sent again; a printer that has a queue is not given another,
+    // one the printing system does not know is refused as before, and making a queue that takes too long
+    // holds the job no longer than the README says.
+    void aPrinterWithoutAQueueIsGivenOne_data() {
+        QTest::addColumn<bool>("queueThere");
+        QTest::addColumn<QString>("making"); // what making the queue does: "adds", "fails", "hangs"
+        QTest::addColumn<int>("made");       // how often the queue was to be made
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a printer found on the network") << false << "adds" << 1 << QString();
+        QTest::newRow("a printer with its queue") << true << "adds" << 0 << QString();
+        QTest::newRow("a printer the printing system does not know")
+            << false << "fails" << 1 << "The printer or class does not exist.";
+        QTest::newRow("a queue that is not made in time") << false << "hangs" << 1 << "does not answer";
+    }
+    void aPrinterWithoutAQueueIsGivenOne() {
+        QFETCH(bool, queueThere);
+        QFETCH(QString, making);
+        QFETCH(int, made);
+        QFETCH(QString, reason);
+        PreviewFolderGuard temp("jobs_found");
+        PrintServer server;
+        if (queueThere) {
+            server.AddQueue("Office");
+        }
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        const printing::QueueMaker makeQueue =
+            [&server, making, asked](const std::string& queue, std::chrono::steady_clock::time_point by) {
+                ++*asked;
+                if (queue != "Office") {
+                    return false;
+                }
+                if (making == QLatin1String("hangs")) {
+                    std::this_thread::sleep_until(by + std::chrono::seconds(2));
+                    return false;
+                }
+                if (making == QLatin1String("adds")) {
+                    server.AddQueue(queue);
+                    server.Pause(queue);
+                }
+                return making == QLatin1String("adds");
+            };
+        printing::JobAnswer answer;
+        QVERIFY(Brief(
+            [&] {
+                answer = printing::SubmitToCups(QStringLiteral("Office"),
+                                                {.pdf = pdf, .title = "Sheet", .media = "A4"}, makeQueue);
+            },
+            kNewQueueJobHeldAtMost));
+        QCOMPARE(asked->load(), made);
+        if (reason.isEmpty()) {
+            QVERIFY2(answer.taken, answer.reason.c_str());
+            const std::vector<PrintServer::Job> jobs = server.Jobs("Office");
+            QCOMPARE(jobs.size(), std::size_t{1});
+            QCOMPARE(jobs[0].id, answer.jobId);
+        } else {
+            QVERIFY(!answer.taken);
+            QVERIFY2(QString::fromStdString(answer.reason).contains(reason), answer.reason.c_str());
+        }
+    }
+
+    // A printer found on the network, which the printing system lists before it has a queue, prints as
+    // `lp` prints on it: the job finds no queue, the printing system makes one, and the job goes again.
+    void aPrinterFoundOnTheNetworkPrints() {
+        const FoundPrinters office({"Office"});
+        if (!office.Unavailable().empty()) {
+            QSKIP(office.Unavailable().c_str());
+        }
+        PreviewFolderGuard temp("jobs_found_printer");
+        PrintServer server;
+        QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Office")),
+                                 20000);
+        printing::Printer printer;
+        QVERIFY(printer.Select(QStringLiteral("Office")));
+        printer.NameDocument(SheetName(temp));
+        QString told;
+        QVERIFY(Brief(
+            [&] {
+                try {
+                    PrintTwoPages(printer);
+                } catch (const printing::PrintFailure& failure) {
+                    told = QString::fromUtf8(failure.what());
+                }
+            },
+            kNewQueueJobHeldAtMost));
+        QCOMPARE(told, QString());
+        const std::vector<PrintServer::Job> jobs = server.Jobs("Office");
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
+    }
+
     // A print server that takes connections and never answers holds nothing for long: the run starts on
     // the PDF file and says why, the list and a printer's device come back without the server, and the end
     // of the run does not wait for it; the questions asked in the background end too. Its answer, once it
@@ -294,7 +483,7 @@ private slots:
         PrintServer server;
         server.AddQueue(kQueue);
         server.Freeze();
-        const std::string noAnswer = Reason(Mishap::ServerSilent, server).toStdString();
+        const std::string noAnswer = Reason(Mishap::ServerStopped, server).toStdString();
         QVERIFY(Brief([] { printing::Printer gone; }));
         printing::Printer printer;
         QStringList names;
@@ -343,8 +532,7 @@ private slots:
                 told = QString::fromUtf8(failure.what());
             }
         }));
-        QCOMPARE(told, QStringLiteral("The printer \"Laser\" could not print the document: %1")
-                           .arg(Reason(mishap, server)));
+        QCOMPARE(told, Told(mishap, server));
         QVERIFY(FilesIn(temp.Folder()).empty());
         if (mishap == Mishap::Rejecting) {
             server.Accept(kQueue);
@@ -376,6 +564,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    FoundPrinters::ReserveBus(); // before anything asks for printers
     QApplication app(argc, argv);
     PrinterJobTest test;
     return QTest::qExec(&test, argc, argv);

@@ -69,7 +69,7 @@ private:
 // A printing system that notes each question it is asked and whether the engineer waited for it (asked on
 // the main thread). Its installed printers are the names it is given; a PDF device stands in for each. It
 // takes every job, or refuses from the job numbered `refuseFrom` (from 1) on, as a queue that stops
-// accepting jobs.
+// accepting jobs, or, when `unconfirmed`, as a server that stops answering once it has a job whole.
 class NotingPrintingSystem : public printing::PrintingSystem {
 public:
     struct Question {
@@ -115,6 +115,12 @@ public:
         std::string head(5, '\0');
         file.read(head.data(), 5);
         jobs.push_back({deviceName, job.title, head == "%PDF-"});
+        if (refuseFrom > 0 && jobs.size() >= refuseFrom && unconfirmed) {
+            return {.taken = false,
+                    .unconfirmed = true,
+                    .jobId = 0,
+                    .reason = "The printing system at \"hung\" did not confirm the job: it may still print."};
+        }
         if (refuseFrom > 0 && jobs.size() >= refuseFrom) {
             return {.taken = false,
                     .jobId = 0,
@@ -133,6 +139,7 @@ public:
     }
 
     std::size_t refuseFrom = 0;
+    bool unconfirmed = false;
     mutable std::vector<Job> jobs; // asked on the main thread only
 
 private:
@@ -738,26 +745,41 @@ private slots:
 
     // On an installed printer each sheet of a project is a job named after it. The first job refused stops
     // the run: the message names that unit and the reason, counts the sheets printed before it and lists
-    // the units whose sheets were not printed; "Printing Completed" only when every job was taken.
+    // the units whose sheets were not printed; "Printing Completed" only when every job was taken. A job
+    // sent that the printing system did not confirm stops the run too, its sheet neither printed nor not.
     void projectOnAnInstalledPrinterTellsTheSheetsNotPrinted_data() {
         QTest::addColumn<std::size_t>("refuseFrom");
+        QTest::addColumn<bool>("unconfirmed");
         QTest::addColumn<QString>("message");
         const QString refused = QStringLiteral(
             "could not be printed. The printer \"Office Laser\" could not print the document: Destination "
             "\"Office Laser\" is not accepting jobs.\n");
-        QTest::newRow("every job taken") << std::size_t{0} << "Printing Completed";
+        QTest::newRow("every job taken") << std::size_t{0} << false << "Printing Completed";
         QTest::newRow("refused from the third job")
-            << std::size_t{3}
+            << std::size_t{3} << false
             << "The performance data sheet of unit FCU-03 " + refused +
                    "Sheets printed (2 of 6): those of the units before it.\n"
                    "Sheets not printed (4 of 6):\nFCU-03\nFCU-04\nFCU-05\nFCU-06";
         QTest::newRow("refused from the first job")
-            << std::size_t{1}
+            << std::size_t{1} << false
             << "The performance data sheet of unit FCU-01 " + refused +
                    "Sheets not printed (6 of 6):\nFCU-01\nFCU-02\nFCU-03\nFCU-04\nFCU-05\nFCU-06";
+        const QString unconfirmed = QStringLiteral(
+            "may not have been printed. The document was sent to the printer \"Office Laser\". The printing "
+            "system at \"hung\" did not confirm the job: it may still print.\n");
+        QTest::newRow("the third job not confirmed")
+            << std::size_t{3} << true
+            << "The performance data sheet of unit FCU-03 " + unconfirmed +
+                   "Sheets printed (2 of 6): those of the units before it.\n"
+                   "Sheets not printed (3 of 6):\nFCU-04\nFCU-05\nFCU-06";
+        QTest::newRow("the last job not confirmed")
+            << std::size_t{6} << true
+            << "The performance data sheet of unit FCU-06 " + unconfirmed +
+                   "Sheets printed (5 of 6): those of the units before it.";
     }
     void projectOnAnInstalledPrinterTellsTheSheetsNotPrinted() {
         QFETCH(std::size_t, refuseFrom);
+        QFETCH(bool, unconfirmed);
         QFETCH(QString, message);
         SheetProgramFolder folder("dispatch_refused"); // made before TEMP names the folder of the pages
         PreviewFolderGuard pages("dispatch_refused");
@@ -770,6 +792,7 @@ private slots:
         state.PrintMode = "Project";
         NotingPrintingSystem system;
         system.refuseFrom = refuseFrom;
+        system.unconfirmed = unconfirmed;
         printing::Printer printer(system);
         printer.AwaitPrintingSystem();
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
