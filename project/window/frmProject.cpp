@@ -9,6 +9,7 @@
 #include "project/frmMain.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "project/window/ProjectDeletion.h"
+#include "project/window/RemarksValidator.h"
 #include "session/AppState.h"
 #include "session/ProgramVersion.h"
 #include "ui_frmProject.h"
@@ -109,9 +110,7 @@ void frmProject::Connect() {
     connect(ui_->sstProject, &QTabWidget::currentChanged, this,
             [this](int index) { desktop::GuardEvent(this, [this, index] { sstProject_Click(index); }); });
     // The remarks box holds what the record keeps, behind the blank it shows them behind while that is there.
-    connect(ui_->txtRem, &QLineEdit::textChanged, this, [this](const QString& text) {
-        ui_->txtRem->setMaxLength(RemarksBoxMaxLength(text.toStdString()));
-    });
+    ui_->txtRem->setValidator(new RemarksValidator(ui_->txtRem));
     // Enter in a header box acts as Update, the default button of the editing layout.
     for (QLineEdit* box : ui_->fraProject->findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::returnPressed, this, [this] {

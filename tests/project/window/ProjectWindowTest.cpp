@@ -6,6 +6,8 @@
 #include "platform/runtime/Dates.h"
 #include "project/window/frmProject.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -87,6 +89,8 @@ private slots:
     }
     void newProjectWritesItsHeader();
     void editKeepsDatedAndVersion();
+    void remarksEditWhereTheCursorStands_data();
+    void remarksEditWhereTheCursorStands();
     void legacyHeaderKeepsItsFields();
     void headerReopenedAndSavedAgainKeepsItsBytes();
     void failedWriteKeepsTheOldHeader();
@@ -217,6 +221,106 @@ void ProjectWindowTest::editKeepsDatedAndVersion() {
     window.Press("cmdCancel");
     QCOMPARE(window.Box("txtRem")->text(), QLatin1Char(' ') + remark);
     QVERIFY(window.Get<QWidget>("fraMain")->isVisible());
+}
+
+// The remarks box edits as every box does, wherever the cursor stands, and holds what the record keeps:
+// typed over with `start` key by key after a click into it, then the steps as keys ("Home", "Right*8",
+// "Shift+Right*7", "Delete", "Backspace", "Undo", "Paste" of `clipboard`, or text typed after "="). Update
+// then stores what the box shows, behind the blank it is shown behind.
+void ProjectWindowTest::remarksEditWhereTheCursorStands_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    const QString full = QLatin1Char(' ') + QString(250, QLatin1Char('r'));
+    QTest::newRow("typed in the middle")
+        << " Harbour side" << "" << QStringList{"Home", "Right*8", "= north"} << " Harbour north side";
+    QTest::newRow("typed in the middle without the blank")
+        << "Harbour side" << "" << QStringList{"Home", "Right*7", "= north"} << "Harbour north side";
+    QTest::newRow("pasted in the middle")
+        << " Harbour side" << " north" << QStringList{"Home", "Right*8", "Paste"} << " Harbour north side";
+    QTest::newRow("deleted in the middle")
+        << " Harbour north side" << "" << QStringList{"Home", "Right*8", "Delete*6"} << " Harbour side";
+    QTest::newRow("backspaced in the middle")
+        << " Harbour north side" << "" << QStringList{"Home", "Right*14", "Backspace*6"} << " Harbour side";
+    QTest::newRow("a selection typed over")
+        << " Harbour side" << "" << QStringList{"Home", "Right", "Shift+Right*7", "=Marina"} << " Marina side";
+    QTest::newRow("the blank deleted, then typed at the start")
+        << " Harbour side" << "" << QStringList{"Home", "Delete", "=The "} << "The Harbour side";
+    QTest::newRow("typing in the middle undone")
+        << " Harbour side" << "" << QStringList{"Home", "Right*8", "= north", "Undo"} << " Harbour side";
+    QTest::newRow("a paste in the middle undone")
+        << " Harbour side" << " north" << QStringList{"Home", "Right*8", "Paste", "Undo"} << " Harbour side";
+    QTest::newRow("a full box refuses a key in its middle, then takes one for one deleted")
+        << full << "" << QStringList{"Home", "Right*5", "=x", "Delete", "=x"}
+        << QStringLiteral(" rrrrx") + QString(245, QLatin1Char('r'));
+    QTest::newRow("a full box without the blank refuses a key in its middle")
+        << QString(250, QLatin1Char('r')) << "" << QStringList{"Home", "Right*3", "=x"}
+        << QString(250, QLatin1Char('r'));
+    QTest::newRow("a full box without the blank takes the blank at its start")
+        << QString(250, QLatin1Char('r')) << "" << QStringList{"Home", "= "} << full;
+    QTest::newRow("a long paste over the whole box is cut to the record")
+        << " Harbour side" << QString(260, QLatin1Char('p')) << QStringList{"SelectAll", "Paste"}
+        << QString(250, QLatin1Char('p'));
+    QTest::newRow("a long paste in the middle is cut to what fits")
+        << QLatin1Char(' ') + QString(240, QLatin1Char('r')) << QString(20, QLatin1Char('p'))
+        << QStringList{"Home", "Right*3", "Paste", "=q"}
+        << QStringLiteral(" rr") + QString(10, QLatin1Char('p')) + QString(238, QLatin1Char('r'));
+}
+
+void ProjectWindowTest::remarksEditWhereTheCursorStands() {
+    QFETCH(QString, start);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.Click({"Alpha", "Project Details"});
+    window.Press("cmdEdit");
+    QLineEdit* box = window.Box("txtRem");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, start);
+    QCOMPARE(box->text(), start);
+    QApplication::clipboard()->setText(clipboard);
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1Char('='))) {
+            QTest::keyClicks(box, step.mid(1));
+            continue;
+        }
+        const QStringList named = step.split(QLatin1Char('*'));
+        const int times = named.size() > 1 ? named[1].toInt() : 1;
+        const QString key = named[0];
+        for (int i = 0; i < times; ++i) {
+            if (key == QLatin1String("Home")) {
+                QTest::keyClick(box, Qt::Key_Home);
+            } else if (key == QLatin1String("Right")) {
+                QTest::keyClick(box, Qt::Key_Right);
+            } else if (key == QLatin1String("Shift+Right")) {
+                QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            } else if (key == QLatin1String("Delete")) {
+                QTest::keyClick(box, Qt::Key_Delete);
+            } else if (key == QLatin1String("Backspace")) {
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else if (key == QLatin1String("Undo")) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            } else if (key == QLatin1String("Paste")) {
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else if (key == QLatin1String("SelectAll")) {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            } else {
+                QFAIL(qPrintable(QStringLiteral("no step ") + step));
+            }
+        }
+    }
+    QCOMPARE(box->text(), shown);
+
+    window.Press("cmdUpdate");
+    const QString stored = shown.startsWith(QLatin1Char(' ')) ? shown.mid(1) : shown;
+    QCOMPARE(QString::fromStdString(engine::TextAsShown(engine::ReadProjectRecord(fixture.Files("Alpha")).record.Remarks)),
+             stored);
 }
 
 // A header of 446 bytes, as legacy projects have: its fields show and an edit keeps them.
