@@ -92,7 +92,11 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     // Load, in this order: settings, side bar check mark, saved system colours, colour scheme, area colour,
     // the window itself, the side bar.
     state_.Settings = engine::UserSettings{};
-    const auto loaded = engine::LoadSettings(state_.SettingsFile, state_.Settings);
+    std::string unreadReason;
+    const auto loaded = engine::LoadSettings(state_.SettingsFile, state_.Settings, &unreadReason);
+    if (loaded == engine::SettingsLoad::Unread) {
+        unreadSettings_ = state_.Settings;
+    }
     mnuSS_->setChecked(state_.Settings.SidebarShown == "True");
     state_.SavedSysColors = desktop::ReadSystemColors();
     ApplyColorScheme(engine::SchemeNumber(state_.Settings.ColorScheme).value_or(-1));
@@ -104,6 +108,14 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
         sidebar_->hide();
     }
 
+    if (loaded == engine::SettingsLoad::Unread) {
+        desktop::CreateMessageBox(
+            this, QMessageBox::Information,
+            QStringLiteral("The settings file %1 could not be read: %2. The default settings are used; the file "
+                           "is left as it is unless you change a setting.")
+                .arg(SettingsPath(state_), QString::fromStdString(unreadReason)))
+            ->open();
+    }
     if (loaded == engine::SettingsLoad::Damaged) {
         desktop::CreateMessageBox(
             this, QMessageBox::Information,
@@ -151,7 +163,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     desktop::GuardEvent(this, [this] {
         mdiArea_->closeAllSubWindows();
-        if (const auto error = engine::SaveSettings(state_.SettingsFile, state_.Settings)) {
+        // A file that could not be read is not replaced by settings nobody changed.
+        const bool keepFile = unreadSettings_ && *unreadSettings_ == state_.Settings;
+        if (const auto error = keepFile ? std::nullopt : engine::SaveSettings(state_.SettingsFile, state_.Settings)) {
             desktop::ShowMessageBox(
                 this, QMessageBox::Warning,
                 QStringLiteral("The settings could not be saved. %1").arg(QString::fromStdString(*error)));

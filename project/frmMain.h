@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/settings/UserSettings.h"
+
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+#include <optional>
 
 class QAction;
 class QDockWidget;
@@ -80,6 +84,7 @@ private:
     QMenu* mnuWIN_ = nullptr;
     QMenu* mnuOperate_ = nullptr;
     QList<QAction*> windowList_;
+    std::optional<engine::UserSettings> unreadSettings_; // the settings used when the file could not be read
 };
 
 } // namespace selvane::project

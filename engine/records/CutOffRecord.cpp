@@ -1,11 +1,13 @@
 #include "engine/records/CutOffRecord.h"
 
+#include "engine/records/FilePresence.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -59,10 +61,26 @@ void RefuseCutOffUnitFile(const ProjectFiles& project, std::string_view notDone)
     }
 }
 
+namespace {
+
+// Whether an entry of that name is there, a symbolic link to nothing as well; one that cannot be examined is
+// told, never taken for a free name.
+bool NameTaken(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) {
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return false;
+    }
+    throw RecordFileError(CannotReadMessage(path, SystemErrorText(errno)));
+}
+
+} // namespace
+
 fs::path CutOffRecordPath(const ProjectFiles& project) {
     fs::path path = project.WithExtension(kSetAsideExtension);
-    std::error_code error;
-    for (int number = 2; fs::exists(fs::symlink_status(path, error)); ++number) {
+    for (int number = 2; NameTaken(path); ++number) {
         path = project.WithExtension(std::string(kSetAsideExtension) + "-" + std::to_string(number));
     }
     return path;

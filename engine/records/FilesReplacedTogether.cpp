@@ -1,6 +1,9 @@
 #include "engine/records/FilesReplacedTogether.h"
 
+#include "engine/records/FilePresence.h"
+
 #include <optional>
+#include <system_error>
 
 namespace selvane::engine {
 
@@ -9,19 +12,27 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsStaged(const fs::path& target) {
+    return FileIsThere(StagedPath(target));
+}
+
+// Removes the staged copy of `target` (`inject` sees StagedRemoval first); 0 when it is gone (or was never
+// there), else the error that kept it.
+int RemoveStaged(const fs::path& target, const FailureInjector& inject = {}) {
+    try {
+        if (inject) {
+            inject(ReplaceStep::StagedRemoval);
+        }
+    } catch (const std::system_error& failure) {
+        return failure.code().value();
+    }
     std::error_code error;
-    return fs::exists(StagedPath(target), error);
+    fs::remove(StagedPath(target), error);
+    return error && error != std::errc::no_such_file_or_directory ? error.value() : 0;
 }
 
-void RemoveStaged(const fs::path& target) {
-    std::error_code ignored;
-    fs::remove(StagedPath(target), ignored);
-}
-
-// The file as it was before the change: its bytes, or none when it was missing.
+// The file as it was before the change: its bytes, or none when it was not there.
 std::optional<std::string> OldContents(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+    if (!FileIsThere(path)) {
         return std::nullopt;
     }
     return ReadFileContents(path);
@@ -59,9 +70,17 @@ void ReplaceFilesTogether(const std::vector<NewFileContents>& files, const Files
             ++replaced;
         }
     } catch (const std::exception& failure) {
-        // The last file's staged copy goes first: without it nothing of this change is finished later.
-        for (auto file = files.rbegin(); file != files.rend(); ++file) {
-            RemoveStaged(file->target);
+        // The last file's staged copy goes first: without it nothing of this change is finished later. While
+        // it stays, the next settling finishes the change, so nothing is undone and the others stay staged.
+        if (const int kept = RemoveStaged(files.back().target, stepsOf(files.back().target)); kept != 0) {
+            throw ChangeLeftStaged(std::string(failure.what()) + " The file \"" +
+                                   StagedPath(files.back().target).string() + "\" could not be removed (" +
+                                   SystemErrorText(kept) +
+                                   "), so the change stays staged: it is finished the next time these files "
+                                   "are read or saved.");
+        }
+        for (auto file = files.rbegin() + 1; file != files.rend(); ++file) {
+            RemoveStaged(file->target, stepsOf(file->target));
         }
         std::string notRestored;
         while (replaced > 0) {

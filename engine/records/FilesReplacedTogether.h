@@ -19,6 +19,13 @@ struct NewFileContents {
     std::string contents;
 };
 
+// A change that failed after the last file was staged whole and whose staged copy could not be removed: it
+// was not undone, and the next settling (SettleStagedFiles) finishes it; the message says so.
+class ChangeLeftStaged : public RecordFileError {
+public:
+    using RecordFileError::RecordFileError;
+};
+
 // Replaces every file with its new contents, all or none. Each new file is first staged complete beside its
 // old one, in the order given (StageFileContents, "<target>.pending"; `inject` sees TemporaryWritten of
 // each), then each takes its old file's place in the same order (CommitStagedFile; `inject` sees
@@ -26,7 +33,8 @@ struct NewFileContents {
 // complete, and a change stopped from then on is finished by SettleStagedFiles; a change stopped before it
 // is undone there. A failure puts back the old files already replaced (a file that was missing is removed
 // again), removes what was staged, the last file's copy first, and throws RecordFileError naming the file
-// that failed. The caller holds the project's lock (ProjectLock).
+// that failed. When the last file's copy cannot be removed, the change is left for the next settling to finish
+// (nothing is put back) and ChangeLeftStaged is thrown. The caller holds the project's lock (ProjectLock).
 void ReplaceFilesTogether(const std::vector<NewFileContents>& files, const FilesFailureInjector& inject = {});
 
 // True when one of `targets` has a staged copy beside it.

@@ -2,6 +2,7 @@
 
 #include "engine/records/ControlsFiles.h"
 #include "engine/records/FileLocking.h"
+#include "engine/records/FilePresence.h"
 #include "engine/records/ImportFiles.h"
 #include "engine/records/LockWait.h"
 #include "engine/records/RecordFile.h"
@@ -36,12 +37,16 @@ std::string HeldBy(const ProjectFiles& project) {
            "\" is being changed by another copy of the program (it holds " + Quoted(project.LockPath()) + ")";
 }
 
+[[noreturn]] void ThrowLockUnusable(const ProjectFiles& project, const std::string& reason) {
+    throw RecordFileError("The lock file " + Quoted(project.LockPath()) + " of the project \"" + project.Name() +
+                          "\" cannot be used: " + reason + "; nothing was changed.");
+}
+
 [[noreturn]] void ThrowNotLocked(const ProjectFiles& project, int error) {
-    throw RecordFileError(
-        error == EWOULDBLOCK
-            ? HeldBy(project) + "; nothing was changed."
-            : "The lock file " + Quoted(project.LockPath()) + " of the project \"" + project.Name() +
-                  "\" cannot be used: " + std::generic_category().message(error) + "; nothing was changed.");
+    if (error == EWOULDBLOCK) {
+        throw RecordFileError(HeldBy(project) + "; nothing was changed.");
+    }
+    ThrowLockUnusable(project, SystemErrorText(error));
 }
 
 [[noreturn]] void ThrowProjectGone(const ProjectFiles& project) {
@@ -128,6 +133,10 @@ int OpenLockFile(const ProjectFiles& project, ProjectPresence presence, bool& cr
         }
         if (errno != EEXIST) {
             ThrowNotLocked(project, errno);
+        }
+        // The name is taken and yet opens nothing: a symbolic link to a file that is not there.
+        if (const FileLook look = LookAtFile(path); look.presence == FilePresence::Unreadable) {
+            ThrowLockUnusable(project, look.reason);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/records/RecordFile.h"
 
 #include "engine/records/FileLocking.h"
+#include "engine/records/FilePresence.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,10 +24,6 @@ namespace selvane::engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string SystemErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 // A replacement that failed for a reason of the system (a full disk, a lost device), told in words.
 [[noreturn]] void ThrowNotSaved(const fs::path& target, int error) {
@@ -272,13 +269,30 @@ void CommitStagedFile(const fs::path& target, const FailureInjector& inject) {
     }
 }
 
+namespace {
+
+// Cuts the file back to `length` bytes and flushes it to disk; 0, or the error that stopped it.
+int CutBack(const fs::path& file, off_t length) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+} // namespace
+
 void AppendFileContents(const fs::path& target, std::string_view bytes, const FailureInjector& inject) {
-    const fs::path file = ResolvedTarget(target);
-    std::error_code missing;
-    if (!fs::exists(file, missing)) {
+    // Asked of the name itself: a link to a file that is not there is no file to make anew.
+    if (!FileIsThere(target)) {
         ReplaceFileContents(target, std::string(bytes), inject);
         return;
     }
+    const fs::path file = ResolvedTarget(target);
     WritableMode(file, target);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     struct stat status {};
@@ -311,26 +325,38 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         throw;
     }
     if (::close(fd) != 0) {
+        // A late write error (a network file system tells it at the close): the record may have reached the
+        // file all the same, so the file is cut back as after any other failure.
         const int error = errno;
-        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+        std::string message = "Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error);
+        if (const int cut = CutBack(file, oldLength); cut != 0) {
+            message += ". It could not be cut back to its old length (" + SystemErrorText(cut) +
+                       "), so it may hold the new record";
+        }
+        throw RecordFileError(message);
     }
 }
 
 namespace {
 
-RecordFileError ReadFailure(const fs::path& path) {
-    return RecordFileError("Cannot read the file \"" + path.string() + "\"");
+// A read that failed, with the system's reason when it gave one.
+RecordFileError ReadFailure(const fs::path& path, int error = errno) {
+    return RecordFileError(CannotReadMessage(path, error != 0 ? SystemErrorText(error) : "the read failed"));
 }
 
-// The file opened for reading from its start; none when it does not exist.
+// The file opened for reading from its start; none when it is not there (see FileIsThere).
 std::optional<std::ifstream> OpenToRead(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+    if (!FileIsThere(path)) {
         return std::nullopt;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open() || fs::is_directory(path, error)) {
+    if (!in.is_open()) {
         throw ReadFailure(path);
+    }
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        throw RecordFileError(CannotReadMessage(path, "it is a folder"));
     }
     return in;
 }
@@ -413,11 +439,11 @@ namespace {
 
 // Length of the file in bytes; 0 for a missing file.
 std::size_t FileLength(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
+    if (!FileIsThere(path)) {
         return 0;
     }
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
     if (error || !fs::is_regular_file(status)) {
         throw RecordFileError("The path \"" + path.string() + "\" is no file that records can be read from" +
                               (error ? ": " + error.message() : std::string(".")));

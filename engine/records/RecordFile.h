@@ -24,6 +24,7 @@ enum class ReplaceStep {
     TemporaryWritten, // the temporary file is complete and closed
     BeforeRename,     // the last step before the temporary file takes the target's name
     AppendWritten,    // an append: the new bytes are written at the end, not yet flushed to disk
+    StagedRemoval,    // a change that failed: the staged copy of a file is about to be removed
 };
 using FailureInjector = std::function<void(ReplaceStep)>;
 

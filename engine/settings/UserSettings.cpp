@@ -1,5 +1,8 @@
 #include "engine/settings/UserSettings.h"
 
+#include "engine/records/FilePresence.h"
+
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -134,19 +137,36 @@ std::optional<int> SchemeNumber(std::string_view text) {
     return value;
 }
 
-SettingsLoad LoadSettings(const fs::path& file, UserSettings& settings) {
-    std::error_code error;
-    if (!fs::exists(file, error)) {
-        return error ? SettingsLoad::Damaged : SettingsLoad::Missing;
+SettingsLoad LoadSettings(const fs::path& file, UserSettings& settings, std::string* unreadReason) {
+    const auto unread = [unreadReason](std::string reason) {
+        if (unreadReason != nullptr) {
+            *unreadReason = std::move(reason);
+        }
+        return SettingsLoad::Unread;
+    };
+    const FileLook look = LookAtFile(file);
+    if (look.presence == FilePresence::NotThere) {
+        return SettingsLoad::Missing;
     }
+    if (look.presence == FilePresence::Unreadable) {
+        return unread(look.reason);
+    }
+    std::error_code error;
+    if (fs::is_directory(file, error)) {
+        return SettingsLoad::Damaged;
+    }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return SettingsLoad::Damaged;
+        return unread(SystemErrorText(errno != 0 ? errno : EIO));
     }
     std::string text(MaxSettingsBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || text.size() > MaxSettingsBytes) {
+    if (in.bad()) {
+        return unread(SystemErrorText(errno != 0 ? errno : EIO));
+    }
+    if (text.size() > MaxSettingsBytes) {
         return SettingsLoad::Damaged;
     }
     const auto items = ReadItems(text);

@@ -12,12 +12,16 @@ struct UserSettings {
     std::string ColorScheme = "2";       // colour scheme number "0" to "7" (XP Blue by default)
     std::string SidebarShown = "True";   // "True" or "False": the project explorer side bar is shown
     std::string SettingsSpare = "False"; // written, never read back
+
+    bool operator==(const UserSettings&) const = default;
 };
 
 enum class SettingsLoad {
     Loaded,  // the file was read; its items replaced the settings they hold
     Missing, // there is no settings file: the settings keep their values
-    Damaged, // the file could not be read or holds what the program never writes: settings unchanged
+    Damaged, // the file holds what the program never writes: settings unchanged, the file is written anew
+    Unread,  // the file is there and could not be read (an I/O error, a share gone, a link to nothing):
+             // settings unchanged, and the file is left as it is
 };
 
 // The text before the last path separator ('\' or '/') of a path; empty when the path is empty or ends
@@ -38,8 +42,9 @@ std::filesystem::path SettingsFilePath(const char* tmp, const std::filesystem::p
 // Reads the first two items of the file into ColorScheme and SidebarShown. An item ends at a comma or a
 // line end; surrounding double quotes are removed. A short file replaces only what it holds. A file whose
 // first item is not a whole number from 0 to 255, or whose second item is neither "True" nor "False", is
-// damaged and changes nothing.
-SettingsLoad LoadSettings(const std::filesystem::path& file, UserSettings& settings);
+// damaged and changes nothing. A file that cannot be read is Unread, with the reason in `unreadReason`.
+SettingsLoad LoadSettings(const std::filesystem::path& file, UserSettings& settings,
+                          std::string* unreadReason = nullptr);
 
 // Writes the three settings as three lines ending in CR LF, creating the folders first. The file is
 // replaced through a temporary file, so a failed write leaves the old file intact. Returns the reason when

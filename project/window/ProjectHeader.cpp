@@ -1,5 +1,6 @@
 #include "project/window/ProjectHeader.h"
 
+#include "engine/records/FilePresence.h"
 #include "engine/records/StorableText.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
@@ -109,10 +110,14 @@ std::optional<NameRefusal> NewProjectNameRefusal(std::string_view nameBox,
     if (const auto error = engine::ProjectNameError(name)) {
         return NameRefusal{*error, ""};
     }
-    std::error_code ignored;
-    if (std::filesystem::exists(engine::ProjectFiles(projectsFolder, name).HeaderPath(), ignored)) {
+    const std::filesystem::path header = engine::ProjectFiles(projectsFolder, name).HeaderPath();
+    const engine::FileLook look = engine::LookAtFile(header);
+    if (look.presence == engine::FilePresence::There) {
         return NameRefusal{
             "Project name exists in the collection. Please provide a uniique project name to proceed", ""};
+    }
+    if (look.presence == engine::FilePresence::Unreadable) {
+        return NameRefusal{engine::CannotReadMessage(header, look.reason), ""};
     }
     return std::nullopt;
 }

@@ -108,11 +108,17 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
     return {};
 }
 
-engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
+UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
     const engine::ProjectLock lock(project);
     engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
     engine::CopyUnitsExceptCurrent(project, unit);
-    return engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1);
+    try {
+        return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};
+    } catch (const engine::RecordFileError& error) {
+        return {{},
+                "Unit Tag " + engine::TextAsShown(unit.unitTag) +
+                    " is deleted, but the unit to show next could not be read. " + error.what()};
+    }
 }
 
 bool HoldsUnit(const engine::UnitRecord& record) {

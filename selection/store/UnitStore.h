@@ -49,11 +49,18 @@ std::string TakenOffListMessage(std::string_view unitTag, std::string_view proje
 // Why the unit's tag or identification cannot be stored (naming the characters), or "" when both can.
 std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 
-// Deletes every record of the unit's tag (and the records never written) through the safe rewrite, and
-// returns record 1 of the new unit file: the unit to show next, an empty record when none is left. A unit
-// file that ends in a cut-off record is refused (engine::CutOffUnitFile) and left as it was. Runs under the
-// project's lock, as StoreUnit does.
-engine::UnitRecord DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
+// What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
+// when that could not be read, an empty record and the message that says the unit is deleted all the same.
+struct UnitDeletion {
+    engine::UnitRecord next;
+    std::string notice; // "" when record 1 was read
+};
+
+// Deletes every record of the unit's tag (and the records never written) through the safe rewrite, then
+// reads record 1 of the new unit file, the unit to show next. A unit file that ends in a cut-off record is
+// refused (engine::CutOffUnitFile) and left as it was; a failed rewrite is thrown with the file as it was.
+// Runs under the project's lock, as StoreUnit does.
+UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a
 // zero byte.

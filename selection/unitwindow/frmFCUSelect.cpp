@@ -1,6 +1,7 @@
 #include "selection/unitwindow/frmFCUSelect.h"
 
 #include "engine/data/EngineeringDatabase.h"
+#include "engine/records/RecordFile.h"
 #include "engine/records/UnitRecord.h"
 #include "platform/desktop/DefaultButton.h"
 #include "platform/desktop/FixedGridRows.h"
@@ -21,6 +22,8 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QStyle>
+
+#include <exception>
 
 namespace selvane::selection {
 
@@ -367,16 +370,25 @@ void frmFCUSelect::ConnectButtons() {
 }
 
 // Nothing typed for the unit added or edited stays: the editor shows no unit, as after a unit that is gone,
-// and the stored unit is as it was.
+// and the stored unit is as it was. The mode is left whatever happens: defaults that cannot be read are told
+// once the window has left it.
 void frmFCUSelect::Cancel() {
     ReleaseEditMode();
     ui_->txtUnitTag->setReadOnly(false);
-    ShowNoUnit();
+    std::exception_ptr unread;
+    try {
+        ShowNoUnit();
+    } catch (const engine::RecordFileError&) {
+        unread = std::current_exception();
+    }
     editingUnit_ = false;
     if (variant_.switchesEditMode) {
         SetEditMode(false);
     }
     CutGridToThreeRows();
+    if (unread) {
+        std::rethrow_exception(unread);
+    }
 }
 
 bool frmFCUSelect::TakeEditMode(const std::string& mode) {

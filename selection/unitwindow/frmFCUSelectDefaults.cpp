@@ -1,6 +1,7 @@
 // The project defaults, the series list and the limits of the unit windows.
 #include "selection/unitwindow/frmFCUSelect.h"
 
+#include "engine/records/FilePresence.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Text.h"
 #include "selection/ProductDatabase.h"
@@ -34,7 +35,7 @@ bool IsKnownSeries(const std::string& series) {
 
 std::optional<engine::DefaultsRecord> frmFCUSelect::ReadDefaults() const {
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), project_);
-    if (!std::filesystem::exists(project.DefaultsPath())) {
+    if (!engine::FileIsThere(project.DefaultsPath())) {
         return std::nullopt;
     }
     return engine::ReadDefaultsRecord(project).record;
@@ -43,7 +44,7 @@ std::optional<engine::DefaultsRecord> frmFCUSelect::ReadDefaults() const {
 bool frmFCUSelect::LoadSeriesList() {
     ui_->cboSeries->ClearItems();
     const engine::ProjectFiles project(engine::ProjectsFolder(state_.ProgramFolder), project_);
-    if (std::filesystem::exists(project.DefaultsPath())) {
+    if (engine::FileIsThere(project.DefaultsPath())) {
         const auto used = engine::ReadUsedDefaultsRecords(project);
         if (!used.damage.empty()) {
             Inform(Qt(used.damage));

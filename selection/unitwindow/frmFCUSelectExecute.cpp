@@ -1,6 +1,7 @@
 // Add New and Execute of the unit windows, up to the check of the inputs.
 #include "selection/unitwindow/frmFCUSelect.h"
 
+#include "engine/records/RecordFile.h"
 #include "selection/ProductDatabase.h"
 #include "selection/checklist/CheckListBox.h"
 #include "selection/limits/SeriesLimits.h"
@@ -34,19 +35,27 @@ CheckList Unticked(CheckList list) {
 } // namespace
 
 void frmFCUSelect::AddNew() {
+    // Defaults that cannot be read refuse the new unit before anything changes (the message names the file).
+    const std::optional<engine::DefaultsRecord> defaults = ReadDefaults();
     if (!TakeEditMode("Add")) {
         return;
     }
     notApplicable_.Clear();
     // The new unit starts from the defaults' options only: nothing of the unit shown before is ticked or
     // flagged, so no reload re-ticks its options and only defaults can be named as not applicable.
-    if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
+    if (defaults && HasUnitSystem(*defaults)) {
         StoreFlags(unit_, FlagsOf(*defaults));
         unit_.range = defaults->range; // the range the option flags are named by
     }
     ui_->lstOption->ApplyTicks(Unticked(ui_->lstOption->Content()));
     ui_->lstSQ->ApplyTicks(Unticked(ui_->lstSQ->Content()));
-    LoadProjectDefaults();
+    try {
+        LoadProjectDefaults();
+    } catch (const engine::RecordFileError&) {
+        // Read a moment ago and not now: the window goes back to showing no unit.
+        Cancel();
+        throw;
+    }
     editingUnit_ = true;
     if (variant_.switchesEditMode) {
         SetEditMode(true);

@@ -21,6 +21,8 @@
 
 #include <QLineEdit>
 
+#include <exception>
+
 namespace selvane::selection {
 
 namespace {
@@ -101,9 +103,15 @@ bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
     return false;
 }
 
-// The inputs are the project defaults, as when the window opens.
+// The inputs are the project defaults, as when the window opens. Defaults that cannot be read are told once
+// nothing of the unit shown before stays.
 void frmFCUSelect::ShowNoUnit() {
-    LoadProjectDefaults();
+    std::exception_ptr unread;
+    try {
+        LoadProjectDefaults();
+    } catch (const engine::RecordFileError&) {
+        unread = std::current_exception();
+    }
     notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
     stored_.reset();
@@ -114,6 +122,9 @@ void frmFCUSelect::ShowNoUnit() {
     ui_->lblMLP->setText(QStringLiteral("0.00"));
     for (int column = 0; column < static_cast<int>(kGridColumns); ++column) {
         SetGridText(2, column, {});
+    }
+    if (unread) {
+        std::rethrow_exception(unread);
     }
 }
 
@@ -279,17 +290,20 @@ void frmFCUSelect::Delete() {
         return;
     }
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    std::optional<engine::UnitRecord> next = OverCutOffRecord(
+    std::optional<UnitDeletion> deleted = OverCutOffRecord(
         project, [this](const QString& question) { return Ask(question); },
         [&] { return DeleteUnit(project, unit_); });
-    if (!next) {
+    if (!deleted) {
         return;
     }
     if (state_.Windows.UnitsChanged) {
         state_.Windows.UnitsChanged(project_);
     }
-    if (HoldsUnit(*next)) {
-        unit_ = std::move(*next);
+    if (!deleted->notice.empty()) {
+        Inform(QString::fromStdString(deleted->notice));
+    }
+    if (HoldsUnit(deleted->next)) {
+        unit_ = std::move(deleted->next);
         ShowUnit();
     } else {
         ShowNoUnit();

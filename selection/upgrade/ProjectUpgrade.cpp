@@ -357,6 +357,11 @@ UpgradeOutcome ImportProject(const fs::path& programFolder, std::string_view reg
         return {true, {text, NoticeIcon::Information}};
     } catch (const engine::CutOffUnitFile&) {
         throw; // the caller may set the cut-off record aside and import again
+    } catch (const engine::ChangeLeftStaged& error) {
+        return {false,
+                {std::string(error.what()) + "\n\nProject : " + name +
+                     " is not imported yet; its import is finished the next time the project is read.",
+                 NoticeIcon::Critical}};
     } catch (const std::exception& error) {
         return {false, Refusal(error.what(), name)};
     }

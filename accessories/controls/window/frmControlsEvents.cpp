@@ -6,6 +6,7 @@
 #include "accessories/controls/ValveSelection.h"
 #include "accessories/controls/ValveSummary.h"
 #include "accessories/controls/window/GridCells.h"
+#include "engine/records/FilesReplacedTogether.h"
 
 #include "platform/desktop/FixedGridRows.h"
 #include "platform/desktop/MessageBox.h"
@@ -236,6 +237,9 @@ bool frmControls::SaveSelections() {
     // The project's lock refuses a project deleted while its window stayed open, and makes no file.
     try {
         SaveControlSelections(Project(), selections);
+    } catch (const engine::ChangeLeftStaged& error) {
+        Tell(std::string("The valve selections were not saved completely. ") + error.what());
+        return false;
     } catch (const std::exception& error) {
         Tell(std::string("The valve selections were not saved; the saved files are unchanged. ") +
              error.what());

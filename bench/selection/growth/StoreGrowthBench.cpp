@@ -94,7 +94,7 @@ void Delete(benchmark::State& state) {
     int index = 0;
     for (auto _ : state) {
         const engine::UnitRecord gone = StoredUnit(index++ % units);
-        engine::UnitRecord shownNext = DeleteUnit(grown.Project(), gone);
+        UnitDeletion shownNext = DeleteUnit(grown.Project(), gone);
         benchmark::DoNotOptimize(shownNext);
         state.PauseTiming();
         engine::AppendUnitRecord(grown.Project(), gone);
