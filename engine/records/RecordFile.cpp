@@ -473,12 +473,15 @@ RecordFile::StoredRecord RecordFile::ReadAsStored(std::size_t number) const {
     }
     const std::size_t offset = (number - 1) * recordLength_;
     record.storedBytes = std::min(recordLength_, length - offset);
+    errno = 0;
     std::ifstream in(path_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(offset));
     in.read(record.bytes.data(), static_cast<std::streamsize>(record.storedBytes));
     if (!in) {
+        const int error = errno;
         throw RecordFileError("Cannot read record " + std::to_string(number) + " of the file \"" +
-                              path_.string() + "\"");
+                              path_.string() + "\": " + (error != 0 ? SystemErrorText(error) : "the read failed") +
+                              ".");
     }
     return record;
 }

@@ -4,12 +4,15 @@
 #include "RecordFixtures.h"
 
 #include "engine/records/ControlsFiles.h"
+#include "engine/records/FilesReplacedTogether.h"
 #include "engine/records/ProjectLock.h"
 #include "tests/fixtures/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <system_error>
 #include <vector>
 
 namespace selvane::engine {
@@ -122,6 +125,62 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"ValvesStagingThenSave", ".val", ReplaceStep::TemporaryWritten, false, false},
                       KillCase{"BetweenTheRenamesThenSave", ".val", ReplaceStep::BeforeRename, true, false}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+struct UndoCase {
+    const char* name;
+    const char* failedCommit; // the extension of the file that fails to take its place
+    const char* keptStaged;   // the extension of the file whose staged copy cannot be removed ("" for none)
+    bool finished;          // the next read finds the failed save finished (else both files as before)
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedSave : public ControlsPairTest, public ::testing::WithParamInterface<UndoCase> {};
+
+// A file fails to take its place, and the removal of a staged copy fails as well: a save told as not saved stays unsaved at the next read; one whose last staged copy
+// stays is told that it is finished at the next read, and is finished whole there.
+TEST_P(FailedSave, IsDoneAtTheNextReadAsItsMessageSays) {
+    const UndoCase& c = GetParam();
+    Save(1);
+    const auto fail = [&c](const fs::path& target, ReplaceStep at) {
+        const bool commit = target.extension() == c.failedCommit && at == ReplaceStep::BeforeRename;
+        const bool removal = target.extension() == c.keptStaged && at == ReplaceStep::StagedRemoval;
+        if (commit || removal) {
+            throw std::system_error(EIO, std::generic_category());
+        }
+    };
+    std::string message;
+    try {
+        Save(2, fail);
+        FAIL() << "the save went through";
+    } catch (const ChangeLeftStaged& left) {
+        EXPECT_TRUE(c.finished) << left.what();
+        message = left.what();
+    } catch (const RecordFileError& error) {
+        EXPECT_FALSE(c.finished) << error.what();
+        message = error.what();
+    }
+    EXPECT_NE(message.find(project.WithExtension(c.failedCommit).string() + "\" was not saved: Input/output error"),
+              std::string::npos)
+        << message;
+    if (c.finished) {
+        EXPECT_NE(message.find("finished the next time"), std::string::npos) << message;
+    } else {
+        EXPECT_EQ(ReadBytes(ControlsFilePath(project)).size(),
+                  ControlsOf(1).size() * ControlsRecord::kRecordLength);
+    }
+    EXPECT_EQ(SaveRead(ReadControlsAndValveFiles(project)), c.finished ? 2 : 1);
+    EXPECT_EQ(StagedFiles(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StagedCopies, FailedSave,
+                         ::testing::Values(UndoCase{"ValvesFailAllRemoved", ".val", "", false},
+                                           UndoCase{"ControlsFailTheirCopyKept", ".ctl", ".ctl", false},
+                                           UndoCase{"ValvesFailTheirCopyKept", ".val", ".val", true},
+                                           UndoCase{"ControlsFailTheValveCopyKept", ".ctl", ".val", true}),
+                         [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 // Another program saves over and over while this one reads: every read shows both files of one save.
 TEST_F(ControlsPairTest, ReadsDuringSavesSeeOneSave) {

@@ -1,0 +1,221 @@
+// A project file that is there and cannot be read (a share that stopped answering, a disk error, no
+// permission, a loop of symbolic links, a link to a file that is not there) is told by name with its reason
+// and never taken for a missing one: every read and change of it stops there, and its bytes, or the link,
+// stay as they were. A table over the project's files and the ways they fail.
+
+#include "RecordFixtures.h"
+
+#include "engine/records/ControlsFiles.h"
+#include "engine/records/FilePresence.h"
+#include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectLock.h"
+#include "engine/records/UnitFileOperations.h"
+#include "tests/fixtures/FailingFileCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace selvane::engine {
+namespace {
+
+using namespace testing;
+using selvane::testing::FailingFileCall;
+using selvane::testing::FileCall;
+namespace fs = std::filesystem;
+
+enum class Fault { StatFails, OpenFails, LinkToItself, LinkToNothing };
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    int error;          // for StatFails and OpenFails
+    const char* reason; // what the message says of it
+};
+
+constexpr FaultCase kFaults[] = {
+    {"StatIoError", Fault::StatFails, EIO, "Input/output error"},
+    {"ShareGone", Fault::StatFails, ENOTCONN, "Transport endpoint is not connected"},
+    {"StatNoPermission", Fault::StatFails, EACCES, "Permission denied"},
+    {"OpenIoError", Fault::OpenFails, EIO, "Input/output error"},
+    {"LinkToItself", Fault::LinkToItself, 0, "Too many levels of symbolic links"},
+    {"LinkToNothing", Fault::LinkToNothing, 0, "which is not there"},
+};
+
+// A project whose every file holds something, and the reads and changes of each of its files.
+class Tower {
+public:
+    Tower() {
+        WriteProjectRecord(project, MakeProjectFixture(), ProjectPresence::New);
+        WriteDefaultsRecord(project, MakeDefaultsFixture());
+        {
+            const ProjectLock lock(project);
+            AppendUnitRecord(project, MakeUnitFixture("A-01"));
+            AppendUnitRecord(project, MakeUnitFixture("A-02"));
+        }
+        WriteControlsAndValveFiles(project, {{"V2D15K400", "", "Valve", 3, 73.0F}}, {ValveRecord{}});
+    }
+
+    TemporaryFolder folder;
+    ProjectFiles project{folder.Path(), "Tower"};
+};
+
+struct FileKind {
+    const char* name;
+    const char* extension;
+    bool statMatters; // whether a read of the file asks for its status (the lock file is only opened)
+    std::vector<std::function<void(const ProjectFiles&)>> uses;
+};
+
+std::vector<FileKind> FileKinds() {
+    return {
+        {"Header",
+         ".prj",
+         true,
+         {[](const ProjectFiles& p) { ReadProjectRecord(p); },
+          [](const ProjectFiles& p) { WriteProjectRecord(p, MakeProjectFixture()); }}},
+        {"Defaults",
+         ".def",
+         true,
+         {[](const ProjectFiles& p) { ReadDefaultsRecord(p); },
+          [](const ProjectFiles& p) { ReadUsedDefaultsRecords(p); },
+          [](const ProjectFiles& p) { WriteDefaultsRecord(p, MakeDefaultsFixture()); }}},
+        {"Units",
+         ".fcu",
+         true,
+         {[](const ProjectFiles& p) { ReadUnitFile(p); },
+          [](const ProjectFiles& p) { FindUnitRecord(p, "A-02"); },
+          [](const ProjectFiles& p) { UnitFileHoldsTag(p, "A-03"); },
+          [](const ProjectFiles& p) {
+              const ProjectLock lock(p);
+              AppendUnitRecord(p, MakeUnitFixture("A-03"));
+          },
+          [](const ProjectFiles& p) {
+              const ProjectLock lock(p);
+              ReplaceUnitRecord(p, MakeUnitFixture("A-01"));
+          },
+          [](const ProjectFiles& p) {
+              const ProjectLock lock(p);
+              CopyUnitsExceptCurrent(p, MakeUnitFixture("A-01"));
+          }}},
+        {"Controls",
+         ".ctl",
+         true,
+         {[](const ProjectFiles& p) { ReadControlsAndValveFiles(p); },
+          [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {}, {}); }}},
+        {"Valves",
+         ".val",
+         true,
+         {[](const ProjectFiles& p) { ReadControlsAndValveFiles(p); },
+          [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {}, {}); }}},
+        {"Lock", ".lock", false, {[](const ProjectFiles& p) { const ProjectLock lock(p); }}},
+    };
+}
+
+struct PresenceCase {
+    FileKind kind;
+    FaultCase fault;
+};
+
+void PrintTo(const PresenceCase& c, std::ostream* os) {
+    *os << c.kind.name << c.fault.name;
+}
+
+std::vector<PresenceCase> PresenceCases() {
+    std::vector<PresenceCase> cases;
+    for (const FileKind& kind : FileKinds()) {
+        for (const FaultCase& fault : kFaults) {
+            if (kind.statMatters || fault.fault != Fault::StatFails) {
+                cases.push_back({kind, fault});
+            }
+        }
+    }
+    return cases;
+}
+
+class UnreadableFile : public ::testing::TestWithParam<PresenceCase> {};
+
+TEST_P(UnreadableFile, IsToldByNameAndKeptAsItWas) {
+    const PresenceCase& c = GetParam();
+    Tower tower;
+    const fs::path path = tower.project.WithExtension(c.kind.extension);
+    const fs::path missing = tower.folder.Path() / "share not mounted" / path.filename();
+    const std::string bytes = ReadBytes(path);
+    if (c.fault.fault == Fault::LinkToItself || c.fault.fault == Fault::LinkToNothing) {
+        fs::remove(path);
+        fs::create_symlink(c.fault.fault == Fault::LinkToItself ? path : missing, path);
+    }
+    const auto before = fs::directory_iterator(tower.folder.Path());
+    const std::size_t entries = static_cast<std::size_t>(std::distance(before, fs::directory_iterator()));
+    for (std::size_t use = 0; use < c.kind.uses.size(); ++use) {
+        std::unique_ptr<FailingFileCall> failing;
+        if (c.fault.fault == Fault::StatFails || c.fault.fault == Fault::OpenFails) {
+            failing = std::make_unique<FailingFileCall>(
+                path, c.fault.fault == Fault::StatFails ? FileCall::Stat : FileCall::Open, c.fault.error);
+        }
+        try {
+            c.kind.uses[use](tower.project);
+            ADD_FAILURE() << "use " << use << " went through";
+        } catch (const RecordFileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + path.string() + "\""), std::string::npos) << "use " << use << ": "
+                                                                                   << message;
+            EXPECT_NE(message.find(c.fault.reason), std::string::npos) << "use " << use << ": " << message;
+        }
+    }
+    if (c.fault.fault == Fault::LinkToItself || c.fault.fault == Fault::LinkToNothing) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+        EXPECT_EQ(fs::read_symlink(path), c.fault.fault == Fault::LinkToItself ? path : missing);
+        EXPECT_FALSE(fs::exists(missing.parent_path()));
+    } else {
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+    const auto after = fs::directory_iterator(tower.folder.Path());
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(after, fs::directory_iterator())), entries)
+        << "a file was made or removed beside the project's";
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFiles, UnreadableFile, ::testing::ValuesIn(PresenceCases()),
+                         [](const ::testing::TestParamInfo<PresenceCase>& info) {
+                             return std::string(info.param.kind.name) + info.param.fault.name;
+                         });
+
+// Only "no such file" is a file not there; a name that cannot be examined is neither there nor missing.
+TEST(FilePresence, TellsThereNotThereAndUnreadable) {
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / "P.fcu";
+    WriteBytes(file, "x");
+    EXPECT_EQ(LookAtFile(file).presence, FilePresence::There);
+    EXPECT_EQ(LookAtFile(folder.Path() / "Q.fcu").presence, FilePresence::NotThere);
+    EXPECT_EQ(LookAtFile(file / "under a file").presence, FilePresence::NotThere);
+    {
+        const FailingFileCall failing(file, FileCall::Stat, EIO);
+        const FileLook look = LookAtFile(file);
+        EXPECT_EQ(look.presence, FilePresence::Unreadable);
+        EXPECT_EQ(look.reason, "Input/output error");
+        EXPECT_THROW(FileIsThere(file), RecordFileError);
+    }
+    fs::create_symlink(folder.Path() / "gone" / "P.fcu", folder.Path() / "L.fcu");
+    EXPECT_EQ(LookAtFile(folder.Path() / "L.fcu").presence, FilePresence::Unreadable);
+}
+
+// A unit appended while the file's close reports a late write error (as a network file system does) is not
+// in the file: "not saved" means the file is as before.
+TEST(FilePresence, AnAppendWhoseCloseFailsLeavesTheFileAsItWas) {
+    Tower tower;
+    const fs::path units = tower.project.UnitsPath();
+    const std::string bytes = ReadBytes(units);
+    {
+        const ProjectLock lock(tower.project);
+        const FailingFileCall failing(units, FileCall::Close, EIO);
+        EXPECT_THROW(AppendUnitRecord(tower.project, MakeUnitFixture("A-03")), RecordFileError);
+    }
+    EXPECT_EQ(ReadBytes(units), bytes);
+}
+
+} // namespace
+} // namespace selvane::engine
