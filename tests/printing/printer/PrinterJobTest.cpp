@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(QString::fromStdString(gaveUp.reason),
                  QStringLiteral("The printer \"Office\" does not answer."));
         std::future<printing::JobAnswer> again = std::async(std::launch::async, print);
-        QTest::qWait(500); // the job asks for the queue first
+        QTest::qWait(500); // it finds no queue, and waits for the one being made
         answers.set_value();
         const printing::JobAnswer printed = again.get();
         QVERIFY2(printed.taken, printed.reason.c_str());
