@@ -2,6 +2,9 @@
 
 #include "printing/printer/PrintingSystem.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace selvane::printing {
 
 namespace {
@@ -11,13 +14,6 @@ constexpr double kWaitStepSeconds = 0.25;
 
 // A socket that cannot exist (its folder is a file): connecting fails at once.
 constexpr const char* kNoServer = "/dev/null/no-print-server";
-
-// The library calls this each time a wait of kWaitStepSeconds ends without an answer: waiting goes on
-// until the deadline, then the request fails.
-int WaitsOn(http_t* /*http*/, void* deadline) {
-    using Clock = CupsConnection::Clock;
-    return Clock::now() < *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
-}
 
 // The server the CUPS library is set to, as it was set: its socket, or its host with the port.
 std::string ServerName() {
@@ -29,20 +25,60 @@ std::string ServerName() {
     return host + ":" + std::to_string(ippPort());
 }
 
+// Of what was sent on `http`, the bytes the server has not taken yet; -1 when the system does not say.
+int Unread(http_t* http) {
+    int unread = 0;
+    return ::ioctl(httpGetFd(http), SIOCOUTQ, &unread) == 0 ? unread : -1;
+}
+
 } // namespace
 
+struct CupsConnection::Patience {
+    Clock::time_point deadline;
+    // When not zero, the deadline moves on to this after each change of what the server has not taken yet:
+    // the server took some, or more was sent, which it makes room for only by taking some.
+    Clock::duration whileTaken{};
+    int unread = -1; // of what was sent, the bytes the server had not taken when last looked
+};
+
+// The library calls this each time a wait of kWaitStepSeconds ends with nothing sent and no answer: waiting
+// goes on until the deadline, then the request fails.
+int CupsConnection::WaitsOn(http_t* http, void* data) {
+    Patience& patience = *static_cast<Patience*>(data);
+    const Clock::time_point now = Clock::now();
+    if (patience.whileTaken != Clock::duration::zero()) {
+        const int unread = Unread(http);
+        if (unread != patience.unread) {
+            patience.unread = unread;
+            patience.deadline = now + patience.whileTaken;
+        }
+    }
+    return now < patience.deadline ? 1 : 0;
+}
+
 CupsConnection::CupsConnection(Clock::time_point deadline)
-    : deadline_(std::make_unique<Clock::time_point>(deadline)),
+    : patience_(std::make_unique<Patience>(Patience{.deadline = deadline})),
       http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          static_cast<int>(std::chrono::milliseconds(kConnectWait).count()), nullptr),
             &httpClose) {
     if (http_) {
-        httpSetTimeout(http_.get(), kWaitStepSeconds, &WaitsOn, deadline_.get());
+        httpSetTimeout(http_.get(), kWaitStepSeconds, &WaitsOn, patience_.get());
     }
 }
 
 CupsConnection::CupsConnection(Clock::duration wait) : CupsConnection(Clock::time_point::max()) {
     WaitAtMost(wait);
+}
+
+CupsConnection::~CupsConnection() = default;
+
+void CupsConnection::WaitAtMost(Clock::duration wait) {
+    *patience_ = {.deadline = Clock::now() + wait};
+}
+
+void CupsConnection::WaitWhileTaken(Clock::duration wait) {
+    *patience_ = {
+        .deadline = Clock::now() + wait, .whileTaken = wait, .unread = http_ ? Unread(http_.get()) : -1};
 }
 
 bool CupsAnswers() {

@@ -19,20 +19,29 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Connects within kConnectWait; every wait after that (a request's sending and its answer) ends within
-    // `wait` of the connection, or by `deadline`. Empty when the server cannot be reached.
+    // `wait` of the connection, or by `deadline`, until told otherwise. Empty when the server cannot be
+    // reached.
     explicit CupsConnection(Clock::duration wait);
     explicit CupsConnection(Clock::time_point deadline);
+    ~CupsConnection();
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;
 
     explicit operator bool() const { return http_ != nullptr; }
     http_t* get() const { return http_.get(); }
     // Every wait from now on ends within `wait`.
-    void WaitAtMost(Clock::duration wait) { *deadline_ = Clock::now() + wait; }
+    void WaitAtMost(Clock::duration wait);
+    // Every wait from now on ends once the server has taken nothing of what was sent on this connection for
+    // `wait`: a request the server reads slowly is sent as long as it reads, and its answer is waited for
+    // `wait` after the server took its last byte.
+    void WaitWhileTaken(Clock::duration wait);
 
 private:
-    // The timeout callback's data: it must stay where it is while the connection lives.
-    std::unique_ptr<Clock::time_point> deadline_;
+    // When the waiting ends: the timeout callback's data, which stays where it is while the connection lives.
+    struct Patience;
+    static int WaitsOn(http_t* http, void* patience);
+
+    std::unique_ptr<Patience> patience_;
     std::unique_ptr<http_t, decltype(&httpClose)> http_;
 };
 

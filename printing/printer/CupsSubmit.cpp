@@ -9,7 +9,10 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -82,9 +85,11 @@ struct Attempt {
     bool noQueue = false;
 };
 
-// Sends `job` to `queue` in one Print-Job request on `http`, and reads the answer. The document is written
-// by us, so that a job sent whole is known from one that was not.
-Attempt SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& job) {
+// Sends `job` to `queue` in one Print-Job request on `connection`, and reads the answer. The document is
+// written by us, so that a job sent whole is known from one that was not. The request is sent as long as the
+// server takes it, however slowly; it is given up once the server takes nothing of it for kAnswerWait, and
+// its answer is waited for kAnswerWait after the server took its last byte.
+Attempt SendPrintJob(CupsConnection& connection, const std::string& queue, const PrinterJob& job) {
     std::ifstream document(job.pdf, std::ios::binary | std::ios::ate);
     if (!document) {
         return {.answer = Refused(std::strerror(errno)), .noQueue = false};
@@ -101,6 +106,8 @@ Attempt SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& j
     JobOptions(job).Encode(request.get());
 
     const std::string resource = "/printers/" + queue;
+    http_t* const http = connection.get();
+    connection.WaitWhileTaken(kAnswerWait);
     // The length of the body: the request, then the document.
     const size_t length = ippLength(request.get()) + static_cast<size_t>(size);
     http_status_t status = cupsSendRequest(http, request.get(), resource.c_str(), length);
@@ -143,26 +150,57 @@ Attempt SendPrintJob(http_t* http, const std::string& queue, const PrinterJob& j
 
 enum class QueueMade { Ready, Unknown, NotInTime };
 
-// Runs `makeQueue` on a thread of its own, waited for until `deadline`: the library's steps partly use
-// connections of their own, whose waits are not ours to bound. A step still waiting then ends on its own.
+// The queues being made, by printer, each on a thread of its own: the library's steps partly use connections
+// of their own, whose waits are not ours to bound, and a step still waiting when the job gives up goes on for
+// minutes. A printer has one queue being made at a time, which every job to it waits for.
+class QueuesBeingMade {
+public:
+    // The making of the queue `queue`: the one still going on, else one started now by `makeQueue`; nothing
+    // when there is no thread to spare.
+    std::optional<std::shared_future<bool>> Making(const QueueMaker& makeQueue, const std::string& queue,
+                                                   Clock::time_point deadline) {
+        const std::lock_guard lock(mutex_);
+        const auto going = making_.find(queue);
+        if (going != making_.end() &&
+            going->second.wait_for(Clock::duration::zero()) != std::future_status::ready) {
+            return going->second;
+        }
+        auto made = std::make_shared<std::promise<bool>>();
+        std::shared_future<bool> making = made->get_future().share();
+        try {
+            std::thread([makeQueue, queue, deadline, made] {
+                try {
+                    made->set_value(makeQueue(queue, deadline));
+                } catch (...) {
+                    made->set_value(false);
+                }
+            }).detach();
+        } catch (const std::system_error&) {
+            return std::nullopt;
+        }
+        making_.insert_or_assign(queue, making);
+        return making;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_future<bool>> making_;
+};
+
+// Makes the queue `queue` by `makeQueue`, or waits for the making already going on, until `deadline`.
 QueueMade MakeQueueBy(const QueueMaker& makeQueue, const std::string& queue, Clock::time_point deadline) {
-    auto made = std::make_shared<std::promise<bool>>();
-    std::future<bool> ready = made->get_future();
-    try {
-        std::thread([makeQueue, queue, deadline, made] {
-            try {
-                made->set_value(makeQueue(queue, deadline));
-            } catch (...) {
-                made->set_value(false);
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-        return QueueMade::NotInTime; // no thread to spare: the printing system is not asked
+    static QueuesBeingMade beingMade;
+    const std::optional<std::shared_future<bool>> making = beingMade.Making(makeQueue, queue, deadline);
+    if (!making || making->wait_until(deadline) != std::future_status::ready) {
+        return QueueMade::NotInTime; // without a thread to spare the printing system is not asked
     }
-    if (ready.wait_until(deadline) != std::future_status::ready) {
-        return QueueMade::NotInTime;
-    }
-    return ready.get() ? QueueMade::Ready : QueueMade::Unknown;
+    return making->get() ? QueueMade::Ready : QueueMade::Unknown;
+}
+
+// What the engineer is told of a printer found on the network whose queue was not made in time: the
+// printing system answered, the printer did not answer it.
+std::string PrinterNoAnswer(const std::string& queue) {
+    return "The printer \"" + queue + "\" does not answer.";
 }
 
 } // namespace
@@ -191,17 +229,16 @@ JobAnswer SubmitToCups(const QString& deviceName, const PrinterJob& job, const Q
     // Print-Job on our connection: the library's cupsPrintFile2 asks for the queue first, partly through its
     // default connection, and takes a server that does not answer for a printer that does not exist.
     const std::string queue = deviceName.section(QLatin1Char('/'), 0, 0).toStdString();
-    const Attempt attempt = SendPrintJob(http.get(), queue, job);
+    const Attempt attempt = SendPrintJob(http, queue, job);
     if (!attempt.noQueue) {
         return attempt.answer;
     }
     // The library lists a printer found on the network before the server has a queue for it.
     switch (MakeQueueBy(makeQueue, queue, Clock::now() + kQueueWait)) {
     case QueueMade::Ready:
-        http.WaitAtMost(kAnswerWait);
-        return SendPrintJob(http.get(), queue, job).answer;
+        return SendPrintJob(http, queue, job).answer;
     case QueueMade::NotInTime:
-        return Refused(CupsNoAnswer());
+        return Refused(PrinterNoAnswer(queue));
     case QueueMade::Unknown:
         break;
     }

@@ -2,7 +2,9 @@
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
 // server's reason by a queue that rejects jobs or a printer removed after it was listed, refused when no
 // server runs or the server does not answer, and not confirmed when the server took the job whole and did
-// not answer. A printer listed without a queue yet is given one and printed on. The program's printer hands
+// not answer; a server on a slow link is sent the job as long as it reads it. A printer listed without a
+// queue yet is given one and printed on, and one whose queue is not made in time is told as not answering;
+// a job to it while its queue is still being made waits for that making. The program's printer hands
 // each document over as a job named after it, holding its pages, in the colour mode and quality set, and
 // tells a refusal with the printer and the reason; no document stays in the temporary folder. A server that
 // does not answer holds nothing for long, nor a job longer than the README says.
@@ -10,6 +12,7 @@
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
 #include "tests/fixtures/PrintServerFoundPrinters.h"
+#include "tests/fixtures/PrintServerSlowLink.h"
 
 #include "printing/printclass/PrintFailure.h"
 #include "printing/printer/CupsConnection.h"
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 using namespace selvane;
@@ -45,8 +49,9 @@ const std::string kQueue = "Laser";
 // each bounded), with a margin.
 constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
 
-// The longest a job may wait, as the README says: to connect, then to be sent and answered; for a printer
-// whose queue is still to be made, then for the queue and for the job sent again.
+// The longest a job to a server that takes nothing may wait, as the README says: to connect, then for the
+// server to take some of it; for a printer whose queue is still to be made, then for the queue and for the
+// job sent again.
 constexpr std::chrono::seconds kJobHeldAtMost = printing::kConnectWait + printing::kAnswerWait;
 constexpr std::chrono::seconds kNewQueueJobHeldAtMost =
     kJobHeldAtMost + printing::kQueueWait + printing::kAnswerWait;
@@ -366,6 +371,29 @@ private slots:
         QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, server));
     }
 
+    // A print server on a slow link, which reads the job for longer than a job waits for a server that takes
+    // nothing, is sent the job as long as it reads it, and the job is taken whole.
+    void aServerOnASlowLinkIsSentTheWholeJob() {
+        PreviewFolderGuard temp("jobs_slow");
+        PrintServer server;
+        server.AddQueue(kQueue);
+        server.Pause(kQueue); // the document stays in the queue to be read
+        constexpr std::size_t kBytesPerSecond = 200 * 1024;
+        const SlowLink link(server.Address(), kBytesPerSecond);
+        PrintServer::PointAt(link.Address());
+        const fs::path large = temp.Folder() / "large";
+        const std::size_t size =
+            kBytesPerSecond * static_cast<std::size_t>(printing::kAnswerWait.count() + 2);
+        std::ofstream(large, std::ios::binary) << std::string(size, '%');
+        const printing::JobAnswer answer = printing::PlatformPrintingSystem().Submit(
+            QStringLiteral("Laser"), {.pdf = large, .title = "Large", .media = "A4"});
+        QVERIFY2(answer.taken, answer.reason.c_str());
+        const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
+        QCOMPARE(jobs.size(), std::size_t{1});
+        QCOMPARE(jobs[0].id, answer.jobId);
+        QCOMPARE(fs::file_size(server.Document(jobs[0].id)), size);
+    }
+
     // A server set with its port is named with it.
     void aServerIsNamedAsItWasSet() {
         PreviewFolderGuard temp("jobs_named");
@@ -395,7 +423,8 @@ private slots:
         QTest::newRow("a printer with its queue") << true << "adds" << 0 << QString();
         QTest::newRow("a printer the printing system does not know")
             << false << "fails" << 1 << "The printer or class does not exist.";
-        QTest::newRow("a queue that is not made in time") << false << "hangs" << 1 << "does not answer";
+        QTest::newRow("a queue that is not made in time")
+            << false << "hangs" << 1 << "The printer \"Office\" does not answer.";
     }
     void aPrinterWithoutAQueueIsGivenOne() {
         QFETCH(bool, queueThere);
@@ -410,22 +439,25 @@ private slots:
         const fs::path pdf = temp.Folder() / "sheet";
         WritePdf(pdf);
         auto asked = std::make_shared<std::atomic<int>>(0);
-        const printing::QueueMaker makeQueue =
-            [&server, making, asked](const std::string& queue, std::chrono::steady_clock::time_point by) {
-                ++*asked;
-                if (queue != "Office") {
-                    return false;
-                }
-                if (making == QLatin1String("hangs")) {
-                    std::this_thread::sleep_until(by + std::chrono::seconds(2));
-                    return false;
-                }
-                if (making == QLatin1String("adds")) {
-                    server.AddQueue(queue);
-                    server.Pause(queue);
-                }
-                return making == QLatin1String("adds");
-            };
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        const printing::QueueMaker makeQueue = [&server, making, asked,
+                                                ended](const std::string& queue,
+                                                       std::chrono::steady_clock::time_point by) {
+            ++*asked;
+            if (queue != "Office") {
+                return false;
+            }
+            if (making == QLatin1String("hangs")) {
+                std::this_thread::sleep_until(by + std::chrono::seconds(2));
+                *ended = true;
+                return false;
+            }
+            if (making == QLatin1String("adds")) {
+                server.AddQueue(queue);
+                server.Pause(queue);
+            }
+            return making == QLatin1String("adds");
+        };
         printing::JobAnswer answer;
         QVERIFY(Brief(
             [&] {
@@ -441,8 +473,47 @@ private slots:
             QCOMPARE(jobs[0].id, answer.jobId);
         } else {
             QVERIFY(!answer.taken);
-            QVERIFY2(QString::fromStdString(answer.reason).contains(reason), answer.reason.c_str());
+            QCOMPARE(QString::fromStdString(answer.reason), reason);
         }
+        if (making == QLatin1String("hangs")) {
+            QTRY_VERIFY_WITH_TIMEOUT(ended->load(), 10000); // a queue being made outlives no test
+        }
+    }
+
+    // A job to a printer found on the network whose queue an earlier job gave up on, while that queue is
+    // still being made, waits for that making rather than starting another, and prints once it is done.
+    void aQueueStillBeingMadeIsWaitedForNotMadeAgain() {
+        PreviewFolderGuard temp("jobs_making");
+        PrintServer server;
+        const fs::path pdf = temp.Folder() / "sheet";
+        WritePdf(pdf);
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        std::promise<void> answers;
+        const std::shared_future<void> printerAnswers = answers.get_future().share();
+        const printing::QueueMaker makeQueue = [&server, asked,
+                                                printerAnswers](const std::string& queue,
+                                                                std::chrono::steady_clock::time_point) {
+            ++*asked;
+            printerAnswers.wait();
+            server.AddQueue(queue);
+            server.Pause(queue);
+            return true;
+        };
+        const auto print = [&] {
+            return printing::SubmitToCups(QStringLiteral("Office"),
+                                          {.pdf = pdf, .title = "Sheet", .media = "A4"}, makeQueue);
+        };
+        const printing::JobAnswer gaveUp = print();
+        QVERIFY(!gaveUp.taken);
+        QCOMPARE(QString::fromStdString(gaveUp.reason),
+                 QStringLiteral("The printer \"Office\" does not answer."));
+        std::future<printing::JobAnswer> again = std::async(std::launch::async, print);
+        QTest::qWait(500); // it finds no queue, and waits for the one being made
+        answers.set_value();
+        const printing::JobAnswer printed = again.get();
+        QVERIFY2(printed.taken, printed.reason.c_str());
+        QCOMPARE(asked->load(), 1);
+        QCOMPARE(server.Jobs("Office").size(), std::size_t{1});
     }
 
     // A printer found on the network, which the printing system lists before it has a queue, prints as
