@@ -1,7 +1,7 @@
 // Set and Cancel of the project defaults tab.
 #include "engine/records/ProjectFileAccess.h"
-#include "project/defaults/DefaultsSet.h"
 #include "project/Messages.h"
+#include "project/defaults/DefaultsSet.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/options/RecordFlags.h"
 #include "selection/store/StoredForm.h"
@@ -83,10 +83,13 @@ bool ProjectDefaultsPage::SaveProjectDefaults(const DefaultsTab& tab) {
             const engine::ProjectFiles files = Files();
             if (!selection::SaveAskingOverChanges(
                     shownBase_,
-                    [&](const engine::RecordBytes& beganFrom) { return SaveDefaultsRecord(files, record_, beganFrom); },
+                    [&](const engine::RecordBytes& beganFrom) {
+                        return SaveDefaultsRecord(files, record_, beganFrom);
+                    },
                     [&] {
-                        return Message(&window_, Text(DefaultsChangedMessage(files.Name())), QMessageBox::Question,
-                                       {}, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                        return Message(&window_, Text(DefaultsChangedMessage(files.Name())),
+                                       QMessageBox::Question, {},
+                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
                     })) {
                 return false;
             }

@@ -300,7 +300,8 @@ void frmProject::cmdUpdate_Click() {
 
 bool frmProject::SaveShownHeader(const engine::ProjectFiles& files, engine::ProjectRecord& record) {
     return selection::SaveAskingOverChanges(
-        editBase_, [&](const engine::RecordBytes& beganFrom) { return SaveProjectHeader(files, record, beganFrom); },
+        editBase_,
+        [&](const engine::RecordBytes& beganFrom) { return SaveProjectHeader(files, record, beganFrom); },
         [&] {
             return Message(this, Text(HeaderChangedMessage(files.Name())), QMessageBox::Question, {},
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -90,7 +90,8 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
                     return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
                 }
                 if (*storedNow != *beganFrom) {
-                    return {StoreOutcome::ChangedMeanwhile, ChangedMeanwhileMessage(unit), std::move(*storedNow)};
+                    return {StoreOutcome::ChangedMeanwhile, ChangedMeanwhileMessage(unit),
+                            std::move(*storedNow)};
                 }
             }
             if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {

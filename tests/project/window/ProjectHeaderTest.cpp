@@ -139,6 +139,16 @@ struct HeaderMeanwhileCase {
     bool changed;
 };
 
+// Another copy of the program stores a unit on that day, which stamps the header's revision date.
+std::function<void(const engine::ProjectFiles&)> UnitStoredOn(double day) {
+    return [day](const engine::ProjectFiles& project) {
+        engine::UnitRecord unit;
+        unit.unitTag = "FCU-1";
+        unit.series = "QBRA";
+        selection::StoreUnit(project, unit, "Add", day);
+    };
+}
+
 class HeaderEditMeanwhile : public ProjectHeaderFile,
                             public ::testing::WithParamInterface<HeaderMeanwhileCase> {};
 
@@ -153,7 +163,8 @@ TEST_P(HeaderEditMeanwhile, ChangeIsNeverOverwrittenUnasked) {
     engine::ProjectRecord edited = shown;
     edited.Remarks = "Podium and roof";
     StampProjectRecord(edited, false, rt::DateSerial(2026, 5, 4), "300");
-    const std::optional<engine::RecordBytes> storedNow = SaveProjectHeader(Alpha(), edited, HeaderEditBase(shown));
+    const std::optional<engine::RecordBytes> storedNow =
+        SaveProjectHeader(Alpha(), edited, HeaderEditBase(shown));
     EXPECT_EQ(storedNow.has_value(), c.changed);
     if (c.changed) {
         EXPECT_EQ(engine::ReadFileContents(Alpha().HeaderPath()), before);
@@ -177,22 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             true},
         // A clock a few days ahead: its date stays.
-        HeaderMeanwhileCase{"UnitStoredOnALaterDay",
-                            [](const engine::ProjectFiles& project) {
-                                engine::UnitRecord unit;
-                                unit.unitTag = "FCU-1";
-                                unit.series = "QBRA";
-                                selection::StoreUnit(project, unit, "Add", rt::DateSerial(2026, 5, 9));
-                            },
-                            false},
-        HeaderMeanwhileCase{"UnitStoredOnAnEarlierDay",
-                            [](const engine::ProjectFiles& project) {
-                                engine::UnitRecord unit;
-                                unit.unitTag = "FCU-1";
-                                unit.series = "QBRA";
-                                selection::StoreUnit(project, unit, "Add", rt::DateSerial(2026, 5, 1));
-                            },
-                            false}),
+        HeaderMeanwhileCase{"UnitStoredOnALaterDay", UnitStoredOn(rt::DateSerial(2026, 5, 9)), false},
+        HeaderMeanwhileCase{"UnitStoredOnAnEarlierDay", UnitStoredOn(rt::DateSerial(2026, 5, 1)), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {

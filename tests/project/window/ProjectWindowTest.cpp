@@ -330,8 +330,8 @@ void ProjectWindowTest::headerChangedMeanwhileAsks() {
     window.Press("cmdUpdate");
     const QStringList question{QStringLiteral(
         "The project header of \"Alpha\" was changed by another copy of the program since the Edit began. "
-        "Save over that change?\r\nYes replaces it by the header shown; No saves nothing and keeps the header "
-        "shown in Edit.")};
+        "Save over that change?\r\nYes replaces it by the header shown; No saves nothing and keeps the "
+        "header shown in Edit.")};
     QCOMPARE(fixture.Answers().Texts(), changed ? question : QStringList{});
     if (changed && !agreed) {
         QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")), before);

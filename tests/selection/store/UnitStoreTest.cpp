@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
@@ -20,12 +19,13 @@ using namespace selvane::selection;
 
 namespace {
 
-engine::UnitRecord Unit(const std::string& tag, const std::string& location = "Lobby") {
+engine::UnitRecord Unit(const std::string& tag, const std::string& location = "Lobby",
+                        std::int16_t quantity = 1) {
     engine::UnitRecord u;
     u.unitTag = tag;
     u.Loc = location;
     u.series = "QBRA";
-    u.qty = 1;
+    u.qty = quantity;
     return u;
 }
 
@@ -267,7 +267,8 @@ TEST_F(UnitStoreHeaderTest, TagFollowedByZeroBytesIsTheTagShown) {
 // change and no later one. A unit deleted meanwhile is gone; other writes of the project pass.
 struct EditMeanwhileCase {
     const char* name;
-    std::function<void(const engine::ProjectFiles&)> otherCopy;
+    std::string otherCopy; // what the other copy does with `unit`: "Add", "Edit" or "Delete"
+    engine::UnitRecord unit;
     StoreOutcome outcome;
 };
 
@@ -286,7 +287,11 @@ TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
     ASSERT_TRUE(opened.has_value());
     const engine::RecordBytes beganFrom = StoredForm(*opened);
 
-    c.otherCopy(project);
+    if (c.otherCopy == "Delete") {
+        DeleteUnit(project, c.unit);
+    } else {
+        ASSERT_EQ(StoreUnit(project, c.unit, c.otherCopy, 46001).outcome, StoreOutcome::Stored);
+    }
     const std::string unitsBefore = engine::ReadFileContents(project.UnitsPath());
     const std::string headerBefore = engine::ReadFileContents(project.HeaderPath());
     engine::UnitRecord edited = *opened;
@@ -303,9 +308,10 @@ TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
         EXPECT_EQ(result.message, RecordGoneMessage(edited));
         return;
     }
-    EXPECT_EQ(result.message,
-              "Unit Tag FCU-1 was changed by another copy of the program since the Edit began. Save over that "
-              "change?\r\nYes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
+    EXPECT_EQ(
+        result.message,
+        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began. Save over that "
+        "change?\r\nYes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
     // While the engineer is asked, the other copy changes the unit once more: that change is asked about too.
     engine::UnitRecord again = *opened;
     again.qty = 3;
@@ -322,40 +328,16 @@ TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitStoreEditMeanwhileTest,
-    ::testing::Values(
-        EditMeanwhileCase{"UnitChanged",
-                          [](const engine::ProjectFiles& project) {
-                              engine::UnitRecord unit = Unit("FCU-1");
-                              unit.qty = 2;
-                              StoreUnit(project, unit, "Edit", 46001);
-                          },
-                          StoreOutcome::ChangedMeanwhile},
-        // Blanks the identification begins with are kept by the unit file: a change as well.
-        EditMeanwhileCase{"IdentificationGivenALeadingBlank",
-                          [](const engine::ProjectFiles& project) {
-                              StoreUnit(project, Unit("FCU-1", " Lobby"), "Edit", 46001);
-                          },
-                          StoreOutcome::ChangedMeanwhile},
-        EditMeanwhileCase{"UnitStoredUnchanged",
-                          [](const engine::ProjectFiles& project) {
-                              StoreUnit(project, *engine::FindUnitRecord(project, "FCU-1"), "Edit", 46001);
-                          },
-                          StoreOutcome::Stored},
-        EditMeanwhileCase{"OtherUnitEditedAndHeaderDated",
-                          [](const engine::ProjectFiles& project) {
-                              engine::UnitRecord unit = Unit("FCU-2");
-                              unit.qty = 7;
-                              StoreUnit(project, unit, "Edit", 46001);
-                          },
-                          StoreOutcome::Stored},
-        EditMeanwhileCase{"OtherUnitAdded",
-                          [](const engine::ProjectFiles& project) {
-                              StoreUnit(project, Unit("FCU-3"), "Add", 46001);
-                          },
-                          StoreOutcome::Stored},
-        EditMeanwhileCase{"UnitDeleted",
-                          [](const engine::ProjectFiles& project) { DeleteUnit(project, Unit("FCU-1")); },
-                          StoreOutcome::RecordGone}),
+    ::testing::Values(EditMeanwhileCase{"UnitChanged", "Edit", Unit("FCU-1", "Lobby", 2),
+                                        StoreOutcome::ChangedMeanwhile},
+                      // Blanks the identification begins with are kept by the unit file: a change as well.
+                      EditMeanwhileCase{"IdentificationGivenALeadingBlank", "Edit", Unit("FCU-1", " Lobby"),
+                                        StoreOutcome::ChangedMeanwhile},
+                      EditMeanwhileCase{"UnitStoredUnchanged", "Edit", Unit("FCU-1"), StoreOutcome::Stored},
+                      EditMeanwhileCase{"OtherUnitEditedAndHeaderDated", "Edit", Unit("FCU-2", "Lobby", 7),
+                                        StoreOutcome::Stored},
+                      EditMeanwhileCase{"OtherUnitAdded", "Add", Unit("FCU-3"), StoreOutcome::Stored},
+                      EditMeanwhileCase{"UnitDeleted", "Delete", Unit("FCU-1"), StoreOutcome::RecordGone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Edit after Edit of one unit, each beginning from what the one before stored, asks nothing, whatever a
