@@ -5,12 +5,14 @@
 #include "engine/air/MoistAirState.h"
 #include "engine/conversion/RoundTo.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "engine/records/ProjectLock.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Rounding.h"
 #include "platform/runtime/Text.h"
 #include "project/StoredText.h"
 #include "project/explorer/UnitNodes.h"
+#include "selection/store/StoredForm.h"
 
 #include <cmath>
 #include <limits>
@@ -209,6 +211,24 @@ bool UnitsMatchDefaults(const engine::ProjectFiles& project, const DefaultsCapti
                 same(unit.wpd, captions.pressureDrop));
     }
     return true;
+}
+
+std::optional<engine::RecordBytes> SaveDefaultsRecord(const engine::ProjectFiles& project,
+                                                      const engine::DefaultsRecord& record,
+                                                      const engine::RecordBytes& beganFrom) {
+    const engine::ProjectLock lock(project);
+    if (engine::RecordBytes storedNow = selection::StoredForm(engine::ReadDefaultsRecord(project).record);
+        storedNow != beganFrom) {
+        return storedNow;
+    }
+    engine::WriteRecord(engine::DefaultsFile(project), 1, record);
+    return std::nullopt;
+}
+
+std::string DefaultsChangedMessage(std::string_view projectName) {
+    return "The defaults of the project \"" + rt::Trim(projectName) +
+           "\" were set by another copy of the program since this tab showed them. Save over them?\r\n"
+           "Yes replaces them by the defaults shown; No saves nothing and keeps the defaults shown.";
 }
 
 bool ProjectHoldsUnits(const engine::ProjectFiles& project) {

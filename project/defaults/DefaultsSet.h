@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvane::project {
@@ -53,6 +54,18 @@ void BuildDefaultsRecord(const DefaultsTab& tab, engine::DefaultsRecord& record)
 // True unless the first of records 1 to 4 of the defaults file whose air flow is above 0 names other unit
 // captions (temperature, air flow, altitude, ESP, water flow, capacity, pressure drop) than the tab shows.
 bool UnitsMatchDefaults(const engine::ProjectFiles& project, const DefaultsCaptions& captions);
+
+// Set of the defaults. Under the project's lock, which it takes, writes `record` as record 1 of the defaults
+// file unless the stored record 1 no longer has `beganFrom` as its stored form (selection::StoredForm):
+// another copy of the program set the defaults since the tab showed them. Then nothing is written and the
+// stored record's form is returned; given as `beganFrom`, it lets a save with the engineer's consent write
+// over that change and no later one. Throws engine::RecordFileError as engine::WriteDefaultsRecord does.
+std::optional<engine::RecordBytes> SaveDefaultsRecord(const engine::ProjectFiles& project,
+                                                      const engine::DefaultsRecord& record,
+                                                      const engine::RecordBytes& beganFrom);
+
+// The question of defaults that another copy of the program set since the tab showed them.
+std::string DefaultsChangedMessage(std::string_view projectName);
 
 // True when the project's unit file holds a unit; a missing or emptied file holds none. Reading creates no
 // file.

@@ -17,6 +17,7 @@
 #include "selection/options/OptionLists.h"
 #include "selection/options/PowerSupply.h"
 #include "selection/panel/ChoiceLists.h"
+#include "selection/store/StoredForm.h"
 #include "session/AppState.h"
 #include "ui_frmProject.h"
 
@@ -281,6 +282,7 @@ void ProjectDefaultsPage::LoadDefaultsPage() {
         Show(read.damage, selection::NoticeIcon::Information);
     }
     record_ = read.record;
+    shownBase_ = selection::StoredForm(record_);
     if (!HasStoredDefaults(record_)) {
         Combo("cboUnit")->setCurrentIndex(kInternational);
         FillSeriesList();

@@ -138,6 +138,10 @@ private:
     std::function<void()> showDetails_;
 
     engine::DefaultsRecord record_;
+    // Record 1 of the defaults file in its stored form (selection::StoredForm) as the tab last showed it
+    // (LoadDefaultsPage) or set it: Set finds it unchanged unless another copy of the program set the
+    // defaults meanwhile.
+    engine::RecordBytes shownBase_;
     std::optional<engine::ConversionTable> conversion_;
     std::optional<HeatingBoxesOrigin> heatingOrigin_;
     std::optional<selection::SeriesLimits> limitRows_;

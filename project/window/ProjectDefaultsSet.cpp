@@ -1,8 +1,10 @@
 // Set and Cancel of the project defaults tab.
 #include "engine/records/ProjectFileAccess.h"
+#include "project/Messages.h"
 #include "project/defaults/DefaultsSet.h"
 #include "project/window/ProjectDefaultsPage.h"
 #include "selection/options/RecordFlags.h"
+#include "selection/store/StoredForm.h"
 #include "session/AppState.h"
 #include "ui_frmProject.h"
 
@@ -63,7 +65,9 @@ void ProjectDefaultsPage::Command2_Click() {
 }
 
 // Builds the window's defaults record from the tab, reads the flags and tests the conflict rules; writes
-// record 1 of the defaults file for the four series. False when a conflict or a failed write was shown.
+// record 1 of the defaults file for the four series, over defaults another copy of the program set since the
+// tab showed them only when the engineer agrees. False when a conflict or a failed write was shown, or the
+// engineer said No (nothing is written; the tab stays as it is).
 bool ProjectDefaultsPage::SaveProjectDefaults(const DefaultsTab& tab) {
     BuildDefaultsRecord(tab, record_);
     selection::ReadDefaultFlags(ui_.lstOption->Content(), ui_.lstSQ->Content(), tab.range, record_);
@@ -76,7 +80,20 @@ bool ProjectDefaultsPage::SaveProjectDefaults(const DefaultsTab& tab) {
     }
     if (IsDefaultsSeries(record_.series)) {
         try {
-            engine::WriteDefaultsRecord(Files(), record_);
+            const engine::ProjectFiles files = Files();
+            if (!selection::SaveAskingOverChanges(
+                    shownBase_,
+                    [&](const engine::RecordBytes& beganFrom) {
+                        return SaveDefaultsRecord(files, record_, beganFrom);
+                    },
+                    [&] {
+                        return Message(&window_, Text(DefaultsChangedMessage(files.Name())),
+                                       QMessageBox::Question, {},
+                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                    })) {
+                return false;
+            }
+            shownBase_ = selection::StoredForm(record_);
         } catch (const engine::RecordFileError& error) {
             Show(std::string("The project defaults were not saved. ") + error.what(),
                  selection::NoticeIcon::Critical);

@@ -1,11 +1,14 @@
 #include "project/window/ProjectHeader.h"
 
 #include "engine/records/FilePresence.h"
+#include "engine/records/ProjectLock.h"
 #include "engine/records/StorableText.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 #include "project/StoredText.h"
+#include "selection/store/StoredForm.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace selvane::project {
@@ -99,6 +102,31 @@ engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::Projec
         read.record.Name = project.Name();
     }
     return read;
+}
+
+engine::RecordBytes HeaderEditBase(const engine::ProjectRecord& record) {
+    engine::ProjectRecord undated = record;
+    undated.RevisionDate = 0;
+    return selection::StoredForm(undated);
+}
+
+std::optional<engine::RecordBytes> SaveProjectHeader(const engine::ProjectFiles& project,
+                                                     engine::ProjectRecord& record,
+                                                     const engine::RecordBytes& beganFrom) {
+    const engine::ProjectLock lock(project);
+    const engine::ProjectRecord stored = ReadProjectHeader(project).record;
+    if (engine::RecordBytes storedNow = HeaderEditBase(stored); storedNow != beganFrom) {
+        return storedNow;
+    }
+    record.RevisionDate = std::max(record.RevisionDate, stored.RevisionDate);
+    engine::WriteRecord(engine::HeaderFile(project), 1, record);
+    return std::nullopt;
+}
+
+std::string HeaderChangedMessage(std::string_view projectName) {
+    return "The project header of \"" + rt::Trim(projectName) +
+           "\" was changed by another copy of the program since the Edit began. Save over that change?\r\n"
+           "Yes replaces it by the header shown; No saves nothing and keeps the header shown in Edit.";
 }
 
 std::optional<NameRefusal> NewProjectNameRefusal(std::string_view nameBox,

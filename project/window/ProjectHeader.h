@@ -70,6 +70,24 @@ void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today
 // creates no file. Throws engine::RecordFileError when the file cannot be read.
 engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::ProjectFiles& project);
 
+// The header as an Edit of it is compared with the stored one (selection::StoredForm), without its revision
+// date: every unit stored stamps that date, by this copy of the program or another, and changes nothing
+// else of the header.
+engine::RecordBytes HeaderEditBase(const engine::ProjectRecord& record);
+
+// Update of an existing project's header. Under the project's lock, which it takes, writes `record` unless
+// the stored header (read as ReadProjectHeader reads it) no longer has `beganFrom` as its HeaderEditBase:
+// another copy of the program changed it since the Edit began. Then nothing is written and the stored
+// header's HeaderEditBase is returned; given as `beganFrom`, it lets a save with the engineer's consent write
+// over that change and no later one. The newer of the two revision dates is kept (`record` takes it).
+// Throws engine::RecordFileError as engine::WriteProjectRecord does.
+std::optional<engine::RecordBytes> SaveProjectHeader(const engine::ProjectFiles& project,
+                                                     engine::ProjectRecord& record,
+                                                     const engine::RecordBytes& beganFrom);
+
+// The question of a header that another copy of the program changed since the Edit began.
+std::string HeaderChangedMessage(std::string_view projectName);
+
 // Why a name typed for a new project is refused, with the title of its message box ("" for the
 // application title); nothing when the project can be created.
 struct NameRefusal {

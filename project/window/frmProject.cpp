@@ -10,6 +10,7 @@
 #include "project/window/ProjectDefaultsPage.h"
 #include "project/window/ProjectDeletion.h"
 #include "project/window/RemarksValidator.h"
+#include "selection/store/StoredForm.h"
 #include "session/AppState.h"
 #include "session/ProgramVersion.h"
 #include "ui_frmProject.h"
@@ -179,6 +180,7 @@ void frmProject::GetData() {
 
 void frmProject::ShowProject(const std::string& name, const engine::ProjectRecord& record) {
     record_ = record;
+    editBase_ = HeaderEditBase(record_);
     shownProject_ = name;
     ShowProjectRecord();
     UpdateCommandState();
@@ -263,8 +265,12 @@ void frmProject::cmdUpdate_Click() {
     ReadProjectFields(Boxes(), record);
     StampProjectRecord(record, adding, rt::Today(), VersionDigits(CurrentVersion()));
     try {
-        engine::WriteProjectRecord(ProjectFilesOf(state_, name), record,
-                                   adding ? engine::ProjectPresence::New : engine::ProjectPresence::Existing);
+        const engine::ProjectFiles files = ProjectFilesOf(state_, name);
+        if (adding) {
+            engine::WriteProjectRecord(files, record, engine::ProjectPresence::New);
+        } else if (!SaveShownHeader(files, record)) {
+            return;
+        }
     } catch (const engine::RecordFileError& error) {
         Message(this, QStringLiteral("The project header was not saved. %1").arg(Text(error.what())),
                 QMessageBox::Warning);
@@ -272,6 +278,7 @@ void frmProject::cmdUpdate_Click() {
     }
     shownProject_ = name;
     record_ = record;
+    editBase_ = HeaderEditBase(record_);
     frmMenu& explorer = main_.Explorer();
     if (adding) {
         state_.ProjectName = name;
@@ -288,6 +295,16 @@ void frmProject::cmdUpdate_Click() {
     }
     ui_->fraOthers->setVisible(true);
     ReleaseEditMode(state_, this);
+}
+
+bool frmProject::SaveShownHeader(const engine::ProjectFiles& files, engine::ProjectRecord& record) {
+    return selection::SaveAskingOverChanges(
+        editBase_,
+        [&](const engine::RecordBytes& beganFrom) { return SaveProjectHeader(files, record, beganFrom); },
+        [&] {
+            return Message(this, Text(HeaderChangedMessage(files.Name())), QMessageBox::Question, {},
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
 }
 
 void frmProject::cmdEdit_Click() {

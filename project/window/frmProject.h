@@ -62,6 +62,9 @@ private:
     void ShowProject(const std::string& name, const engine::ProjectRecord& record);
     void UpdateCommandState();
     void cmdUpdate_Click();
+    // Update of the header of the project shown (SaveProjectHeader): over a change another copy of the
+    // program made since the Edit began only when the engineer agrees. False when not (nothing is written).
+    bool SaveShownHeader(const engine::ProjectFiles& files, engine::ProjectRecord& record);
     void cmdEdit_Click();
     void cmdCancel_Click();
     void cmdClear_Click();
@@ -95,6 +98,8 @@ private:
     std::unique_ptr<Ui::frmProject> ui_;
     ProjectDefaultsPage* defaults_ = nullptr;
     engine::ProjectRecord record_;
+    // record_ as read or last stored, as an Edit compares it (HeaderEditBase).
+    engine::RecordBytes editBase_;
     std::string shownProject_;
     bool browse_ = true;
     bool closing_ = false;

@@ -10,6 +10,7 @@
 #include "platform/runtime/Text.h"
 #include "selection/FixedText.h"
 #include "selection/pricing/UnitPricing.h"
+#include "selection/store/StoredForm.h"
 
 #include <optional>
 #include <utility>
@@ -44,6 +45,20 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
     return {};
 }
 
+// The stored form of the first record that carries the unit's tag as the rewrite matches it; none when no
+// record does.
+std::optional<engine::RecordBytes> StoredFormOfTag(const engine::ProjectFiles& project,
+                                                   const engine::UnitRecord& unit) {
+    const std::string tag = engine::StoredUnitTag(engine::EncodeRecord(unit));
+    std::optional<engine::RecordBytes> found;
+    engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
+        if (!found && engine::StoredUnitTag(bytes) == tag) {
+            found = StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
+        }
+    });
+    return found;
+}
+
 std::string NotSavedPrefix(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not saved. ";
 }
@@ -51,7 +66,8 @@ std::string NotSavedPrefix(const engine::UnitRecord& unit) {
 } // namespace
 
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                      std::string_view editMode, double today) {
+                      std::string_view editMode, double today,
+                      const std::optional<engine::RecordBytes>& beganFrom) {
     if (std::string message = UnstorableTextMessage(unit); !message.empty()) {
         return {StoreOutcome::Unstorable, std::move(message)};
     }
@@ -68,6 +84,16 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
         } else {
             // A rewrite copies whole records only: a cut-off record is refused before anything is written.
             engine::RefuseCutOffUnitFile(project, "the unit was not saved");
+            if (beganFrom) {
+                std::optional<engine::RecordBytes> storedNow = StoredFormOfTag(project, unit);
+                if (!storedNow) {
+                    return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
+                }
+                if (*storedNow != *beganFrom) {
+                    return {StoreOutcome::ChangedMeanwhile, ChangedMeanwhileMessage(unit),
+                            std::move(*storedNow)};
+                }
+            }
             if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
                 return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
@@ -90,6 +116,12 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
            " is no longer in the project (it was deleted meanwhile); the unit was not saved.";
+}
+
+std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit) {
+    return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
+           " was changed by another copy of the program since the Edit began. Save over that change?\r\n"
+           "Yes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.";
 }
 
 std::string TakenOffListMessage(std::string_view unitTag, std::string_view projectName) {

@@ -18,12 +18,18 @@ enum class StoreOutcome {
     RecordGone,    // "Edit": no record carries the tag any more; nothing written
     Unstorable,    // the tag or identification holds characters the unit file cannot store; nothing written
     StoredUndated, // stored as Stored is, but the revision date could not be stamped into the header
+    // "Edit": the stored unit is no longer the one the edit began from (another copy of the program changed
+    // it); nothing written
+    ChangedMeanwhile,
 };
 
 // What became of a unit to store, and what the engineer is told of it ("" when it was stored and dated).
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Stored;
     std::string message;
+    // ChangedMeanwhile: the unit as stored now, in its stored form (StoredForm). Given as `beganFrom` to a
+    // store made with the engineer's consent, it lets that store write over this change and no later one.
+    engine::RecordBytes storedNow = {};
 };
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag as the unit file holds
@@ -35,13 +41,20 @@ struct StoreResult {
 // go on once engine::SetAsideCutOffRecord has moved it aside). The whole store runs under the project's lock
 // (engine::ProjectLock), so that another copy of the program changing the project meanwhile loses nothing of
 // it nor this unit; a lock not had, and a project whose header file is gone, are thrown as a failed write.
+// An "Edit" given `beganFrom`, the stored form (StoredForm) of the unit as the window read it when its edit
+// began (or as it last stored it), writes only while the first record of the tag still has that stored form:
+// else nothing is written and the outcome is ChangedMeanwhile, whose message asks whether to save over the
+// other copy's change.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                      std::string_view editMode, double today);
+                      std::string_view editMode, double today,
+                      const std::optional<engine::RecordBytes>& beganFrom = std::nullopt);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
     "Unit Tag already exists. Please provide a unique Unit Tag within the project";
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
+// The question of ChangedMeanwhile, naming the unit's tag.
+std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit);
 // What a list of units (the explorer's, a unit window's) says when the unit chosen in it is no longer in the
 // unit file (another copy of the program deleted it): "The unit "<tag>" is no longer in the project
 // "<project>"; it is taken off the list.", the tag and the project as shown.

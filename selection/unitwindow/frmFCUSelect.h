@@ -42,6 +42,7 @@ struct AppState;
 
 namespace selvane::engine {
 class CommandMessages;
+class ProjectFiles;
 }
 
 namespace selvane::selection {
@@ -50,6 +51,7 @@ class CheckList;
 class ControlEvents;
 class WindowMessages;
 struct PanelAssignment;
+struct StoreResult;
 
 class frmFCUSelect : public QWidget {
     Q_OBJECT
@@ -108,7 +110,7 @@ public:
     PanelSnapshot Snapshot() const;
     // Empties the candidate rows of fgModel and takes the highlight away (ClearModelGrid).
     void ClearModelGrid();
-    // The window's unit, as stored, into the editor (ShowUnit).
+    // The window's unit, as read from the unit file, into the editor (ShowUnit); an Edit begins from it.
     void ShowUnit();
     // Ends the Add or Edit the window holds, giving the program-wide EditMode back; nothing else changes
     // (the multi-unit window's closing ends its walk's Add so).
@@ -227,6 +229,10 @@ private:
     void ShowNotices(const std::vector<Notice>& notices);
     void InformOnce(engine::CommandMessages& messages);
     bool PickedUnitRated() const;
+    // Stores the window's unit by its mode (StoreUnit): over a cut-off record at the end of the unit file,
+    // and over a change another copy of the program made to the unit since its Edit began, only when the
+    // engineer agrees; nothing when not (nothing is written then, and the window stays as it is).
+    std::optional<StoreResult> StoreWithConsent(const engine::ProjectFiles& project);
     // While a unit is added or edited: what the lists do not offer of its supply and range, named (a stored
     // unit was stored by an installation of another region, a new one took the defaults of a project made
     // there); nothing when both are offered or when not adding or editing.
@@ -263,6 +269,10 @@ private:
     // The stored unit the window shows or edits, as it was stored: its prices and what they priced, which a
     // region that prices no units keeps for it (KeepPricesOfTheSameModel); none for a new unit.
     std::optional<StoredItems> stored_;
+    // The stored unit the window shows, in its stored form (StoredForm) as it was read from the unit file or
+    // as the window last stored it: what an Edit begins from, which Update finds unchanged unless another
+    // copy of the program changed the unit meanwhile. None while the window shows no stored unit.
+    std::optional<engine::RecordBytes> editBase_;
     std::string editMode_; // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
     WindowMessages& messages_;
     std::unique_ptr<Ui::frmFCUSelect> ui_;

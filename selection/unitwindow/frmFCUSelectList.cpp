@@ -12,6 +12,7 @@
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/OfferedChoices.h"
 #include "selection/store/ShowUnitPanel.h"
+#include "selection/store/StoredForm.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 #include "selection/unitwindow/ControlEvents.h"
@@ -115,6 +116,7 @@ void frmFCUSelect::ShowNoUnit() {
     notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
     stored_.reset();
+    editBase_.reset();
     pickedRated_.reset();
     for (QLineEdit* box : {ui_->txtUnitTag, ui_->txtQty, ui_->txtUnitLoc}) {
         box->clear();
@@ -176,6 +178,7 @@ void frmFCUSelect::ShowUnit() {
     // refills the option lists and names the unit's options anew for the range and supply they pass
     // through: the unit keeps the range and options it was stored with, whatever this region's lists offer,
     // and showing it names nothing as not applicable (nor keeps what the unit shown before had dropped).
+    editBase_ = StoredForm(unit_);
     engine::UnitRecord unit = unit_;
     if (engine::TextAsShown(unit.Speed) == "mid") {
         unit.Speed = "Medium";

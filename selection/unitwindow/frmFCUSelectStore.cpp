@@ -24,6 +24,7 @@
 #include "selection/store/RatedFigures.h"
 #include "selection/store/SearchAndPick.h"
 #include "selection/store/ShowUnitPanel.h"
+#include "selection/store/StoredForm.h"
 #include "selection/store/UnitStore.h"
 #include "selection/store/UpdateChecks.h"
 #include "selection/unitwindow/ChoiceBox.h"
@@ -260,6 +261,23 @@ bool frmFCUSelect::PickedUnitRated() const {
     return pickedRated_.value_or(HoldsSheetFigures(unit_));
 }
 
+std::optional<StoreResult> frmFCUSelect::StoreWithConsent(const engine::ProjectFiles& project) {
+    const auto ask = [this](const QString& question) { return Ask(question); };
+    std::optional<engine::RecordBytes> beganFrom = editMode_ == "Edit" ? editBase_ : std::nullopt;
+    for (;;) {
+        std::optional<StoreResult> stored = OverCutOffRecord(
+            project, ask, [&] { return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom); });
+        if (!stored || stored->outcome != StoreOutcome::ChangedMeanwhile) {
+            return stored;
+        }
+        if (!Ask(QString::fromStdString(stored->message))) {
+            return std::nullopt;
+        }
+        // Over the change asked about; one made meanwhile is asked about again.
+        beganFrom = std::move(stored->storedNow);
+    }
+}
+
 bool frmFCUSelect::Update() {
     engine::UnitRecord& unit = unit_;
     const QTableWidget* grid = ui_->fgModel;
@@ -328,9 +346,7 @@ bool frmFCUSelect::Update() {
         }
     }
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    const std::optional<StoreResult> stored = OverCutOffRecord(
-        project, [this](const QString& question) { return Ask(question); },
-        [&] { return StoreUnit(project, unit, editMode_, rt::Today()); });
+    const std::optional<StoreResult> stored = StoreWithConsent(project);
     if (!stored) {
         return false;
     }
@@ -351,6 +367,7 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::RecordGone:
         ForgetGoneUnit(result.message);
         return false;
+    case StoreOutcome::ChangedMeanwhile: // answered in StoreWithConsent
     case StoreOutcome::Stored:
     case StoreOutcome::StoredUndated:
         break;
@@ -362,6 +379,7 @@ bool frmFCUSelect::Update() {
     inputsChanged_ = false;
     gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
     stored_ = StoredItemsOf(unit);
+    editBase_ = StoredForm(unit);
     Inform(
         QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
     ReleaseEditMode();

@@ -3,6 +3,7 @@
 #include "engine/air/MoistAirState.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Format.h"
+#include "selection/store/StoredForm.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
 #include "tests/fixtures/UnitCaptionSets.h"
 #include "tests/project/defaults/DemoConversion.h"
@@ -309,4 +310,30 @@ TEST_F(DefaultsFiles, UnitsHeldByTheUnitFile) {
     unit.series = "QBRA";
     engine::AppendUnitRecord(Alpha(), unit);
     EXPECT_TRUE(ProjectHoldsUnits(Alpha()));
+}
+
+// Set between another copy's Set and this tab's showing of the defaults writes nothing and gives back the
+// stored record as compared, over which a save with consent writes; defaults unchanged since they were shown
+// are written at once.
+TEST_F(DefaultsFiles, SetOverAnotherCopysDefaultsOnlyWithConsent) {
+    engine::WriteProjectRecord(Alpha(), {}, engine::ProjectPresence::New);
+    engine::DefaultsRecord shown = engine::ReadDefaultsRecord(Alpha()).record;
+    engine::DefaultsRecord mine = shown;
+    mine.series = "QBRA";
+    mine.ALT = 50;
+    EXPECT_EQ(SaveDefaultsRecord(Alpha(), mine, selection::StoredForm(shown)), std::nullopt);
+    EXPECT_EQ(engine::ReadDefaultsRecord(Alpha()).record, mine);
+
+    shown = mine;
+    engine::DefaultsRecord other = mine;
+    other.esp = 75;
+    engine::WriteDefaultsRecord(Alpha(), other);
+    const std::string before = engine::ReadFileContents(Alpha().DefaultsPath());
+    mine.ALT = 100;
+    const std::optional<engine::RecordBytes> storedNow =
+        SaveDefaultsRecord(Alpha(), mine, selection::StoredForm(shown));
+    ASSERT_TRUE(storedNow.has_value());
+    EXPECT_EQ(engine::ReadFileContents(Alpha().DefaultsPath()), before);
+    EXPECT_EQ(SaveDefaultsRecord(Alpha(), mine, *storedNow), std::nullopt);
+    EXPECT_EQ(engine::ReadDefaultsRecord(Alpha()).record, mine);
 }

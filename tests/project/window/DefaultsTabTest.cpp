@@ -134,6 +134,8 @@ private slots:
     void setStoresWhatTheBoxesShow_data();
     void setStoresWhatTheBoxesShow();
     void failedWriteIsReported();
+    void setOverAnotherCopysDefaultsAsks_data();
+    void setOverAnotherCopysDefaultsAsks();
     void conflictLeavesTheFileAndBrowses();
     void imperialSystemConvertsEveryBox();
     void captionsNameTheUnitsOfTheNumbers_data();
@@ -709,6 +711,51 @@ void DefaultsTabTest::failedWriteIsReported() {
     QVERIFY(fixture.Answers().seen.first().text.startsWith(
         QStringLiteral("The project defaults were not saved.")));
     QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+}
+
+void DefaultsTabTest::setOverAnotherCopysDefaultsAsks_data() {
+    QTest::addColumn<bool>("agreed");
+    QTest::addRow("No") << false;
+    QTest::addRow("Yes") << true;
+}
+
+// Another copy of the program sets the defaults while this tab shows them: Set asks before saving over
+// them. No writes nothing and keeps what the tab shows; Yes writes the defaults shown, and the next Set of
+// this tab asks nothing.
+void DefaultsTabTest::setOverAnotherCopysDefaultsAsks() {
+    QFETCH(bool, agreed);
+    ProjectWindowsFixture fixture;
+    DefaultsDriver tab(fixture);
+    tab.NewProject(QStringLiteral("Alpha"));
+    tab.Choose("cboSeries", QStringLiteral("QBRA"));
+    tab.Press("Command2");
+    tab.Open(QStringLiteral("Alpha"));
+    tab.Type("txtEDB", QStringLiteral("25"));
+    engine::DefaultsRecord other = engine::ReadDefaultsRecord(fixture.Files("Alpha")).record;
+    other.ALT = 300;
+    engine::WriteDefaultsRecord(fixture.Files("Alpha"), other);
+    const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+    fixture.Answers().Clear();
+    fixture.Answers().Reply(agreed ? QMessageBox::Yes : QMessageBox::No);
+    tab.Press("Command2");
+    const QString question = QStringLiteral(
+        "The defaults of the project \"Alpha\" were set by another copy of the program since this tab showed "
+        "them. Save over them?\r\nYes replaces them by the defaults shown; No saves nothing and keeps the "
+        "defaults shown.");
+    if (!agreed) {
+        QCOMPARE(fixture.Answers().Texts(), QStringList{question});
+        QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+        QCOMPARE(tab.Text("txtEDB"), QStringLiteral("25"));
+        return;
+    }
+    QCOMPARE(fixture.Answers().Texts(), (QStringList{question, "QBRA Default Data is saved. "}));
+    engine::DefaultsRecord stored = engine::ReadDefaultsRecord(fixture.Files("Alpha")).record;
+    QCOMPARE(stored.CW.EDB, 25.0);
+    QCOMPARE(stored.ALT, 0.0);
+    tab.Type("txtEDB", QStringLiteral("26"));
+    fixture.Answers().Clear();
+    tab.Press("Command2");
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"QBRA Default Data is saved. "});
 }
 
 void DefaultsTabTest::conflictLeavesTheFileAndBrowses() {

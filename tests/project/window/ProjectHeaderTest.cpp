@@ -2,12 +2,14 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/runtime/Dates.h"
+#include "selection/store/UnitStore.h"
 #include "tests/fixtures/ProgramFolderFixture.h"
 #include "tests/project/window/SampleHeader.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace selvane;
 using namespace selvane::project;
@@ -126,6 +128,69 @@ TEST(ProjectHeader, UntouchedBoxesKeepTheStoredBytes) {
     EXPECT_EQ(record.Location, "Dubai");
     EXPECT_EQ(engine::EncodeRecord(record).substr(60), stored.substr(60));
 }
+
+// Another copy of the program writes the project between the Edit of its header and the Update. A change of
+// the header stops the Update: nothing is written, and the stored header as compared is given back, over
+// which a save with consent writes. A unit stored meanwhile stamps only the revision date, which asks
+// nothing; the newer date stays.
+struct HeaderMeanwhileCase {
+    const char* name;
+    std::function<void(const engine::ProjectFiles&)> otherCopy;
+    bool changed;
+};
+
+// Another copy of the program stores a unit on that day, which stamps the header's revision date.
+std::function<void(const engine::ProjectFiles&)> UnitStoredOn(double day) {
+    return [day](const engine::ProjectFiles& project) {
+        engine::UnitRecord unit;
+        unit.unitTag = "FCU-1";
+        unit.series = "QBRA";
+        selection::StoreUnit(project, unit, "Add", day);
+    };
+}
+
+class HeaderEditMeanwhile : public ProjectHeaderFile,
+                            public ::testing::WithParamInterface<HeaderMeanwhileCase> {};
+
+TEST_P(HeaderEditMeanwhile, ChangeIsNeverOverwrittenUnasked) {
+    const HeaderMeanwhileCase& c = GetParam();
+    engine::WriteProjectRecord(Alpha(), SampleHeader(), engine::ProjectPresence::New);
+    const engine::ProjectRecord shown = ReadProjectHeader(Alpha()).record;
+    c.otherCopy(Alpha());
+    const std::string before = engine::ReadFileContents(Alpha().HeaderPath());
+    const engine::ProjectRecord stored = engine::ReadProjectRecord(Alpha()).record;
+
+    engine::ProjectRecord edited = shown;
+    edited.Remarks = "Podium and roof";
+    StampProjectRecord(edited, false, rt::DateSerial(2026, 5, 4), "300");
+    const std::optional<engine::RecordBytes> storedNow =
+        SaveProjectHeader(Alpha(), edited, HeaderEditBase(shown));
+    EXPECT_EQ(storedNow.has_value(), c.changed);
+    if (c.changed) {
+        EXPECT_EQ(engine::ReadFileContents(Alpha().HeaderPath()), before);
+        EXPECT_EQ(SaveProjectHeader(Alpha(), edited, *storedNow), std::nullopt);
+    }
+    engine::ProjectRecord expected = edited;
+    expected.RevisionDate = std::max(rt::DateSerial(2026, 5, 4), stored.RevisionDate);
+    EXPECT_EQ(edited, expected);
+    EXPECT_EQ(engine::ReadProjectRecord(Alpha()).record, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderEditMeanwhile,
+    ::testing::Values(
+        HeaderMeanwhileCase{"NothingWritten", [](const engine::ProjectFiles&) {}, false},
+        HeaderMeanwhileCase{"HeaderChanged",
+                            [](const engine::ProjectFiles& project) {
+                                engine::ProjectRecord header = SampleHeader();
+                                header.Location = "Jumeirah";
+                                engine::WriteProjectRecord(project, header);
+                            },
+                            true},
+        // A clock a few days ahead: its date stays.
+        HeaderMeanwhileCase{"UnitStoredOnALaterDay", UnitStoredOn(rt::DateSerial(2026, 5, 9)), false},
+        HeaderMeanwhileCase{"UnitStoredOnAnEarlierDay", UnitStoredOn(rt::DateSerial(2026, 5, 1)), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
     const char* name;

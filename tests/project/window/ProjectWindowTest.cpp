@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "project/window/frmProject.h"
+#include "selection/store/UnitStore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +95,8 @@ private slots:
     void legacyHeaderKeepsItsFields();
     void headerReopenedAndSavedAgainKeepsItsBytes();
     void failedWriteKeepsTheOldHeader();
+    void headerChangedMeanwhileAsks_data();
+    void headerChangedMeanwhileAsks();
     void refusedNamesTouchNoProject_data();
     void refusedNamesTouchNoProject();
     void deleteTakesOnlyTheProjectsFiles();
@@ -394,6 +397,57 @@ void ProjectWindowTest::failedWriteKeepsTheOldHeader() {
     QCOMPARE(fixture.State().EditMode, std::string("Edit"));
     window.Press("cmdCancel");
     QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("Dubai Marina"));
+}
+
+void ProjectWindowTest::headerChangedMeanwhileAsks_data() {
+    QTest::addColumn<bool>("changed"); // the other copy changes the header (else it stores a unit)
+    QTest::addColumn<bool>("agreed");
+    QTest::addRow("header changed, No") << true << false;
+    QTest::addRow("header changed, Yes") << true << true;
+    QTest::addRow("unit stored") << false << false;
+}
+
+// Another copy of the program writes the header while this window edits it: Update asks before saving over
+// its change. No writes nothing and leaves the window in Edit with what was typed; Yes writes the header
+// shown. A unit stored meanwhile, which stamps only the revision date, asks nothing.
+void ProjectWindowTest::headerChangedMeanwhileAsks() {
+    QFETCH(bool, changed);
+    QFETCH(bool, agreed);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.Click({"Alpha", "Project Details"});
+    window.Press("cmdEdit");
+    window.Type("txtLoc", QStringLiteral("Elsewhere"));
+    if (changed) {
+        engine::ProjectRecord other = SampleHeader();
+        other.Consultant = "Other Consult";
+        engine::WriteProjectRecord(fixture.Files("Alpha"), other);
+    } else {
+        engine::UnitRecord unit;
+        unit.unitTag = "FCU-1";
+        unit.series = "QBRA";
+        selection::StoreUnit(fixture.Files("Alpha"), unit, "Add", rt::Today());
+    }
+    const QByteArray before = fixture.Bytes(fixture.ProjectFile("Alpha", ".prj"));
+    fixture.Answers().Reply(agreed ? QMessageBox::Yes : QMessageBox::No);
+    window.Press("cmdUpdate");
+    const QStringList question{QStringLiteral(
+        "The project header of \"Alpha\" was changed by another copy of the program since the Edit began. "
+        "Save over that change?\r\nYes replaces it by the header shown; No saves nothing and keeps the "
+        "header shown in Edit.")};
+    QCOMPARE(fixture.Answers().Texts(), changed ? question : QStringList{});
+    if (changed && !agreed) {
+        QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".prj")), before);
+        QCOMPARE(fixture.State().EditMode, std::string("Edit"));
+        QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("Elsewhere"));
+        return;
+    }
+    const engine::ProjectRecord saved = engine::ReadProjectRecord(fixture.Files("Alpha")).record;
+    QCOMPARE(saved.Location, std::string("Elsewhere"));
+    QCOMPARE(saved.Consultant, SampleHeader().Consultant);
+    QCOMPARE(saved.RevisionDate, rt::Today());
+    QVERIFY(fixture.State().EditMode.empty());
 }
 
 void ProjectWindowTest::refusedNamesTouchNoProject_data() {

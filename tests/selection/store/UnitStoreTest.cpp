@@ -1,6 +1,7 @@
 // Storing units: tags are told apart as the unit file holds them.
 #include "selection/store/UnitStore.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "selection/store/StoredForm.h"
 #include "tests/fixtures/FullDisk.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
@@ -18,12 +19,13 @@ using namespace selvane::selection;
 
 namespace {
 
-engine::UnitRecord Unit(const std::string& tag, const std::string& location = "Lobby") {
+engine::UnitRecord Unit(const std::string& tag, const std::string& location = "Lobby",
+                        std::int16_t quantity = 1) {
     engine::UnitRecord u;
     u.unitTag = tag;
     u.Loc = location;
     u.series = "QBRA";
-    u.qty = 1;
+    u.qty = quantity;
     return u;
 }
 
@@ -258,6 +260,100 @@ TEST_F(UnitStoreHeaderTest, TagFollowedByZeroBytesIsTheTagShown) {
     EXPECT_EQ(records[0].Loc, "Roof");
     EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()).substr(engine::UnitRecord::kUnitTagOffset, 12),
               "FCU-01      ");
+}
+
+// Another copy of the program writes the project between the Edit of FCU-1 and its Update. Only a change of
+// FCU-1 itself stops the Update: it writes nothing and asks; saving over it with consent writes over that
+// change and no later one. A unit deleted meanwhile is gone; other writes of the project pass.
+struct EditMeanwhileCase {
+    const char* name;
+    std::string otherCopy; // what the other copy does with `unit`: "Add", "Edit" or "Delete"
+    engine::UnitRecord unit;
+    StoreOutcome outcome;
+};
+
+class UnitStoreEditMeanwhileTest : public selvane::testing::TemporaryFolderFixture,
+                                   public ::testing::WithParamInterface<EditMeanwhileCase> {};
+
+TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
+    const EditMeanwhileCase& c = GetParam();
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::ProjectRecord header;
+    header.RevisionDate = 45000;
+    engine::WriteProjectRecord(project, header, engine::ProjectPresence::New);
+    engine::AppendUnitRecord(project, Unit("FCU-1"));
+    engine::AppendUnitRecord(project, Unit("FCU-2"));
+    const std::optional<engine::UnitRecord> opened = engine::FindUnitRecord(project, "FCU-1");
+    ASSERT_TRUE(opened.has_value());
+    const engine::RecordBytes beganFrom = StoredForm(*opened);
+
+    if (c.otherCopy == "Delete") {
+        DeleteUnit(project, c.unit);
+    } else {
+        ASSERT_EQ(StoreUnit(project, c.unit, c.otherCopy, 46001).outcome, StoreOutcome::Stored);
+    }
+    const std::string unitsBefore = engine::ReadFileContents(project.UnitsPath());
+    const std::string headerBefore = engine::ReadFileContents(project.HeaderPath());
+    engine::UnitRecord edited = *opened;
+    edited.Loc = "Bside";
+    const StoreResult result = StoreUnit(project, edited, "Edit", 46002, beganFrom);
+    ASSERT_EQ(result.outcome, c.outcome);
+    if (c.outcome == StoreOutcome::Stored) {
+        EXPECT_EQ(engine::FindUnitRecord(project, "FCU-1")->Loc, "Bside");
+        return;
+    }
+    EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), unitsBefore);
+    EXPECT_EQ(engine::ReadFileContents(project.HeaderPath()), headerBefore);
+    if (c.outcome == StoreOutcome::RecordGone) {
+        EXPECT_EQ(result.message, RecordGoneMessage(edited));
+        return;
+    }
+    EXPECT_EQ(
+        result.message,
+        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began. Save over that "
+        "change?\r\nYes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
+    // While the engineer is asked, the other copy changes the unit once more: that change is asked about too.
+    engine::UnitRecord again = *opened;
+    again.qty = 3;
+    ASSERT_EQ(StoreUnit(project, again, "Edit", 46001).outcome, StoreOutcome::Stored);
+    const StoreResult overFirst = StoreUnit(project, edited, "Edit", 46002, result.storedNow);
+    ASSERT_EQ(overFirst.outcome, StoreOutcome::ChangedMeanwhile);
+    EXPECT_EQ(engine::FindUnitRecord(project, "FCU-1")->qty, 3);
+    ASSERT_EQ(StoreUnit(project, edited, "Edit", 46002, overFirst.storedNow).outcome, StoreOutcome::Stored);
+    const std::optional<engine::UnitRecord> stored = engine::FindUnitRecord(project, "FCU-1");
+    EXPECT_EQ(stored->Loc, "Bside");
+    EXPECT_EQ(stored->qty, 1);
+    EXPECT_EQ(engine::ReadProjectRecord(project).record.RevisionDate, 46002);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitStoreEditMeanwhileTest,
+    ::testing::Values(EditMeanwhileCase{"UnitChanged", "Edit", Unit("FCU-1", "Lobby", 2),
+                                        StoreOutcome::ChangedMeanwhile},
+                      // Blanks the identification begins with are kept by the unit file: a change as well.
+                      EditMeanwhileCase{"IdentificationGivenALeadingBlank", "Edit", Unit("FCU-1", " Lobby"),
+                                        StoreOutcome::ChangedMeanwhile},
+                      EditMeanwhileCase{"UnitStoredUnchanged", "Edit", Unit("FCU-1"), StoreOutcome::Stored},
+                      EditMeanwhileCase{"OtherUnitEditedAndHeaderDated", "Edit", Unit("FCU-2", "Lobby", 7),
+                                        StoreOutcome::Stored},
+                      EditMeanwhileCase{"OtherUnitAdded", "Add", Unit("FCU-3"), StoreOutcome::Stored},
+                      EditMeanwhileCase{"UnitDeleted", "Delete", Unit("FCU-1"), StoreOutcome::RecordGone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Edit after Edit of one unit, each beginning from what the one before stored, asks nothing, whatever a
+// reading of the unit file drops of its texts (the blanks a model code begins with).
+TEST_F(UnitStoreHeaderTest, EditBeginsFromWhatTheLastUpdateStored) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+    engine::UnitRecord unit = Unit("FCU-1", "  Roof");
+    unit.model = " 03";
+    ASSERT_EQ(StoreUnit(project, unit, "Add", 46000).outcome, StoreOutcome::Stored);
+    for (const int quantity : {2, 3, 4}) {
+        const engine::RecordBytes beganFrom = StoredForm(unit);
+        unit.qty = static_cast<std::int16_t>(quantity);
+        ASSERT_EQ(StoreUnit(project, unit, "Edit", 46000, beganFrom).outcome, StoreOutcome::Stored);
+    }
+    EXPECT_EQ(engine::FindUnitRecord(project, "FCU-1")->qty, 4);
 }
 
 } // namespace

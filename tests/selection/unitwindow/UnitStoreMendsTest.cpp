@@ -1,11 +1,13 @@
 // The store's mended cases: the search follows the series shown, the filter of an earlier Execute never
 // enters the next search, a unit whose rating failed is not printed or saved, an Edit whose record is gone
-// and a failed write are told and change nothing, and a unit file whose last record is cut off is set right
-// when the engineer agrees.
+// and a failed write are told and change nothing, an Edit of a unit another copy of the program changed
+// meanwhile saves over that change only when the engineer agrees, and a unit file whose last record is cut
+// off is set right when the engineer agrees.
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
 #include "engine/records/ProjectFileAccess.h"
 #include "selection/checklist/CheckListBox.h"
+#include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
 #include <QClipboard>
@@ -28,6 +30,8 @@ private slots:
     void filterOfAnEarlierExecuteIsForgotten();
     void unitWithAFailedRatingIsNotPrintedOrSaved();
     void editWhoseRecordIsGoneIsTold();
+    void editOfAUnitChangedMeanwhileAsks_data();
+    void editOfAUnitChangedMeanwhileAsks();
     void failedWriteKeepsModeAndFiles();
     void failedStampTellsWhatWasStored();
     void unstorableTextIsRefusedAtItsBox_data();
@@ -150,6 +154,76 @@ void UnitStoreMendsTest::editWhoseRecordIsGoneIsTold() {
     QCOMPARE(Find<QLineEdit>(window.get(), "txtUnitTag")->text(), QString());
     QVERIFY(engine::ReadUnitFile(bed.Project("Tower")).records.empty());
     QCOMPARE(engine::ReadProjectRecord(bed.Project("Tower")).record.RevisionDate, revision);
+}
+
+void UnitStoreMendsTest::editOfAUnitChangedMeanwhileAsks_data() {
+    QTest::addColumn<bool>("changed"); // the other copy changes FCU-1 (else it adds FCU-2)
+    QTest::addColumn<bool>("agreed");  // the answer to the question
+    QTest::addRow("unit changed, No") << true << false;
+    QTest::addRow("unit changed, Yes") << true << true;
+    QTest::addRow("another unit added") << false << false;
+}
+
+// Another copy of the program stores FCU-1 while this window edits it: Update asks before saving over that
+// change. No writes nothing and leaves the window in Edit with what was typed; Yes stores the unit shown. A
+// store of another unit meanwhile asks nothing, nor does the next Edit and Update of the unit this window
+// stored.
+void UnitStoreMendsTest::editOfAUnitChangedMeanwhileAsks() {
+    QFETCH(bool, changed);
+    QFETCH(bool, agreed);
+    UnitWindowTestBed bed;
+    auto window = RepickedInEdit(bed);
+    const engine::ProjectFiles project = bed.Project("Tower");
+    Find<QLineEdit>(window.get(), "txtQty")->setText(QStringLiteral("4"));
+    Find<QLineEdit>(window.get(), "txtUnitLoc")->setText(QStringLiteral("Bside"));
+    const auto pick = [&] {
+        window->Execute();
+        Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+        bed.messages.answers = {true};
+        window->Pick();
+    };
+    pick();
+    engine::UnitRecord other = *engine::FindUnitRecord(project, "FCU-1");
+    if (changed) {
+        other.qty = 2;
+        QCOMPARE(StoreUnit(project, other, "Edit", 46000).outcome, StoreOutcome::Stored);
+    } else {
+        other.unitTag = "FCU-2";
+        QCOMPARE(StoreUnit(project, other, "Add", 46000).outcome, StoreOutcome::Stored);
+    }
+    const std::string before = FileBytes(project.UnitsPath());
+    bed.messages.shown.clear();
+    bed.messages.answers = {agreed};
+    Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
+    const QString said = bed.messages.Texts().join("|");
+    const QString question =
+        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began.";
+    QCOMPARE(said.contains(question), changed);
+    if (changed) {
+        QCOMPARE(bed.messages.shown.front().buttons, WindowMessage::Buttons::YesNo);
+    }
+    if (changed && !agreed) {
+        QCOMPARE(said.count('|'), 0); // the question alone
+        QVERIFY(FileBytes(project.UnitsPath()) == before);
+        QCOMPARE(QString::fromStdString(bed.state.EditMode), QString("Edit"));
+        QVERIFY(window->EditingUnit());
+        QCOMPARE(Find<QLineEdit>(window.get(), "txtQty")->text(), QString("4"));
+        QCOMPARE(Find<QLineEdit>(window.get(), "txtUnitLoc")->text(), QString("Bside"));
+        QCOMPARE(GridText(window.get(), 2, 1).isEmpty(), false); // the unit picked, still to store
+        return;
+    }
+    QVERIFY2(said.endsWith("is saved"), qPrintable(said));
+    const engine::UnitRecord stored = *engine::FindUnitRecord(project, "FCU-1");
+    QCOMPARE(stored.qty, std::int16_t{4});
+    QCOMPARE(QString::fromStdString(stored.Loc), QString("Bside"));
+    QVERIFY(bed.state.EditMode.empty());
+
+    window->Edit();
+    pick();
+    bed.messages.shown.clear();
+    Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
+    QVERIFY2(!bed.messages.Texts().join("|").contains(question), qPrintable(bed.messages.Texts().join("|")));
+    QVERIFY(bed.state.EditMode.empty());
 }
 
 void UnitStoreMendsTest::failedWriteKeepsModeAndFiles() {
