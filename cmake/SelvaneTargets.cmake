@@ -67,14 +67,22 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
-# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
+# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...> [SKIPPABLE]): one Qt Test program, one
+# ctest entry. SKIPPABLE: its cases may skip (QSKIP) where the machine cannot give what they need; ctest lists
+# the test as skipped when every case skipped and none failed (Qt Test counts initTestCase and cleanupTestCase
+# as passed), and as passed or failed otherwise. Only for a program of one test object (one qExec), whose
+# output ends with its totals: a case that passed, or anything said after them, keeps the test's own verdict.
 function(selvane_qtest)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SKIPPABLE" "NAME" "SOURCES;DEPENDS" ${ARGN})
   selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+  if(ARG_SKIPPABLE)
+    set_tests_properties(${ARG_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION
+      "\nTotals: [0-2] passed, 0 failed, [1-9][0-9]* skipped[^\n]*\n\\*+ Finished testing of [^\n]*\\*+\n*$")
+  endif()
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...> [OWN_MAIN])
