@@ -138,11 +138,13 @@ endfunction()
 
 # selvane_corpus_writer(NAME <target> SOURCES <files...> DEPENDS <libs...>): a program that writes the first
 # corpus of a fuzz target into the folder it is given (README, "Fuzzing the file readers"). It is a plain
-# program, built with the tests, which run it once as the README does (cmake/CheckCorpusWriter.cmake). As a
-# test program does, it may read the program folder, which building it builds (program_data).
+# program in the tools folder, built with the tests, which run it once as the README does
+# (cmake/CheckCorpusWriter.cmake). As a test program does, it may read the program folder, which building it
+# builds (program_data).
 function(selvane_corpus_writer)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELVANE_TOOLS_DIR})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
   target_compile_definitions(${ARG_NAME} PRIVATE SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
   add_dependencies(${ARG_NAME} program_data)
@@ -152,6 +154,17 @@ function(selvane_corpus_writer)
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+endfunction()
+
+# selvane_fuzz_target(NAME <target> SOURCES <files...> DEPENDS <libs...>): a libFuzzer target in the tools
+# folder, for a build with -DSELVANE_BUILD_FUZZ=ON and clang (README, "Fuzzing the file readers").
+function(selvane_fuzz_target)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELVANE_TOOLS_DIR})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
+  target_compile_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()
 
 # selvane_program_folder_check(): the tests leave the program folder as the build made it. Every test of
