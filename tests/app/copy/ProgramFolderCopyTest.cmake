@@ -7,7 +7,8 @@
 #   cmake -DPROGRAM_DIR=<build>/program -DPROGRAM=<the executable's file name> -DWORK=<a folder of the test's>
 #         [-DHIDE=ON] -P ProgramFolderCopyTest.cmake
 if(HIDE)
-  execute_process(COMMAND unshare --map-root-user --mount true RESULT_VARIABLE namespace OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND unshare --map-root-user --mount true
+    RESULT_VARIABLE namespace OUTPUT_QUIET ERROR_QUIET)
   if(NOT namespace EQUAL 0)
     message("Skipped: no mount namespace here, so the build's program folder cannot be hidden from the copy.")
     return()
@@ -40,7 +41,8 @@ if(HIDE)
       "${PROGRAM_DIR}" "${program}")
 endif()
 set(pid_file "${WORK}/copy.pid")
-execute_process(COMMAND timeout --kill-after=5 5 sh -c "echo $$ >\"$0\" && exec \"$@\"" "${pid_file}" ${command}
+execute_process(
+  COMMAND timeout --kill-after=5 5 sh -c "echo $$ >\"$0\" && exec \"$@\"" "${pid_file}" ${command}
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
 file(READ "${pid_file}" pid)
 string(STRIP "${pid}" pid)
@@ -51,6 +53,7 @@ if(running EQUAL 0)
 endif()
 # 124: the time-out ended it with SIGTERM.
 if(NOT result EQUAL 124)
-  message(FATAL_ERROR "The copy of the program folder did not stay up until its time-out (${result}): ${said}")
+  message(FATAL_ERROR "The copy of the program folder did not stay up until its time-out (${result}):
+${said}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
