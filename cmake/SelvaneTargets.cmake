@@ -67,14 +67,22 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
-# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...>): one Qt Test program, one ctest entry.
+# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...> [SKIPPABLE]): one Qt Test program, one
+# ctest entry. SKIPPABLE: its cases may skip (QSKIP) where the machine cannot give what they need; ctest lists
+# the test as skipped when every case skipped and none failed (Qt Test counts initTestCase and cleanupTestCase
+# as passed), and as passed or failed otherwise. Only for a program of one test object (one qExec), whose
+# output ends with its totals: a case that passed, or anything said after them, keeps the test's own verdict.
 function(selvane_qtest)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SKIPPABLE" "NAME" "SOURCES;DEPENDS" ${ARGN})
   selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+  if(ARG_SKIPPABLE)
+    set_tests_properties(${ARG_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION
+      "\nTotals: [0-2] passed, 0 failed, [1-9][0-9]* skipped[^\n]*\n\\*+ Finished testing of [^\n]*\\*+\n*$")
+  endif()
 endfunction()
 
 # selvane_benchmark(NAME <target> SOURCES <files...> DEPENDS <libs...> [OWN_MAIN])
@@ -130,11 +138,13 @@ endfunction()
 
 # selvane_corpus_writer(NAME <target> SOURCES <files...> DEPENDS <libs...>): a program that writes the first
 # corpus of a fuzz target into the folder it is given (README, "Fuzzing the file readers"). It is a plain
-# program, built with the tests, which run it once as the README does (cmake/CheckCorpusWriter.cmake). As a
-# test program does, it may read the program folder, which building it builds (program_data).
+# program in the tools folder, built with the tests, which run it once as the README does
+# (cmake/CheckCorpusWriter.cmake). As a test program does, it may read the program folder, which building it
+# builds (program_data).
 function(selvane_corpus_writer)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELVANE_TOOLS_DIR})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
   target_compile_definitions(${ARG_NAME} PRIVATE SELVANE_PROGRAM_DIR="${SELVANE_PROGRAM_DIR}")
   add_dependencies(${ARG_NAME} program_data)
@@ -144,6 +154,17 @@ function(selvane_corpus_writer)
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+endfunction()
+
+# selvane_fuzz_target(NAME <target> SOURCES <files...> DEPENDS <libs...>): a libFuzzer target in the tools
+# folder, for a build with -DSELVANE_BUILD_FUZZ=ON and clang (README, "Fuzzing the file readers").
+function(selvane_fuzz_target)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELVANE_TOOLS_DIR})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
+  target_compile_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()
 
 # selvane_program_folder_check(): the tests leave the program folder as the build made it. Every test of

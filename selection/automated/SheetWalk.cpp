@@ -166,10 +166,12 @@ void SheetWalk::OnPickEnded(bool stored) {
 }
 
 void SheetWalk::EndWalk() {
-    messages_.Show(&window_, {QStringLiteral("Import Process is complete"),
-                              WindowMessage::Icon::None,
-                              {},
-                              WindowMessage::Buttons::Ok});
+    // A walk that ends at row 7 read no unit row: the engineer is told so.
+    QString complete = QStringLiteral("Import Process is complete");
+    if (sheetRow_ == kFirstUnitRow) {
+        complete += QStringLiteral("\r\n") + QString::fromLatin1(kNoUnitRowRead);
+    }
+    messages_.Show(&window_, {complete, WindowMessage::Icon::None, {}, WindowMessage::Buttons::Ok});
     if (nextRow_ != nullptr) {
         nextRow_->hide();
     }

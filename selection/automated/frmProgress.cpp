@@ -180,7 +180,11 @@ bool frmProgress::ValidateInputSheet() {
     }
 
     if (result.errorCount == 0) {
-        messages_.Show(this, {QStringLiteral("Validation Process completed") + copyLine,
+        // An empty row 7 ends the unit rows at once: the engineer is told that no row was read.
+        const QString noUnitRow = result.lastRowChecked == 0
+                                      ? QStringLiteral("\n") + QString::fromLatin1(kNoUnitRowRead)
+                                      : QString();
+        messages_.Show(this, {QStringLiteral("Validation Process completed") + noUnitRow + copyLine,
                               WindowMessage::Icon::None,
                               {},
                               WindowMessage::Buttons::Ok});

@@ -63,6 +63,12 @@ double LeadingNumber(const workbook::Sheet& sheet, std::uint32_t row, std::uint3
 // whose result is missing (Cell::resultMissing) reads no number: its row does not end the sheet.
 bool EndsSheet(const workbook::Sheet& sheet, std::uint32_t row);
 
+// What the check's and the walk's closing messages add when row 7 ends the unit rows: they read no unit row,
+// and rows below it, units or not, are not read.
+inline constexpr const char* kNoUnitRowRead =
+    "No unit row was read: row 7 has no air flow, duties or entering water, and the rows below an empty "
+    "row 7 are not read.";
+
 // The row's unit was stored by an earlier walk: its Q reads "Saved" without blanks at its ends.
 bool IsSaved(const workbook::Sheet& sheet, std::uint32_t row);
 void MarkSaved(workbook::Sheet& sheet, std::uint32_t row);

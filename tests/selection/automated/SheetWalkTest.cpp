@@ -294,9 +294,11 @@ void SheetWalkTest::scenarios_data() {
     QTest::newRow("closed midway: the marks so far")
         << "three" << QStringList{"pick", "close"} << QStringList{"S-1"} << QStringList{"Saved", "", ""}
         << "Unit Tag S-1          is saved";
+    // The units below an empty row 7 are not read, and the end of the walk says so.
     QTest::newRow("row 7 empty: the walk ends at once")
         << "xls" << QStringList{} << QStringList{} << QStringList{"", "", "Saved"}
-        << "Import Process is complete";
+        << "Import Process is complete\r\nNo unit row was read: row 7 has no air flow, duties or entering "
+           "water, and the rows below an empty row 7 are not read.";
 }
 
 void SheetWalkTest::scenarios() {

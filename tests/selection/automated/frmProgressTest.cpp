@@ -359,8 +359,8 @@ void frmProgressTest::missingLimitsAreNamed() {
 }
 
 // The .xls sheet a spreadsheet program saved: row 7 is empty, so the unit rows end there, as the walk ends
-// there, and column R says that rows 8 and 9 are not read; the copy is a new .xlsx beside the reports, and a
-// second check writes a second copy.
+// there; the closing message says that no unit row was read, and column R that rows 8 and 9 are not. The
+// copy is a new .xlsx beside the reports, and a second check writes a second copy.
 void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
     AutomatedTestBed bed;
     const std::filesystem::path input = bed.Program() / "InputSheet.xls";
@@ -373,9 +373,15 @@ void frmProgressTest::xlsSheetIsCheckedAndWrittenAsXlsx() {
         check.Ticks(5);
         QVERIFY(check.ProceedEnabled());
     }
-    QVERIFY(bed.messages.Texts().front().startsWith(QStringLiteral("Validation Process completed\n")));
     const auto written = bed.ReportFiles();
     QCOMPARE(written.size(), std::size_t(2));
+    const QString closing = bed.messages.Texts().front();
+    QVERIFY2(
+        closing.startsWith(WithCopy(bed, "Validation Process completed\nNo unit row was read: row 7 has no "
+                                         "air flow, duties or entering water, and the rows below an empty "
+                                         "row 7 are not read.") +
+                           "\n"),
+        qPrintable(closing));
     QCOMPARE(QString::fromStdString(written.back().filename().string()),
              QStringLiteral("Tower A Input Sheet Check.xlsx"));
     const workbook::Workbook copy = workbook::ReadWorkbook(written.front());
