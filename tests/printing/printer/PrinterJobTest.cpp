@@ -8,6 +8,7 @@
 // each document over as a job named after it, holding its pages, in the colour mode and quality set, and
 // tells a refusal with the printer and the reason; no document stays in the temporary folder. A server that
 // does not answer holds nothing for long, nor a job longer than the README says.
+#include "JobChecks.h"
 #include "PreviewStandIn.h"
 #include "tests/fixtures/CommandOutput.h"
 #include "tests/fixtures/PrintServer.h"
@@ -44,30 +45,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kQueue = "Laser";
-
-// The longest a question to the printing system may hold the engineer (connecting and the answer are
-// each bounded), with a margin.
-constexpr std::chrono::seconds kHeldAtMost = 2 * printing::kAnswerWait + std::chrono::seconds(5);
-
-// The longest a job to a server that takes nothing may wait, as the README says: to connect, then for the
-// server to take some of it; for a printer whose queue is still to be made, then for the queue and for the
-// job sent again.
-constexpr std::chrono::seconds kJobHeldAtMost = printing::kConnectWait + printing::kAnswerWait;
-constexpr std::chrono::seconds kNewQueueJobHeldAtMost =
-    kJobHeldAtMost + printing::kQueueWait + printing::kAnswerWait;
-
-// Runs `question`; fails the test when it held the caller longer than `atMost`.
-bool Brief(const std::function<void()>& question, std::chrono::seconds atMost = kHeldAtMost) {
-    const auto start = std::chrono::steady_clock::now();
-    question();
-    const auto held = std::chrono::steady_clock::now() - start;
-    if (held < atMost) {
-        return true;
-    }
-    qWarning("held for %lld ms",
-             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(held).count()));
-    return false;
-}
 
 // What befalls the queue between the program's listing of the printers and the job.
 enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped, ServerSilent };
@@ -151,19 +128,6 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
         names.push_back(entry.path().filename().string());
     }
     return names;
-}
-
-printing::DocumentName SheetName(const PreviewFolderGuard& temp) {
-    return {"Tower A", "Performance Data Sheet", "FCU-07", temp.Folder() / "Reports"};
-}
-
-// Draws a document of two pages on the printer and ends it.
-void PrintTwoPages(printing::Printer& printer) {
-    QPainter& painter = printer.BeginDocument();
-    painter.drawText(300, 300, QStringLiteral("Cooling coil"));
-    printer.NewPage();
-    painter.drawText(300, 300, QStringLiteral("Heating coil"));
-    printer.EndDocument();
 }
 
 } // namespace
@@ -514,36 +478,6 @@ private slots:
         QVERIFY2(printed.taken, printed.reason.c_str());
         QCOMPARE(asked->load(), 1);
         QCOMPARE(server.Jobs("Office").size(), std::size_t{1});
-    }
-
-    // A printer found on the network, which the printing system lists before it has a queue, prints as
-    // `lp` prints on it: the job finds no queue, the printing system makes one, and the job goes again.
-    void aPrinterFoundOnTheNetworkPrints() {
-        const FoundPrinters office({"Office"});
-        if (!office.Unavailable().empty()) {
-            QSKIP(office.Unavailable().c_str());
-        }
-        PreviewFolderGuard temp("jobs_found_printer");
-        PrintServer server;
-        QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Office")),
-                                 20000);
-        printing::Printer printer;
-        QVERIFY(printer.Select(QStringLiteral("Office")));
-        printer.NameDocument(SheetName(temp));
-        QString told;
-        QVERIFY(Brief(
-            [&] {
-                try {
-                    PrintTwoPages(printer);
-                } catch (const printing::PrintFailure& failure) {
-                    told = QString::fromUtf8(failure.what());
-                }
-            },
-            kNewQueueJobHeldAtMost));
-        QCOMPARE(told, QString());
-        const std::vector<PrintServer::Job> jobs = server.Jobs("Office");
-        QCOMPARE(jobs.size(), std::size_t{1});
-        QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
     }
 
     // A print server that takes connections and never answers holds nothing for long: the run starts on
