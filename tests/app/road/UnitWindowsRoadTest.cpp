@@ -3,6 +3,7 @@
 // controls window of a deleted project prints and writes nothing; and whatever road leaves a unit behind
 // (Cancel of an Edit, a unit another copy of the program deleted), nothing typed for it stays on screen.
 #include "tests/app/road/RoadDriver.h"
+#include "tests/fixtures/FailingFileCalls.h"
 
 #include "selection/inputsheet/InputSheet.h"
 #include "selection/pricing/UnitPricing.h"
@@ -13,10 +14,17 @@
 #include <QStatusBar>
 #include <QTabBar>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
 using namespace selvane;
 using namespace roadtest;
 using selection::frmFCUSelect;
 using selection::testing::ImperialRow;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -210,6 +218,8 @@ private slots:
     void controlsOfADeletedProjectPrintAndWriteNothing();
     void nothingOfTheUnitLeftStays_data();
     void nothingOfTheUnitLeftStays();
+    void aFileThatCannotBeReadDecidesNothing_data();
+    void aFileThatCannotBeReadDecidesNothing();
     void zoltSheetPrintsAlikeOnBothPaths();
 
 private:
@@ -702,6 +712,115 @@ void UnitWindowsRoadTest::nothingOfTheUnitLeftStays() {
         QCOMPARE(Get<QLineEdit>(window, "txtUnitLoc")->text(), QString());
         QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
     }
+}
+
+void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing_data() {
+    QTest::addColumn<QString>("file"); // the project file that cannot be read: "fcu" or "def"
+    QTest::addColumn<QString>("fault"); // "link": a link to a folder not mounted; else the error of its status
+    QTest::addColumn<QString>("road");
+    const char* const unitRoads[] = {"list", "explorer", "edit", "delete", "add", "update"};
+    const char* const defaultsRoads[] = {"add new", "cancel"};
+    for (const char* fault : {"link", "ENOTCONN", "EIO"}) {
+        for (const char* road : unitRoads) {
+            QTest::addRow("units %s %s", fault, road) << "fcu" << fault << road;
+        }
+        for (const char* road : defaultsRoads) {
+            QTest::addRow("defaults %s %s", fault, road) << "def" << fault << road;
+        }
+    }
+}
+
+// U1 and U3 stored; then the unit file or the defaults file cannot be read (a link to a folder of a share
+// that is not mounted, a share that stopped answering, a disk error) while a unit is opened from the list or
+// the explorer, edited, deleted, added or updated, or a new unit begun or an edit cancelled. The file is told
+// by name with its reason; no unit is said gone or taken off a list, the window leaves an Add or Edit that it
+// cancels, no Add begins on defaults it cannot read, and the file (or the link) stays as it was.
+void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing() {
+    QFETCH(QString, file);
+    QFETCH(QString, fault);
+    QFETCH(QString, road);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PU");
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    StoreUnit(driver, QStringLiteral("U3"));
+    QVERIFY(!QTest::currentTestFailed());
+    frmFCUSelect* window = driver.window;
+    OpenListed(window, QStringLiteral("U3"));
+    if (road == "update" || road == "cancel") {
+        Press(window, "cmdEdit");
+        driver.Execute();
+        driver.PickHighlighted();
+    } else if (road == "add") {
+        driver.AddNew();
+        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("U4"));
+        driver.Execute();
+        driver.PickHighlighted();
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    const engine::ProjectFiles files = driver.Files(project);
+    const fs::path path = file == "fcu" ? files.UnitsPath() : files.DefaultsPath();
+    const QByteArray stored = Bytes(path);
+    const fs::path share = path.parent_path() / "share not mounted" / path.filename();
+    std::optional<selvane::testing::FailingFileCall> failing;
+    std::string reason;
+    if (fault == "link") {
+        fs::remove(path);
+        fs::create_symlink(share, path);
+        reason = "it is a symbolic link to \"" + share.string() + "\", which is not there";
+    } else {
+        const int error = fault == "EIO" ? EIO : ENOTCONN;
+        failing.emplace(path, selvane::testing::FileCall::Stat, error);
+        reason = std::generic_category().message(error);
+    }
+    const std::string editMode = driver.State().EditMode;
+
+    driver.Answers().Clear();
+    if (road == "list") {
+        OpenListed(window, QStringLiteral("U1"));
+    } else if (road == "explorer") {
+        driver.ClickUnit(project, QStringLiteral("U1"));
+    } else if (road == "edit") {
+        Press(window, "cmdEdit");
+    } else if (road == "delete") {
+        Press(window, "cmdDelete");
+    } else if (road == "add" || road == "update") {
+        Press(window, "cmdUpdate");
+    } else if (road == "add new") {
+        Press(window, "cmdAdd");
+    } else {
+        Press(window, "cmdCancel");
+    }
+    const QString said = driver.Said();
+    QVERIFY2(said.contains(QString::fromStdString("Cannot read the file \"" + path.string() + "\": " + reason + ".")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("no longer in the project")), qPrintable(said));
+    QCOMPARE(driver.ListedUnits(project), (QStringList{QStringLiteral("U1"), QStringLiteral("U3")}));
+    if (road == "cancel") {
+        QVERIFY(driver.State().EditMode.empty());
+        QVERIFY(!window->EditingUnit());
+    } else {
+        QCOMPARE(driver.State().EditMode, road == "add new" ? std::string() : editMode);
+    }
+
+    failing.reset();
+    if (fault == "link") {
+        QCOMPARE(fs::read_symlink(path), share);
+        QVERIFY(!fs::exists(share.parent_path()));
+        fs::remove(path);
+        std::ofstream(path, std::ios::binary).write(stored.constData(), stored.size());
+    }
+    QCOMPARE(Bytes(path), stored);
+    // Once the file can be read again, the window goes on as before.
+    driver.Answers().Clear();
+    if (road == "cancel") {
+        driver.ClickUnit(project, QStringLiteral("U1"));
+        QCOMPARE(Get<QLineEdit>(driver.window, "txtUnitTag")->text().trimmed(), QStringLiteral("U1"));
+    } else if (road == "add" || road == "update") {
+        driver.Update(road == "add" ? QStringLiteral("U4") : QStringLiteral("U3"));
+    }
+    QVERIFY2(!driver.Said().contains(QStringLiteral("no longer")), qPrintable(driver.Said()));
 }
 
 // A ZOLT unit is not rated at its three speeds: its sheet prints the figures of the row picked. Print right
