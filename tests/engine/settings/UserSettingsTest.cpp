@@ -133,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"Huge", std::string(10000, '1'), SettingsLoad::Damaged, "2", "True"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file there that cannot be read is no damaged file: it is told with the reason and left to stand.
+TEST_F(LoadSettingsTest, ALinkToNothingIsUnreadNotDamaged) {
+    const fs::path file = Folder() / "Settings.bin";
+    fs::create_symlink(Folder() / "share not mounted" / "Settings.bin", file);
+    UserSettings settings;
+    std::string reason;
+    EXPECT_EQ(LoadSettings(file, settings, &reason), SettingsLoad::Unread);
+    EXPECT_NE(reason.find("which is not there"), std::string::npos) << reason;
+    EXPECT_EQ(settings, UserSettings{});
+}
+
 class SaveSettingsTest : public SettingsFolder {};
 
 TEST_F(SaveSettingsTest, CreatesTheFoldersAndWritesThreeLines) {

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/fixtures/WindowFit.h"
 
 #include "engine/settings/ColorSchemes.h"
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 
 using namespace selvane;
 using selvane::project::frmMain;
@@ -47,6 +52,8 @@ private slots:
     void splashTextReadsOnADarkDesktop();
     void settingsAtStartAndExit_data();
     void settingsAtStartAndExit();
+    void settingsThatCannotBeReadAreLeftAsTheyAre_data();
+    void settingsThatCannotBeReadAreLeftAsTheyAre();
     void sidebarChoiceSurvivesARestart();
     void aboutBoxShowsTheVersion();
     void windowMenuListsTheChildWindows();
@@ -189,6 +196,58 @@ void ShellWindowsTest::settingsAtStartAndExit() {
     QTRY_VERIFY(main.isNull());
     QCOMPARE(fixture.ReadSettings(), atExit);
     QCOMPARE(desktop::ReadSystemColors(), before);
+}
+
+// A settings file that is there and cannot be read (a link to a folder not mounted, a disk error at its
+// status or its opening) is told with the reason, the defaults are used, and the end of the program leaves
+// the file as it is, unless a setting was changed meanwhile.
+void ShellWindowsTest::settingsThatCannotBeReadAreLeftAsTheyAre_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("changed"); // the side bar hidden before the end
+    QTest::newRow("a link to nothing") << "link" << "which is not there" << false;
+    QTest::newRow("an I/O error at its status") << "stat" << "Input/output error" << false;
+    QTest::newRow("an I/O error at its opening") << "open" << "Input/output error" << false;
+    QTest::newRow("an I/O error at its opening, a setting changed") << "open" << "Input/output error" << true;
+}
+
+void ShellWindowsTest::settingsThatCannotBeReadAreLeftAsTheyAre() {
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, changed);
+    ShellFixture fixture;
+    const std::filesystem::path file = fixture.State().SettingsFile;
+    const std::filesystem::path share = file.parent_path() / "share not mounted" / "Settings.bin";
+    const QByteArray kept("5\r\nFalse\r\nFalse\r\n");
+    fixture.WriteSettings(kept);
+    std::optional<selvane::testing::FailingFileCall> failing;
+    if (fault == QLatin1String("link")) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(share, file);
+    } else {
+        failing.emplace(file, fault == QLatin1String("stat") ? selvane::testing::FileCall::Stat : selvane::testing::FileCall::Open,
+                        EIO);
+    }
+    QPointer<frmMain> main = new frmMain(fixture.State());
+    failing.reset();
+    auto* notice = main->findChild<QMessageBox*>();
+    QVERIFY(notice != nullptr);
+    QVERIFY2(notice->text().contains(QString::fromStdString(file.string())) && notice->text().contains(reason),
+             qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(QStringLiteral("could not be read")), qPrintable(notice->text()));
+    notice->accept();
+    QVERIFY(main->SidebarDock()->isVisible()); // the defaults
+    if (changed) {
+        Trigger(main, "mnuSS");
+    }
+    main->close();
+    QTRY_VERIFY(main.isNull());
+    if (fault == QLatin1String("link")) {
+        QCOMPARE(std::filesystem::read_symlink(file), share);
+        QVERIFY(!std::filesystem::exists(share.parent_path()));
+    } else {
+        QCOMPARE(fixture.ReadSettings(), changed ? QByteArray("2\r\nFalse\r\nFalse\r\n") : kept);
+    }
 }
 
 void ShellWindowsTest::sidebarChoiceSurvivesARestart() {
