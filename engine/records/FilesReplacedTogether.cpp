@@ -18,6 +18,9 @@ bool IsStaged(const fs::path& target) {
 // Removes the staged copy of `target` (`inject` sees StagedRemoval first); 0 when it is gone (or was never
 // there), else the error that kept it.
 int RemoveStaged(const fs::path& target, const FailureInjector& inject = {}) {
+    if (LookAtFile(StagedPath(target)).presence == FilePresence::NotThere) {
+        return 0;
+    }
     try {
         if (inject) {
             inject(ReplaceStep::StagedRemoval);

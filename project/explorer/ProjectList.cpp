@@ -1,5 +1,6 @@
 #include "project/explorer/ProjectList.h"
 
+#include "engine/records/FilePresence.h"
 #include "engine/records/ProjectFiles.h"
 #include "platform/runtime/Text.h"
 
@@ -15,8 +16,14 @@ std::vector<std::string> ListProjects(const fs::path& projectsFolder) {
     for (fs::directory_iterator entry(projectsFolder, error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& path = entry->path();
+        if (path.extension() != ".prj") {
+            continue;
+        }
+        // A header that cannot be read is listed all the same: opening it tells why, rather than the project
+        // seeming gone.
         std::error_code typeError;
-        if (path.extension() != ".prj" || !entry->is_regular_file(typeError)) {
+        if (!entry->is_regular_file(typeError) &&
+            engine::LookAtFile(path).presence != engine::FilePresence::Unreadable) {
             continue;
         }
         std::string name = path.stem().string();

@@ -32,3 +32,14 @@ TEST_F(ProjectListTest, ProjectFilesSortedWithoutRegardToCase) {
     EXPECT_EQ(ListProjects(ProgramFolder()),
               (std::vector<std::string>{"a", "Alpha", "alpha", "Alpha.v2", "B"}));
 }
+
+// A header that cannot be read (a link to a folder of a share not mounted, a link to itself) is listed: the
+// project does not seem gone, and opening it says why it cannot be read. A link to nothing that is no header
+// is not.
+TEST_F(ProjectListTest, AHeaderThatCannotBeReadIsListed) {
+    Create({"Tower.prj"});
+    fs::create_symlink(ProgramFolder() / "share not mounted" / "Lobby.prj", ProgramFolder() / "Lobby.prj");
+    fs::create_symlink(ProgramFolder() / "Loop.prj", ProgramFolder() / "Loop.prj");
+    fs::create_symlink(ProgramFolder() / "share not mounted" / "Lobby.def", ProgramFolder() / "Lobby.def");
+    EXPECT_EQ(ListProjects(ProgramFolder()), (std::vector<std::string>{"Lobby", "Loop", "Tower"}));
+}
