@@ -18,9 +18,9 @@ template <typename Record> engine::RecordBytes StoredForm(const Record& record) 
 // Runs `save(beganFrom)`, a save that writes nothing and gives the stored record as it compares it when
 // another copy of the program changed that record since `beganFrom`, until it writes or `ask` (whether to
 // save over that change) says no. Each yes saves over the change asked about and no later one, which is
-// asked about in turn. True when the save wrote.
-template <typename Save, typename Ask>
-bool SaveAskingOverChanges(engine::RecordBytes beganFrom, const Save& save, const Ask& ask) {
+// asked about in turn. True when the save wrote. `beganFrom` may be optional: none compares nothing.
+template <typename BeganFrom, typename Save, typename Ask>
+bool SaveAskingOverChanges(BeganFrom beganFrom, const Save& save, const Ask& ask) {
     while (std::optional<engine::RecordBytes> storedNow = save(beganFrom)) {
         if (!ask()) {
             return false;

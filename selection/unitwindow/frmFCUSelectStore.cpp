@@ -263,19 +263,16 @@ bool frmFCUSelect::PickedUnitRated() const {
 
 std::optional<StoreResult> frmFCUSelect::StoreWithConsent(const engine::ProjectFiles& project) {
     const auto ask = [this](const QString& question) { return Ask(question); };
-    std::optional<engine::RecordBytes> beganFrom = editMode_ == "Edit" ? editBase_ : std::nullopt;
-    for (;;) {
-        std::optional<StoreResult> stored = OverCutOffRecord(
+    std::optional<StoreResult> stored;
+    const auto store = [&](const std::optional<engine::RecordBytes>& beganFrom) {
+        stored = OverCutOffRecord(
             project, ask, [&] { return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom); });
-        if (!stored || stored->outcome != StoreOutcome::ChangedMeanwhile) {
-            return stored;
-        }
-        if (!Ask(QString::fromStdString(stored->message))) {
-            return std::nullopt;
-        }
-        // Over the change asked about; one made meanwhile is asked about again.
-        beganFrom = std::move(stored->storedNow);
-    }
+        return stored && stored->outcome == StoreOutcome::ChangedMeanwhile ? std::optional(stored->storedNow)
+                                                                           : std::nullopt;
+    };
+    const bool saved = SaveAskingOverChanges(editMode_ == "Edit" ? editBase_ : std::nullopt, store,
+                                             [&] { return Ask(QString::fromStdString(stored->message)); });
+    return saved ? stored : std::nullopt;
 }
 
 bool frmFCUSelect::Update() {
