@@ -24,7 +24,11 @@ FileLook LookAtFile(const fs::path& path) {
         return {FilePresence::Unreadable, SystemErrorText(error)};
     }
     // The name may still be there as a symbolic link to a file that is not (a folder of a share not mounted).
+    // Another program may have made the file between the two looks: then it is there.
     if (::lstat(path.c_str(), &status) == 0) {
+        if (!S_ISLNK(status.st_mode) || ::stat(path.c_str(), &status) == 0) {
+            return {FilePresence::There, {}};
+        }
         std::error_code unread;
         const fs::path target = fs::read_symlink(path, unread);
         return {FilePresence::Unreadable,

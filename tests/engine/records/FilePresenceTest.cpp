@@ -201,6 +201,11 @@ TEST(FilePresence, TellsThereNotThereAndUnreadable) {
     }
     fs::create_symlink(folder.Path() / "gone" / "P.fcu", folder.Path() / "L.fcu");
     EXPECT_EQ(LookAtFile(folder.Path() / "L.fcu").presence, FilePresence::Unreadable);
+    {
+        // Made by another program between the look at the name and the look at what it leads to: there.
+        const FailingFileCall failing(file, FileCall::FollowedStat, ENOENT);
+        EXPECT_EQ(LookAtFile(file).presence, FilePresence::There);
+    }
 }
 
 // A unit appended while the file's close reports a late write error (as a network file system does) is not
