@@ -15,10 +15,10 @@ bool IsStaged(const fs::path& target) {
     return FileIsThere(StagedPath(target));
 }
 
-// Removes the staged copy of `target` (`inject` sees StagedRemoval first); 0 when it is gone (or was never
+// Removes the staged copy `staged` (`inject` sees StagedRemoval first); 0 when it is gone (or was never
 // there), else the error that kept it.
-int RemoveStaged(const fs::path& target, const FailureInjector& inject = {}) {
-    if (LookAtFile(StagedPath(target)).presence == FilePresence::NotThere) {
+int RemoveStaged(const fs::path& staged, const FailureInjector& inject = {}) {
+    if (LookAtFile(staged).presence == FilePresence::NotThere) {
         return 0;
     }
     try {
@@ -29,7 +29,7 @@ int RemoveStaged(const fs::path& target, const FailureInjector& inject = {}) {
         return failure.code().value();
     }
     std::error_code error;
-    fs::remove(StagedPath(target), error);
+    fs::remove(staged, error);
     return error && error != std::errc::no_such_file_or_directory ? error.value() : 0;
 }
 
@@ -58,10 +58,12 @@ void ReplaceFilesTogether(const std::vector<NewFileContents>& files, const Files
         }
         return [&inject, target](ReplaceStep at) { inject(target, at); };
     };
+    // What is known before anything changes: a failure on the way is then undone without a look that may fail.
     std::vector<std::optional<std::string>> old;
-    old.reserve(files.size());
+    std::vector<fs::path> staged;
     for (const NewFileContents& file : files) {
         old.push_back(OldContents(file.target));
+        staged.push_back(StagedPath(file.target));
     }
     std::size_t replaced = 0;
     try {
@@ -75,15 +77,15 @@ void ReplaceFilesTogether(const std::vector<NewFileContents>& files, const Files
     } catch (const std::exception& failure) {
         // The last file's staged copy goes first: without it nothing of this change is finished later. While
         // it stays, the next settling finishes the change, so nothing is undone and the others stay staged.
-        if (const int kept = RemoveStaged(files.back().target, stepsOf(files.back().target)); kept != 0) {
-            throw ChangeLeftStaged(std::string(failure.what()) + " The file \"" +
-                                   StagedPath(files.back().target).string() + "\" could not be removed (" +
+        if (const int kept = RemoveStaged(staged.back(), stepsOf(files.back().target)); kept != 0) {
+            throw ChangeLeftStaged(std::string(failure.what()) + " The file \"" + staged.back().string() +
+                                   "\" could not be removed (" +
                                    SystemErrorText(kept) +
                                    "), so the change stays staged: it is finished the next time these files "
                                    "are read or saved.");
         }
-        for (auto file = files.rbegin() + 1; file != files.rend(); ++file) {
-            RemoveStaged(file->target, stepsOf(file->target));
+        for (std::size_t k = files.size() - 1; k-- > 0;) {
+            RemoveStaged(staged[k], stepsOf(files[k].target));
         }
         std::string notRestored;
         while (replaced > 0) {
@@ -124,7 +126,7 @@ void SettleStagedFiles(const std::vector<fs::path>& targets) {
         return;
     }
     for (const fs::path& target : targets) {
-        RemoveStaged(target);
+        RemoveStaged(StagedPath(target));
     }
 }
 

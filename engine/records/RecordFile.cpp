@@ -39,16 +39,22 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kUniqueLength = 6;
 constexpr auto kStaleAfter = std::chrono::hours(1);
 
-// The file a replacement writes: the file a symbolic link names, else the target itself.
+// The file a replacement writes: the file a symbolic link names, else the target itself. A name that cannot be
+// examined, or a link that cannot be followed, is told: a file written beside the link would take its place.
 fs::path ResolvedTarget(const fs::path& target) {
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        const fs::path resolved = fs::weakly_canonical(target, error);
-        if (!error) {
-            return resolved;
-        }
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error && status.type() != fs::file_type::not_found) {
+        throw RecordFileError(CannotReadMessage(target, error.message()));
     }
-    return target;
+    if (!fs::is_symlink(status)) {
+        return target;
+    }
+    fs::path resolved = fs::weakly_canonical(target, error);
+    if (error) {
+        throw RecordFileError(CannotReadMessage(target, error.message()));
+    }
+    return resolved;
 }
 
 // The name of the file whose replacement a temporary file of the name `name` belongs to; "" for any other
@@ -96,7 +102,12 @@ void RemoveIfAbandoned(const fs::path& path, std::chrono::seconds minimumAge) {
 void RemoveAbandonedTemporaries(const std::vector<fs::path>& targets, std::chrono::seconds minimumAge) {
     std::map<fs::path, std::set<std::string>> namesByFolder;
     for (const fs::path& target : targets) {
-        const fs::path file = ResolvedTarget(target);
+        fs::path file;
+        try {
+            file = ResolvedTarget(target);
+        } catch (const RecordFileError&) {
+            continue; // its temporary files stay until it can be examined
+        }
         namesByFolder[file.parent_path().empty() ? fs::path(".") : file.parent_path()].insert(
             file.filename().string());
     }
@@ -271,6 +282,10 @@ void CommitStagedFile(const fs::path& target, const FailureInjector& inject) {
 
 namespace {
 
+std::string CannotWriteMessage(const fs::path& target, int error) {
+    return "Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error) + ".";
+}
+
 // Cuts the file back to `length` bytes and flushes it to disk; 0, or the error that stopped it.
 int CutBack(const fs::path& file, off_t length) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
@@ -301,7 +316,7 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         if (fd >= 0) {
             ::close(fd);
         }
-        throw RecordFileError("Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error));
+        throw RecordFileError(CannotWriteMessage(target, error));
     }
     const off_t oldLength = status.st_size;
     try {
@@ -313,8 +328,7 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
             error = errno;
         }
         if (error != 0) {
-            throw RecordFileError("Cannot write the file \"" + target.string() +
-                                  "\": " + SystemErrorText(error));
+            throw RecordFileError(CannotWriteMessage(target, error));
         }
     } catch (...) {
         // The old bytes were never touched: cutting the file back restores it.
@@ -328,10 +342,10 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         // A late write error (a network file system tells it at the close): the record may have reached the
         // file all the same, so the file is cut back as after any other failure.
         const int error = errno;
-        std::string message = "Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error);
+        std::string message = CannotWriteMessage(target, error);
         if (const int cut = CutBack(file, oldLength); cut != 0) {
-            message += ". It could not be cut back to its old length (" + SystemErrorText(cut) +
-                       "), so it may hold the new record";
+            message += " It could not be cut back to its old length (" + SystemErrorText(cut) +
+                       "), so it may hold the new record.";
         }
         throw RecordFileError(message);
     }

@@ -20,7 +20,7 @@ RemarksValidator::RemarksValidator(QLineEdit* box) : QValidator(box), shown_(box
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
 }
 
-QValidator::State RemarksValidator::validate(QString& input, int& pos) const {
+QValidator::State RemarksValidator::validate(QString& input, int& /*pos*/) const {
     const int excess = static_cast<int>(input.size()) - MaxLengthFor(input);
     if (excess <= 0) {
         return Acceptable;
@@ -36,14 +36,17 @@ QValidator::State RemarksValidator::validate(QString& input, int& pos) const {
            input[input.size() - 1 - after] == shown_[shown_.size() - 1 - after]) {
         ++after;
     }
-    const int putInEnd = static_cast<int>(input.size()) - after;
-    if (putInEnd - before < excess) {
+    const int kept = static_cast<int>(input.size()) - after - before - excess;
+    if (kept <= 0) {
         return Invalid;
     }
-    // Its tail goes, so the cursor stands behind what was kept of it.
-    input.remove(putInEnd - excess, excess);
-    pos = putInEnd - excess;
-    return input.size() <= MaxLengthFor(input) ? Acceptable : Invalid;
+    // The edit is refused whole, which leaves the box as it was, and what fits of it is put in as an edit of
+    // its own, so the undo history stays (a text changed here would clear it).
+    QLineEdit* box = qobject_cast<QLineEdit*>(parent());
+    const QString fitting = input.mid(before, kept);
+    QMetaObject::invokeMethod(
+        box, [box, fitting] { box->insert(fitting); }, Qt::QueuedConnection);
+    return Invalid;
 }
 
 } // namespace selvane::project

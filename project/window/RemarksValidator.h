@@ -10,7 +10,8 @@ namespace selvane::project {
 // Holds the remarks box to what the record keeps (RemarksBoxMaxLength, which depends on whether the box
 // begins with the blank the remarks are shown behind) without setting the box's text again, so the cursor,
 // the selection and the undo history stay where the engineer left them. A key that would pass the limit is
-// refused; a paste or an input method's text is cut to what still fits, as a box's most length cuts it.
+// refused; a paste or an input method's text is cut to what still fits, as a box's most length cuts it (the
+// part that fits is put in as an edit of its own once the event that brought the text has ended).
 class RemarksValidator : public QValidator {
 public:
     explicit RemarksValidator(QLineEdit* box);

@@ -250,6 +250,9 @@ private:
     // Edit ends as Cancel ends it, the editor shows no unit, `message` is told, and the list and the explorer
     // drop the unit.
     void ForgetGoneUnit(const std::string& message);
+    // Tells the other windows that the project's units changed; a change made is not undone by lists that
+    // cannot be read again: why is returned for the change's message ("" when they were read).
+    std::string RelistChangedUnits();
     // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; false then.
     bool UnitStillStored();
     void ShowGridRow(int row, const GridRow& cells);

@@ -142,6 +142,18 @@ bool frmFCUSelect::OpenChosenUnit() {
     return false;
 }
 
+std::string frmFCUSelect::RelistChangedUnits() {
+    if (!state_.Windows.UnitsChanged) {
+        return {};
+    }
+    try {
+        state_.Windows.UnitsChanged(project_);
+    } catch (const std::exception& error) {
+        return std::string("The lists of units could not be read again: ") + error.what();
+    }
+    return {};
+}
+
 void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
     if (editMode_.empty()) {
         ShowNoUnit();
@@ -231,7 +243,13 @@ void frmFCUSelect::ShowUnit() {
 
 void frmFCUSelect::Edit() {
     const QTableWidgetItem* size = ui_->fgModel->item(2, 1);
-    if (size == nullptr || size->text().trimmed().isEmpty() || !UnitStillStored() || !TakeEditMode("Edit")) {
+    if (size == nullptr || size->text().trimmed().isEmpty() || !UnitStillStored()) {
+        return;
+    }
+    // Defaults that cannot be read refuse the Edit before anything changes, as they refuse Add New: their
+    // tolerances stand in below.
+    const std::optional<engine::DefaultsRecord> defaults = ReadDefaults();
+    if (!TakeEditMode("Edit")) {
         return;
     }
     const QString series = ui_->cboSeries->Value();
@@ -244,7 +262,7 @@ void frmFCUSelect::Edit() {
     editingUnit_ = true;
     SetEditMode(true);
     // The record keeps no tolerances: the defaults' stand in, so that Execute does not search a band of 0.
-    if (const auto defaults = ReadDefaults(); defaults && HasUnitSystem(*defaults)) {
+    if (defaults && HasUnitSystem(*defaults)) {
         for (QLineEdit* box : {ui_->txtTol1, ui_->txtTol2}) {
             if (box->text().trimmed().isEmpty()) {
                 box->setText(QString::number(box == ui_->txtTol1 ? defaults->tol1 : defaults->tol2));
@@ -299,11 +317,13 @@ void frmFCUSelect::Delete() {
     if (!deleted) {
         return;
     }
-    if (state_.Windows.UnitsChanged) {
-        state_.Windows.UnitsChanged(project_);
+    std::string notice = deleted->notice;
+    if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
+        notice = (notice.empty() ? "Unit Tag " + engine::TextAsShown(unit_.unitTag) + " is deleted." : notice) +
+                 " " + relisted;
     }
-    if (!deleted->notice.empty()) {
-        Inform(QString::fromStdString(deleted->notice));
+    if (!notice.empty()) {
+        Inform(QString::fromStdString(notice));
     }
     if (HoldsUnit(deleted->next)) {
         unit_ = std::move(deleted->next);

@@ -369,16 +369,17 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::StoredUndated:
         break;
     }
-    if (state_.Windows.UnitsChanged) {
-        state_.Windows.UnitsChanged(project_);
-    }
+    const std::string relisted = RelistChangedUnits();
     ui_->txtUnitTag->setReadOnly(false);
     inputsChanged_ = false;
     gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
     stored_ = StoredItemsOf(unit);
     editBase_ = StoredForm(unit);
-    Inform(
-        QString::fromStdString(result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message));
+    std::string said = result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message;
+    if (!relisted.empty()) {
+        said += (said.ends_with('.') ? " " : ". ") + relisted;
+    }
+    Inform(QString::fromStdString(said));
     ReleaseEditMode();
     editingUnit_ = false;
     if (variant_.switchesEditMode) {

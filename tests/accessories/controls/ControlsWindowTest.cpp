@@ -818,25 +818,38 @@ private slots:
 
     // A header behind a symbolic link that leads nowhere (a share not mounted, a link to itself) is no sign
     // of a deleted project: Update saves, as the project's other changes do, and leaves the link as it was.
+    // A link to itself hides where an import of the header would have staged it, so nothing is decided from
+    // it: Update names the header and why, and saves nothing until it can be read.
     void headerBehindALinkIsNoSignOfADeletion_data() {
         QTest::addColumn<QString>("target");
-        QTest::newRow("share not mounted") << "/mnt/not-mounted/projects/Alpha.prj";
-        QTest::newRow("link to itself") << "Alpha.prj";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("share not mounted") << "/mnt/not-mounted/projects/Alpha.prj"
+                                           << "Valve selections are saved.";
+        QTest::newRow("link to itself") << "Alpha.prj" << "Too many levels of symbolic links";
     }
     void headerBehindALinkIsNoSignOfADeletion() {
         QFETCH(QString, target);
+        QFETCH(QString, said);
         ControlsFolder folder;
         const std::filesystem::path header = folder.ProjectFile("Alpha", ".prj");
         std::filesystem::remove(header);
         std::filesystem::create_symlink(target.toStdString(), header);
+        const QByteArray controls = folder.Bytes(folder.ProjectFile("Alpha", ".ctl"));
         frmControls& window = folder.Open();
         Type(window, 1, QStringLiteral("2"));
         folder.Answers().Clear();
         Press(window, "cmdUpdate");
-        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
-        const auto saved = engine::ReadControlsFile(folder.Files("Alpha")).record;
-        QVERIFY(std::any_of(saved.begin(), saved.end(),
-                            [](const engine::ControlsRecord& line) { return line.Qty == 2; }));
+        QCOMPARE(folder.Answers().Texts().size(), 1);
+        QVERIFY2(folder.Answers().Texts()[0].contains(said), qPrintable(folder.Answers().Texts()[0]));
+        const bool saved = said.startsWith(QStringLiteral("Valve"));
+        if (saved) {
+            const auto lines = engine::ReadControlsFile(folder.Files("Alpha")).record;
+            QVERIFY(std::any_of(lines.begin(), lines.end(),
+                                [](const engine::ControlsRecord& line) { return line.Qty == 2; }));
+        } else {
+            QVERIFY(folder.Answers().Texts()[0].contains(QString::fromStdString(header.string())));
+            QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), controls);
+        }
         QCOMPARE(std::filesystem::read_symlink(header), std::filesystem::path(target.toStdString()));
     }
 

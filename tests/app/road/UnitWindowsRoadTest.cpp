@@ -220,6 +220,8 @@ private slots:
     void nothingOfTheUnitLeftStays();
     void aFileThatCannotBeReadDecidesNothing_data();
     void aFileThatCannotBeReadDecidesNothing();
+    void aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain_data();
+    void aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain();
     void zoltSheetPrintsAlikeOnBothPaths();
 
 private:
@@ -719,7 +721,7 @@ void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing_data() {
     QTest::addColumn<QString>("fault"); // "link": a link to a folder not mounted; else the error of its status
     QTest::addColumn<QString>("road");
     const char* const unitRoads[] = {"list", "explorer", "edit", "delete", "add", "update"};
-    const char* const defaultsRoads[] = {"add new", "cancel"};
+    const char* const defaultsRoads[] = {"add new", "edit", "cancel"};
     for (const char* fault : {"link", "ENOTCONN", "EIO"}) {
         for (const char* road : unitRoads) {
             QTest::addRow("units %s %s", fault, road) << "fcu" << fault << road;
@@ -797,11 +799,12 @@ void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing() {
              qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("no longer in the project")), qPrintable(said));
     QCOMPARE(driver.ListedUnits(project), (QStringList{QStringLiteral("U1"), QStringLiteral("U3")}));
-    if (road == "cancel") {
+    if (road == "cancel" || road == "edit" || road == "add new") {
+        // No Add or Edit goes on, or begins, on defaults that cannot be read (their tolerances among them).
         QVERIFY(driver.State().EditMode.empty());
         QVERIFY(!window->EditingUnit());
     } else {
-        QCOMPARE(driver.State().EditMode, road == "add new" ? std::string() : editMode);
+        QCOMPARE(driver.State().EditMode, editMode);
     }
 
     failing.reset();
@@ -821,6 +824,69 @@ void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing() {
         driver.Update(road == "add" ? QStringLiteral("U4") : QStringLiteral("U3"));
     }
     QVERIFY2(!driver.Said().contains(QStringLiteral("no longer")), qPrintable(driver.Said()));
+}
+
+void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("add") << "add" << "Unit Tag U4           is saved.";
+    QTest::newRow("edit") << "edit" << "Unit Tag U3           is saved.";
+    QTest::newRow("delete") << "delete" << "Unit Tag U3 is deleted.";
+}
+
+// A unit added, edited or deleted whose lists cannot be read again afterwards (the unit file read once more by
+// the explorer and the windows fails) is told as done, with the reason the lists were not read, and the window
+// leaves its Add or Edit: Update again neither calls the unit a duplicate nor asks about another copy's change.
+void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain() {
+    QFETCH(QString, road);
+    QFETCH(QString, said);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PL");
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    StoreUnit(driver, QStringLiteral("U3"));
+    QVERIFY(!QTest::currentTestFailed());
+    frmFCUSelect* window = driver.window;
+    OpenListed(window, QStringLiteral("U3"));
+    if (road == "add") {
+        driver.AddNew();
+        Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("U4"));
+    } else if (road == "edit") {
+        Press(window, "cmdEdit");
+        Get<QLineEdit>(window, "txtQty")->setText(QStringLiteral("7"));
+    }
+    if (road != "delete") {
+        driver.Execute();
+        driver.PickHighlighted();
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    const std::string reason = "Cannot read the file \"PL.fcu\": Input/output error.";
+    auto relist = driver.State().Windows.UnitsChanged;
+    driver.State().Windows.UnitsChanged = [&reason](const std::string&) {
+        throw engine::RecordFileError(reason);
+    };
+    driver.Answers().Clear();
+    Press(window, road == "delete" ? "cmdDelete" : "cmdUpdate");
+    driver.State().Windows.UnitsChanged = relist;
+    const QString expected = said + QStringLiteral(" The lists of units could not be read again: ") +
+                             QString::fromStdString(reason);
+    QVERIFY2(driver.Answers().Texts().contains(expected), qPrintable(driver.Said()));
+    QVERIFY(driver.State().EditMode.empty());
+    const engine::ProjectFiles files = driver.Files(project);
+    if (road == "add") {
+        QVERIFY(engine::FindUnitRecord(files, "U4").has_value());
+    } else if (road == "edit") {
+        QCOMPARE(engine::FindUnitRecord(files, "U3")->qty, std::int16_t{7});
+        // The next Edit begins from what was stored: nothing is taken for another copy's change.
+        OpenListed(window, QStringLiteral("U3"));
+        Press(window, "cmdEdit");
+        driver.Execute();
+        driver.PickHighlighted();
+        driver.Update(QStringLiteral("U3"));
+    } else {
+        QVERIFY(!engine::FindUnitRecord(files, "U3").has_value());
+    }
 }
 
 // A ZOLT unit is not rated at its three speeds: its sheet prints the figures of the row picked. Print right

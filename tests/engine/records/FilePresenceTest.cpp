@@ -184,6 +184,77 @@ INSTANTIATE_TEST_SUITE_P(ProjectFiles, UnreadableFile, ::testing::ValuesIn(Prese
                              return std::string(info.param.kind.name) + info.param.fault.name;
                          });
 
+struct LinkedWrite {
+    const char* name;
+    const char* extension;
+    std::function<void(const ProjectFiles&)> write;
+};
+
+void PrintTo(const LinkedWrite& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkedFileWrite : public ::testing::TestWithParam<LinkedWrite> {};
+
+// A project file that is a link to a file on a share, its every look (stat or lstat) failing in turn until the
+// change goes through: a change that fails leaves the file the link leads to as it was, and the link stays a
+// link, never replaced by a file of its own; the change that goes through is written into the linked file.
+TEST_P(LinkedFileWrite, StaysALinkWhicheverLookFails) {
+    Tower tower;
+    const fs::path path = tower.project.WithExtension(GetParam().extension);
+    const fs::path share = tower.folder.Path() / "share" / path.filename();
+    fs::create_directory(share.parent_path());
+    fs::rename(path, share);
+    fs::create_symlink(share, path);
+    const std::string before = ReadBytes(share);
+    bool written = false;
+    for (int passing = 0; passing < 64 && !written; ++passing) {
+        try {
+            const FailingFileCall failing(path, FileCall::Stat, EIO, passing);
+            GetParam().write(tower.project);
+            written = true;
+        } catch (const RecordFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("Input/output error"), std::string::npos) << error.what();
+            EXPECT_EQ(ReadBytes(share), before) << "failing after " << passing << " looks";
+        }
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(path))) << "failing after " << passing << " looks";
+        ASSERT_EQ(fs::read_symlink(path), share);
+    }
+    EXPECT_TRUE(written);
+    EXPECT_NE(ReadBytes(share), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFiles, LinkedFileWrite,
+    ::testing::Values(
+        LinkedWrite{"Header", ".prj",
+                    [](const ProjectFiles& p) {
+                        ProjectRecord header = MakeProjectFixture();
+                        header.Location = "Dubai 4";
+                        WriteProjectRecord(p, header);
+                    }},
+        LinkedWrite{"Defaults", ".def",
+                    [](const ProjectFiles& p) {
+                        DefaultsRecord defaults = MakeDefaultsFixture();
+                        defaults.tol1 = 7;
+                        WriteDefaultsRecord(p, defaults);
+                    }},
+        LinkedWrite{"UnitAppended", ".fcu",
+                    [](const ProjectFiles& p) {
+                        const ProjectLock lock(p);
+                        AppendUnitRecord(p, MakeUnitFixture("A-03"));
+                    }},
+        LinkedWrite{"UnitReplaced", ".fcu",
+                    [](const ProjectFiles& p) {
+                        UnitRecord unit = MakeUnitFixture("A-01");
+                        unit.qty = 9;
+                        const ProjectLock lock(p);
+                        ReplaceUnitRecord(p, unit);
+                    }},
+        LinkedWrite{"Valves", ".val",
+                    [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {}, {ValveRecord{}, ValveRecord{}}); }}),
+    [](const ::testing::TestParamInfo<LinkedWrite>& info) { return std::string(info.param.name); });
+
 // Only "no such file" is a file not there; a name that cannot be examined is neither there nor missing.
 TEST(FilePresence, TellsThereNotThereAndUnreadable) {
     TemporaryFolder folder;

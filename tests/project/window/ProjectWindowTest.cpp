@@ -265,6 +265,12 @@ void ProjectWindowTest::remarksEditWhereTheCursorStands_data() {
     QTest::newRow("a long paste over the whole box is cut to the record")
         << " Harbour side" << QString(260, QLatin1Char('p')) << QStringList{"SelectAll", "Paste"}
         << QString(250, QLatin1Char('p'));
+    QTest::newRow("a long paste over the whole box undone")
+        << " Harbour side" << QString(260, QLatin1Char('p')) << QStringList{"SelectAll", "Paste", "Undo"}
+        << " Harbour side";
+    // Undo takes back the typing since the box was cleared, as in every box.
+    QTest::newRow("a key refused at the limit leaves the typing to undo")
+        << QString(249, QLatin1Char('r')) << "" << QStringList{"=g", "=h", "Undo"} << " Podium floors";
     QTest::newRow("a long paste in the middle is cut to what fits")
         << QLatin1Char(' ') + QString(240, QLatin1Char('r')) << QString(20, QLatin1Char('p'))
         << QStringList{"Home", "Right*3", "Paste", "=q"}
@@ -311,6 +317,7 @@ void ProjectWindowTest::remarksEditWhereTheCursorStands() {
                 QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
             } else if (key == QLatin1String("Paste")) {
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QCoreApplication::processEvents(); // what fits of a long paste comes in after it
             } else if (key == QLatin1String("SelectAll")) {
                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             } else {
