@@ -18,7 +18,8 @@ void SettleStoppedImport(const ProjectFiles& project) {
 }
 
 void SettleStoppedImportLocked(const ProjectFiles& project) {
-    if (HeaderFileGone(project)) {
+    // A file that cannot be looked at is told as such: no import is said to be stopped because of it.
+    if (HeaderFileGone(project) || !AnyStaged(ImportedFiles(project))) {
         return;
     }
     try {

@@ -458,13 +458,15 @@ std::size_t FileLength(const fs::path& path) {
     }
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (error || !fs::is_regular_file(status)) {
-        throw RecordFileError("The path \"" + path.string() + "\" is no file that records can be read from" +
-                              (error ? ": " + error.message() : std::string(".")));
+    if (error) {
+        throw RecordFileError(CannotReadMessage(path, error.message()));
+    }
+    if (!fs::is_regular_file(status)) {
+        throw RecordFileError("The path \"" + path.string() + "\" is no file that records can be read from.");
     }
     const auto size = fs::file_size(path, error);
     if (error) {
-        throw RecordFileError("Cannot read the file \"" + path.string() + "\": " + error.message());
+        throw RecordFileError(CannotReadMessage(path, error.message()));
     }
     return static_cast<std::size_t>(size);
 }

@@ -147,7 +147,7 @@ UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitR
     try {
         return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};
     } catch (const engine::RecordFileError& error) {
-        return {{},
+        return {std::nullopt,
                 "Unit Tag " + engine::TextAsShown(unit.unitTag) +
                     " is deleted, but the unit to show next could not be read. " + error.what()};
     }

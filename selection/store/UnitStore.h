@@ -63,9 +63,9 @@ std::string TakenOffListMessage(std::string_view unitTag, std::string_view proje
 std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 
 // What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
-// when that could not be read, an empty record and the message that says the unit is deleted all the same.
+// when that could not be read, none and the message that says the unit is deleted all the same.
 struct UnitDeletion {
-    engine::UnitRecord next;
+    std::optional<engine::UnitRecord> next;
     std::string notice; // "" when record 1 was read
 };
 

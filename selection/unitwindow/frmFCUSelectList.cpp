@@ -325,8 +325,8 @@ void frmFCUSelect::Delete() {
     if (!notice.empty()) {
         Inform(QString::fromStdString(notice));
     }
-    if (HoldsUnit(deleted->next)) {
-        unit_ = std::move(deleted->next);
+    if (deleted->next && HoldsUnit(*deleted->next)) {
+        unit_ = std::move(*deleted->next);
         ShowUnit();
     } else {
         ShowNoUnit();

@@ -832,6 +832,8 @@ void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain_dat
     QTest::newRow("add") << "add" << "Unit Tag U4           is saved.";
     QTest::newRow("edit") << "edit" << "Unit Tag U3           is saved.";
     QTest::newRow("delete") << "delete" << "Unit Tag U3 is deleted.";
+    QTest::newRow("delete, the unit to show next unreadable")
+        << "delete next" << "Unit Tag U3 is deleted, but the unit to show next could not be read.";
 }
 
 // A unit added, edited or deleted whose lists cannot be read again afterwards (the unit file read once more by
@@ -856,24 +858,34 @@ void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain() {
         Press(window, "cmdEdit");
         Get<QLineEdit>(window, "txtQty")->setText(QStringLiteral("7"));
     }
-    if (road != "delete") {
+    if (!road.startsWith(QLatin1String("delete"))) {
         driver.Execute();
         driver.PickHighlighted();
     }
     QVERIFY(!QTest::currentTestFailed());
-    const std::string reason = "Cannot read the file \"PL.fcu\": Input/output error.";
-    auto relist = driver.State().Windows.UnitsChanged;
-    driver.State().Windows.UnitsChanged = [&reason](const std::string&) {
-        throw engine::RecordFileError(reason);
-    };
-    driver.Answers().Clear();
-    Press(window, road == "delete" ? "cmdDelete" : "cmdUpdate");
-    driver.State().Windows.UnitsChanged = relist;
-    const QString expected = said + QStringLiteral(" The lists of units could not be read again: ") +
-                             QString::fromStdString(reason);
-    QVERIFY2(driver.Answers().Texts().contains(expected), qPrintable(driver.Said()));
-    QVERIFY(driver.State().EditMode.empty());
     const engine::ProjectFiles files = driver.Files(project);
+    std::string reason = "Cannot read the file \"PL.fcu\": Input/output error.";
+    auto relist = driver.State().Windows.UnitsChanged;
+    std::optional<selvane::testing::FailingFileCall> failing;
+    if (road == "delete next") {
+        // The unit is looked up, the file read for its deletion, then record 1 read: that read fails.
+        failing.emplace(files.UnitsPath(), selvane::testing::FileCall::Open, EIO, 2, 1);
+        reason = "Cannot read record 1 of the file \"" + files.UnitsPath().string() + "\": Input/output error.";
+    } else {
+        driver.State().Windows.UnitsChanged = [&reason](const std::string&) {
+            throw engine::RecordFileError(reason);
+        };
+    }
+    driver.Answers().Clear();
+    Press(window, road.startsWith(QLatin1String("delete")) ? "cmdDelete" : "cmdUpdate");
+    driver.State().Windows.UnitsChanged = relist;
+    failing.reset();
+    const QString expected = said +
+                             (road == "delete next" ? QStringLiteral(" ")
+                                                    : QStringLiteral(" The lists of units could not be read again: ")) +
+                             QString::fromStdString(reason);
+    QVERIFY2(driver.Answers().Texts().endsWith(expected), qPrintable(driver.Said()));
+    QVERIFY(driver.State().EditMode.empty());
     if (road == "add") {
         QVERIFY(engine::FindUnitRecord(files, "U4").has_value());
     } else if (road == "edit") {
@@ -886,6 +898,14 @@ void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain() {
         driver.Update(QStringLiteral("U3"));
     } else {
         QVERIFY(!engine::FindUnitRecord(files, "U3").has_value());
+        if (road == "delete next") {
+            // The lists drop the unit, and the window shows none rather than a unit it could not read.
+            QTRY_COMPARE(driver.ListedUnits(project), QStringList{QStringLiteral("U1")});
+            ShowsNoUnit(window, driver.State());
+            QVERIFY(!QTest::currentTestFailed());
+            driver.AddNew(); // from the project defaults
+            QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
+        }
     }
 }
 
