@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -265,6 +266,11 @@ void ProjectWindowTest::remarksEditWhereTheCursorStands_data() {
     QTest::newRow("a long paste over the whole box is cut to the record")
         << " Harbour side" << QString(260, QLatin1Char('p')) << QStringList{"SelectAll", "Paste"}
         << QString(250, QLatin1Char('p'));
+    QTest::newRow("an input method's text committed in the middle")
+        << " Harbour side" << "" << QStringList{"Home", "Right*8", "Commit: nörth"} << " Harbour nörth side";
+    QTest::newRow("an input method's long text committed at the limit is cut to what fits")
+        << QLatin1Char(' ') + QString(248, QLatin1Char('r')) << "" << QStringList{"Home", "Right*3", "Commit:abcd"}
+        << QStringLiteral(" rrab") + QString(246, QLatin1Char('r'));
     QTest::newRow("a long paste over the whole box undone")
         << " Harbour side" << QString(260, QLatin1Char('p')) << QStringList{"SelectAll", "Paste", "Undo"}
         << " Harbour side";
@@ -297,6 +303,13 @@ void ProjectWindowTest::remarksEditWhereTheCursorStands() {
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1Char('='))) {
             QTest::keyClicks(box, step.mid(1));
+            continue;
+        }
+        if (step.startsWith(QLatin1String("Commit:"))) { // what an input method or the compose key commits
+            QInputMethodEvent commit;
+            commit.setCommitString(step.mid(7));
+            QApplication::sendEvent(box, &commit);
+            QCoreApplication::processEvents();
             continue;
         }
         const QStringList named = step.split(QLatin1Char('*'));
