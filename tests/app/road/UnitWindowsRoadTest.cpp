@@ -183,6 +183,15 @@ void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
             engine::TextAsShown(window->Unit().model).empty());
 }
 
+// A QBRA project holding U1 and U3, its unit window showing U3 opened from the window's list.
+void StoreTwoUnitsShowingU3(RoadDriver& driver, const QString& project) {
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    StoreUnit(driver, QStringLiteral("U3"));
+    OpenListed(driver.window, QStringLiteral("U3"));
+}
+
 // Print of the unit the window shows, answered to a PDF file: the text of the sheet written, or nothing
 // (and what was said) when no new file was written.
 QString PrintedSheet(RoadDriver& driver) {
@@ -743,13 +752,9 @@ void UnitWindowsRoadTest::aFileThatCannotBeReadDecidesNothing() {
     QFETCH(QString, road);
     RoadDriver driver;
     const QString project = QStringLiteral("PU");
-    driver.NewProject(project, kQbra);
-    driver.OpenUnitsSelection(project);
-    StoreUnit(driver, QStringLiteral("U1"));
-    StoreUnit(driver, QStringLiteral("U3"));
+    StoreTwoUnitsShowingU3(driver, project);
     QVERIFY(!QTest::currentTestFailed());
     frmFCUSelect* window = driver.window;
-    OpenListed(window, QStringLiteral("U3"));
     if (road == "update" || road == "cancel") {
         Press(window, "cmdEdit");
         driver.Execute();
@@ -844,13 +849,9 @@ void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain() {
     QFETCH(QString, said);
     RoadDriver driver;
     const QString project = QStringLiteral("PL");
-    driver.NewProject(project, kQbra);
-    driver.OpenUnitsSelection(project);
-    StoreUnit(driver, QStringLiteral("U1"));
-    StoreUnit(driver, QStringLiteral("U3"));
+    StoreTwoUnitsShowingU3(driver, project);
     QVERIFY(!QTest::currentTestFailed());
     frmFCUSelect* window = driver.window;
-    OpenListed(window, QStringLiteral("U3"));
     if (road == "add") {
         driver.AddNew();
         Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("U4"));
