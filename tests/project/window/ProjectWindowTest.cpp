@@ -281,6 +281,37 @@ void ProjectWindowTest::remarksEditWhereTheCursorStands_data() {
         << QLatin1Char(' ') + QString(240, QLatin1Char('r')) << QString(20, QLatin1Char('p'))
         << QStringList{"Home", "Right*3", "Paste", "=q"}
         << QStringLiteral(" rr") + QString(10, QLatin1Char('p')) + QString(238, QLatin1Char('r'));
+    // What fits of a long text is its beginning, put in where the cursor stood, also where the text begins
+    // with the characters that stand at the cursor.
+    const QString zs(228, QLatin1Char('z'));
+    QTest::newRow("a long paste beginning as the text at the cursor goes in at the cursor")
+        << QStringLiteral("Harbour side") + zs << QStringLiteral("sea front") + QString(11, QLatin1Char('x'))
+        << QStringList{"Home", "Right*8", "Paste"} << QStringLiteral("Harbour sea frontxside") + zs;
+    QTest::newRow("the same behind the blank")
+        << QStringLiteral(" Harbour side") + zs << QStringLiteral("sea front") + QString(11, QLatin1Char('x'))
+        << QStringList{"Home", "Right*9", "Paste"} << QStringLiteral(" Harbour sea frontxside") + zs;
+    QTest::newRow("a long paste over the whole box beginning as the box keeps its beginning")
+        << "Harbour side" << QStringLiteral("Harbour side, north ") + QString(240, QLatin1Char('q'))
+        << QStringList{"SelectAll", "Paste"}
+        << QStringLiteral("Harbour side, north ") + QString(230, QLatin1Char('q'));
+    const QString delivery =
+        QStringLiteral("Deliver to gate B, north entrance; ") + QString(265, QLatin1Char('d'));
+    QTest::newRow("a long paste into the empty box keeps its beginning")
+        << "" << delivery << QStringList{"Paste"} << delivery.left(250);
+    QTest::newRow("a long paste over a selection keeps its beginning")
+        << "Deliver to gate B" << delivery << QStringList{"SelectAll", "Paste"} << delivery.left(250);
+    QTest::newRow("a long paste over a selection in the middle")
+        << QStringLiteral("Harbour side") + zs << QStringLiteral("side north") + QString(10, QLatin1Char('n'))
+        << QStringList{"Home", "Right*8", "Shift+Right*4", "Paste"}
+        << QStringLiteral("Harbour side northnnnn") + zs;
+    const QString gates = QStringLiteral("Deliver to gate B; ") + QString(221, QLatin1Char('g'));
+    QTest::newRow("an input method's long text beginning as the text at the cursor goes in at the cursor")
+        << gates << "" << QStringList{"Home", "Right*11", "Commit:gate A and gate C, thereafter."}
+        << QStringLiteral("Deliver to gate A andgate B; ") + QString(221, QLatin1Char('g'));
+    QTest::newRow("undo takes back what fits of an input method's text alone")
+        << gates << ""
+        << QStringList{"Home", "Right*11", "=new ", "Commit:gate A and gate C, thereafter.", "Undo"}
+        << QStringLiteral("Deliver to new gate B; ") + QString(221, QLatin1Char('g'));
 }
 
 void ProjectWindowTest::remarksEditWhereTheCursorStands() {
