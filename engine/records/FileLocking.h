@@ -11,7 +11,9 @@ namespace selvane::engine {
 int LockOpenFile(int fd, int operation);
 
 // True while the name `path` leads to the open file `fd` (a symbolic link followed): a lock had on a file
-// whose name was removed or given to another file meanwhile locks nothing anyone else will open.
+// whose name was removed or given to another file meanwhile locks nothing anyone else will open. A look that
+// fails (at the open file, or at the name for another reason than its absence) is thrown as
+// std::system_error: nothing is decided from it.
 bool NameLeadsTo(const std::filesystem::path& path, int fd);
 
 } // namespace selvane::engine

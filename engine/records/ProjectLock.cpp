@@ -148,6 +148,16 @@ void RemoveAbandonedTemporaryFilesOf(const ProjectFiles& project) {
                                    ControlsFilePath(project), ValveFilePath(project)});
 }
 
+// Whether the lock file's name still leads to the locked file `fd`; a look that fails closes it and is told.
+bool LockFileNamed(const ProjectFiles& project, int fd) {
+    try {
+        return NameLeadsTo(project.LockPath(), fd);
+    } catch (const std::system_error& failure) {
+        ::close(fd);
+        ThrowLockUnusable(project, SystemErrorText(failure.code().value()));
+    }
+}
+
 } // namespace
 
 ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) {
@@ -155,7 +165,7 @@ ProjectLock::ProjectLock(const ProjectFiles& project, ProjectPresence presence) 
         bool created = false;
         const int fd = OpenLockFile(project, presence, created);
         Lock(project, fd, LOCK_EX);
-        if (!NameLeadsTo(project.LockPath(), fd)) {
+        if (!LockFileNamed(project, fd)) {
             // The project was deleted while this lock waited (a deletion removes the lock file under the
             // lock, and a new project of the name makes another): what it is now is seen afresh.
             ::close(fd);

@@ -88,9 +88,16 @@ void RemoveIfAbandoned(const fs::path& path, std::chrono::seconds minimumAge) {
     const auto age = [&status] {
         return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime);
     };
+    const auto stillNamed = [&path, fd] {
+        try {
+            return NameLeadsTo(path, fd);
+        } catch (const std::system_error&) {
+            return false; // left until it can be examined
+        }
+    };
     const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                            (minimumAge.count() == 0 || age() >= minimumAge) &&
-                           LockOpenFile(fd, LOCK_SH | LOCK_NB) == 0 && NameLeadsTo(path, fd);
+                           LockOpenFile(fd, LOCK_SH | LOCK_NB) == 0 && stillNamed();
     if (abandoned) {
         ::unlink(path.c_str());
     }
@@ -137,16 +144,39 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// The mode a replacement gives the file `file` (as `target` names it): its own, 0644 for a new file. A file
-// without write permission is refused; checked by the mode as well, since a privileged user may write to
-// any file.
+// The mode a replacement gives the file `file` (as `target` names it): its own, so a private file stays
+// private; 0644 for a file that is not there. A file without write permission is refused; checked by the mode
+// as well, since a privileged user may write to any file. A file whose mode cannot be had is told and left
+// alone: nothing is decided from a look that failed.
 mode_t WritableMode(const fs::path& file, const fs::path& target) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
-        return 0644;
+        const int error = errno;
+        const FileLook look = error == ENOENT || error == ENOTDIR
+                                  ? LookAtFile(file)
+                                  : FileLook{FilePresence::Unreadable, SystemErrorText(error)};
+        if (look.presence == FilePresence::NotThere) {
+            return 0644;
+        }
+        if (look.presence == FilePresence::Unreadable) {
+            throw RecordFileError(CannotReadMessage(target, look.reason));
+        }
+        if (::stat(file.c_str(), &status) != 0) { // made meanwhile, and gone or unreadable again
+            throw RecordFileError(CannotReadMessage(target, SystemErrorText(errno)));
+        }
     }
-    if ((status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
-        throw RecordFileError("The file \"" + target.string() + "\" is read-only; it was not changed.");
+    const auto readOnly = [&target] {
+        return RecordFileError("The file \"" + target.string() + "\" is read-only; it was not changed.");
+    };
+    if ((status.st_mode & 0222) == 0) {
+        throw readOnly();
+    }
+    if (::access(file.c_str(), W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS) {
+            throw readOnly();
+        }
+        throw RecordFileError(CannotReadMessage(target, SystemErrorText(error)));
     }
     return status.st_mode & 07777;
 }
@@ -195,8 +225,12 @@ private:
             if (const int error = LockOpenFile(fd_, LOCK_EX); error != 0) {
                 Fail(error);
             }
-            if (NameLeadsTo(path_, fd_)) {
-                return;
+            try {
+                if (NameLeadsTo(path_, fd_)) {
+                    return;
+                }
+            } catch (const std::system_error& failure) {
+                Fail(failure.code().value());
             }
             ::close(fd_);
         }
@@ -286,12 +320,9 @@ std::string CannotWriteMessage(const fs::path& target, int error) {
     return "Cannot write the file \"" + target.string() + "\": " + SystemErrorText(error) + ".";
 }
 
-// Cuts the file back to `length` bytes and flushes it to disk; 0, or the error that stopped it.
-int CutBack(const fs::path& file, off_t length) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
+// Cuts the open file `fd` back to `length` bytes, flushes it to disk and closes it; 0, or the error that
+// stopped it.
+int CutBackAndClose(int fd, off_t length) {
     int error = ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0) {
         error = errno;
@@ -319,6 +350,7 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         throw RecordFileError(CannotWriteMessage(target, error));
     }
     const off_t oldLength = status.st_size;
+    std::string failure; // what stopped the append, in words
     try {
         int error = ::lseek(fd, oldLength, SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
         if (error == 0 && inject) {
@@ -328,27 +360,31 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
             error = errno;
         }
         if (error != 0) {
-            throw RecordFileError(CannotWriteMessage(target, error));
+            failure = CannotWriteMessage(target, error);
         }
-    } catch (...) {
-        // The old bytes were never touched: cutting the file back restores it.
-        if (::ftruncate(fd, oldLength) == 0) {
-            ::fsync(fd);
-        }
-        ::close(fd);
-        throw;
+    } catch (const std::system_error& injected) {
+        failure = CannotWriteMessage(target, injected.code().value());
+    } catch (const RecordFileError& injected) {
+        failure = injected.what();
     }
-    if (::close(fd) != 0) {
+    // The old bytes were never touched: cutting the file back restores it.
+    int cut = 0;
+    if (!failure.empty()) {
+        cut = CutBackAndClose(fd, oldLength);
+    } else if (::close(fd) != 0) {
         // A late write error (a network file system tells it at the close): the record may have reached the
         // file all the same, so the file is cut back as after any other failure.
-        const int error = errno;
-        std::string message = CannotWriteMessage(target, error);
-        if (const int cut = CutBack(file, oldLength); cut != 0) {
-            message += " It could not be cut back to its old length (" + SystemErrorText(cut) +
-                       "), so it may hold the new record.";
-        }
-        throw RecordFileError(message);
+        failure = CannotWriteMessage(target, errno);
+        const int reopened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        cut = reopened < 0 ? errno : CutBackAndClose(reopened, oldLength);
+    } else {
+        return;
     }
+    if (cut != 0) {
+        throw AppendNotUndone(failure + " It could not be cut back to its old length (" +
+                              SystemErrorText(cut) + "), so it may hold the new record.");
+    }
+    throw RecordFileError(failure);
 }
 
 namespace {

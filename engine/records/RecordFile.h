@@ -49,10 +49,18 @@ void ReplaceFileContents(const std::filesystem::path& target, const std::string&
 // examined or removed stays.
 void RemoveAbandonedTemporaryFiles(const std::vector<std::filesystem::path>& targets);
 
+// An append that failed and whose cut-back failed too: the file may hold the new bytes, whole or in part; the
+// message says so, and whoever shows the file reads it again.
+class AppendNotUndone : public RecordFileError {
+public:
+    using RecordFileError::RecordFileError;
+};
+
 // Adds `bytes` at the end of `target` in place and flushes the file to disk. Any failure (including one
-// injected) cuts the file back to its old length, so it keeps its old bytes, and throws RecordFileError
-// naming the file. A target without write permission is refused as ReplaceFileContents refuses it; a
-// missing target is created whole through ReplaceFileContents.
+// injected, up to the close) cuts the file back to its old length, so it keeps its old bytes, and throws
+// RecordFileError naming the file; AppendNotUndone when the cut-back failed as well. A target without write
+// permission is refused as ReplaceFileContents refuses it; a missing target is created whole through
+// ReplaceFileContents.
 void AppendFileContents(const std::filesystem::path& target, std::string_view bytes,
                         const FailureInjector& inject = {});
 

@@ -89,21 +89,31 @@ std::optional<std::string> ParentFolder(std::string_view path) {
 }
 
 bool CanKeepSettingsAt(const fs::path& file) {
-    std::error_code error;
-    if (fs::exists(file, error)) {
-        if (!fs::is_regular_file(file, error) || ::access(file.c_str(), W_OK) != 0) {
-            return false;
+    // A look that fails decides nothing: the settings stay where they are kept, and reading them there tells
+    // what could not be read (the file is then left as it is).
+    const FileLook look = LookAtFile(file);
+    if (look.presence == FilePresence::Unreadable) {
+        return true;
+    }
+    if (look.presence == FilePresence::There) {
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) {
+            return static_cast<bool>(error);
         }
+        return ::access(file.c_str(), W_OK) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS);
     }
     // The nearest folder that exists must take new entries (the folders below it, the new file).
     fs::path existing = file.parent_path();
-    while (!existing.empty() && !fs::exists(existing, error)) {
-        if (existing == existing.parent_path()) {
+    for (FileLook folder = LookAtFile(existing); folder.presence == FilePresence::NotThere;
+         folder = LookAtFile(existing)) {
+        if (existing.empty() || existing == existing.parent_path()) {
             return false;
         }
         existing = existing.parent_path();
     }
-    return fs::is_directory(existing, error) && ::access(existing.c_str(), W_OK | X_OK) == 0;
+    std::error_code error;
+    return fs::is_directory(existing, error) ? ::access(existing.c_str(), W_OK | X_OK) == 0
+                                             : static_cast<bool>(error);
 }
 
 fs::path SettingsFilePath(const char* tmp, const fs::path& configFolder, bool (*canKeep)(const fs::path&)) {

@@ -29,7 +29,9 @@ enum class SettingsLoad {
 std::optional<std::string> ParentFolder(std::string_view path);
 
 // Whether the settings file can be written at `file`: the file is missing or a writable regular file, and
-// its folder is writable or can be created (the nearest folder that exists on the way up is writable).
+// its folder is writable or can be created (the nearest folder that exists on the way up is writable). A file
+// or folder that cannot be examined counts as one that can keep them: the settings are never moved elsewhere
+// on a look that failed (LoadSettings then tells that the file could not be read).
 bool CanKeepSettingsAt(const std::filesystem::path& file);
 
 // Where Settings.bin lives: "Selvane/Settings" under the parent folder of the TMP setting. When TMP is

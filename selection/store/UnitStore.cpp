@@ -100,6 +100,9 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
         }
     } catch (const engine::CutOffUnitFile& cutOff) {
         throw engine::CutOffUnitFile(NotSavedPrefix(unit) + cutOff.what(), cutOff.CutOffBytes());
+    } catch (const engine::AppendNotUndone& error) {
+        throw engine::AppendNotUndone("Unit Tag " + engine::TextAsShown(unit.unitTag) +
+                                      " could not be saved safely. " + error.what());
     } catch (const engine::RecordFileError& error) {
         throw engine::RecordFileError(NotSavedPrefix(unit) + error.what());
     }

@@ -37,7 +37,8 @@ struct StoreResult {
 // its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header;
 // when that write fails the unit stays stored and the message says so and why the date was not. A failed
 // write of the unit file is thrown (engine::RecordFileError, saying the unit was not saved and why) with the
-// files as they were; so is a unit file that ends in a cut-off record (engine::CutOffUnitFile: the store can
+// files as they were, or, when an append could not be undone, as engine::AppendNotUndone saying that the file
+// may hold the unit; so is a unit file that ends in a cut-off record (engine::CutOffUnitFile: the store can
 // go on once engine::SetAsideCutOffRecord has moved it aside). The whole store runs under the project's lock
 // (engine::ProjectLock), so that another copy of the program changing the project meanwhile loses nothing of
 // it nor this unit; a lock not had, and a project whose header file is gone, are thrown as a failed write.

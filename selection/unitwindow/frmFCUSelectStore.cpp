@@ -3,6 +3,7 @@
 
 #include "engine/messages/CommandMessages.h"
 #include "engine/records/ProjectFiles.h"
+#include "engine/records/RecordFile.h"
 #include "engine/records/StorableText.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/HighlightNearestRow.h"
@@ -343,7 +344,19 @@ bool frmFCUSelect::Update() {
         }
     }
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    const std::optional<StoreResult> stored = StoreWithConsent(project);
+    std::optional<StoreResult> stored;
+    try {
+        stored = StoreWithConsent(project);
+    } catch (const engine::AppendNotUndone& error) {
+        // The unit file may hold the unit all the same: the explorer shows what it holds (the unit list is
+        // read again when it is shown), and an Update again finds the unit there.
+        std::string said = error.what();
+        if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
+            said += " " + relisted;
+        }
+        Inform(QString::fromStdString(said));
+        return false;
+    }
     if (!stored) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "selection/upgrade/ProjectUpgrade.h"
 
 #include "engine/records/CutOffRecord.h"
+#include "engine/records/FilePresence.h"
 #include "engine/records/FilesReplacedTogether.h"
 #include "engine/records/LegacyUnitRecord.h"
 #include "engine/records/ProjectFileAccess.h"
@@ -40,6 +41,22 @@ std::string Quoted(const fs::path& path) {
     return "\"" + path.filename().string() + "\"";
 }
 
+// Refuses the import, saying `missing`, when no file is at `path`, and saying why when that cannot be told.
+void RefuseUnlessThere(const fs::path& path, const std::string& missing) {
+    const engine::FileLook look = engine::LookAtFile(path);
+    if (look.presence == engine::FilePresence::Unreadable)
+        throw ImportRefused(engine::CannotReadMessage(path, look.reason));
+    if (look.presence == engine::FilePresence::There) {
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (error)
+            throw ImportRefused(engine::CannotReadMessage(path, error.message()));
+        if (fs::is_regular_file(status))
+            return;
+    }
+    throw ImportRefused(missing);
+}
+
 // Collects the messages of the fan look-ups of one unit, each once.
 class CollectingNotifier : public engine::Notifier {
 public:
@@ -67,17 +84,14 @@ public:
     // Write the project's lock is held: no other copy of the program changes the files read.
     void Prepare() {
         const fs::path header = files_.HeaderPath();
-        std::error_code error;
-        if (!fs::is_regular_file(header, error))
-            throw ImportRefused("The project file " + Quoted(header) + " was not found.");
+        RefuseUnlessThere(header, "The project file " + Quoted(header) + " was not found.");
         lock_.emplace(files_);
         header_ = engine::ReadFileContents(header);
         if (header_.size() > kVersionOffset && header_[kVersionOffset] != '\0')
             throw ImportRefused("The project file " + Quoted(header) + " carries a version already.");
 
         const fs::path legacyPath = engine::LegacyUnitsPath(files_);
-        if (!fs::is_regular_file(legacyPath, error))
-            throw ImportRefused("The legacy unit file " + Quoted(legacyPath) + " was not found.");
+        RefuseUnlessThere(legacyPath, "The legacy unit file " + Quoted(legacyPath) + " was not found.");
         const std::string legacy = engine::ReadFileContents(legacyPath);
         RefuseCutOffRecord(legacyPath, legacy.size(), engine::LegacyUnitRecord::kRecordLength);
 

@@ -231,6 +231,8 @@ private slots:
     void aFileThatCannotBeReadDecidesNothing();
     void aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain_data();
     void aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain();
+    void anAddThatCannotBeUndoneShowsWhatTheFileHolds_data();
+    void anAddThatCannotBeUndoneShowsWhatTheFileHolds();
     void zoltSheetPrintsAlikeOnBothPaths();
 
 private:
@@ -907,6 +909,59 @@ void UnitWindowsRoadTest::aChangeMadeIsToldMadeWhenTheListsCannotBeReadAgain() {
             driver.AddNew(); // from the project defaults
             QCOMPARE(Get<QLineEdit>(window, "txtAFR")->text(), QStringLiteral("400"));
         }
+    }
+}
+
+void UnitWindowsRoadTest::anAddThatCannotBeUndoneShowsWhatTheFileHolds_data() {
+    QTest::addColumn<int>("call"); // the call of the append that fails first
+    QTest::newRow("the write fails") << static_cast<int>(selvane::testing::FileCall::Write);
+    QTest::newRow("the flush fails") << static_cast<int>(selvane::testing::FileCall::Fsync);
+    QTest::newRow("the close fails") << static_cast<int>(selvane::testing::FileCall::Close);
+}
+
+// A unit added whose append fails and whose cut-back fails too is told as maybe in the file, never as simply
+// not saved; the explorer then lists what the unit file holds, and Update again meets the unit there when the
+// file holds it.
+void UnitWindowsRoadTest::anAddThatCannotBeUndoneShowsWhatTheFileHolds() {
+    QFETCH(int, call);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PC");
+    StoreTwoUnitsShowingU3(driver, project);
+    QVERIFY(!QTest::currentTestFailed());
+    frmFCUSelect* window = driver.window;
+    driver.AddNew();
+    Get<QLineEdit>(window, "txtUnitTag")->setText(QStringLiteral("U4"));
+    driver.Execute();
+    driver.PickHighlighted();
+    QVERIFY(!QTest::currentTestFailed());
+    const engine::ProjectFiles files = driver.Files(project);
+    driver.Answers().Clear();
+    {
+        const selvane::testing::FailingFileCall failing(
+            files.UnitsPath(), static_cast<selvane::testing::FileCall>(call), EIO, 0, 1);
+        const selvane::testing::FailingFileCall cutBack(files.UnitsPath(),
+                                                        selvane::testing::FileCall::Truncate, EIO);
+        Press(window, "cmdUpdate");
+    }
+    const QString said = driver.Said();
+    QVERIFY2(said.contains(QStringLiteral("Unit Tag U4 could not be saved safely. Cannot write the file")) &&
+                 said.contains(QStringLiteral("so it may hold the new record.")) &&
+                 !said.contains("not saved"),
+             qPrintable(said));
+    QStringList held;
+    for (const engine::UnitRecord& unit : engine::ReadUnitFile(files).records) {
+        held << QString::fromStdString(engine::TextAsShown(unit.unitTag));
+    }
+    QCOMPARE(held.contains(QStringLiteral("U4")),
+             call != static_cast<int>(selvane::testing::FileCall::Write));
+    QTRY_COMPARE(driver.ListedUnits(project), held);
+    driver.Answers().Clear();
+    Press(window, "cmdUpdate");
+    if (held.contains(QStringLiteral("U4"))) {
+        QVERIFY2(driver.Said().contains(QString::fromLatin1(selection::kDuplicateTagMessage)),
+                 qPrintable(driver.Said()));
+    } else {
+        QVERIFY2(driver.Said().contains(QStringLiteral("is saved")), qPrintable(driver.Said()));
     }
 }
 

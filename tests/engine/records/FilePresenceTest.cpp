@@ -18,6 +18,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace selvane::engine {
@@ -291,6 +294,159 @@ TEST(FilePresence, AnAppendWhoseCloseFailsLeavesTheFileAsItWas) {
         EXPECT_THROW(AppendUnitRecord(tower.project, MakeUnitFixture("A-03")), RecordFileError);
     }
     EXPECT_EQ(ReadBytes(units), bytes);
+}
+
+// A change of a read-only or a private project file whose status cannot be had at one look or another: the
+// read-only file is never written (refused as read-only, or told with the reason of the look), and the
+// private one stays private whether the change went through or not.
+struct KeptModeCase {
+    std::string name;
+    const char* extension;
+    fs::perms mode;
+    std::function<void(const ProjectFiles&)> change;
+};
+
+void PrintTo(const KeptModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModeKept : public ::testing::TestWithParam<KeptModeCase> {};
+
+TEST_P(ModeKept, WhicheverLookFails) {
+    const KeptModeCase& c = GetParam();
+    Tower tower;
+    const fs::path path = tower.project.WithExtension(c.extension);
+    fs::permissions(path, c.mode);
+    const bool readOnly = (c.mode & fs::perms::owner_write) == fs::perms::none;
+    const std::string before = ReadBytes(path);
+    bool changed = false;
+    for (int passing = 0; passing < 64 && !changed; ++passing) {
+        try {
+            const FailingFileCall failing(path, FileCall::Stat, EIO, passing, 1);
+            c.change(tower.project);
+            changed = true;
+        } catch (const RecordFileError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.find("Input/output error") != std::string::npos ||
+                        (readOnly && message.find("is read-only") != std::string::npos))
+                << message;
+            EXPECT_EQ(ReadBytes(path), before) << "failing after " << passing << " looks: " << message;
+        }
+        ASSERT_EQ(fs::status(path).permissions(), c.mode) << "failing after " << passing << " looks";
+    }
+    EXPECT_EQ(changed, !readOnly);
+    EXPECT_EQ(ReadBytes(path) != before, !readOnly);
+}
+
+std::vector<KeptModeCase> KeptModeCases() {
+    const std::pair<const char*, fs::perms> modes[] = {
+        {"ReadOnly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"Private", fs::perms::owner_read | fs::perms::owner_write}};
+    const std::tuple<const char*, const char*, std::function<void(const ProjectFiles&)>> changes[] = {
+        {"Header", ".prj",
+         [](const ProjectFiles& p) {
+             ProjectRecord header = MakeProjectFixture();
+             header.Location = "Dubai 4";
+             WriteProjectRecord(p, header);
+         }},
+        {"Defaults", ".def",
+         [](const ProjectFiles& p) {
+             DefaultsRecord defaults = MakeDefaultsFixture();
+             defaults.tol1 = 7;
+             WriteDefaultsRecord(p, defaults);
+         }},
+        {"UnitAppended", ".fcu",
+         [](const ProjectFiles& p) {
+             const ProjectLock lock(p);
+             AppendUnitRecord(p, MakeUnitFixture("A-03"));
+         }},
+        {"UnitReplaced", ".fcu",
+         [](const ProjectFiles& p) {
+             UnitRecord unit = MakeUnitFixture("A-01");
+             unit.qty = 9;
+             const ProjectLock lock(p);
+             ReplaceUnitRecord(p, unit);
+         }},
+    };
+    std::vector<KeptModeCase> cases;
+    for (const auto& [modeName, mode] : modes) {
+        for (const auto& [changeName, extension, change] : changes) {
+            cases.push_back({std::string(modeName) + changeName, extension, mode, change});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFiles, ModeKept, ::testing::ValuesIn(KeptModeCases()),
+                         [](const ::testing::TestParamInfo<KeptModeCase>& info) { return info.param.name; });
+
+// A lock file whose open descriptor or name cannot be examined once it is locked is told by name with the
+// reason, and nothing is changed: the lock is never taken for one whose file was removed meanwhile and tried
+// again without end.
+TEST(FilePresence, ALockFileThatCannotBeExaminedIsTold) {
+    Tower tower;
+    const fs::path lockFile = tower.project.LockPath();
+    const std::string units = ReadBytes(tower.project.UnitsPath());
+    for (const FileCall call : {FileCall::Fstat, FileCall::FollowedStat}) {
+        const FailingFileCall failing(lockFile, call, EIO);
+        try {
+            const ProjectLock lock(tower.project);
+            AppendUnitRecord(tower.project, MakeUnitFixture("A-03"));
+            ADD_FAILURE() << "locked";
+        } catch (const RecordFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The lock file \"" + lockFile.string() +
+                          "\" of the project \"Tower\" cannot be used: Input/output "
+                          "error; nothing was changed.");
+        }
+    }
+    EXPECT_EQ(ReadBytes(tower.project.UnitsPath()), units);
+}
+
+// An append that fails at its write, its flush or its close is cut back, and told as not saved; when the
+// cut-back fails too, it is told that the file may hold the new record (AppendNotUndone), whatever failed
+// first.
+TEST(FilePresence, AFailedAppendThatCannotBeCutBackIsToldAsMaybeInTheFile) {
+    const std::pair<const char*, FileCall> failures[] = {
+        {"write", FileCall::Write}, {"flush", FileCall::Fsync}, {"close", FileCall::Close}};
+    for (const auto& [name, call] : failures) {
+        for (const bool cutBackFails : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (cutBackFails ? ", cut-back failing" : ""));
+            Tower tower;
+            const fs::path units = tower.project.UnitsPath();
+            const std::string bytes = ReadBytes(units);
+            std::string message;
+            bool undone = true;
+            {
+                const ProjectLock lock(tower.project);
+                const FailingFileCall failing(units, call, EIO, 0, 1);
+                std::optional<FailingFileCall> cutBack;
+                if (cutBackFails) {
+                    cutBack.emplace(units, FileCall::Truncate, ENOTCONN);
+                }
+                try {
+                    AppendUnitRecord(tower.project, MakeUnitFixture("A-03"));
+                    ADD_FAILURE() << "the append went through";
+                } catch (const AppendNotUndone& error) {
+                    undone = false;
+                    message = error.what();
+                } catch (const RecordFileError& error) {
+                    message = error.what();
+                }
+            }
+            EXPECT_NE(message.find("Cannot write the file \"" + units.string() + "\": Input/output error."),
+                      std::string::npos)
+                << message;
+            EXPECT_EQ(undone, !cutBackFails) << message;
+            EXPECT_EQ(message.find("could not be cut back to its old length (Transport endpoint is not "
+                                   "connected), so it may hold the new record.") != std::string::npos,
+                      cutBackFails)
+                << message;
+            if (!cutBackFails) {
+                EXPECT_EQ(ReadBytes(units), bytes);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/settings/UserSettings.h"
 
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -85,6 +87,28 @@ TEST_F(SettingsFolder, UnwritableFolderUnderTmpFallsBackToTheConfigurationFolder
     UserSettings readBack;
     EXPECT_EQ(LoadSettings(SettingsFilePath(tmp.c_str(), config), readBack), SettingsLoad::Loaded);
     EXPECT_EQ(readBack.ColorScheme, "5");
+}
+
+// A look at the person's settings file that fails, at whichever step, never moves the settings elsewhere:
+// they stay where they are kept, and reading them there tells what could not be read.
+TEST_F(SettingsFolder, ALookThatFailsKeepsTheSettingsWhereTheyAre) {
+    const fs::path tmp = Folder() / "tmp";
+    const fs::path file = Folder() / "Selvane" / "Settings" / "Settings.bin";
+    fs::create_directories(file.parent_path());
+    UserSettings mine;
+    mine.ColorScheme = "6";
+    ASSERT_EQ(SaveSettings(file, mine), std::nullopt);
+    for (int passing = 0; passing < 8; ++passing) {
+        const selvane::testing::FailingFileCall failing(file, selvane::testing::FileCall::Stat, ENOTCONN,
+                                                        passing, 1);
+        EXPECT_EQ(SettingsFilePath(tmp.c_str(), Folder() / "config"), file) << "failing after " << passing;
+    }
+    const selvane::testing::FailingFileCall failing(file, selvane::testing::FileCall::Stat, ENOTCONN);
+    ASSERT_EQ(SettingsFilePath(tmp.c_str(), Folder() / "config"), file);
+    UserSettings settings;
+    std::string reason;
+    EXPECT_EQ(LoadSettings(file, settings, &reason), SettingsLoad::Unread);
+    EXPECT_EQ(reason, "Transport endpoint is not connected");
 }
 
 TEST_F(SettingsFolder, SettingsFileThatIsNoFileCannotKeepSettings) {

@@ -10,10 +10,13 @@
 #include "engine/records/ProjectFileAccess.h"
 #include "selection/store/UnitStore.h"
 #include "selection/upgrade/LegacyUnitConversion.h"
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/selection/upgrade/LegacyProject.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace selvane::selection {
@@ -203,6 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { StoredUnitTagged(p, "OLD-1"); },
                     FailAt(".prj", engine::ReplaceStep::BeforeRename)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A project or legacy unit file whose look fails is told with the reason, never said not found, and the
+// project is left as it was.
+TEST_F(ProjectImport, AFileThatCannotBeLookedAtIsToldNotMissing) {
+    WriteLegacyProject();
+    const auto before = ProjectFiles();
+    for (const char* extension : {".prj", ".sel"}) {
+        for (const int error : {EIO, ENOTCONN}) {
+            const selvane::testing::FailingFileCall failing(File(extension), selvane::testing::FileCall::Stat,
+                                                            error);
+            const UpgradeOutcome outcome = Import();
+            EXPECT_FALSE(outcome.imported);
+            EXPECT_NE(outcome.message.text.find("Cannot read the file \"" + File(extension).string() +
+                                                "\": " + std::strerror(error)),
+                      std::string::npos)
+                << outcome.message.text;
+            EXPECT_EQ(outcome.message.text.find("was not found"), std::string::npos) << outcome.message.text;
+        }
+    }
+    EXPECT_EQ(ProjectFiles(), before);
+}
 
 // A unit file that ends in a cut-off record is refused as a unit window's change is refused, naming the file
 // and the bytes, with nothing changed; once the record is set aside the import goes on after the complete
