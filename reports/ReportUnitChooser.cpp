@@ -58,8 +58,9 @@ ChooserList LoadChooserLines(const engine::ProjectFiles& project) {
     for (std::size_t k = 0; k < contents.records.size(); ++k) {
         const UnitRecord& unit = contents.records[k];
         if (IsListedDesign(unit.Type)) {
-            list.lines.push_back(ChooserLine{ChooserLineText(unit), k + 1, rt::Trim(unit.unitTag),
-                                             static_cast<bool>(unit.Selected)});
+            const bool selected = static_cast<bool>(unit.Selected);
+            list.lines.push_back(
+                ChooserLine{ChooserLineText(unit), k + 1, rt::Trim(unit.unitTag), selected, selected});
         }
     }
     return list;
@@ -78,12 +79,15 @@ SeriesButtons ChooserSeriesButtons(const engine::ProjectFiles& project) {
     return buttons;
 }
 
-void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<ChooserLine>& lines) {
+void SaveChooserTicks(const engine::ProjectFiles& project, std::vector<ChooserLine>& lines) {
     const engine::ProjectLock lock(project);
     const std::filesystem::path path = project.UnitsPath();
     std::string contents = engine::ReadFileContents(path);
     const std::string before = contents;
     for (const ChooserLine& line : lines) {
+        if (line.checked == line.listed) {
+            continue;
+        }
         const std::size_t start = (line.recordNumber - 1) * UnitRecord::kRecordLength;
         if (line.recordNumber == 0 || start + UnitRecord::kRecordLength > contents.size() ||
             rt::Trim(engine::DecodeRecord<UnitRecord>(contents.substr(start, UnitRecord::kRecordLength))
@@ -98,6 +102,9 @@ void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<Cho
     }
     if (contents != before) {
         engine::ReplaceFileContents(path, contents);
+    }
+    for (ChooserLine& line : lines) {
+        line.listed = line.checked;
     }
 }
 

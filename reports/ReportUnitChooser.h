@@ -13,12 +13,14 @@
 namespace selvane::reports {
 
 // One line of the chooser: its text, the unit file record it stands for (from 1), that record's tag
-// (without blanks at its ends) and the tick.
+// (without blanks at its ends), the tick, and the tick as the unit file held it when the line was listed or
+// its tick last saved.
 struct ChooserLine {
     std::string text;
     std::size_t recordNumber = 0;
     std::string unitTag;
     bool checked = false;
+    bool listed = false;
 };
 
 // The line of a unit, in fixed columns: tag (12 characters), series (5), range (2), size code (2), the
@@ -45,11 +47,14 @@ struct SeriesButtons {
 };
 SeriesButtons ChooserSeriesButtons(const engine::ProjectFiles& project);
 
-// Writes each line's tick into the Selected flag of its record (-1 ticked, 0 not): only those two bytes of
-// a record change, every other byte of the file stays, and the file is replaced in one step (a failure
-// leaves it as it was). Nothing is written when no flag changes. Throws ReportError, writing nothing,
-// when a line's record no longer carries its tag (the file changed since the lines were loaded). Reads and
-// writes under the project's lock (engine::ProjectLock), which it takes.
-void SaveChooserTicks(const engine::ProjectFiles& project, const std::vector<ChooserLine>& lines);
+// Writes the tick of each line whose tick the engineer changed (`checked` differs from `listed`) into the
+// Selected flag of its record (-1 ticked, 0 not), and then takes it as the line's `listed` tick. A tick
+// the engineer left as listed is not written, so that another copy of the program's change of it since
+// stays. Only those two bytes of a record change, every other byte of the file stays, and the file is
+// replaced in one step (a failure leaves it as it was). Nothing is written when no flag changes. Throws
+// ReportError, writing nothing, when the record of a line to write no longer carries its tag (the file
+// changed since the lines were loaded). Reads and writes under the project's lock (engine::ProjectLock),
+// which it takes.
+void SaveChooserTicks(const engine::ProjectFiles& project, std::vector<ChooserLine>& lines);
 
 } // namespace selvane::reports

@@ -146,10 +146,22 @@ std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows)
     return records;
 }
 
-void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
-                           const engine::ControlsFailureInjector& inject) {
-    engine::WriteControlsAndValveFiles(project, ControlsRecords(selections), ValveRecords(selections.valves),
-                                       inject);
+std::optional<engine::RecordBytes>
+SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
+                      const engine::ControlsFailureInjector& inject,
+                      const std::optional<engine::RecordBytes>& beganFrom) {
+    return engine::WriteControlsAndValveFiles(project, ControlsRecords(selections),
+                                              ValveRecords(selections.valves), inject, beganFrom);
+}
+
+engine::RecordBytes StoredFormOf(const ControlsSelections& selections) {
+    return engine::ControlsStoredForm(ControlsRecords(selections), ValveRecords(selections.valves));
+}
+
+std::string ControlsChangedMessage(std::string_view projectName) {
+    return "The controls of the project \"" + rt::Trim(projectName) +
+           "\" were saved by another copy of the program since this window showed them. Save over them?\r\n"
+           "Yes replaces them by the controls shown; No saves nothing and keeps the controls shown.";
 }
 
 namespace {
@@ -224,6 +236,7 @@ std::string ProjectGoneMessage(const std::string& projectName, const std::string
 LoadedSelections LoadControlSelections(const engine::ProjectFiles& project) {
     const engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(project);
     LoadedSelections loaded = ControlsLinesOf(files.controls, engine::ControlsFilePath(project));
+    loaded.storedForm = files.storedForm;
     ControlsSelections& selections = loaded.selections;
     std::size_t unreadable = 0;
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvane::accessories {
@@ -37,17 +38,31 @@ std::string QuantityRefusal(const ControlsSelections& selections);
 std::vector<engine::ControlsRecord> ControlsRecords(const ControlsSelections& selections);
 std::vector<engine::ValveRecord> ValveRecords(const std::vector<ValveRow>& rows);
 
-// Writes both files of the project (after QuantityRefusal found nothing to refuse). Throws
-// engine::RecordFileError naming the file when a file cannot be written; both old files then stay.
-void SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
-                           const engine::ControlsFailureInjector& inject = {});
+// Writes both files of the project (after QuantityRefusal found nothing to refuse). With `beganFrom`, the
+// stored form of the files as the window read or last saved them (LoadedSelections::storedForm,
+// StoredFormOf), writes nothing when another copy of the program saved them since and returns their stored
+// form, as engine::WriteControlsAndValveFiles does. Throws engine::RecordFileError naming the file when a
+// file cannot be written; both old files then stay, unless engine::ChangeLeftStaged says that the next read
+// or save finishes the save.
+std::optional<engine::RecordBytes>
+SaveControlSelections(const engine::ProjectFiles& project, const ControlsSelections& selections,
+                      const engine::ControlsFailureInjector& inject = {},
+                      const std::optional<engine::RecordBytes>& beganFrom = std::nullopt);
 
-// The selections as the files keep them, with what the engineer should know of damaged files and the
-// caption of the valve rows' pressure drops (PressureDropCaption).
+// The stored form of the files once they hold `selections` (engine::ControlsStoredForm).
+engine::RecordBytes StoredFormOf(const ControlsSelections& selections);
+
+// The question of controls that another copy of the program saved since the window showed them.
+std::string ControlsChangedMessage(std::string_view projectName);
+
+// The selections as the files keep them, with what the engineer should know of damaged files, the
+// caption of the valve rows' pressure drops (PressureDropCaption) and the files' stored form as read
+// (engine::ControlsAndValveFiles::storedForm), from which a save tells a change another copy made since.
 struct LoadedSelections {
     ControlsSelections selections;
     std::vector<std::string> notes;
     std::string pressureDropCaption;
+    engine::RecordBytes storedForm;
 };
 
 // Reads both files (missing ones are empty and are not created). Valve and spare lines come back with

@@ -39,8 +39,12 @@ template <typename Read> auto ReadUnderSharedLock(const ProjectFiles& project, c
     return result;
 }
 
-template <typename Record> RecordRead<std::vector<Record>> ReadRecords(const fs::path& path) {
-    const RecordFile::Contents contents = RecordFile(path, Record::kRecordLength).ReadAll();
+template <typename Record> RecordFile::Contents ReadContents(const fs::path& path) {
+    return RecordFile(path, Record::kRecordLength).ReadAll();
+}
+
+template <typename Record>
+RecordRead<std::vector<Record>> Decoded(const RecordFile::Contents& contents, const fs::path& path) {
     RecordRead<std::vector<Record>> read;
     for (const RecordBytes& bytes : contents.records) {
         read.record.push_back(DecodeRecord<Record>(bytes));
@@ -60,6 +64,34 @@ template <typename Record> std::string Encode(const std::vector<Record>& records
     return bytes;
 }
 
+std::string WholeRecords(const RecordFile::Contents& contents) {
+    std::string bytes;
+    for (const RecordBytes& record : contents.records) {
+        bytes += record;
+    }
+    return bytes;
+}
+
+// The stored form of files holding `controlsRecords` controls records, with the bytes of both files' records.
+RecordBytes StoredForm(std::size_t controlsRecords, const std::string& controls, const std::string& valves) {
+    return std::to_string(controlsRecords) + '\n' + controls + valves;
+}
+
+// Both files as they are stored now; the caller holds the project's lock, shared or exclusive.
+struct StoredFiles {
+    RecordFile::Contents controls;
+    RecordFile::Contents valves;
+
+    RecordBytes Form() const {
+        return StoredForm(controls.records.size(), WholeRecords(controls), WholeRecords(valves));
+    }
+};
+
+StoredFiles ReadStoredFiles(const ProjectFiles& project) {
+    return {ReadContents<ControlsRecord>(ControlsFilePath(project)),
+            ReadContents<ValveRecord>(ValveFilePath(project))};
+}
+
 } // namespace
 
 fs::path ControlsFilePath(const ProjectFiles& project) {
@@ -72,25 +104,42 @@ fs::path ValveFilePath(const ProjectFiles& project) {
 
 RecordRead<std::vector<ControlsRecord>> ReadControlsFile(const ProjectFiles& project) {
     SettleInterruptedSave(project);
-    return ReadUnderSharedLock(project,
-                               [&project] { return ReadRecords<ControlsRecord>(ControlsFilePath(project)); });
+    return ReadUnderSharedLock(project, [&project] {
+        const fs::path path = ControlsFilePath(project);
+        return Decoded<ControlsRecord>(ReadContents<ControlsRecord>(path), path);
+    });
 }
 
 ControlsAndValveFiles ReadControlsAndValveFiles(const ProjectFiles& project) {
     SettleInterruptedSave(project);
     return ReadUnderSharedLock(project, [&project] {
-        return ControlsAndValveFiles{ReadRecords<ControlsRecord>(ControlsFilePath(project)),
-                                     ReadRecords<ValveRecord>(ValveFilePath(project))};
+        const StoredFiles stored = ReadStoredFiles(project);
+        return ControlsAndValveFiles{Decoded<ControlsRecord>(stored.controls, ControlsFilePath(project)),
+                                     Decoded<ValveRecord>(stored.valves, ValveFilePath(project)),
+                                     stored.Form()};
     });
 }
 
-void WriteControlsAndValveFiles(const ProjectFiles& project, const std::vector<ControlsRecord>& controls,
-                                const std::vector<ValveRecord>& valves,
-                                const ControlsFailureInjector& inject) {
+RecordBytes ControlsStoredForm(const std::vector<ControlsRecord>& controls,
+                               const std::vector<ValveRecord>& valves) {
+    return StoredForm(controls.size(), Encode(controls), Encode(valves));
+}
+
+std::optional<RecordBytes> WriteControlsAndValveFiles(const ProjectFiles& project,
+                                                      const std::vector<ControlsRecord>& controls,
+                                                      const std::vector<ValveRecord>& valves,
+                                                      const ControlsFailureInjector& inject,
+                                                      const std::optional<RecordBytes>& beganFrom) {
     const ProjectLock lock(project);
     SettleStagedFiles(SavedFiles(project));
+    if (beganFrom) {
+        if (RecordBytes storedNow = ReadStoredFiles(project).Form(); storedNow != *beganFrom) {
+            return storedNow;
+        }
+    }
     ReplaceFilesTogether(
         {{ControlsFilePath(project), Encode(controls)}, {ValveFilePath(project), Encode(valves)}}, inject);
+    return std::nullopt;
 }
 
 } // namespace selvane::engine

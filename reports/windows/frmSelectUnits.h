@@ -20,8 +20,9 @@ struct AppState;
 namespace selvane::reports {
 
 // The report unit chooser: a line with a tick per unit of the current project; Export writes the ticks
-// into the units' Selected flags, Close leaves without writing. For ReportName "OrderForm" it also shows
-// the order-form multiplier. The button of the project's default series shows which order form Export
+// the engineer changed into the units' Selected flags (the others stay as stored, also when another copy
+// of the program changed them meanwhile), Close leaves without writing. For ReportName "OrderForm" it also
+// shows the order-form multiplier. The button of the project's default series shows which order form Export
 // starts.
 class frmSelectUnits : public QDialog {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
 
     // Fills lstUnit from the unit file, each line ticked as its unit's Selected flag.
     void Loaddata();
-    // Writes each line's tick into the Selected flag of its unit.
+    // Writes each tick the engineer changed into the Selected flag of its unit (SaveChooserTicks).
     void UpdateData();
 
 private:

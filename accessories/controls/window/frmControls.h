@@ -73,7 +73,9 @@ private:
     // Event handlers.
     void Command2_Click(); // Select
     void cmdUpdate_Click();
-    // Update's work: true when both files were written.
+    // Update's work: true when both files were written. Files that another copy of the program saved since
+    // the window showed them are saved over only when the engineer agrees; No saves nothing and keeps the
+    // window's lines.
     bool SaveSelections();
     void cmdClear_Click();
     void cmdPrint_Click();
@@ -101,6 +103,8 @@ private:
     std::string project_;
     // The lines as loaded or last saved, against which unsaved changes are told.
     ControlsSelections saved_;
+    // The files' stored form as loaded or last saved, against which a save tells another copy's change.
+    engine::RecordBytes savedForm_;
     engine::ProjectFiles Project() const;
 
     QLabel* lblProject = nullptr;

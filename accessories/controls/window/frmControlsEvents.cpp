@@ -13,6 +13,7 @@
 #include "platform/desktop/OpenDocument.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
+#include "selection/store/StoredForm.h"
 #include "session/AppState.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ bool frmControls::Load() {
         ShowThermostats(loaded.selections.thermostats);
         ShowValveRows(loaded.selections.valves);
         ShowPressureDropCaption(loaded.pressureDropCaption);
+        savedForm_ = loaded.storedForm;
         if (!loaded.notes.empty()) {
             Tell(Joined(loaded.notes));
         }
@@ -234,10 +236,24 @@ bool frmControls::SaveSelections() {
     }
     ShowControlPrices();
     const ControlsSelections selections = Selections();
-    // The project's lock refuses a project deleted while its window stayed open, and makes no file.
+    // The project's lock refuses a project deleted while its window stayed open, and makes no file. No lock
+    // is held while the question is open.
     try {
-        SaveControlSelections(Project(), selections);
+        if (!selection::SaveAskingOverChanges(
+                savedForm_,
+                [&](const engine::RecordBytes& beganFrom) {
+                    return SaveControlSelections(Project(), selections, {}, beganFrom);
+                },
+                [&] {
+                    return desktop::ShowMessageBox(this, QMessageBox::Question,
+                                                   Text(ControlsChangedMessage(project_)),
+                                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                })) {
+            return false;
+        }
     } catch (const engine::ChangeLeftStaged& error) {
+        // The next read or save finishes this save: the files then hold these lines.
+        savedForm_ = StoredFormOf(selections);
         Tell(std::string("The valve selections were not saved completely. ") + error.what());
         return false;
     } catch (const std::exception& error) {
@@ -246,6 +262,7 @@ bool frmControls::SaveSelections() {
         return false;
     }
     saved_ = selections;
+    savedForm_ = StoredFormOf(selections);
     Tell("Valve selections are saved.", false);
     return true;
 }

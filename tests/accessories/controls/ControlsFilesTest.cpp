@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace selvane::accessories {
@@ -339,6 +342,97 @@ TEST_F(ControlsFilesTest, FailedWriteKeepsBothOldFiles) {
             EXPECT_EQ(FilesBesideTheLock(), 2);
         }
     }
+}
+
+// What another copy of the program saves between a window's reading the files and its save: the files as it
+// read them, changed by `change` (none: it saves nothing).
+struct MeanwhileCase {
+    const char* name;
+    bool savedBefore; // the files were there when the window read them
+    void (*change)(engine::ControlsAndValveFiles& files);
+    bool asked; // the save finds a change and writes nothing
+};
+
+void PrintTo(const MeanwhileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedMeanwhile : public ControlsFilesTest, public ::testing::WithParamInterface<MeanwhileCase> {};
+
+// A save from the stored form the window read writes only when the files are as they were then; else it
+// writes nothing and gives their stored form, from which a save writes over that change. The next save from
+// the form of what was saved finds nothing to ask about.
+TEST_P(SavedMeanwhile, IsFoundByTheSave) {
+    const MeanwhileCase& c = GetParam();
+    if (c.savedBefore) {
+        SaveControlSelections(Project(), Selected());
+    }
+    const LoadedSelections shown = LoadControlSelections(Project());
+    if (c.change != nullptr) {
+        engine::ControlsAndValveFiles files = engine::ReadControlsAndValveFiles(Project());
+        c.change(files);
+        engine::WriteControlsAndValveFiles(Project(), files.controls.record, files.valves.record);
+    }
+    const std::string ctl = Bytes(".ctl");
+    const std::string val = Bytes(".val");
+
+    ControlsSelections mine = shown.selections;
+    mine.thermostats[1].quantity = "7";
+    const std::optional<engine::RecordBytes> storedNow =
+        SaveControlSelections(Project(), mine, {}, shown.storedForm);
+    ASSERT_EQ(storedNow.has_value(), c.asked);
+    if (storedNow) {
+        EXPECT_EQ(Bytes(".ctl"), ctl);
+        EXPECT_EQ(Bytes(".val"), val);
+        EXPECT_EQ(*storedNow, LoadControlSelections(Project()).storedForm);
+        EXPECT_EQ(SaveControlSelections(Project(), mine, {}, *storedNow), std::nullopt);
+    }
+    EXPECT_EQ(LoadControlSelections(Project()).selections.thermostats[1].quantity, "7");
+
+    ControlsSelections next = mine;
+    next.thermostats[2].quantity = "1";
+    EXPECT_EQ(SaveControlSelections(Project(), next, {}, StoredFormOf(mine)), std::nullopt);
+    EXPECT_EQ(LoadControlSelections(Project()).storedForm, StoredFormOf(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherCopy, SavedMeanwhile,
+    ::testing::Values(
+        MeanwhileCase{"NothingSaved", true, nullptr, false},
+        MeanwhileCase{"ThermostatQuantity", true,
+                      [](engine::ControlsAndValveFiles& files) { files.controls.record.back().Qty = 5; },
+                      true},
+        MeanwhileCase{"ValveRowOnly", true,
+                      [](engine::ControlsAndValveFiles& files) { files.valves.record.back().Qty = 9; }, true},
+        MeanwhileCase{"SameLinesSavedAgain", true, [](engine::ControlsAndValveFiles&) {}, false},
+        MeanwhileCase{"FirstSaveOfTheProject", false,
+                      [](engine::ControlsAndValveFiles& files) {
+                          files.controls.record.push_back({"TH-CL100", "", "Therm", 1, 38.0F});
+                      },
+                      true}),
+    [](const ::testing::TestParamInfo<MeanwhileCase>& info) { return std::string(info.param.name); });
+
+// A save left staged, which the next read or save finishes, leaves the files holding the window's lines: the
+// window's next save, from the form of those lines, asks nothing, while one from the form read before it
+// finds the change.
+TEST_F(ControlsFilesTest, SaveLeftStagedIsTheWindowsOwn) {
+    SaveControlSelections(Project(), ControlsSelections{});
+    const LoadedSelections shown = LoadControlSelections(Project());
+    ControlsSelections mine = shown.selections;
+    mine.thermostats[0].quantity = "4";
+    const auto fail = [](const fs::path& target, engine::ReplaceStep at) {
+        if ((target.extension() == ".ctl" && at == engine::ReplaceStep::BeforeRename) ||
+            (target.extension() == ".val" && at == engine::ReplaceStep::StagedRemoval)) {
+            throw std::system_error(EIO, std::generic_category());
+        }
+    };
+    EXPECT_THROW(SaveControlSelections(Project(), mine, fail, shown.storedForm), engine::ChangeLeftStaged);
+
+    ControlsSelections next = mine;
+    next.thermostats[1].quantity = "2";
+    EXPECT_NE(SaveControlSelections(Project(), next, {}, shown.storedForm), std::nullopt);
+    EXPECT_EQ(SaveControlSelections(Project(), next, {}, StoredFormOf(mine)), std::nullopt);
+    EXPECT_EQ(LoadControlSelections(Project()).storedForm, StoredFormOf(next));
 }
 
 } // namespace

@@ -456,6 +456,84 @@ private slots:
         QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), ctl);
     }
 
+    void savedMeanwhileAsks_data() {
+        QTest::addColumn<QList<int>>("replies");   // the answer to each question, in turn
+        QTest::addColumn<bool>("againWhileAsked"); // another copy saves once more while the first is open
+        QTest::addColumn<int>("storedFirst");      // TH-CL100's quantity in the file after the Update
+        QTest::addRow("saved meanwhile, No") << QList<int>{QMessageBox::No} << false << 5;
+        QTest::addRow("saved meanwhile, Yes") << QList<int>{QMessageBox::Yes} << false << 0;
+        QTest::addRow("saved again while asked, Yes then No")
+            << QList<int>{QMessageBox::Yes, QMessageBox::No} << true << 5;
+        QTest::addRow("nothing saved meanwhile") << QList<int>{} << false << 0;
+    }
+    // Another copy of the program saves the controls (TH-CL100 5) while this window shows them: Update
+    // (TH-MF200 7) asks before saving over that change. No saves nothing and keeps the window's lines on
+    // screen; Yes saves them. A save made while the question is open (TH-RC300 3), which no lock held by this
+    // window keeps waiting, is asked about in turn. The window's next Update over what it saved itself asks
+    // nothing.
+    void savedMeanwhileAsks() {
+        QFETCH(QList<int>, replies);
+        QFETCH(bool, againWhileAsked);
+        QFETCH(int, storedFirst);
+        ControlsFolder folder;
+        const engine::ProjectFiles project = folder.Files("Alpha");
+        engine::WriteControlsAndValveFiles(project, SavedLines({0, 0, 0, 0, 0, 0}), {engine::ValveRecord{}});
+        frmControls& window = folder.Open();
+        QCOMPARE(Line(window, "txtqty", 0), QStringLiteral("0"));
+        if (!replies.isEmpty()) {
+            engine::WriteControlsAndValveFiles(project, SavedLines({5, 0, 0, 0, 0, 0}),
+                                               {engine::ValveRecord{}});
+        }
+        for (qsizetype k = 0; k < replies.size(); ++k) {
+            const auto reply = static_cast<QMessageBox::StandardButton>(replies[k]);
+            folder.Answers().ReplyWith([&, reply, first = k == 0] {
+                if (first && againWhileAsked) {
+                    engine::WriteControlsAndValveFiles(project, SavedLines({5, 0, 3, 0, 0, 0}),
+                                                       {engine::ValveRecord{}});
+                }
+                return reply;
+            });
+        }
+        const QByteArray otherControls = folder.Bytes(folder.ProjectFile("Alpha", ".ctl"));
+        Type(window, 1, QStringLiteral("7"));
+        folder.Answers().Clear();
+        Press(window, "cmdUpdate");
+
+        const QString question = QStringLiteral(
+            "The controls of the project \"Alpha\" were saved by another copy of the program since this "
+            "window showed them. Save over them?\r\n"
+            "Yes replaces them by the controls shown; No saves nothing and keeps the controls shown.");
+        const bool kept = !replies.isEmpty() && replies.back() == QMessageBox::No;
+        QStringList said(replies.size(), question);
+        if (!kept) {
+            said << QStringLiteral("Valve selections are saved.");
+        }
+        QCOMPARE(folder.Answers().Texts(), said);
+        if (!replies.isEmpty()) {
+            QCOMPARE(folder.Answers().seen[0].icon, QMessageBox::Question);
+        }
+        const std::vector<engine::ControlsRecord> stored = engine::ReadControlsFile(project).record;
+        QCOMPARE(stored.size(), std::size_t{9});
+        QCOMPARE(int(stored[3].Qty), storedFirst);
+        QCOMPARE(int(stored[4].Qty), kept ? 0 : 7);
+        QCOMPARE(int(stored[5].Qty), againWhileAsked ? 3 : 0);
+        if (kept) {
+            if (!againWhileAsked) {
+                QCOMPARE(folder.Bytes(folder.ProjectFile("Alpha", ".ctl")), otherControls);
+            }
+            QCOMPARE(Line(window, "txtqty", 0), QStringLiteral("0"));
+            QCOMPARE(Line(window, "txtqty", 1), QStringLiteral("7"));
+            QVERIFY(window.HasUnsavedChanges());
+            return;
+        }
+        QVERIFY(!window.HasUnsavedChanges());
+        Type(window, 1, QStringLiteral("8"));
+        folder.Answers().Clear();
+        Press(window, "cmdUpdate");
+        QCOMPARE(folder.Answers().Texts(), QStringList{QStringLiteral("Valve selections are saved.")});
+        QCOMPARE(int(engine::ReadControlsFile(project).record[4].Qty), 8);
+    }
+
     // A typed quantity is saved as the number the window shows, or Update refuses it with a message naming
     // the line, saves nothing and prices nothing for another number than the one shown.
     void typedQuantityIsSavedAsShownOrRefused_data() {

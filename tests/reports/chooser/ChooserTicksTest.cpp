@@ -58,6 +58,27 @@ TEST_F(ChooserTicksTest, FileChangedSinceListingWritesNothing) {
     EXPECT_EQ(FileBytes(UnitFile(kProject)), before);
 }
 
+// Ticks saved once count as listed: saved again (an Export again after the order form refused its
+// multiplier), they write nothing over a tick another copy of the program saved in between, while a tick
+// changed since is written.
+TEST_F(ChooserTicksTest, TicksSavedOnceAreNotWrittenAgain) {
+    WriteUnits(kProject, {ReportUnit("FCU-1", "QBRA", false), ReportUnit("FCU-2", "QBRA", false)});
+    ChooserList mine = LoadChooserLines(Project());
+    mine.lines[0].checked = true;
+    SaveChooserTicks(Project(), mine.lines);
+    EXPECT_TRUE(mine.lines[0].listed);
+
+    ChooserList other = LoadChooserLines(Project());
+    other.lines[0].checked = false;
+    SaveChooserTicks(Project(), other.lines);
+    mine.lines[1].checked = true;
+    SaveChooserTicks(Project(), mine.lines);
+
+    const ChooserList stored = LoadChooserLines(Project());
+    EXPECT_FALSE(stored.lines[0].checked);
+    EXPECT_TRUE(stored.lines[1].checked);
+}
+
 // Another copy of the program adds units while the ticks are saved over and over: the ticks are saved and
 // every unit it added is in the unit file.
 TEST_F(ChooserTicksTest, TicksSavedWhileAnotherProgramAddsLoseNoUnit) {

@@ -205,6 +205,32 @@ private slots:
         QVERIFY(after == expected);
     }
 
+    // Another copy of the program saves ticks while this chooser is open (FCU-2 ticked, FCU-3 and FCU-4
+    // unticked): Export writes the tick this chooser changed (FCU-1 ticked) and leaves the others as the
+    // other copy saved them, FCU-4 too, whose tick this chooser took off and put back.
+    void exportKeepsTheTicksAnotherCopySaved() {
+        WriteUnits({Unit("FCU-1", false), Unit("FCU-2", false), Unit("FCU-3", true), Unit("FCU-4", true)});
+        frmSelectUnits window(state_);
+        const selvane::engine::ProjectFiles project(Projects(), kProject);
+        selvane::reports::ChooserList other = selvane::reports::LoadChooserLines(project);
+        other.lines[1].checked = true;
+        other.lines[2].checked = false;
+        other.lines[3].checked = false;
+        selvane::reports::SaveChooserTicks(project, other.lines);
+
+        List(window)->item(0)->setCheckState(Qt::Checked);
+        List(window)->item(3)->setCheckState(Qt::Unchecked);
+        List(window)->item(3)->setCheckState(Qt::Checked);
+        Find<QPushButton>(window, "cmdExport")->click();
+
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const std::string after = Bytes(UnitFile());
+        QCOMPARE(StoredSelected(after, 1), std::int16_t{-1});
+        QCOMPARE(StoredSelected(after, 2), std::int16_t{-1});
+        QCOMPARE(StoredSelected(after, 3), std::int16_t{0});
+        QCOMPARE(StoredSelected(after, 4), std::int16_t{0});
+    }
+
     void selectAllThenCloseLeavesTheFile() {
         WriteUnits({Unit("FCU-1", false), Unit("FCU-2", false)});
         const std::string before = Bytes(UnitFile());
