@@ -177,12 +177,16 @@ private:
                 continue;
             named += (named.empty() ? "\"" : ", \"") + carriers.tag + "\" (legacy units ";
             for (std::size_t i = 0; i < numbers.size(); ++i)
-                named += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+                named += (i == 0                    ? ""
+                          : i + 1 == numbers.size() ? " and "
+                                                    : ", ") +
+                         std::to_string(numbers[i]);
             named += ")";
         }
         if (!named.empty())
             throw ImportRefused("The legacy unit file " + Quoted(engine::LegacyUnitsPath(files_)) +
-                                " holds several units of one tag: " + named + ". A project keeps one unit of a tag.");
+                                " holds several units of one tag: " + named +
+                                ". A project keeps one unit of a tag.");
     }
 
     // True when the unit file ends as an import of the legacy file leaves it, tag by tag: in the place of

@@ -156,7 +156,8 @@ void LegacyUnitsTagged(const fs::path& projects, std::initializer_list<std::stri
     std::string bytes;
     for (const std::string& tag : tags) {
         const std::size_t slash = tag.find('/');
-        bytes += LegacyUnitBytes({.tag = tag.substr(0, slash), .range = slash == std::string::npos ? "VE" : "ve"});
+        bytes +=
+            LegacyUnitBytes({.tag = tag.substr(0, slash), .range = slash == std::string::npos ? "VE" : "ve"});
     }
     WriteFile(In(projects, ".sel"), bytes);
 }
@@ -202,14 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LegacyUnitsShareATag",
                     "The legacy unit file \"Legacy.sel\" holds several units of one tag: \"FCU-1\" (legacy "
                     "units 1 and 2). A project keeps one unit of a tag.\n\nProject : Legacy is not imported",
-                    [](const fs::path& p) { LegacyUnitsTagged(p, {"FCU-1", "FCU-1", "FCU-2"}); }},
-        RefusalCase{"LegacyUnitsShareSeveralTags",
-                    "several units of one tag: \"FCU-1\" (legacy units 1, 3 and 5), \"FCU-2\" (legacy units 2 "
-                    "and 4).",
                     [](const fs::path& p) {
-                        LegacyUnitsTagged(p, {"FCU-1", "FCU-2", " FCU-1", "FCU-2\xA0", "FCU-1 ", "FCU-3",
-                                              "FCU-3/ve"});
+                        LegacyUnitsTagged(p, {"FCU-1", "FCU-1", "FCU-2"});
                     }},
+        RefusalCase{
+            "LegacyUnitsShareSeveralTags",
+            "several units of one tag: \"FCU-1\" (legacy units 1, 3 and 5), \"FCU-2\" (legacy units 2 "
+            "and 4).",
+            [](const fs::path& p) {
+                LegacyUnitsTagged(p,
+                                  {"FCU-1", "FCU-2", " FCU-1", "FCU-2\xA0", "FCU-1 ", "FCU-3", "FCU-3/ve"});
+            }},
         RefusalCase{"NoProjectFile", "\"Legacy.prj\" was not found",
                     [](const fs::path& p) { fs::remove(In(p, ".prj")); }},
         RefusalCase{"AlreadyStamped", "carries a version already",
