@@ -11,13 +11,13 @@ bool HoldsUnit(const engine::UnitRecord& record) {
 ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
     ListedUnits listed;
     engine::TagOccurrences occurrences;
-    listed.damagedTailMessage = engine::ForEachUnitRecord(project, [&](const engine::UnitRecord& record) {
-                                    const std::size_t occurrence =
-                                        occurrences.Next(engine::TextAsShown(record.unitTag));
-                                    if (HoldsUnit(record) && record.Selected) {
-                                        listed.units.push_back({record.unitTag, occurrence});
-                                    }
-                                }).damagedTailMessage;
+    const auto list = [&](const engine::UnitRecord& record) {
+        const std::size_t occurrence = occurrences.Next(engine::TextAsShown(record.unitTag));
+        if (HoldsUnit(record) && record.Selected) {
+            listed.units.push_back({record.unitTag, occurrence});
+        }
+    };
+    listed.damagedTailMessage = engine::ForEachUnitRecord(project, list).damagedTailMessage;
     return listed;
 }
 

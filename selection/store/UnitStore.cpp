@@ -172,9 +172,16 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
 }
 
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                        std::size_t occurrence) {
+                        std::size_t occurrence, const std::optional<engine::RecordBytes>& shownAs) {
     const engine::ProjectLock lock(project);
     engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
+    if (shownAs && StoredFormOfTag(project, unit, occurrence) != shownAs) {
+        return {std::nullopt,
+                "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
+                    " were changed by another copy of the program since this one was shown; it was not "
+                    "deleted. Please open it again from the list.",
+                true};
+    }
     engine::CopyUnitsExceptCurrent(project, unit, occurrence);
     try {
         return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};

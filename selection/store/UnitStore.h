@@ -74,18 +74,25 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
                              std::string_view done);
 
 // What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
-// when that could not be read, none and the message that says the unit is deleted all the same.
+// when that could not be read, none and the message that says the unit is deleted all the same. Or, when
+// the unit shown was no longer the record of its place (`changedMeanwhile`), nothing deleted and the message
+// that says so.
 struct UnitDeletion {
     std::optional<engine::UnitRecord> next;
     std::string notice; // "" when record 1 was read
+    bool changedMeanwhile = false;
 };
 
 // Deletes the `occurrence`-th record of the unit's tag (engine::TagOccurrences), and the records never
 // written, through the safe rewrite, then reads record 1 of the new unit file, the unit to show next. A unit
 // file that ends in a cut-off record is refused (engine::CutOffUnitFile) and left as it was; a failed rewrite
-// is thrown with the file as it was. Runs under the project's lock, as StoreUnit does.
+// is thrown with the file as it was. Runs under the project's lock, as StoreUnit does. Given `shownAs`, the
+// stored form (StoredForm) of the unit as the window shows it, the record is deleted only while it still
+// has that form: where several units carry the tag, another copy of the program that deleted one of them
+// meanwhile has moved the others, and the record of that place is then another unit, which stays.
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
-                        std::size_t occurrence = 1);
+                        std::size_t occurrence = 1,
+                        const std::optional<engine::RecordBytes>& shownAs = std::nullopt);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a
 // zero byte.

@@ -252,9 +252,9 @@ private:
     // The editor without a unit: the project defaults with the tag, quantity and location boxes and row 2
     // of the grid empty, the price at 0.00 and the window's unit an empty record.
     void ShowNoUnit();
-    // The window's unit is no longer in the unit file (another copy of the program deleted it): its Add or
-    // Edit ends as Cancel ends it, the editor shows no unit, `message` is told, and the list and the explorer
-    // drop the unit.
+    // The window's unit is no longer in the unit file (another copy of the program deleted it), or no longer
+    // in its place among the units of its tag: its Add or Edit ends as Cancel ends it, the editor shows no
+    // unit, `message` is told, and the list and the explorer are listed anew.
     void ForgetGoneUnit(const std::string& message);
     // Tells the other windows that the project's units changed; a change made is not undone by lists that
     // cannot be read again: why is returned for the change's message ("" when they were read).
@@ -286,6 +286,7 @@ private:
     // Which of the records of its tag the stored unit shown is (engine::TagOccurrences): what Update and
     // Delete change where the unit file holds several units of that tag. 1 for any other unit.
     std::size_t unitOccurrence_ = 1;
+    bool tagSharedWhenOpened_ = false; // several units carried its tag when the window opened it
     std::string editMode_; // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
     WindowMessages& messages_;
     std::unique_ptr<Ui::frmFCUSelect> ui_;

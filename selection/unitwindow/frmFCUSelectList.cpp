@@ -128,9 +128,10 @@ bool frmFCUSelect::ChooseQuickEntry() {
 // and Edit and Delete find nothing to act on.
 bool frmFCUSelect::OpenUnit(const std::string& unitTag, std::size_t occurrence) {
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    if (const auto unit = engine::FindUnitRecord(project, unitTag, occurrence)) {
-        unit_ = *unit;
+    if (const auto found = engine::FindUnitOfTag(project, unitTag, occurrence)) {
+        unit_ = found->record;
         unitOccurrence_ = occurrence;
+        tagSharedWhenOpened_ = found->unitsOfTag > 1;
         ShowUnit();
         return true;
     }
@@ -150,6 +151,7 @@ void frmFCUSelect::ShowNoUnit() {
     notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
     unitOccurrence_ = 1;
+    tagSharedWhenOpened_ = false;
     stored_.reset();
     editBase_.reset();
     pickedRated_.reset();
@@ -363,10 +365,18 @@ void frmFCUSelect::Delete() {
         return;
     }
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
+    // Where several units carry the tag, or did when the unit was opened, the one shown is deleted only while
+    // it is still the record of its place.
+    const std::optional<engine::RecordBytes> shownAs =
+        *unitsOfTag > 1 || tagSharedWhenOpened_ ? editBase_ : std::nullopt;
     std::optional<UnitDeletion> deleted = OverCutOffRecord(
         project, [this](const QString& question) { return Ask(question); },
-        [&] { return DeleteUnit(project, unit_, unitOccurrence_); });
+        [&] { return DeleteUnit(project, unit_, unitOccurrence_, shownAs); });
     if (!deleted) {
+        return;
+    }
+    if (deleted->changedMeanwhile) {
+        ForgetGoneUnit(deleted->notice);
         return;
     }
     std::string notice = deleted->notice;
@@ -380,6 +390,7 @@ void frmFCUSelect::Delete() {
     if (deleted->next && HoldsUnit(*deleted->next)) {
         unit_ = std::move(*deleted->next);
         unitOccurrence_ = 1; // record 1 is the first of its tag
+        tagSharedWhenOpened_ = false;
         ShowUnit();
     } else {
         ShowNoUnit();

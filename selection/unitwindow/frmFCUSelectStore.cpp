@@ -378,6 +378,7 @@ bool frmFCUSelect::Update() {
     editBase_ = StoredForm(unit);
     if (editMode_ == "Add") {
         unitOccurrence_ = 1; // a tag the unit file held already is refused
+        tagSharedWhenOpened_ = false;
     }
     std::string said = result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message;
     if (const std::string shared = SharedTagMessage(unit, unitOccurrence_, result.unitsOfTag, "changed");

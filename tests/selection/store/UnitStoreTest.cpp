@@ -434,6 +434,22 @@ TEST_P(UnitStoreSharedTagTest, EditAndDeleteChangeTheUnitOpenedAlone) {
     EXPECT_EQ(engine::FindUnitOfTag(Project(), "FCU-1", 1)->unitsOfTag, 1U);
 }
 
+// Another copy deletes the first FCU-1 while this one shows it and is about to delete it: the second FCU-1,
+// now the first of its tag, is not the unit shown, and stays.
+TEST_P(UnitStoreSharedTagTest, DeleteOfAUnitMovedMeanwhileDeletesNothing) {
+    const std::size_t occurrence = GetParam();
+    const engine::UnitRecord shown = *engine::FindUnitRecord(Project(), "FCU-1", occurrence);
+    DeleteUnit(Project(), units[0], 1);
+    const std::string before = engine::ReadFileContents(Project().UnitsPath());
+    const UnitDeletion deleted = DeleteUnit(Project(), shown, occurrence, StoredForm(shown));
+    EXPECT_TRUE(deleted.changedMeanwhile);
+    EXPECT_FALSE(deleted.next.has_value());
+    EXPECT_EQ(deleted.notice,
+              "The units of the Unit Tag FCU-1 were changed by another copy of the program since "
+              "this one was shown; it was not deleted. Please open it again from the list.");
+    EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, UnitStoreSharedTagTest, ::testing::Values(1, 2),
                          [](const auto& info) { return info.param == 1 ? "First" : "Second"; });
 

@@ -37,6 +37,7 @@ private slots:
     void editOfOneOfTheUnitsOfATagChangesItAlone();
     void deleteRemovesTheUnitOpenedAlone_data();
     void deleteRemovesTheUnitOpenedAlone();
+    void deleteOfAUnitOfATagMovedMeanwhileDeletesNothing();
     void deletingTheLastUnitShowsTheDefaults();
     void failedDeleteLeavesFileAndWindow();
 };
@@ -549,6 +550,26 @@ void UnitStoreListTest::deleteRemovesTheUnitOpenedAlone() {
     list.window->LoadUnitData("U1");
     list.window->Delete();
     QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
+}
+
+// Another copy of the program deletes the first U1 while the window shows it: the Delete of the window
+// finds the second U1 in its place, deletes nothing, says so and lists the units anew.
+void UnitStoreListTest::deleteOfAUnitOfATagMovedMeanwhileDeletesNothing() {
+    SharedTagBed list;
+    list.DoubleClickRow(SharedTagBed::RowOf(1));
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitLoc")->text(), QString("First unit"));
+    DeleteUnit(list.Project(), list.units[0], 1);
+    const std::vector<std::string> before = list.Records();
+    list.window->Delete();
+    QCOMPARE(list.bed.messages.Texts().size(), 2);
+    QCOMPARE(
+        list.bed.messages.Texts().last(),
+        QString("The units of the Unit Tag U1 were changed by another copy of the program since this one was "
+                "shown; it was not deleted. Please open it again from the list."));
+    QCOMPARE(list.Records(), before);
+    QVERIFY(list.window->Unit().unitTag.empty());
+    QCOMPARE(list.Cell(2, 1).trimmed(), QString("U1"));
+    QCOMPARE(list.Cell(3, 1), QString());
 }
 
 void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {
