@@ -159,17 +159,32 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
     return holds;
 }
 
-std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag) {
+std::optional<UnitOfTag> FindUnitOfTag(const ProjectFiles& project, std::string_view unitTag,
+                                       std::size_t occurrence) {
     const std::string wanted = TextAsShown(unitTag);
     if (wanted.empty()) {
         return std::nullopt;
     }
-    for (UnitRecord& unit : ReadUnitFile(project).records) {
-        if (TextAsShown(unit.unitTag) == wanted) {
-            return std::move(unit);
+    std::optional<UnitOfTag> found;
+    std::size_t carriers = 0;
+    UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
+        if (StoredUnitTag(bytes) == wanted && ++carriers == occurrence) {
+            found.emplace(UnitOfTag{DecodeRecord<UnitRecord>(bytes)});
         }
+    });
+    if (found) {
+        found->unitsOfTag = carriers;
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag,
+                                         std::size_t occurrence) {
+    std::optional<UnitOfTag> found = FindUnitOfTag(project, unitTag, occurrence);
+    if (!found) {
+        return std::nullopt;
+    }
+    return std::move(found->record);
 }
 
 std::size_t AppendUnitRecord(const ProjectFiles& project, const UnitRecord& unit,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace selvane::engine {
@@ -91,9 +92,34 @@ std::string ComparedUnitTag(std::string_view shownTag);
 // ComparedUnitTag compares tags; the records are not decoded.
 bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 
-// The first unit whose tag as shown (TextAsShown) equals `unitTag` so taken; nothing when absent or when
-// `unitTag` is empty so taken.
-std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag);
+// A unit file may hold several records of one tag (as StoredUnitTag gives it): a file put together by hand,
+// or by an import of an earlier version, which did not look for legacy units sharing a tag. A unit is then
+// named by its tag and by which of the records carrying that tag it is, its occurrence: 1 for the first in
+// file order, 2 for the second, and so on. A unit whose tag is its own is the first of its tag.
+
+// Gives, record after record of a unit file in order, which of the records carrying its tag each is.
+class TagOccurrences {
+public:
+    // The occurrence of the next record, whose tag as shown is `shownTag`.
+    std::size_t Next(const std::string& shownTag) { return ++seen_[shownTag]; }
+
+private:
+    std::unordered_map<std::string, std::size_t> seen_;
+};
+
+// A unit found by its tag and occurrence, and how many records carry its tag (its own among them).
+struct UnitOfTag {
+    UnitRecord record;
+    std::size_t unitsOfTag = 1;
+};
+
+// The unit of the `occurrence`-th record whose tag as shown (TextAsShown) equals `unitTag` so taken;
+// nothing when there is no such record or when `unitTag` is empty so taken.
+std::optional<UnitOfTag> FindUnitOfTag(const ProjectFiles& project, std::string_view unitTag,
+                                       std::size_t occurrence);
+// The unit alone.
+std::optional<UnitRecord> FindUnitRecord(const ProjectFiles& project, std::string_view unitTag,
+                                         std::size_t occurrence = 1);
 
 // Appends a unit as the next record of the unit file (record number = complete records + 1) and
 // returns its record number. The record is written at the end of the file in place; a failed append

@@ -27,11 +27,13 @@ std::string StoredTag(const RecordBytes& current) {
     return tag;
 }
 
-// Copies the unit file into the emptied temporary file, handling records of the current unit's tag
-// by `action` and dropping empty records when `dropEmpty`, then renames it over the unit file. The file is
-// read once into one buffer and the new one built in another: no record is copied on its own.
-UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& currentUnit, MatchAction action,
-                               bool dropEmpty, const FailureInjector& inject) {
+// Copies the unit file into the emptied temporary file, handling the `occurrence`-th record of the current
+// unit's tag by `action` (the other records of its tag are copied as they are) and dropping empty records
+// when `dropEmpty`, then renames it over the unit file. The file is read once into one buffer and the new
+// one built in another: no record is copied on its own.
+UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& currentUnit,
+                               std::size_t occurrence, MatchAction action, bool dropEmpty,
+                               const FailureInjector& inject) {
     const RecordBytes current = EncodeRecord(currentUnit);
     const std::string currentTag = StoredTag(current);
     const RecordFile file = UnitsFile(project);
@@ -41,8 +43,7 @@ UnitFileChange RewriteUnitFile(const ProjectFiles& project, const UnitRecord& cu
     contents.reserve(old.bytes.size());
     for (std::size_t k = 0; k < old.RecordCount(); ++k) {
         const std::string_view bytes = old.Record(k);
-        if (StoredUnitTag(bytes) == currentTag) {
-            ++change.recordsMatched;
+        if (StoredUnitTag(bytes) == currentTag && ++change.recordsMatched == occurrence) {
             if (action == MatchAction::Drop) {
                 continue;
             }
@@ -76,13 +77,13 @@ std::int16_t CountProjectUnits(const ProjectFiles& project, UnitRecord& currentU
 }
 
 UnitFileChange ReplaceUnitRecord(const ProjectFiles& project, const UnitRecord& currentUnit,
-                                 const FailureInjector& inject) {
-    return RewriteUnitFile(project, currentUnit, MatchAction::WriteCurrent, false, inject);
+                                 std::size_t occurrence, const FailureInjector& inject) {
+    return RewriteUnitFile(project, currentUnit, occurrence, MatchAction::WriteCurrent, false, inject);
 }
 
 UnitFileChange CopyUnitsExceptCurrent(const ProjectFiles& project, const UnitRecord& currentUnit,
-                                      const FailureInjector& inject) {
-    return RewriteUnitFile(project, currentUnit, MatchAction::Drop, true, inject);
+                                      std::size_t occurrence, const FailureInjector& inject) {
+    return RewriteUnitFile(project, currentUnit, occurrence, MatchAction::Drop, true, inject);
 }
 
 } // namespace selvane::engine

@@ -10,12 +10,14 @@ bool HoldsUnit(const engine::UnitRecord& record) {
 
 ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
     ListedUnits listed;
-    listed.damagedTailMessage =
-        engine::ForEachUnitRecord(project, [&listed](const engine::UnitRecord& record) {
-            if (HoldsUnit(record) && record.Selected) {
-                listed.tags.push_back(record.unitTag);
-            }
-        }).damagedTailMessage;
+    engine::TagOccurrences occurrences;
+    const auto list = [&](const engine::UnitRecord& record) {
+        const std::size_t occurrence = occurrences.Next(engine::TextAsShown(record.unitTag));
+        if (HoldsUnit(record) && record.Selected) {
+            listed.units.push_back({record.unitTag, occurrence});
+        }
+    };
+    listed.damagedTailMessage = engine::ForEachUnitRecord(project, list).damagedTailMessage;
     return listed;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/UnitRecord.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,20 @@ namespace selvane::project {
 // with a zero byte.
 bool HoldsUnit(const engine::UnitRecord& record);
 
-// The tags of the records of the project's unit file that hold a unit marked as selected for reports, in
-// file order, and the message naming a cut-off record at the file's end ("" when the file is whole). The
-// file is read record by record, not held whole.
+// A unit the explorer lists: its tag as stored, and which of the records of that tag it is
+// (engine::TagOccurrences), so that a unit file holding several units of one tag opens each as its own.
+struct ListedUnit {
+    std::string tag;
+    std::size_t occurrence = 1;
+
+    bool operator==(const ListedUnit&) const = default;
+};
+
+// The records of the project's unit file that hold a unit marked as selected for reports, in file order,
+// and the message naming a cut-off record at the file's end ("" when the file is whole). The file is read
+// record by record, not held whole.
 struct ListedUnits {
-    std::vector<std::string> tags;
+    std::vector<ListedUnit> units;
     std::string damagedTailMessage;
 };
 ListedUnits ListedUnitTags(const engine::ProjectFiles& project);

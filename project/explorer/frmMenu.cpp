@@ -30,6 +30,8 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 // The tag of a unit node as the unit file stores it (the node shows it up to a zero byte).
 constexpr int StoredTagRole = Qt::UserRole + 1;
+// Which of the records of that tag the node's unit is (engine::TagOccurrences).
+constexpr int OccurrenceRole = Qt::UserRole + 2;
 
 // The pictures of the nodes.
 enum NodeIcon { RootIcon, ProjectIcon, DetailsIcon, UnitsIcon, UnitIcon };
@@ -254,10 +256,11 @@ void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);
     int ordinal = 0;
-    for (const std::string& tag : listed.tags) {
-        QTreeWidgetItem* unit =
-            AddNode(unitsSelection, UnitKey(key, ordinal++), Text(engine::TextUpToZeroByte(tag)), UnitIcon);
-        unit->setData(0, StoredTagRole, QByteArray::fromStdString(tag));
+    for (const ListedUnit& listedUnit : listed.units) {
+        QTreeWidgetItem* unit = AddNode(unitsSelection, UnitKey(key, ordinal++),
+                                        Text(engine::TextUpToZeroByte(listedUnit.tag)), UnitIcon);
+        unit->setData(0, StoredTagRole, QByteArray::fromStdString(listedUnit.tag));
+        unit->setData(0, OccurrenceRole, QVariant::fromValue(static_cast<qulonglong>(listedUnit.occurrence)));
     }
     if (!listed.damagedTailMessage.empty()) {
         Message(this, Text(listed.damagedTailMessage), QMessageBox::Warning);
@@ -289,8 +292,10 @@ void frmMenu::RelistUnits(const std::string& projectName) {
 void frmMenu::OpenUnit(QTreeWidgetItem* node) {
     const std::string projectName = TrimmedText(node->parent()->parent());
     const std::string unitTag = node->data(0, StoredTagRole).toByteArray().toStdString();
+    const auto occurrence = static_cast<std::size_t>(node->data(0, OccurrenceRole).toULongLong());
     if (!engine::FindUnitRecord(
-            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), unitTag)) {
+            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), unitTag,
+            occurrence)) {
         Message(this, Text(selection::TakenOffListMessage(unitTag, projectName)), QMessageBox::Information);
         // After the click has returned: the clicked node goes with the listing.
         QMetaObject::invokeMethod(
@@ -302,7 +307,7 @@ void frmMenu::OpenUnit(QTreeWidgetItem* node) {
         SwitchToProject(projectName);
     }
     if (state_.Windows.LoadUnitData) {
-        state_.Windows.LoadUnitData(*this, unitTag);
+        state_.Windows.LoadUnitData(*this, unitTag, occurrence);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/StoredForm.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -45,18 +46,32 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
     return {};
 }
 
-// The stored form of the first record that carries the unit's tag as the rewrite matches it; none when no
-// record does.
+// The stored form of the `occurrence`-th record that carries the unit's tag as the rewrite matches it; none
+// when no record is.
 std::optional<engine::RecordBytes> StoredFormOfTag(const engine::ProjectFiles& project,
-                                                   const engine::UnitRecord& unit) {
-    const std::string tag = engine::StoredUnitTag(engine::EncodeRecord(unit));
-    std::optional<engine::RecordBytes> found;
-    engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
-        if (!found && engine::StoredUnitTag(bytes) == tag) {
-            found = StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
-        }
-    });
-    return found;
+                                                   const engine::UnitRecord& unit, std::size_t occurrence) {
+    const std::optional<engine::UnitRecord> stored =
+        engine::FindUnitRecord(project, engine::StoredUnitTag(engine::EncodeRecord(unit)), occurrence);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return StoredForm(*stored);
+}
+
+// "first" to "tenth", then "11th" and on.
+std::string Ordinal(std::size_t n) {
+    constexpr std::array<const char*, 10> kWords = {"first", "second",  "third",  "fourth", "fifth",
+                                                    "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    if (n >= 1 && n <= kWords.size()) {
+        return kWords[n - 1];
+    }
+    const std::size_t lastTwo = n % 100;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : n % 10 == 1                  ? "st"
+                         : n % 10 == 2                  ? "nd"
+                         : n % 10 == 3                  ? "rd"
+                                                        : "th";
+    return std::to_string(n) + suffix;
 }
 
 std::string NotSavedPrefix(const engine::UnitRecord& unit) {
@@ -67,12 +82,13 @@ std::string NotSavedPrefix(const engine::UnitRecord& unit) {
 
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
-                      const std::optional<engine::RecordBytes>& beganFrom) {
+                      const std::optional<engine::RecordBytes>& beganFrom, std::size_t occurrence) {
     if (std::string message = UnstorableTextMessage(unit); !message.empty()) {
         return {StoreOutcome::Unstorable, std::move(message)};
     }
     // From the duplicate check to the revision date no other copy of the program changes the project.
     std::optional<engine::ProjectLock> lock;
+    std::size_t unitsOfTag = 1;
     try {
         lock.emplace(project);
         if (editMode == "Add") {
@@ -85,7 +101,7 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             // A rewrite copies whole records only: a cut-off record is refused before anything is written.
             engine::RefuseCutOffUnitFile(project, "the unit was not saved");
             if (beganFrom) {
-                std::optional<engine::RecordBytes> storedNow = StoredFormOfTag(project, unit);
+                std::optional<engine::RecordBytes> storedNow = StoredFormOfTag(project, unit, occurrence);
                 if (!storedNow) {
                     return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
                 }
@@ -94,7 +110,8 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
                             std::move(*storedNow)};
                 }
             }
-            if (engine::ReplaceUnitRecord(project, unit).recordsMatched == 0) {
+            unitsOfTag = engine::ReplaceUnitRecord(project, unit, occurrence).recordsMatched;
+            if (unitsOfTag < occurrence) {
                 return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
         }
@@ -111,9 +128,11 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
     } catch (const engine::RecordFileError& error) {
         return {StoreOutcome::StoredUndated,
                 "Unit Tag " + engine::TextAsShown(unit.unitTag) +
-                    " is saved, but the project's revision date was not changed. " + error.what()};
+                    " is saved, but the project's revision date was not changed. " + error.what(),
+                {},
+                unitsOfTag};
     }
-    return {};
+    return {StoreOutcome::Stored, {}, {}, unitsOfTag};
 }
 
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
@@ -143,10 +162,30 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
     return {};
 }
 
-UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
+std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurrence, std::size_t unitsOfTag,
+                             std::string_view done) {
+    if (unitsOfTag < 2) {
+        return {};
+    }
+    const bool one = unitsOfTag == 2;
+    return std::to_string(unitsOfTag) + " units of this project carry the Unit Tag " +
+           engine::TextAsShown(unit.unitTag) + ": the " + Ordinal(occurrence) +
+           " of them in the list of units is " + std::string(done) +
+           (one ? "; the other stays as it is." : "; the others stay as they are.");
+}
+
+UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                        std::size_t occurrence, const std::optional<engine::RecordBytes>& shownAs) {
     const engine::ProjectLock lock(project);
     engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
-    engine::CopyUnitsExceptCurrent(project, unit);
+    if (shownAs && StoredFormOfTag(project, unit, occurrence) != shownAs) {
+        return {std::nullopt,
+                "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
+                    " were changed by another copy of the program since this one was shown; it was not "
+                    "deleted. Please open it again from the list.",
+                true};
+    }
+    engine::CopyUnitsExceptCurrent(project, unit, occurrence);
     try {
         return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};
     } catch (const engine::RecordFileError& error) {
@@ -185,8 +224,11 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
 
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
     std::vector<UnitListRow> rows;
-    engine::ForEachUnitRecord(project, [&rows](const engine::UnitRecord& unit) {
+    engine::TagOccurrences occurrences;
+    engine::ForEachUnitRecord(project, [&](const engine::UnitRecord& unit) {
+        const std::size_t occurrence = occurrences.Next(engine::TextAsShown(unit.unitTag));
         if (std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1)) {
+            row->occurrence = occurrence;
             rows.push_back(std::move(*row));
         }
     });

@@ -30,25 +30,30 @@ struct StoreResult {
     // ChangedMeanwhile: the unit as stored now, in its stored form (StoredForm). Given as `beganFrom` to a
     // store made with the engineer's consent, it lets that store write over this change and no later one.
     engine::RecordBytes storedNow = {};
+    // "Edit" stored: the records that carry the unit's tag, the one written over among them (the others
+    // kept as they were; see SharedTagMessage).
+    std::size_t unitsOfTag = 1;
 };
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag as the unit file holds
-// it (cut to its width, blanks at both ends removed, letter case counting); "Edit" replaces every record of
-// its tag through the safe rewrite. A stored unit stamps `today` as the revision date of the project header;
-// when that write fails the unit stays stored and the message says so and why the date was not. A failed
-// write of the unit file is thrown (engine::RecordFileError, saying the unit was not saved and why) with the
-// files as they were, or, when an append could not be undone, as engine::AppendNotUndone saying that the file
-// may hold the unit; so is a unit file that ends in a cut-off record (engine::CutOffUnitFile: the store can
-// go on once engine::SetAsideCutOffRecord has moved it aside). The whole store runs under the project's lock
-// (engine::ProjectLock), so that another copy of the program changing the project meanwhile loses nothing of
-// it nor this unit; a lock not had, and a project whose header file is gone, are thrown as a failed write.
-// An "Edit" given `beganFrom`, the stored form (StoredForm) of the unit as the window read it when its edit
-// began (or as it last stored it), writes only while the first record of the tag still has that stored form:
-// else nothing is written and the outcome is ChangedMeanwhile, whose message asks whether to save over the
-// other copy's change.
+// it (cut to its width, blanks at both ends removed, letter case counting); "Edit" replaces the
+// `occurrence`-th record of its tag (engine::TagOccurrences: the first unless the unit file holds several
+// records of the tag) through the safe rewrite, and no other. A stored unit stamps `today` as the revision
+// date of the project header; when that write fails the unit stays stored and the message says so and why the
+// date was not. A failed write of the unit file is thrown (engine::RecordFileError, saying the unit was not
+// saved and why) with the files as they were, or, when an append could not be undone, as
+// engine::AppendNotUndone saying that the file may hold the unit; so is a unit file that ends in a cut-off
+// record (engine::CutOffUnitFile: the store can go on once engine::SetAsideCutOffRecord has moved it aside).
+// The whole store runs under the project's lock (engine::ProjectLock), so that another copy of the program
+// changing the project meanwhile loses nothing of it nor this unit; a lock not had, and a project whose
+// header file is gone, are thrown as a failed write. An "Edit" given `beganFrom`, the stored form
+// (StoredForm) of the unit as the window read it when its edit began (or as it last stored it), writes only
+// while that record of the tag still has that stored form: else nothing is written and the outcome is
+// ChangedMeanwhile, whose message asks whether to save over the other copy's change.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
-                      const std::optional<engine::RecordBytes>& beganFrom = std::nullopt);
+                      const std::optional<engine::RecordBytes>& beganFrom = std::nullopt,
+                      std::size_t occurrence = 1);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
@@ -62,19 +67,33 @@ std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit);
 std::string TakenOffListMessage(std::string_view unitTag, std::string_view projectName);
 // Why the unit's tag or identification cannot be stored (naming the characters), or "" when both can.
 std::string UnstorableTextMessage(const engine::UnitRecord& unit);
+// What the engineer is told when `unitsOfTag` units carry the tag of the unit an Edit or a Delete concerns,
+// the `occurrence`-th of them, which alone is `done` ("changed", "deleted"): "2 units of this project carry
+// the Unit Tag FCU-1: the second of them in the list of units is deleted; the other stays as it is." ""
+// when the tag is the unit's own (`unitsOfTag` 1 or less).
+std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurrence, std::size_t unitsOfTag,
+                             std::string_view done);
 
 // What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
-// when that could not be read, none and the message that says the unit is deleted all the same.
+// when that could not be read, none and the message that says the unit is deleted all the same. Or, when
+// the unit shown was no longer the record of its place (`changedMeanwhile`), nothing deleted and the message
+// that says so.
 struct UnitDeletion {
     std::optional<engine::UnitRecord> next;
     std::string notice; // "" when record 1 was read
+    bool changedMeanwhile = false;
 };
 
-// Deletes every record of the unit's tag (and the records never written) through the safe rewrite, then
-// reads record 1 of the new unit file, the unit to show next. A unit file that ends in a cut-off record is
-// refused (engine::CutOffUnitFile) and left as it was; a failed rewrite is thrown with the file as it was.
-// Runs under the project's lock, as StoreUnit does.
-UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
+// Deletes the `occurrence`-th record of the unit's tag (engine::TagOccurrences), and the records never
+// written, through the safe rewrite, then reads record 1 of the new unit file, the unit to show next. A unit
+// file that ends in a cut-off record is refused (engine::CutOffUnitFile) and left as it was; a failed rewrite
+// is thrown with the file as it was. Runs under the project's lock, as StoreUnit does. Given `shownAs`, the
+// stored form (StoredForm) of the unit as the window shows it, the record is deleted only while it still
+// has that form: where several units carry the tag, another copy of the program that deleted one of them
+// meanwhile has moved the others, and the record of that place is then another unit, which stays.
+UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                        std::size_t occurrence = 1,
+                        const std::optional<engine::RecordBytes>& shownAs = std::nullopt);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a
 // zero byte.
@@ -85,6 +104,7 @@ bool HoldsUnit(const engine::UnitRecord& record);
 struct UnitListRow {
     std::array<std::string, 11> cells;
     bool selected = true;
+    std::size_t occurrence = 1; // which of the records of its tag the unit is (engine::TagOccurrences)
 };
 
 // The list row of a record, numbered `serial`; none when the record holds no unit.

@@ -343,10 +343,7 @@ void frmFCUSelect::ConnectButtons() {
     events_->OnTabClick(ui_->sstFCU, [this](int previous) { OnMainTabClick(previous); });
     connect(ui_->fgModel, &QTableWidget::cellDoubleClicked, this,
             [this] { events_->Run([this] { Pick(); }); });
-    connect(ui_->fgSelect, &QTableWidget::cellClicked, this, [this](int row, int) {
-        const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
-        chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
-    });
+    connect(ui_->fgSelect, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseListRow(row); });
     // A double click opens the chosen unit and brings the editor forward, which opens it once more; a unit
     // no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -359,12 +356,9 @@ void frmFCUSelect::ConnectButtons() {
     });
     if (ui_->Command3 != nullptr && variant_.hasQuickSelection) {
         events_->OnClick(ui_->Command3, [this] {
-            const std::string tag = ui_->cboUnitTag->Value().toStdString();
-            if (rt::Trim(tag).empty()) {
-                return;
+            if (ChooseQuickEntry()) {
+                ui_->sstFCU->setCurrentIndex(1);
             }
-            chosenTag_ = tag;
-            ui_->sstFCU->setCurrentIndex(1);
         });
     }
 }

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,8 +88,9 @@ public:
     bool Update();
     void Edit();
     void Delete();
-    // Opens the unit of that tag in the editor (the project explorer's unit nodes).
-    void LoadUnitData(const std::string& unitTag);
+    // Opens the `occurrence`-th unit of that tag (engine::TagOccurrences) in the editor (the project
+    // explorer's unit nodes).
+    void LoadUnitData(const std::string& unitTag, std::size_t occurrence = 1);
 
     // Window state the other parts of the program read.
     // The project the window loaded on, and the unit it shows (being added or edited, picked, or stored; an
@@ -241,20 +243,25 @@ private:
     bool StoredChoicesNotOffered() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
-    bool OpenUnit(const std::string& unitTag);
+    // The unit list's row `row` chosen (a click): its tag and which of the units of that tag it lists.
+    void ChooseListRow(int row);
+    // The quick selection's entry chosen; false when it names no tag.
+    bool ChooseQuickEntry();
+    bool OpenUnit(const std::string& unitTag, std::size_t occurrence);
     bool OpenChosenUnit();
     // The editor without a unit: the project defaults with the tag, quantity and location boxes and row 2
     // of the grid empty, the price at 0.00 and the window's unit an empty record.
     void ShowNoUnit();
-    // The window's unit is no longer in the unit file (another copy of the program deleted it): its Add or
-    // Edit ends as Cancel ends it, the editor shows no unit, `message` is told, and the list and the explorer
-    // drop the unit.
+    // The window's unit is no longer in the unit file (another copy of the program deleted it), or no longer
+    // in its place among the units of its tag: its Add or Edit ends as Cancel ends it, the editor shows no
+    // unit, `message` is told, and the list and the explorer are listed anew.
     void ForgetGoneUnit(const std::string& message);
     // Tells the other windows that the project's units changed; a change made is not undone by lists that
     // cannot be read again: why is returned for the change's message ("" when they were read).
     std::string RelistChangedUnits();
-    // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; false then.
-    bool UnitStillStored();
+    // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; none then. Else the number of
+    // units that carry its tag, its own among them.
+    std::optional<std::size_t> UnitStillStored();
     void ShowGridRow(int row, const GridRow& cells);
 
     // Defaults and messages.
@@ -276,6 +283,10 @@ private:
     // as the window last stored it: what an Edit begins from, which Update finds unchanged unless another
     // copy of the program changed the unit meanwhile. None while the window shows no stored unit.
     std::optional<engine::RecordBytes> editBase_;
+    // Which of the records of its tag the stored unit shown is (engine::TagOccurrences): what Update and
+    // Delete change where the unit file holds several units of that tag. 1 for any other unit.
+    std::size_t unitOccurrence_ = 1;
+    bool tagSharedWhenOpened_ = false; // several units carried its tag when the window opened it
     std::string editMode_; // "Add", "Edit" or empty: the window's own mode, mirrored in AppState::EditMode
     WindowMessages& messages_;
     std::unique_ptr<Ui::frmFCUSelect> ui_;
@@ -300,6 +311,7 @@ private:
     bool inputsChanged_ = false;
     GridRows gridRows_ = GridRows::Other;
     std::string chosenTag_;
+    std::size_t chosenOccurrence_ = 1; // which of the units of the chosen tag the row chosen lists
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;
     QHash<QString, QPointer<QObject>> named_;

@@ -36,6 +36,8 @@ const QColor kWhite(255, 255, 255);
 // One brush each for the texts of the unit list: its items share it instead of holding a copy each.
 const QBrush kBlackText(QColor(0, 0, 0));
 const QBrush kBlueText(kBlue);
+// The data of a row's tag cell and of a quick-selection entry: which of the units of that tag it lists.
+constexpr int kOccurrenceRole = Qt::UserRole;
 
 } // namespace
 
@@ -72,17 +74,23 @@ void frmFCUSelect::RebuildUnitList() {
                 item.setForeground(rows[i].selected ? kBlackText : kBlueText);
             }
         }
+        list->item(row, 1)->setData(kOccurrenceRole, static_cast<qulonglong>(rows[i].occurrence));
         tags << QString::fromStdString(rows[i].cells[1]);
     }
     for (int column = 0; column < list->columnCount(); ++column) {
         desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
     }
+    list->item(list->rowCount() - 1, 1)->setData(kOccurrenceRole, QVariant());
     if (rt::Trim(project_).empty()) {
         return;
     }
     if (ui_->fraQuick != nullptr) {
         ui_->cboUnitTag->ClearItems();
         ui_->cboUnitTag->AddItems(tags);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ui_->cboUnitTag->setItemData(static_cast<int>(i), static_cast<qulonglong>(rows[i].occurrence),
+                                         kOccurrenceRole);
+        }
         ui_->fraQuick->setEnabled(true);
     }
     QPalette back = list->palette();
@@ -90,13 +98,40 @@ void frmFCUSelect::RebuildUnitList() {
     list->setPalette(back);
 }
 
-// Reads the unit of that tag into the window's unit and shows it; false when the file no longer holds the
-// tag, which leaves the editor showing no unit, so that nothing of the unit shown before stays and Edit and
-// Delete find nothing to act on.
-bool frmFCUSelect::OpenUnit(const std::string& unitTag) {
+namespace {
+
+// The occurrence a row's tag cell or a quick-selection entry holds; 1 when it holds none.
+std::size_t OccurrenceIn(const QVariant& data) {
+    return data.isValid() ? static_cast<std::size_t>(data.toULongLong()) : 1;
+}
+
+} // namespace
+
+void frmFCUSelect::ChooseListRow(int row) {
+    const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
+    chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
+    chosenOccurrence_ = tag != nullptr ? OccurrenceIn(tag->data(kOccurrenceRole)) : 1;
+}
+
+bool frmFCUSelect::ChooseQuickEntry() {
+    const std::string tag = ui_->cboUnitTag->Value().toStdString();
+    if (rt::Trim(tag).empty()) {
+        return false;
+    }
+    chosenTag_ = tag;
+    chosenOccurrence_ = OccurrenceIn(ui_->cboUnitTag->currentData(kOccurrenceRole));
+    return true;
+}
+
+// Reads the `occurrence`-th unit of that tag into the window's unit and shows it; false when the file no
+// longer holds it, which leaves the editor showing no unit, so that nothing of the unit shown before stays
+// and Edit and Delete find nothing to act on.
+bool frmFCUSelect::OpenUnit(const std::string& unitTag, std::size_t occurrence) {
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    if (const auto unit = engine::FindUnitRecord(project, unitTag)) {
-        unit_ = *unit;
+    if (const auto found = engine::FindUnitOfTag(project, unitTag, occurrence)) {
+        unit_ = found->record;
+        unitOccurrence_ = occurrence;
+        tagSharedWhenOpened_ = found->unitsOfTag > 1;
         ShowUnit();
         return true;
     }
@@ -115,6 +150,8 @@ void frmFCUSelect::ShowNoUnit() {
     }
     notApplicable_.Clear();
     unit_ = engine::UnitRecord{};
+    unitOccurrence_ = 1;
+    tagSharedWhenOpened_ = false;
     stored_.reset();
     editBase_.reset();
     pickedRated_.reset();
@@ -133,7 +170,7 @@ void frmFCUSelect::ShowNoUnit() {
 // Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
 // deleted it) is said to be gone, as the explorer says it, and the list and the explorer drop it; false then.
 bool frmFCUSelect::OpenChosenUnit() {
-    if (OpenUnit(chosenTag_)) {
+    if (OpenUnit(chosenTag_, chosenOccurrence_)) {
         return true;
     }
     const std::string gone = chosenTag_;
@@ -167,19 +204,20 @@ void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
     }
 }
 
-bool frmFCUSelect::UnitStillStored() {
-    if (engine::FindUnitRecord(ProjectFilesOf(state_, project_), unit_.unitTag)) {
-        return true;
+std::optional<std::size_t> frmFCUSelect::UnitStillStored() {
+    if (const auto stored =
+            engine::FindUnitOfTag(ProjectFilesOf(state_, project_), unit_.unitTag, unitOccurrence_)) {
+        return stored->unitsOfTag;
     }
     ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
-    return false;
+    return std::nullopt;
 }
 
-void frmFCUSelect::LoadUnitData(const std::string& unitTag) {
+void frmFCUSelect::LoadUnitData(const std::string& unitTag, std::size_t occurrence) {
     if (rt::Trim(unitTag).empty()) {
         return;
     }
-    OpenUnit(unitTag);
+    OpenUnit(unitTag, occurrence);
     openingByTag_ = true;
     ui_->sstFCU->setCurrentIndex(kUnitDetailsTab);
     openingByTag_ = false;
@@ -243,7 +281,11 @@ void frmFCUSelect::ShowUnit() {
 
 void frmFCUSelect::Edit() {
     const QTableWidgetItem* size = ui_->fgModel->item(2, 1);
-    if (size == nullptr || size->text().trimmed().isEmpty() || !UnitStillStored()) {
+    if (size == nullptr || size->text().trimmed().isEmpty()) {
+        return;
+    }
+    const std::optional<std::size_t> unitsOfTag = UnitStillStored();
+    if (!unitsOfTag) {
         return;
     }
     // Defaults that cannot be read refuse the Edit before anything changes, as they refuse Add New: their
@@ -276,6 +318,10 @@ void frmFCUSelect::Edit() {
     ui_->txtUnitTag->setReadOnly(true);
     ui_->txtQty->setFocus();
     state_.SqPriceWarned = false;
+    if (const std::string shared = SharedTagMessage(unit_, unitOccurrence_, *unitsOfTag, "changed");
+        !shared.empty()) {
+        Inform(QString::fromStdString(shared));
+    }
     if (const auto notOffered = NotOfferedWhileEditing()) {
         Inform(QString::fromStdString(*notOffered));
     }
@@ -302,19 +348,35 @@ bool frmFCUSelect::StoredChoicesNotOffered() const {
 }
 
 void frmFCUSelect::Delete() {
-    if (ui_->txtUnitTag->text().trimmed().isEmpty() || engine::TextAsShown(unit_.unitTag).empty() ||
-        !UnitStillStored()) {
+    if (ui_->txtUnitTag->text().trimmed().isEmpty() || engine::TextAsShown(unit_.unitTag).empty()) {
+        return;
+    }
+    const std::optional<std::size_t> unitsOfTag = UnitStillStored();
+    if (!unitsOfTag) {
         return;
     }
     const std::string tag = ShownPadded(unit_.unitTag, engine::UnitRecord::kUnitTagWidth);
-    if (!Ask(tr("Are you sure you want to delete ") + QString::fromStdString(tag), false)) {
+    QString question = tr("Are you sure you want to delete ") + QString::fromStdString(tag);
+    if (const std::string shared = SharedTagMessage(unit_, unitOccurrence_, *unitsOfTag, "deleted");
+        !shared.empty()) {
+        question += QStringLiteral("\r\n") + QString::fromStdString(shared);
+    }
+    if (!Ask(question, false)) {
         return;
     }
     const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
+    // Where several units carry the tag, or did when the unit was opened, the one shown is deleted only while
+    // it is still the record of its place.
+    const std::optional<engine::RecordBytes> shownAs =
+        *unitsOfTag > 1 || tagSharedWhenOpened_ ? editBase_ : std::nullopt;
     std::optional<UnitDeletion> deleted = OverCutOffRecord(
         project, [this](const QString& question) { return Ask(question); },
-        [&] { return DeleteUnit(project, unit_); });
+        [&] { return DeleteUnit(project, unit_, unitOccurrence_, shownAs); });
     if (!deleted) {
+        return;
+    }
+    if (deleted->changedMeanwhile) {
+        ForgetGoneUnit(deleted->notice);
         return;
     }
     std::string notice = deleted->notice;
@@ -327,6 +389,8 @@ void frmFCUSelect::Delete() {
     }
     if (deleted->next && HoldsUnit(*deleted->next)) {
         unit_ = std::move(*deleted->next);
+        unitOccurrence_ = 1; // record 1 is the first of its tag
+        tagSharedWhenOpened_ = false;
         ShowUnit();
     } else {
         ShowNoUnit();

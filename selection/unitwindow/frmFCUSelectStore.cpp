@@ -266,8 +266,9 @@ std::optional<StoreResult> frmFCUSelect::StoreWithConsent(const engine::ProjectF
     const auto ask = [this](const QString& question) { return Ask(question); };
     std::optional<StoreResult> stored;
     const auto store = [&](const std::optional<engine::RecordBytes>& beganFrom) {
-        stored = OverCutOffRecord(
-            project, ask, [&] { return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom); });
+        stored = OverCutOffRecord(project, ask, [&] {
+            return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom, unitOccurrence_);
+        });
         return stored && stored->outcome == StoreOutcome::ChangedMeanwhile ? std::optional(stored->storedNow)
                                                                            : std::nullopt;
     };
@@ -388,7 +389,15 @@ bool frmFCUSelect::Update() {
     gridRows_ = GridRows::Other; // the unit stored, no longer one to pick or store
     stored_ = StoredItemsOf(unit);
     editBase_ = StoredForm(unit);
+    if (editMode_ == "Add") {
+        unitOccurrence_ = 1; // a tag the unit file held already is refused
+        tagSharedWhenOpened_ = false;
+    }
     std::string said = result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message;
+    if (const std::string shared = SharedTagMessage(unit, unitOccurrence_, result.unitsOfTag, "changed");
+        !shared.empty()) {
+        said += (said.ends_with('.') ? " " : ". ") + shared;
+    }
     if (!relisted.empty()) {
         said += (said.ends_with('.') ? " " : ". ") + relisted;
     }

@@ -16,6 +16,7 @@
 #include "selection/upgrade/UpgradeUnitPrices.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -112,6 +113,8 @@ public:
         if (tagsInPlace)
             kept_ -= Span();
         RefuseTagsStored();
+        if (!tagsInPlace)
+            RefuseSharedTags();
         for (ConvertedUnit& converted : converted_)
             RunSteps(converted, steps_, notes_);
         if (tagsInPlace)
@@ -163,6 +166,43 @@ private:
         }
     }
 
+    // Refuses the import when converted units share a tag, as the store compares tags: the unit file would
+    // hold several units of one tag. Every tag so shared is named with the legacy units that carry it.
+    void RefuseSharedTags() const {
+        struct Carriers {
+            std::string tag; // as the first of them shows it
+            std::vector<std::size_t> legacyNumbers;
+        };
+        std::vector<Carriers> tags;
+        std::map<std::string, std::size_t> byTag;
+        for (const ConvertedUnit& converted : converted_) {
+            const std::string shown = engine::TextAsShown(converted.unit.unitTag);
+            if (shown.empty())
+                continue;
+            const auto [at, first] = byTag.try_emplace(engine::ComparedUnitTag(shown), tags.size());
+            if (first)
+                tags.push_back({shown, {}});
+            tags[at->second].legacyNumbers.push_back(converted.legacyNumber);
+        }
+        std::string named;
+        for (const Carriers& carriers : tags) {
+            const std::vector<std::size_t>& numbers = carriers.legacyNumbers;
+            if (numbers.size() < 2)
+                continue;
+            named += (named.empty() ? "\"" : ", \"") + carriers.tag + "\" (legacy units ";
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                named += (i == 0                    ? ""
+                          : i + 1 == numbers.size() ? " and "
+                                                    : ", ") +
+                         std::to_string(numbers[i]);
+            named += ")";
+        }
+        if (!named.empty())
+            throw ImportRefused("The legacy unit file " + Quoted(engine::LegacyUnitsPath(files_)) +
+                                " holds several units of one tag: " + named +
+                                ". A project keeps one unit of a tag.");
+    }
+
     // True when the unit file ends as an import of the legacy file leaves it, tag by tag: in the place of
     // each converted unit a unit of its tag (as the store compares tags), zero bytes in the place of a legacy
     // record not converted, and nothing after. A unit saved over one of them since keeps its tag and its
@@ -195,6 +235,7 @@ private:
     void FinishStoppedImport() {
         if (EndsAsAnImportWroteThem()) {
             // Nothing was saved over them since: the import is done again over the units it wrote.
+            RefuseSharedTags();
             notes_.insert(notes_.begin(),
                           "The unit file held the units of an import of this project that did "
                           "not finish; they are imported anew.");

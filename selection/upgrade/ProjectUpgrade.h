@@ -60,8 +60,10 @@ bool CarriesNoVersion(const engine::ProjectFiles& project);
 // only the project file is stamped. The closing message says which. Units of those tags without the mark
 // are the engineer's own, refused as any tag already stored. Nothing is changed, and the outcome says why,
 // when the project file or the legacy unit file is missing, the legacy unit file is not a whole number of
-// records, the project carries a version, a converted unit's tag is already stored in the unit file, a
-// database cannot be read, or a write fails.
+// records, the project carries a version, a converted unit's tag is already stored in the unit file,
+// converted units share a tag (as the store compares tags; each tag is named with the legacy units that
+// carry it; not when the units of a stopped import are kept as saved, since nothing of them is written),
+// a database cannot be read, or a write fails.
 // The import runs under the project's lock, waiting for another copy of the program as `lockWait` says
 // (engine::ProjectLock); a wait given up changes nothing. A unit file that ends in a cut-off record (a power
 // cut during an add) is refused by throwing engine::CutOffUnitFile, nothing changed: once the record is set

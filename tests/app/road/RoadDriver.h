@@ -224,6 +224,16 @@ public:
         fixture_.Click({project, QStringLiteral("Units Selection"), tag});
         window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));
     }
+    // The same on the unit node of that place (from 0), for units listed under one tag.
+    void ClickUnitAt(const QString& project, int place) {
+        QTreeWidgetItem* branch = fixture_.Node({project, QStringLiteral("Units Selection")});
+        QVERIFY(branch != nullptr && place < branch->childCount());
+        QTreeWidget* tree = branch->treeWidget();
+        tree->scrollToItem(branch->child(place));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(branch->child(place)).center());
+        window = main_.findChild<selection::frmFCUSelect*>(QStringLiteral("frmFCUSelect"));
+    }
 
     // "Project Details" of the project in the explorer: the project window on it.
     project::frmProject* ProjectDetails(const QString& name) {

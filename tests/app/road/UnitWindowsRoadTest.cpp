@@ -234,6 +234,8 @@ private slots:
     void anAddThatCannotBeUndoneShowsWhatTheFileHolds_data();
     void anAddThatCannotBeUndoneShowsWhatTheFileHolds();
     void zoltSheetPrintsAlikeOnBothPaths();
+    void unitsOfOneTagAreEditedAndDeletedEachAsItself_data();
+    void unitsOfOneTagAreEditedAndDeletedEachAsItself();
 
 private:
     QTemporaryDir pageFolder_;
@@ -993,6 +995,91 @@ void UnitWindowsRoadTest::zoltSheetPrintsAlikeOnBothPaths() {
     QCOMPARE(Get<QTableWidget>(driver.window, "fgModel")->item(2, 3)->text(), airFlow);
     QCOMPARE(PrintedSheet(driver), afterUpdate);
     QCOMPARE(printing.previews, 2);
+}
+
+void UnitWindowsRoadTest::unitsOfOneTagAreEditedAndDeletedEachAsItself_data() {
+    QTest::addColumn<int>("which"); // the first U1 or the second
+    QTest::newRow("first U1") << 1;
+    QTest::newRow("second U1") << 2;
+}
+
+// A unit file that holds two units of one tag (a second U1 put into it by hand): the explorer and the walk
+// window's list show both, each opens as itself, and the Edit and the Delete of either say which of the two
+// they change and change it alone.
+void UnitWindowsRoadTest::unitsOfOneTagAreEditedAndDeletedEachAsItself() {
+    QFETCH(int, which);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PT");
+    driver.NewProject(project, kQbra);
+    QPointer<frmFCUSelect> walk = driver.ImportRows({ImperialRow("W1")});
+    QVERIFY(walk != nullptr);
+    Get<QAbstractButton>(walk, "Command3")->click(); // ">": the sheet ends, nothing stored
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    StoreUnit(driver, QStringLiteral("U2"));
+    const engine::ProjectFiles files = driver.Files(project);
+    engine::UnitRecord second = *engine::FindUnitRecord(files, "U1");
+    const QString firstQuantity = QString::number(second.qty);
+    second.qty = 5;
+    second.Loc = "Second unit";
+    engine::AppendUnitRecord(files, second);
+    driver.ClickNode({project, QStringLiteral("Units Selection")});
+    QCOMPARE(driver.ListedUnits(project), (QStringList{"U1", "U2", "U1"}));
+    const int place = which == 1 ? 0 : 2; // among the units listed, and the records
+    const int otherPlace = 2 - place;
+    const QString quantity = which == 1 ? firstQuantity : QStringLiteral("5");
+
+    Get<QTabWidget>(walk, "sstFCU")->setCurrentIndex(0);
+    auto* walkList = Get<QTableWidget>(walk, "fgSelect");
+    const QPoint row = walkList->visualItemRect(walkList->item(place + 1, 1)).center();
+    QTest::mouseClick(walkList->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(walkList->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(Get<QLineEdit>(walk, "txtQty")->text(), quantity);
+    driver.ClickUnitAt(project, place);
+    frmFCUSelect* window = driver.window;
+    QVERIFY(window != nullptr);
+    QCOMPARE(Get<QLineEdit>(window, "txtQty")->text(), quantity);
+
+    const QByteArray before = Bytes(files.UnitsPath());
+    const auto record = [](const QByteArray& bytes, int number) {
+        return bytes.mid(number * static_cast<int>(engine::UnitRecord::kRecordLength),
+                         static_cast<int>(engine::UnitRecord::kRecordLength));
+    };
+    const QString note =
+        QStringLiteral("2 units of this project carry the Unit Tag U1: the %1 of them in the list of "
+                       "units is %2; the other stays as it is.")
+            .arg(which == 1 ? "first" : "second");
+    driver.Answers().Clear();
+    Press(window, "cmdEdit");
+    QCOMPARE(driver.Answers().Texts(), QStringList{note.arg("changed")});
+    Get<QLineEdit>(window, "txtQty")->setText(QStringLiteral("3"));
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Answers().Clear();
+    Press(window, "cmdUpdate");
+    QCOMPARE(driver.Answers().Texts(), QStringList{"Unit Tag U1           is saved. " + note.arg("changed")});
+    const QByteArray edited = Bytes(files.UnitsPath());
+    QCOMPARE(engine::DecodeRecord<engine::UnitRecord>(record(edited, place).toStdString()).qty,
+             std::int16_t{3});
+    QCOMPARE(record(edited, 1), record(before, 1));
+    QCOMPARE(record(edited, otherPlace), record(before, otherPlace));
+    QTRY_COMPARE(driver.ListedUnits(project), (QStringList{"U1", "U2", "U1"}));
+    driver.ClickUnitAt(project, otherPlace);
+    QCOMPARE(Get<QLineEdit>(driver.window, "txtQty")->text(),
+             which == 1 ? QStringLiteral("5") : firstQuantity);
+
+    driver.ClickUnitAt(project, place);
+    window = driver.window;
+    QCOMPARE(Get<QLineEdit>(window, "txtQty")->text(), QStringLiteral("3"));
+    driver.Answers().Clear();
+    Press(window, "cmdDelete");
+    QCOMPARE(driver.Answers().Texts(),
+             QStringList{"Are you sure you want to delete U1          \r\n" + note.arg("deleted")});
+    const QByteArray left = Bytes(files.UnitsPath());
+    QCOMPARE(left,
+             which == 1 ? record(before, 1) + record(before, 2) : record(before, 0) + record(before, 1));
+    QTRY_COMPARE(driver.ListedUnits(project),
+                 which == 1 ? (QStringList{"U2", "U1"}) : (QStringList{"U1", "U2"}));
 }
 
 QTEST_MAIN(UnitWindowsRoadTest)

@@ -84,7 +84,7 @@ const KilledSaveCase kKilledSaves[] = {
     {"UnitRewriteThenControlsSave",
      [](const ProjectFiles& p, const FailureInjector& inject) {
          const ProjectLock lock(p);
-         ReplaceUnitRecord(p, MakeUnitFixture("A1"), inject);
+         ReplaceUnitRecord(p, MakeUnitFixture("A1"), 1, inject);
      },
      [](const ProjectFiles& p) { WriteControlsAndValveFiles(p, {ControlsRecord{}}, {ValveRecord{}}); }},
     {"HeaderThenUnitRewrite",

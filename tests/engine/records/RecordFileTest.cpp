@@ -77,6 +77,24 @@ TEST_F(RecordFileTest, AppendCountsRecordsAndWritingBeyondEndFillsZeros) {
     EXPECT_FALSE(FindUnitRecord(project, "").has_value());
 }
 
+// Several records of one tag: each is found by which of them it is, with their number; none beyond them.
+TEST_F(RecordFileTest, UnitsOfOneTagAreFoundEachByItsOccurrence) {
+    const std::pair<const char*, int> units[] = {{"A1", 2}, {"B2", 3}, {" A1", 5}, {"A1\xC2\xA0", 7}};
+    for (const auto& [tag, quantity] : units) {
+        UnitRecord unit = MakeUnitFixture(tag);
+        unit.qty = static_cast<std::int16_t>(quantity);
+        AppendUnitRecord(project, unit);
+    }
+    EXPECT_EQ(FindUnitRecord(project, "A1")->qty, 2);
+    EXPECT_EQ(FindUnitRecord(project, "A1", 2)->qty, 5);
+    const std::optional<UnitOfTag> second = FindUnitOfTag(project, "A1 ", 2);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->record.unitTag, " A1");
+    EXPECT_EQ(second->unitsOfTag, 2u) << "a tag ending in a no-break space is another tag to the rewrites";
+    EXPECT_FALSE(FindUnitOfTag(project, "A1", 3).has_value());
+    EXPECT_EQ(FindUnitOfTag(project, "B2", 1)->unitsOfTag, 1u);
+}
+
 TEST_F(RecordFileTest, LegacyHeaderIsReadWithTheBytesItHasAndKeepsThem) {
     const std::string legacy = ExpectedProjectBytes().substr(0, ProjectRecord::kLegacyRecordLength);
     WriteBytes(project.HeaderPath(), legacy);

@@ -61,6 +61,7 @@ struct RewriteCase {
     std::string currentTag;
     std::vector<std::string> after;
     std::size_t matched;
+    std::size_t occurrence = 1; // which of the records of the current tag is the current unit
 };
 
 void PrintTo(const RewriteCase& c, std::ostream* os) {
@@ -83,8 +84,8 @@ TEST_P(UnitFileRewriteTest, RewritesThroughEmptiedTemporaryFile) {
     fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
     const UnitRecord current = CurrentUnit(c.currentTag);
     const UnitFileChange change = c.operation == Operation::Replace
-                                      ? ReplaceUnitRecord(project, current)
-                                      : CopyUnitsExceptCurrent(project, current);
+                                      ? ReplaceUnitRecord(project, current, c.occurrence)
+                                      : CopyUnitsExceptCurrent(project, current, c.occurrence);
     EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf(c.after, c.currentTag));
     EXPECT_EQ(change.recordsMatched, c.matched);
     EXPECT_EQ(change.recordsWritten, c.after.size());
@@ -95,7 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnitFileRewriteTest,
     ::testing::Values(
         RewriteCase{"ReplaceOne", Operation::Replace, {"A1", "B2", "C3"}, "B2", {"A1", "*", "C3"}, 1},
-        RewriteCase{"ReplaceDuplicateTag", Operation::Replace, {"A1", "B2", "A1"}, "A1", {"*", "B2", "*"}, 2},
+        // Several records of one tag (a file put together by hand): the current one alone is written over
+        // or deleted, the others keep their bytes; one beyond them changes nothing.
+        RewriteCase{
+            "ReplaceFirstOfATag", Operation::Replace, {"A1", "B2", " A1"}, "A1", {"*", "B2", " A1"}, 2, 1},
+        RewriteCase{
+            "ReplaceSecondOfATag", Operation::Replace, {"A1", "B2", " A1"}, "A1", {"A1", "B2", "*"}, 2, 2},
+        RewriteCase{"ReplaceBeyondTheRecordsOfATag",
+                    Operation::Replace,
+                    {"A1", "B2", " A1"},
+                    "A1",
+                    {"A1", "B2", " A1"},
+                    2,
+                    3},
         RewriteCase{"ReplaceMissingTagKeepsFile", Operation::Replace, {"A1", "B2"}, "Z9", {"A1", "B2"}, 0},
         RewriteCase{"ReplaceLeadingBlankTag", Operation::Replace, {" A1", "B2"}, "A1", {"*", "B2"}, 1},
         RewriteCase{
@@ -144,7 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A1"},
                     1},
         RewriteCase{"DeleteOne", Operation::Delete, {"A1", "B2", "C3"}, "B2", {"A1", "C3"}, 1},
-        RewriteCase{"DeleteDuplicateTag", Operation::Delete, {"A1", "B2", "A1"}, "A1", {"B2"}, 2},
+        RewriteCase{
+            "DeleteFirstOfATag", Operation::Delete, {"A1", "", "B2", " A1"}, "A1", {"B2", " A1"}, 2, 1},
+        RewriteCase{
+            "DeleteSecondOfATag", Operation::Delete, {"A1", "", "B2", " A1"}, "A1", {"A1", "B2"}, 2, 2},
+        RewriteCase{"DeleteBeyondTheRecordsOfATag",
+                    Operation::Delete,
+                    {"A1", "B2", " A1"},
+                    "A1",
+                    {"A1", "B2", " A1"},
+                    2,
+                    3},
         RewriteCase{
             "DeleteMissingTagDropsOnlyEmpty", Operation::Delete, {"A1", "", "B2"}, "Z9", {"A1", "B2"}, 0},
         RewriteCase{"DeleteDropsEmptyRecords", Operation::Delete, {"", "A1", "", "B2"}, "A1", {"B2"}, 1},
@@ -175,8 +198,8 @@ TEST_F(UnitFileOperationsTest, FailureBeforeRenameLeavesUnitFileIntact) {
                 throw RecordFileError("simulated failure");
             }
         };
-        EXPECT_THROW(ReplaceUnitRecord(project, CurrentUnit("A1"), inject), RecordFileError);
-        EXPECT_THROW(CopyUnitsExceptCurrent(project, CurrentUnit("A1"), inject), RecordFileError);
+        EXPECT_THROW(ReplaceUnitRecord(project, CurrentUnit("A1"), 1, inject), RecordFileError);
+        EXPECT_THROW(CopyUnitsExceptCurrent(project, CurrentUnit("A1"), 1, inject), RecordFileError);
         EXPECT_EQ(ReadBytes(project.UnitsPath()), before);
         EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
     }
@@ -227,7 +250,7 @@ TEST_F(UnitFileOperationsTest, ConcurrentWritersOfMallAndMallTpKeepTheirOwnUnits
             AppendUnitRecord(other, MakeUnitFixture("X2"));
         }
     };
-    CopyUnitsExceptCurrent(project, CurrentUnit("A1"), otherWritesMeanwhile);
+    CopyUnitsExceptCurrent(project, CurrentUnit("A1"), 1, otherWritesMeanwhile);
     EXPECT_EQ(ReadBytes(project.UnitsPath()), FileOf({"B2"}, ""));
     EXPECT_EQ(ReadBytes(other.UnitsPath()), FileOf({"X1", "X2"}, ""));
     EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());

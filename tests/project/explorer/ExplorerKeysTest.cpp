@@ -38,8 +38,9 @@ TEST(ExplorerKeys, ProjectKeysStayUnique) {
     EXPECT_EQ(FreeProjectKey(1, isUsed), "prj1");
 }
 
-// Units listed: records holding a unit (tag and series) that are marked as selected, in file order, and
-// the cut-off record at the end of the file named.
+// Units listed: records holding a unit (tag and series) that are marked as selected, in file order, each
+// with which of the records of its tag it is (records not listed counted too), and the cut-off record at the
+// end of the file named.
 class UnitNodes : public selvane::testing::TemporaryFolderFixture {};
 
 TEST_F(UnitNodes, SelectedUnitsInFileOrder) {
@@ -52,10 +53,13 @@ TEST_F(UnitNodes, SelectedUnitsInFileOrder) {
     };
     const engine::ProjectFiles project(Folder(), "Tower");
     engine::ReplaceFileContents(project.UnitsPath(),
-                                unit("FCU-1", "QBRA", true) + unit("FCU-2", "QBRA", false) + unit("", "", false) +
-                                    unit(std::string(1, '\0') + "X", "QBRA", true) + unit("FCU-4", "", true) +
-                                    unit("FCU-3", "QBRA", true) + "cut");
+                                unit("FCU-1", "QBRA", true) + unit("FCU-2", "QBRA", false) +
+                                    unit("", "", false) + unit(std::string(1, '\0') + "X", "QBRA", true) +
+                                    unit("FCU-4", "", true) + unit("FCU-3", "QBRA", true) +
+                                    unit(" FCU-1", "QBRA", false) + unit("FCU-1", "QBRA", true) +
+                                    unit("FCU-4", "QBRA", true) + "cut");
     const ListedUnits listed = ListedUnitTags(project);
-    EXPECT_EQ(listed.tags, (std::vector<std::string>{"FCU-1", "FCU-3"}));
+    EXPECT_EQ(listed.units,
+              (std::vector<ListedUnit>{{"FCU-1", 1}, {"FCU-3", 1}, {"FCU-1", 3}, {"FCU-4", 2}}));
     EXPECT_NE(listed.damagedTailMessage.find("3 bytes"), std::string::npos) << listed.damagedTailMessage;
 }

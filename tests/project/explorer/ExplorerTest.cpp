@@ -43,13 +43,13 @@ QStringList AllKeys(QTreeWidget* tree) {
 struct UnitWindowCalls {
     int unloads = 0;
     QList<bool> shown; // noUnitsListed of each ShowUnitWindow
-    QStringList loaded;
+    QStringList loaded; // the tag and occurrence of each LoadUnitData: "FCU-1#2"
 
     void Install(AppState& state) {
         state.Windows.UnloadUnitWindow = [this] { ++unloads; };
         state.Windows.ShowUnitWindow = [this](QWidget&, bool noUnits) { shown << noUnits; };
-        state.Windows.LoadUnitData = [this](QWidget&, const std::string& tag) {
-            loaded << QString::fromStdString(tag);
+        state.Windows.LoadUnitData = [this](QWidget&, const std::string& tag, std::size_t occurrence) {
+            loaded << QString::fromStdString(tag) + QLatin1Char('#') + QString::number(occurrence);
         };
     }
 };
@@ -72,6 +72,7 @@ private slots:
     void startsWideEnoughForItsNames();
     void staleNodeLeavesNoGhostFiles();
     void unitNodeSwitchesToItsProject();
+    void unitsOfOneTagAreOpenedEachAsItself();
     void clicksRefusedWhileAddingOrEditing_data();
     void clicksRefusedWhileAddingOrEditing();
 };
@@ -286,13 +287,49 @@ void ExplorerTest::unitNodeSwitchesToItsProject() {
     fixture.Click({"Alpha", "Units Selection", "FCU-1"});
     QCOMPARE(fixture.State().ProjectName, std::string("Alpha"));
     QCOMPARE(calls.unloads, unloadsBefore + 1);
-    QCOMPARE(calls.loaded, QStringList{"FCU-1"});
+    QCOMPARE(calls.loaded, QStringList{"FCU-1#1"});
     QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
 
     // A unit of the current project is loaded without switching.
     fixture.Click({"Alpha", "Units Selection", "FCU-1"});
     QCOMPARE(calls.unloads, unloadsBefore + 1);
-    QCOMPARE(calls.loaded, (QStringList{"FCU-1", "FCU-1"}));
+    QCOMPARE(calls.loaded, (QStringList{"FCU-1#1", "FCU-1#1"}));
+}
+
+// A unit file holding several units of one tag (put together by hand, or by an earlier import): each node
+// opens its own unit, counted among every record of the tag, listed or not; a node whose unit another copy
+// deleted meanwhile is said to be gone, though a unit of its tag remains.
+void ExplorerTest::unitsOfOneTagAreOpenedEachAsItself() {
+    ProjectWindowsFixture fixture;
+    fixture.WriteProject("Alpha");
+    const engine::ProjectFiles files = fixture.Files("Alpha");
+    const std::pair<const char*, bool> stored[] = {
+        {"FCU-1", true}, {"FCU-1", false}, {"FCU-2", true}, {"FCU-1", true}};
+    for (const auto& [tag, selected] : stored) {
+        engine::AppendUnitRecord(files, Unit(tag, selected));
+    }
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
+    fixture.Click({"Alpha", "Units Selection"});
+    QTreeWidgetItem* units = fixture.Node({"Alpha", "Units Selection"});
+    QCOMPARE(ChildTexts(units), (QStringList{"FCU-1", "FCU-2", "FCU-1"}));
+    const auto clickUnit = [&](int child) {
+        QTreeWidget* tree = fixture.Tree();
+        tree->scrollToItem(units->child(child));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(units->child(child)).center());
+    };
+    clickUnit(2);
+    clickUnit(0);
+    QCOMPARE(calls.loaded, (QStringList{"FCU-1#3", "FCU-1#1"}));
+    QVERIFY(fixture.Answers().seen.isEmpty());
+
+    engine::CopyUnitsExceptCurrent(files, Unit("FCU-1", true), 3);
+    clickUnit(2);
+    QCOMPARE(
+        fixture.Answers().Texts(),
+        QStringList{"The unit \"FCU-1\" is no longer in the project \"Alpha\"; it is taken off the list."});
+    QTRY_COMPARE(ChildTexts(units), (QStringList{"FCU-1", "FCU-2"}));
 }
 
 void ExplorerTest::clicksRefusedWhileAddingOrEditing_data() {

@@ -114,6 +114,25 @@ TEST_F(PriceSummaryTest, SelectedUnitsFillRowsFromSevenWithoutGaps) {
                   "Note : Following continuous improvement,data is subjected to change without prior notice");
 }
 
+// Units that share a tag (a unit file put together by hand) take a row each, as stored.
+TEST_F(PriceSummaryTest, UnitsOfOneTagTakeARowEach) {
+    UnitRecord first = ReportUnit("FCU-1", "QBRA", true);
+    first.UnitMLP = "1200";
+    first.qty = 2;
+    UnitRecord second = first;
+    second.UnitMLP = "900";
+    second.qty = 5;
+    WriteUnits(kProject, {first, ReportUnit("FCU-2", "QBRA", true), second});
+    const PackageSheet sheet = WriteSummary();
+    for (const auto& [row, tag, price, quantity] : std::vector<std::tuple<int, std::string, double, double>>{
+             {7, "FCU-1       ", 1200, 2}, {8, "FCU-2       ", 1000, 1}, {9, "FCU-1       ", 900, 5}}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(sheet.Cell(Cell(row, 'B')).text, tag);
+        EXPECT_DOUBLE_EQ(sheet.Cell(Cell(row, 'I')).number, price);
+        EXPECT_DOUBLE_EQ(sheet.Cell(Cell(row, 'M')).number, quantity);
+    }
+}
+
 TEST_F(PriceSummaryTest, HeadingsAreMergedAndTheTableFramed) {
     WriteUnits(kProject, ThreeUnits());
     const PackageSheet sheet = WriteSummary();

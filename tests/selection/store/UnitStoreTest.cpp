@@ -356,4 +356,127 @@ TEST_F(UnitStoreHeaderTest, EditBeginsFromWhatTheLastUpdateStored) {
     EXPECT_EQ(engine::FindUnitRecord(project, "FCU-1")->qty, 4);
 }
 
+// A unit file holding two units of one tag (put together by hand, or by an import of an earlier version):
+// FCU-1 "First unit" of quantity 2, FCU-2, FCU-1 "Second unit" of quantity 5. The list tells each FCU-1 by
+// which of the two it is; an Edit or a Delete of either changes it alone, the other units keeping their
+// bytes, and another copy's change is asked about for the unit it changed alone.
+class UnitStoreSharedTagTest : public selvane::testing::TemporaryFolderFixture,
+                               public ::testing::WithParamInterface<std::size_t> {
+protected:
+    void SetUp() override {
+        TemporaryFolderFixture::SetUp();
+        engine::WriteProjectRecord(Project(), engine::ProjectRecord{}, engine::ProjectPresence::New);
+        for (const engine::UnitRecord& unit : units) {
+            engine::AppendUnitRecord(Project(), unit);
+        }
+    }
+
+    // A unit as the unit file gives it back.
+    static engine::UnitRecord AsRead(const engine::UnitRecord& unit) {
+        return engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(unit));
+    }
+
+    engine::ProjectFiles Project() const { return {Folder(), "Tower"}; }
+    const std::vector<engine::UnitRecord> units{Unit("FCU-1", "First unit", 2), Unit("FCU-2"),
+                                                Unit("FCU-1", "Second unit", 5)};
+};
+
+TEST_P(UnitStoreSharedTagTest, EditAndDeleteChangeTheUnitOpenedAlone) {
+    const std::size_t occurrence = GetParam();
+    const std::size_t record = occurrence == 1 ? 0 : 2;
+    const std::vector<UnitListRow> rows = UnitListRows(Project());
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ((std::vector{rows[0].occurrence, rows[1].occurrence, rows[2].occurrence}),
+              (std::vector<std::size_t>{1, 1, 2}));
+    const std::optional<engine::UnitOfTag> opened =
+        engine::FindUnitOfTag(Project(), rows[record].cells[1], rows[record].occurrence);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->record, AsRead(units[record]));
+    EXPECT_EQ(opened->unitsOfTag, 2U);
+    const engine::RecordBytes beganFrom = StoredForm(opened->record);
+
+    // Another copy changes the other unit of the tag: no question. Then it changes this one: asked.
+    engine::UnitRecord other = units[2 - record];
+    other.qty = 9;
+    ASSERT_EQ(StoreUnit(Project(), other, "Edit", 46000, std::nullopt, 3 - occurrence).outcome,
+              StoreOutcome::Stored);
+    engine::UnitRecord edited = opened->record;
+    edited.qty = 3;
+    const StoreResult stored = StoreUnit(Project(), edited, "Edit", 46001, beganFrom, occurrence);
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.message;
+    EXPECT_EQ(stored.unitsOfTag, 2U);
+    std::vector<engine::UnitRecord> expected;
+    for (const engine::UnitRecord& unit : units) {
+        expected.push_back(AsRead(unit));
+    }
+    expected[2 - record] = AsRead(other);
+    expected[record] = AsRead(edited);
+    EXPECT_EQ(engine::ReadUnitFile(Project()).records, expected);
+
+    engine::UnitRecord meanwhile = edited;
+    meanwhile.Loc = "Changed meanwhile";
+    ASSERT_EQ(StoreUnit(Project(), meanwhile, "Edit", 46002, std::nullopt, occurrence).outcome,
+              StoreOutcome::Stored);
+    const std::string asked = engine::ReadFileContents(Project().UnitsPath());
+    edited.qty = 4;
+    const StoreResult overOther =
+        StoreUnit(Project(), edited, "Edit", 46003, StoredForm(expected[record]), occurrence);
+    EXPECT_EQ(overOther.outcome, StoreOutcome::ChangedMeanwhile);
+    EXPECT_EQ(overOther.storedNow, StoredForm(meanwhile));
+    EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), asked);
+
+    // The Delete of this unit leaves the other unit of its tag and FCU-2 as they are.
+    expected[record] = AsRead(meanwhile);
+    const UnitDeletion deleted = DeleteUnit(Project(), meanwhile, occurrence);
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(record));
+    EXPECT_EQ(engine::ReadUnitFile(Project()).records, expected);
+    EXPECT_EQ(deleted.next, expected.front());
+    EXPECT_EQ(engine::FindUnitOfTag(Project(), "FCU-1", 1)->unitsOfTag, 1U);
+}
+
+// Another copy deletes the first FCU-1 while this one shows it and is about to delete it: the second FCU-1,
+// now the first of its tag, is not the unit shown, and stays.
+TEST_P(UnitStoreSharedTagTest, DeleteOfAUnitMovedMeanwhileDeletesNothing) {
+    const std::size_t occurrence = GetParam();
+    const engine::UnitRecord shown = *engine::FindUnitRecord(Project(), "FCU-1", occurrence);
+    DeleteUnit(Project(), units[0], 1);
+    const std::string before = engine::ReadFileContents(Project().UnitsPath());
+    const UnitDeletion deleted = DeleteUnit(Project(), shown, occurrence, StoredForm(shown));
+    EXPECT_TRUE(deleted.changedMeanwhile);
+    EXPECT_FALSE(deleted.next.has_value());
+    EXPECT_EQ(deleted.notice,
+              "The units of the Unit Tag FCU-1 were changed by another copy of the program since "
+              "this one was shown; it was not deleted. Please open it again from the list.");
+    EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UnitStoreSharedTagTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "First" : "Second"; });
+
+// What the engineer is told of an Edit or a Delete of one of several units of a tag; nothing of a unit
+// whose tag is its own.
+TEST(SharedTagMessageTest, NamesWhichUnitOfTheTagIsChanged) {
+    const engine::UnitRecord unit = Unit(" FCU-1 ");
+    EXPECT_EQ(SharedTagMessage(unit, 1, 1, "changed"), "");
+    EXPECT_EQ(SharedTagMessage(unit, 2, 2, "deleted"),
+              "2 units of this project carry the Unit Tag FCU-1: the second of them in the list of units is "
+              "deleted; the other stays as it is.");
+    EXPECT_EQ(SharedTagMessage(unit, 1, 3, "changed"),
+              "3 units of this project carry the Unit Tag FCU-1: the first of them in the list of units is "
+              "changed; the others stay as they are.");
+    for (const auto& [occurrence, ordinal] :
+         std::vector<std::pair<std::size_t, std::string>>{{10, "tenth"},
+                                                          {11, "11th"},
+                                                          {12, "12th"},
+                                                          {21, "21st"},
+                                                          {22, "22nd"},
+                                                          {23, "23rd"},
+                                                          {111, "111th"},
+                                                          {113, "113th"}}) {
+        EXPECT_NE(SharedTagMessage(unit, occurrence, 200, "changed").find("the " + ordinal + " of them"),
+                  std::string::npos)
+            << occurrence;
+    }
+}
+
 } // namespace

@@ -31,7 +31,13 @@ private slots:
     void unitDeletedByAnotherCopyIsTakenOffTheList_data();
     void unitDeletedByAnotherCopyIsTakenOffTheList();
     void editKeepsTheTagAndAsksForANewPick();
-    void deleteRemovesEveryRecordOfTheTag();
+    void unitsOfOneTagOpenEachAsItself_data();
+    void unitsOfOneTagOpenEachAsItself();
+    void editOfOneOfTheUnitsOfATagChangesItAlone_data();
+    void editOfOneOfTheUnitsOfATagChangesItAlone();
+    void deleteRemovesTheUnitOpenedAlone_data();
+    void deleteRemovesTheUnitOpenedAlone();
+    void deleteOfAUnitOfATagMovedMeanwhileDeletesNothing();
     void deletingTheLastUnitShowsTheDefaults();
     void failedDeleteLeavesFileAndWindow();
 };
@@ -378,24 +384,192 @@ void UnitStoreListTest::editKeepsTheTagAndAsksForANewPick() {
     QVERIFY(list.bed.state.EditMode.empty());
 }
 
-void UnitStoreListTest::deleteRemovesEveryRecordOfTheTag() {
-    ListBed list;
-    const engine::ProjectFiles project = list.bed.Project("Tower");
-    WriteUnitFile(project, {StoredUnit("U1"), StoredUnit("U2"), engine::UnitRecord{}, StoredUnit("U1")});
-    list.window->LoadUnitData("U1");
+namespace {
+
+// A unit file holding two units of one tag, as a file put together by hand or an import of an earlier
+// version leaves it: U1 "First unit" of quantity 2, U2, a record of zero bytes, U1 "Second unit" of
+// quantity 5.
+struct SharedTagBed : ListBed {
+    SharedTagBed() {
+        WriteUnitFile(Project(), units);
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+    }
+    engine::ProjectFiles Project() const { return bed.Project("Tower"); }
+    // The list row of the first U1 (1) or the second (3).
+    static int RowOf(int which) { return which == 1 ? 1 : 3; }
+    // The record of the first U1 (0) or the second (3).
+    static std::size_t RecordOf(int which) { return which == 1 ? 0 : 3; }
+    void DoubleClickRow(int row) {
+        ClickRow(row);
+        auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(list->item(row, 1)).center());
+    }
+    static engine::UnitRecord Tagged(const char* location, std::int16_t quantity) {
+        engine::UnitRecord unit = StoredUnit("U1");
+        unit.Loc = location;
+        unit.qty = quantity;
+        return unit;
+    }
+    // The unit file's records as written, the record of zero bytes included.
+    std::vector<std::string> Records() const {
+        const std::string bytes = FileBytes(Project().UnitsPath());
+        std::vector<std::string> records;
+        for (std::size_t at = 0; at < bytes.size(); at += engine::UnitRecord::kRecordLength) {
+            records.push_back(bytes.substr(at, engine::UnitRecord::kRecordLength));
+        }
+        return records;
+    }
+    const std::vector<engine::UnitRecord> units{Tagged("First unit", 2), StoredUnit("U2"),
+                                                engine::UnitRecord{}, Tagged("Second unit", 5)};
+};
+
+void AddWhichColumn() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("first U1") << 1;
+    QTest::newRow("second U1") << 2;
+}
+
+} // namespace
+
+void UnitStoreListTest::unitsOfOneTagOpenEachAsItself_data() {
+    AddWhichColumn();
+}
+
+// Each row of the list, each entry of the Quick Selection and each explorer node of a tag that several
+// units carry opens its own unit.
+void UnitStoreListTest::unitsOfOneTagOpenEachAsItself() {
+    QFETCH(int, which);
+    SharedTagBed list;
+    QWidget* w = list.window.get();
+    const QString location = which == 1 ? "First unit" : "Second unit";
+    const QString quantity = which == 1 ? "2" : "5";
+    QCOMPARE(list.Cell(SharedTagBed::RowOf(which), 1), QString("U1          "));
+    list.DoubleClickRow(SharedTagBed::RowOf(which));
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
+    QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
+
+    list.window->LoadUnitData("U2");
+    list.tabs->setCurrentIndex(0);
+    Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(SharedTagBed::RowOf(which) - 1);
+    Find<QAbstractButton>(w, "Command3")->click();
+    QCOMPARE(list.tabs->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
+
+    list.window->LoadUnitData("U2");
+    list.window->LoadUnitData("U1", static_cast<std::size_t>(which));
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
+    QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
+    QVERIFY(list.bed.messages.shown.empty());
+}
+
+void UnitStoreListTest::editOfOneOfTheUnitsOfATagChangesItAlone_data() {
+    AddWhichColumn();
+}
+
+// Edit, Execute, a pick and Update of one U1 write over that unit alone, and say so at the Edit and at the
+// Update; another copy's change of the other U1 meanwhile is no change of this unit, and asks nothing.
+void UnitStoreListTest::editOfOneOfTheUnitsOfATagChangesItAlone() {
+    QFETCH(int, which);
+    SharedTagBed list;
+    QWidget* w = list.window.get();
+    const std::vector<std::string> before = list.Records();
+    list.DoubleClickRow(SharedTagBed::RowOf(which));
+    list.window->Edit();
+    const QString note =
+        QStringLiteral("2 units of this project carry the Unit Tag U1: the %1 of them in the list "
+                       "of units is changed; the other stays as it is.")
+            .arg(which == 1 ? "first" : "second");
+    QCOMPARE(list.bed.messages.Texts(), QStringList{note});
+    Find<QLineEdit>(w, "txtQty")->setText("3");
+    list.window->Execute();
+    QVERIFY(!GridText(w, 2, 1).isEmpty());
+    Find<QTableWidget>(w, "fgModel")->setCurrentCell(2, 1);
+    list.window->Pick();
+    engine::UnitRecord other = SharedTagBed::Tagged(which == 1 ? "Second unit" : "First unit", 9);
+    QCOMPARE(
+        StoreUnit(list.Project(), other, "Edit", 46000, std::nullopt, 3 - static_cast<std::size_t>(which))
+            .outcome,
+        StoreOutcome::Stored);
+    list.bed.messages.shown.clear();
+    QVERIFY(list.window->Update());
+    QCOMPARE(list.bed.messages.Texts().last(), "Unit Tag U1           is saved. " + note);
+
+    const std::vector<std::string> after = list.Records();
+    QCOMPARE(after.size(), before.size());
+    const std::size_t edited = SharedTagBed::RecordOf(which);
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        if (k == edited) {
+            const auto unit = engine::DecodeRecord<engine::UnitRecord>(after[k]);
+            QCOMPARE(unit.qty, std::int16_t{3});
+            QCOMPARE(QString::fromStdString(unit.Loc),
+                     which == 1 ? QString("First unit") : QString("Second unit"));
+        } else if (k == SharedTagBed::RecordOf(3 - which)) {
+            QCOMPARE(after[k], engine::EncodeRecord(other));
+        } else {
+            QCOMPARE(after[k], before[k]);
+        }
+    }
+}
+
+void UnitStoreListTest::deleteRemovesTheUnitOpenedAlone_data() {
+    AddWhichColumn();
+}
+
+// Delete of one U1 names it in its question, removes it alone (and the record of zero bytes) and shows the
+// first unit left; the other U1 and U2 keep their bytes.
+void UnitStoreListTest::deleteRemovesTheUnitOpenedAlone() {
+    QFETCH(int, which);
+    SharedTagBed list;
+    const std::vector<std::string> before = list.Records();
+    list.DoubleClickRow(SharedTagBed::RowOf(which));
     list.bed.messages.answers = {false};
     list.window->Delete();
-    QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
+    QCOMPARE(list.bed.messages.Texts(),
+             QStringList{QStringLiteral(
+                             "Are you sure you want to delete U1          \r\n2 units of this project carry "
+                             "the Unit Tag U1: the %1 of them in the list of units is deleted; the "
+                             "other stays as it is.")
+                             .arg(which == 1 ? "first" : "second")});
     QCOMPARE(list.bed.messages.shown[0].icon, WindowMessage::Icon::None);
-    QCOMPARE(engine::ReadUnitFile(project).records.size(), std::size_t{4});
+    QCOMPARE(list.Records(), before);
     list.window->Delete();
-    const auto remaining = engine::ReadUnitFile(project).records;
-    QCOMPARE(remaining.size(), std::size_t{1});
-    QCOMPARE(remaining[0].unitTag, std::string("U2"));
+    const std::vector<std::string> expected =
+        which == 1 ? std::vector{before[1], before[3]} : std::vector{before[0], before[1]};
+    QCOMPARE(list.Records(), expected);
     QCOMPARE(list.tabs->currentIndex(), 0);
-    QCOMPARE(list.window->Unit().unitTag, std::string("U2")); // the first unit left is shown
-    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U2"));
-    QCOMPARE(list.Cell(1, 1).trimmed(), QString("U2"));
+    QCOMPARE(list.window->Unit(), engine::DecodeRecord<engine::UnitRecord>(expected[0]));
+    QCOMPARE(list.Cell(1, 1).trimmed(), QString(which == 1 ? "U2" : "U1"));
+    QCOMPARE(list.Cell(2, 1).trimmed(), QString(which == 1 ? "U1" : "U2"));
+
+    // The U1 left is the tag's only unit: its Delete says nothing more than any.
+    list.bed.messages.shown.clear();
+    list.bed.messages.answers = {false};
+    list.window->LoadUnitData("U1");
+    list.window->Delete();
+    QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
+}
+
+// Another copy of the program deletes the first U1 while the window shows it: the Delete of the window
+// finds the second U1 in its place, deletes nothing, says so and lists the units anew.
+void UnitStoreListTest::deleteOfAUnitOfATagMovedMeanwhileDeletesNothing() {
+    SharedTagBed list;
+    list.DoubleClickRow(SharedTagBed::RowOf(1));
+    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitLoc")->text(), QString("First unit"));
+    DeleteUnit(list.Project(), list.units[0], 1);
+    const std::vector<std::string> before = list.Records();
+    list.window->Delete();
+    QCOMPARE(list.bed.messages.Texts().size(), 2);
+    QCOMPARE(
+        list.bed.messages.Texts().last(),
+        QString("The units of the Unit Tag U1 were changed by another copy of the program since this one was "
+                "shown; it was not deleted. Please open it again from the list."));
+    QCOMPARE(list.Records(), before);
+    QVERIFY(list.window->Unit().unitTag.empty());
+    QCOMPARE(list.Cell(2, 1).trimmed(), QString("U1"));
+    QCOMPARE(list.Cell(3, 1), QString());
 }
 
 void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {

@@ -153,6 +153,18 @@ void StoredUnitTagged(const fs::path& projects, const char* tag) {
     WriteFile(In(projects, ".fcu"), unit.Bytes());
 }
 
+// A legacy unit file of the units `tags`, in that order, of range "VE" but where the tag is given as
+// "tag/ve": of the range "ve", which is not converted.
+void LegacyUnitsTagged(const fs::path& projects, std::initializer_list<std::string> tags) {
+    std::string bytes;
+    for (const std::string& tag : tags) {
+        const std::size_t slash = tag.find('/');
+        bytes +=
+            LegacyUnitBytes({.tag = tag.substr(0, slash), .range = slash == std::string::npos ? "VE" : "ve"});
+    }
+    WriteFile(In(projects, ".sel"), bytes);
+}
+
 // Makes the write of the project's file with `extension` fail at `step`.
 UpgradeWrites FailAt(const char* extension, engine::ReplaceStep step) {
     return [extension, step](const fs::path& target, engine::ReplaceStep at) {
@@ -189,6 +201,22 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& p) { WriteFile(In(p, ".sel"), ReadFile(In(p, ".sel")) + "0123456789"); }},
         RefusalCase{"TagAlreadyStored", "\"FCU-3\" of the legacy unit file is already stored",
                     [](const fs::path& p) { StoredUnitTagged(p, " FCU-3"); }},
+        // Legacy units that share a tag, as the store compares tags (blanks at the ends and no-break spaces
+        // counting as blanks), are named, every tag so shared, and nothing is stored.
+        RefusalCase{"LegacyUnitsShareATag",
+                    "The legacy unit file \"Legacy.sel\" holds several units of one tag: \"FCU-1\" (legacy "
+                    "units 1 and 2). A project keeps one unit of a tag.\n\nProject : Legacy is not imported",
+                    [](const fs::path& p) {
+                        LegacyUnitsTagged(p, {"FCU-1", "FCU-1", "FCU-2"});
+                    }},
+        RefusalCase{
+            "LegacyUnitsShareSeveralTags",
+            "several units of one tag: \"FCU-1\" (legacy units 1, 3 and 5), \"FCU-2\" (legacy units 2 "
+            "and 4).",
+            [](const fs::path& p) {
+                LegacyUnitsTagged(p,
+                                  {"FCU-1", "FCU-2", " FCU-1", "FCU-2\xA0", "FCU-1 ", "FCU-3", "FCU-3/ve"});
+            }},
         RefusalCase{"NoProjectFile", "\"Legacy.prj\" was not found",
                     [](const fs::path& p) { fs::remove(In(p, ".prj")); }},
         RefusalCase{"AlreadyStamped", "carries a version already",
@@ -256,6 +284,17 @@ TEST_F(ProjectImport, CutOffUnitFileIsRefusedUntilItsRecordIsSetAside) {
     EXPECT_EQ(units.substr(0, whole.size()), whole);
     EXPECT_EQ(Slice(units, current::kLength + legacy::kUnitTag, 12), "FCU-1       ");
     EXPECT_EQ(ReadFile(File(".incomplete-record")), std::string(100, 'y'));
+}
+
+// A legacy unit of a range not converted is not imported: its tag shares nothing.
+TEST_F(ProjectImport, TagOfAUnitNotConvertedIsNotShared) {
+    WriteLegacyProject();
+    LegacyUnitsTagged(Projects(), {"FCU-1", "FCU-1/ve", "FCU-2"});
+    const UpgradeOutcome outcome = Import();
+    ASSERT_TRUE(outcome.imported) << outcome.message.text;
+    const std::string units = ReadFile(File(".fcu"));
+    ASSERT_EQ(units.size(), 3 * current::kLength);
+    EXPECT_EQ(Slice(units, current::kLength, current::kLength), std::string(current::kLength, '\0'));
 }
 
 class InterruptedImport : public ProjectImport, public ::testing::WithParamInterface<bool> {};
@@ -451,6 +490,45 @@ TEST_F(ImportWithDatabases, ALegacyTagInItsPlaceIsFinishedOnlyWhenAnImportLeftIt
                 << outcome.message.text;
             EXPECT_EQ(ProjectFiles(), before);
             EXPECT_TRUE(CarriesNoVersion(project));
+        }
+    }
+}
+
+// Legacy units sharing a tag, whose import an earlier version stopped before its stamp: written anew they
+// would be stored once more, and the import is refused with nothing changed; kept as saved since (a unit's
+// quantity changed), nothing of them is written and the project is only stamped.
+TEST_F(ImportWithDatabases, SharedTagsOfAStoppedImportAreRefusedUnlessKeptAsSaved) {
+    for (const bool savedSince : {false, true}) {
+        SCOPED_TRACE(savedSince ? "a unit saved since" : "nothing saved since");
+        for (const char* extension : {".prj", ".sel", ".fcu"})
+            fs::remove(File(extension));
+        WriteFile(File(".prj"), HeaderBytes("Legacy"));
+        WriteFile(File(".sel"), LegacyUnitBytes({.tag = "CE-1", .range = "CE"}) +
+                                    LegacyUnitBytes({.tag = "CE-2", .range = "CE"}));
+        StoppedByAnEarlierVersion();
+        // The second unit takes the tag of the first, in the legacy file and in what the import wrote.
+        std::string legacy = ReadFile(File(".sel"));
+        std::string units = ReadFile(File(".fcu"));
+        legacy.replace(legacy::kLength + legacy::kUnitTag, 12, "CE-1        ");
+        units.replace(current::kLength + legacy::kUnitTag, 12, "CE-1        ");
+        if (savedSince)
+            units.replace(current::kLength + current::kCaptions + (legacy::kQty - legacy::kCaptions), 2,
+                          std::string("\x05\x00", 2));
+        WriteFile(File(".sel"), legacy);
+        WriteFile(File(".fcu"), units);
+        const auto before = ProjectFiles();
+
+        const UpgradeOutcome outcome = Import();
+        EXPECT_EQ(ReadFile(File(".fcu")), units);
+        if (savedSince) {
+            ASSERT_TRUE(outcome.imported) << outcome.message.text;
+            EXPECT_EQ(ReadFile(File(".prj")).substr(446, 5), "105  ");
+        } else {
+            EXPECT_FALSE(outcome.imported);
+            EXPECT_NE(outcome.message.text.find("several units of one tag: \"CE-1\" (legacy units 1 and 2)"),
+                      std::string::npos)
+                << outcome.message.text;
+            EXPECT_EQ(ProjectFiles(), before);
         }
     }
 }

@@ -202,15 +202,15 @@ TEST_F(UpgradeOnDemoData, HotWaterCoilOfOneRowAlsoWithChangeOver) {
 // A unit selected on the water-flow basis, cooling or heating, is rated from its leaving water temperatures
 // as the same unit on the leaving-water basis: the stored water flow is not an input of the re-rating.
 TEST_F(UpgradeOnDemoData, WaterFlowBasisIsRatedFromTheLeavingWater) {
-    const auto unitBytes = [](const char* basis) {
+    const auto unitBytes = [](const char* tag, const char* basis) {
         HandRecord bytes(legacy::kLength);
-        bytes.Raw(0, LegacyUnitBytes({.tag = "FCU-W", .coilType = "HC"}));
+        bytes.Raw(0, LegacyUnitBytes({.tag = tag, .coilType = "HC"}));
         for (std::size_t coil : {legacy::kCW, legacy::kHW})
             bytes.Text(coil + legacy::kTotcapopt, 3, basis).Double(coil + legacy::kWfr, 0.2);
         return bytes.Bytes();
     };
     WriteFile(Projects() / "Legacy.prj", HeaderBytes("Legacy"));
-    WriteFile(Projects() / "Legacy.sel", unitBytes("WFR") + unitBytes("LWT"));
+    WriteFile(Projects() / "Legacy.sel", unitBytes("FCU-W1", "WFR") + unitBytes("FCU-W2", "LWT"));
     const UpgradeOutcome outcome = ImportBothSteps();
     ASSERT_TRUE(outcome.imported) << outcome.message.text;
     EXPECT_EQ(outcome.message.text, "Project : Legacy is successfully imported");
