@@ -47,9 +47,38 @@ function(selvane_test_program name folder)
   selvane_warnings(${name})
 endfunction()
 
-# selvane_gtest(NAME <target> SOURCES <files...> DEPENDS <libs...>)
+# How long a test may run, in seconds, before ctest ends it and fails it (its TIMEOUT): a test that hangs
+# fails by itself instead of holding the whole run until CI's limit. Far above what the slowest tests take on
+# a machine busy with other tests (the windows' road tests, about 25 seconds), and far below the time CI
+# gives the whole run. A test program that takes longer names its own (TIMEOUT).
+set(SELVANE_TEST_TIMEOUT 180)
+
+# selvane_test_timeout(<out> <seconds>): the TIMEOUT of a test that a plain build runs within `seconds`; the
+# sanitizers' instrumentation makes the tests several times slower.
+function(selvane_test_timeout out seconds)
+  if(SELVANE_BUILD_SANITIZED)
+    math(EXPR seconds "${seconds} * 4")
+  endif()
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# selvane_test_properties(<tests...> LABEL <label> [TIMEOUT <seconds>]): what every test of a test program
+# has: the test environment, the program folder's check around it, the program's name as label, and its
+# TIMEOUT (SELVANE_TEST_TIMEOUT unless given).
+function(selvane_test_properties)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${SELVANE_TEST_TIMEOUT})
+  endif()
+  selvane_test_timeout(timeout ${ARG_TIMEOUT})
+  set_tests_properties(${ARG_UNPARSED_ARGUMENTS} PROPERTIES ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}"
+    FIXTURES_REQUIRED program_folder LABELS ${ARG_LABEL} TIMEOUT ${timeout})
+endfunction()
+
+# selvane_gtest(NAME <target> SOURCES <files...> DEPENDS <libs...> [TIMEOUT <seconds>]): a GoogleTest
+# program, one ctest entry a case; TIMEOUT: that of each case, as in selvane_test_properties.
 function(selvane_gtest)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   # Parameter values stay out of the test names; the named instantiations already say what each case is.
@@ -58,27 +87,32 @@ function(selvane_gtest)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ${ARG_NAME}.)
   # The tests get their properties once ctest has listed them (${ARG_NAME}_TESTS): the PROPERTIES of
   # gtest_discover_tests would cut the environment, a list, into pieces.
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${SELVANE_TEST_TIMEOUT})
+  endif()
+  selvane_test_timeout(timeout ${ARG_TIMEOUT})
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
   file(WRITE ${properties} "if(DEFINED ${ARG_NAME}_TESTS)
   set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES
-    ENVIRONMENT \"${SELVANE_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+    ENVIRONMENT \"${SELVANE_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME}
+    TIMEOUT ${timeout})
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
-# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...> [SKIPPABLE]): one Qt Test program, one
-# ctest entry. SKIPPABLE: its cases may skip (QSKIP) where the machine cannot give what they need; ctest lists
-# the test as skipped when every case skipped and none failed (Qt Test counts initTestCase and cleanupTestCase
-# as passed), and as passed or failed otherwise. Only for a program of one test object (one qExec), whose
-# output ends with its totals: a case that passed, or anything said after them, keeps the test's own verdict.
+# selvane_qtest(NAME <target> SOURCES <files...> DEPENDS <libs...> [SKIPPABLE] [TIMEOUT <seconds>]): one Qt
+# Test program, one ctest entry. SKIPPABLE: its cases may skip (QSKIP) where the machine cannot give what they
+# need; ctest lists the test as skipped when every case skipped and none failed (Qt Test counts initTestCase
+# and cleanupTestCase as passed), and as passed or failed otherwise. Only for a program of one test object
+# (one qExec), whose output ends with its totals: a case that passed, or anything said after them, keeps the
+# test's own verdict. TIMEOUT: as in selvane_test_properties.
 function(selvane_qtest)
-  cmake_parse_arguments(ARG "SKIPPABLE" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SKIPPABLE" "NAME;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   selvane_test_program(${ARG_NAME} tests ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} Qt6::Test)
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-  set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+  selvane_test_properties(${ARG_NAME} LABEL ${ARG_NAME} TIMEOUT ${ARG_TIMEOUT})
   if(ARG_SKIPPABLE)
     set_tests_properties(${ARG_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION
       "\nTotals: [0-2] passed, 0 failed, [1-9][0-9]* skipped[^\n]*\n\\*+ Finished testing of [^\n]*\\*+\n*$")
@@ -152,8 +186,7 @@ function(selvane_corpus_writer)
   add_test(NAME ${ARG_NAME}
     COMMAND ${CMAKE_COMMAND} -DWRITER=$<TARGET_FILE:${ARG_NAME}> -DRUN=${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.run
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckCorpusWriter.cmake)
-  set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}" FIXTURES_REQUIRED program_folder LABELS ${ARG_NAME})
+  selvane_test_properties(${ARG_NAME} LABEL ${ARG_NAME})
 endfunction()
 
 # selvane_fuzz_target(NAME <target> SOURCES <files...> DEPENDS <libs...>): a libFuzzer target in the tools
@@ -185,6 +218,19 @@ function(selvane_program_folder_check)
     COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/ProgramFolderState.cmake
             -DWORK=${CMAKE_BINARY_DIR}/program_folder_state_check
             -P ${CMAKE_SOURCE_DIR}/tests/cmake/ProgramFolderStateTest.cmake)
+  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  set_tests_properties(program_folder_note program_folder_check program_folder_state_check PROPERTIES
+    TIMEOUT ${timeout})
+endfunction()
+
+# selvane_test_timeouts_check(): the test that every test of the build tree has a TIMEOUT, as ctest lists
+# them (cmake/CheckTestTimeouts.cmake).
+function(selvane_test_timeouts_check)
+  add_test(NAME test_timeouts
+    COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckTestTimeouts.cmake)
+  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  set_tests_properties(test_timeouts PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # selvane_layer_check(<folders...>): the test that the layers point down (cmake/CheckLayerOrder.cmake). It
@@ -222,4 +268,6 @@ function(selvane_layer_check)
   add_test(NAME layer_order_check
     COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayerOrder.cmake
             -DWORK=${CMAKE_BINARY_DIR}/layer_order_check -P ${CMAKE_SOURCE_DIR}/tests/cmake/CheckLayerOrderTest.cmake)
+  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  set_tests_properties(layer_order layer_order_check PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -1,6 +1,7 @@
 #include "printing/printer/CupsConnection.h"
 
 #include "printing/printer/PrintingSystem.h"
+#include "printing/printer/TakenCount.h"
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -25,7 +26,9 @@ std::string ServerName() {
     return host + ":" + std::to_string(ippPort());
 }
 
-// Of what was sent on `http`, the bytes the server has not taken yet; -1 when the system does not say.
+// Of what was sent on `http`, what the server has not taken yet (SIOCOUTQ): over TCP the bytes the server's
+// side has not acknowledged, on a local socket the memory of those the server has not read; -1 when the
+// system does not say.
 int Unread(http_t* http) {
     int unread = 0;
     return ::ioctl(httpGetFd(http), SIOCOUTQ, &unread) == 0 ? unread : -1;
@@ -35,10 +38,10 @@ int Unread(http_t* http) {
 
 struct CupsConnection::Patience {
     Clock::time_point deadline;
-    // When not zero, the deadline moves on to this after each change of what the server has not taken yet:
-    // the server took some, or more was sent, which it makes room for only by taking some.
+    // When not zero, the deadline moves on to this after each look that finds the server took more of what
+    // was sent.
     Clock::duration whileTaken{};
-    int unread = -1; // of what was sent, the bytes the server had not taken when last looked
+    TakenCount taken{-1};
 };
 
 // The library calls this each time a wait of kWaitStepSeconds ends with nothing sent and no answer: waiting
@@ -46,12 +49,8 @@ struct CupsConnection::Patience {
 int CupsConnection::WaitsOn(http_t* http, void* data) {
     Patience& patience = *static_cast<Patience*>(data);
     const Clock::time_point now = Clock::now();
-    if (patience.whileTaken != Clock::duration::zero()) {
-        const int unread = Unread(http);
-        if (unread != patience.unread) {
-            patience.unread = unread;
-            patience.deadline = now + patience.whileTaken;
-        }
+    if (patience.whileTaken != Clock::duration::zero() && patience.taken.TookMore(Unread(http))) {
+        patience.deadline = now + patience.whileTaken;
     }
     return now < patience.deadline ? 1 : 0;
 }
@@ -77,8 +76,21 @@ void CupsConnection::WaitAtMost(Clock::duration wait) {
 }
 
 void CupsConnection::WaitWhileTaken(Clock::duration wait) {
-    *patience_ = {
-        .deadline = Clock::now() + wait, .whileTaken = wait, .unread = http_ ? Unread(http_.get()) : -1};
+    *patience_ = {.deadline = Clock::now() + wait,
+                  .whileTaken = wait,
+                  .taken = TakenCount(http_ ? Unread(http_.get()) : -1)};
+}
+
+http_status_t CupsConnection::WriteRequestData(const char* data, std::size_t length) {
+    const http_status_t status = cupsWriteRequestData(http_.get(), data, length);
+    if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) {
+        patience_->taken.Wrote(static_cast<long long>(length));
+    }
+    return status;
+}
+
+bool CupsConnection::AllTaken() const {
+    return !http_ || Unread(http_.get()) <= 0;
 }
 
 bool CupsAnswers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,14 @@ public:
     void WaitAtMost(Clock::duration wait);
     // Every wait from now on ends once the server has taken nothing of what was sent on this connection for
     // `wait`: a request the server reads slowly is sent as long as it reads, and its answer is waited for
-    // `wait` after the server took its last byte.
+    // `wait` after the server took its last byte. Only the server's taking counts, never the system's taking
+    // our bytes into its buffers: a server that reads nothing is given up `wait` after the wait began.
     void WaitWhileTaken(Clock::duration wait);
+    // Writes `length` bytes of the request's body (cupsWriteRequestData), as sent for WaitWhileTaken.
+    http_status_t WriteRequestData(const char* data, std::size_t length);
+    // True when the server has taken every byte sent on this connection (also when the system does not
+    // say): what the system took from us but still holds unsent did not reach the server.
+    bool AllTaken() const;
 
 private:
     // When the waiting ends: the timeout callback's data, which stays where it is while the connection lives.
@@ -53,7 +60,7 @@ bool CupsAnswers();
 std::string CupsNoAnswer();
 
 // "The printing system at "/run/cups/cups.sock" did not confirm the job: it may still print.": what the
-// engineer is told of a job sent whole that got no answer.
+// engineer is told of a job the server took whole that got no answer.
 std::string CupsUnconfirmed();
 
 // For its lifetime, the CUPS library of this thread (and Qt's printers, which ask it) reaches no server: a

@@ -86,9 +86,9 @@ struct Attempt {
 };
 
 // Sends `job` to `queue` in one Print-Job request on `connection`, and reads the answer. The document is
-// written by us, so that a job sent whole is known from one that was not. The request is sent as long as the
-// server takes it, however slowly; it is given up once the server takes nothing of it for kAnswerWait, and
-// its answer is waited for kAnswerWait after the server took its last byte.
+// written by us, so that a job the server took whole is known from one it did not. The request is sent as
+// long as the server takes it, however slowly; it is given up once the server takes nothing of it for
+// kAnswerWait, and its answer is waited for kAnswerWait after the server took its last byte.
 Attempt SendPrintJob(CupsConnection& connection, const std::string& queue, const PrinterJob& job) {
     std::ifstream document(job.pdf, std::ios::binary | std::ios::ate);
     if (!document) {
@@ -119,14 +119,16 @@ Attempt SendPrintJob(CupsConnection& connection, const std::string& queue, const
         if (read <= 0) {
             break;
         }
-        status = cupsWriteRequestData(http, chunk.data(), static_cast<size_t>(read));
+        status = connection.WriteRequestData(chunk.data(), static_cast<size_t>(read));
         sent += read;
     }
     const bool sentWhole = sent == size && (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK);
     const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
         sentWhole ? cupsGetResponse(http, resource.c_str()) : nullptr, &ippDelete);
     if (!response) {
-        if (sentWhole && httpError(http) != 0) {
+        // Sent once the server took every byte: a server that reads nothing leaves what the system took of
+        // the job in its buffers.
+        if (sentWhole && httpError(http) != 0 && connection.AllTaken()) {
             return {.answer = {.taken = false, .unconfirmed = true, .jobId = 0, .reason = CupsUnconfirmed()},
                     .noQueue = false};
         }

@@ -25,9 +25,9 @@ inline constexpr std::chrono::seconds kQueueWait{10};
 // Hands `job` to the CUPS queue of the device `deviceName` (an instance "Office/duplex" prints on the queue
 // "Office") through the server the CUPS library is set to, and returns its answer: taken with its job id,
 // or refused with the server's reason ("Destination "Office" is not accepting jobs.", "The printer or
-// class does not exist."), or that the server does not answer, or that the job sent whole was not
-// confirmed. A queue the server does not have is made by `makeQueue` (or, while an earlier job's making of
-// it still goes on, that one is waited for), and the job sent again; a queue not made within kQueueWait is
+// class does not exist."), or that the server does not answer, or that the job the server took whole was
+// not confirmed. A queue the server does not have is made by `makeQueue` (or, while an earlier job's making
+// of it still goes on, that one is waited for), and the job sent again; a queue not made within kQueueWait is
 // told as the printer not answering ("The printer "Office" does not answer."). The job waits at most
 // kConnectWait to connect; it is then sent as long as the server takes it, given up once the server takes
 // nothing of it for kAnswerWait, and its answer waited for kAnswerWait after the server took its last byte.

@@ -4,6 +4,7 @@
 #include "printing/printclass/TemporaryFolder.h"
 
 #include "platform/desktop/OpenDocument.h"
+#include "platform/desktop/WaitCursor.h"
 #include "platform/runtime/FreeFileName.h"
 #include "platform/workbook/Reports.h"
 
@@ -248,7 +249,8 @@ struct Printer::Impl {
     }
 
     // Ends the painting and hands the document to the printer; the printing system's refusal is told with
-    // its reason, and so is a job sent that it did not confirm. The file goes either way.
+    // its reason, and so is a job sent that it did not confirm. The file goes either way. The program waits,
+    // under the hourglass pointer, while the job is sent: a large one over a slow link takes many seconds.
     void SubmitJob() {
         const bool written = painter.end();
         const RemovedAtEnd file{std::exchange(jobFile, {})};
@@ -257,14 +259,18 @@ struct Printer::Impl {
         if (!written) {
             throw PrintFailure(cannotPrint + ".");
         }
-        const JobAnswer answer = system.Submit(deviceName, {.pdf = file.path,
-                                                            .title = jobTitle,
-                                                            .media = device->pageLayout().pageSize().key(),
-                                                            .copies = device->copyCount(),
-                                                            .collate = device->collateCopies(),
-                                                            .sides = SidesOf(*device),
-                                                            .colour = device->colorMode() == QPrinter::Color,
-                                                            .quality = QualityOf(device->resolution())});
+        const PrinterJob job{.pdf = file.path,
+                             .title = jobTitle,
+                             .media = device->pageLayout().pageSize().key(),
+                             .copies = device->copyCount(),
+                             .collate = device->collateCopies(),
+                             .sides = SidesOf(*device),
+                             .colour = device->colorMode() == QPrinter::Color,
+                             .quality = QualityOf(device->resolution())};
+        const JobAnswer answer = [&] {
+            const desktop::WaitCursor sending;
+            return system.Submit(deviceName, job);
+        }();
         if (answer.unconfirmed) {
             throw PrintUnconfirmed("The document was sent to the printer \"" + deviceName.toStdString() +
                                    "\". " + answer.reason);

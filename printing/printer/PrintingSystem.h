@@ -40,11 +40,11 @@ struct PrinterJob {
 };
 
 // The printing system's answer to a job: taken into the printer's queue (also a paused queue, which prints
-// it later), or refused with the reason it gives. A job sent whole whose answer did not come in time is
-// neither: the printing system may still print it.
+// it later), or refused with the reason it gives. A job the server took whole whose answer did not come in
+// time is neither: the printing system may still print it.
 struct JobAnswer {
     bool taken = false;
-    bool unconfirmed = false; // sent whole, no answer
+    bool unconfirmed = false; // taken whole by the server, no answer
     int jobId = 0;            // when taken
     // When refused, e.g. "Destination "Laser" is not accepting jobs."; when unconfirmed, "The printing system
     // at "/run/cups/cups.sock" did not confirm the job: it may still print."
@@ -80,8 +80,8 @@ public:
     virtual std::optional<PrinterDevice> MakeDevice(const QString& deviceName) const = 0;
     // Hands `job` to the queue of the installed printer `deviceName` and returns the answer; the file is
     // read before this returns. A server that does not answer is told within a few seconds, as NoAnswer()
-    // when the job was not sent whole. A printer listed without a queue yet (found on the network) is given
-    // one first.
+    // when it did not take the job whole. A printer listed without a queue yet (found on the network) is
+    // given one first.
     virtual JobAnswer Submit(const QString& deviceName, const PrinterJob& job) const = 0;
 };
 

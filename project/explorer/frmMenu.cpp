@@ -2,6 +2,7 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "platform/desktop/EventGuard.h"
+#include "platform/desktop/WaitCursor.h"
 #include "platform/runtime/Text.h"
 #include "project/Messages.h"
 #include "project/explorer/ExplorerKeys.h"
@@ -12,7 +13,6 @@
 #include "selection/store/UnitStore.h"
 #include "session/AppState.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -68,15 +68,6 @@ std::string KeyOf(const QTreeWidgetItem* node) {
 std::string TrimmedText(const QTreeWidgetItem* node) {
     return rt::Trim(node->text(0).toStdString());
 }
-
-// The hourglass pointer while a click opens a window.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -218,7 +209,7 @@ void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
 }
 
 void frmMenu::OpenProjectDetails(const std::string& projectName) {
-    WaitCursor wait;
+    const desktop::WaitCursor wait;
     state_.ProjectName = projectName;
     if (state_.Windows.UnloadUnitWindow) {
         state_.Windows.UnloadUnitWindow();
@@ -239,7 +230,7 @@ void frmMenu::SwitchToProject(const std::string& projectName) {
 }
 
 void frmMenu::OpenUnitsSelection(QTreeWidgetItem* node) {
-    WaitCursor wait;
+    const desktop::WaitCursor wait;
     SwitchToProject(TrimmedText(node->parent()));
     ListUnits(node);
     node->setExpanded(true);
@@ -303,7 +294,7 @@ void frmMenu::OpenUnit(QTreeWidgetItem* node) {
             Qt::QueuedConnection);
     }
     if (projectName != rt::Trim(state_.ProjectName)) {
-        WaitCursor wait;
+        const desktop::WaitCursor wait;
         SwitchToProject(projectName);
     }
     if (state_.Windows.LoadUnitData) {

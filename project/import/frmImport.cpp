@@ -2,6 +2,7 @@
 
 #include "engine/records/ProjectFiles.h"
 #include "platform/desktop/EventGuard.h"
+#include "platform/desktop/WaitCursor.h"
 #include "platform/runtime/Text.h"
 #include "project/Messages.h"
 #include "project/explorer/ProjectList.h"
@@ -10,7 +11,6 @@
 #include "selection/upgrade/ProjectUpgrade.h"
 #include "session/AppState.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,10 +150,7 @@ void frmImport::Command3_Click() {
         return;
     const std::string project = chosen->text().toStdString();
     const auto import = [&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const desktop::WaitCursor wait;
         return selection::ImportProject(state_.ProgramFolder, state_.RegionCode, project,
                                         {chkPrice_->isChecked(), chkPerformance_->isChecked()}, {},
                                         state_.ProjectLockWait);

@@ -1,10 +1,11 @@
-// The unit store and the unit list as the project grows: storing one unit ("Add", "Edit"), deleting one,
-// and listing them all in the single-unit window, at 100, 1,000 and 5,000 stored units; and the project's
-// lock that a store or a deletion takes.
+// The unit store and the unit list as the project grows: storing one unit ("Add", "Edit" as the unit window
+// stores it, compared with the unit as its edit began), deleting one, and listing them all in the single-unit
+// window, at 100, 1,000 and 5,000 stored units; and the project's lock that a store or a deletion takes.
 
 #include "bench/support/Memory.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
+#include "selection/store/StoredForm.h"
 #include "selection/store/UnitStore.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -73,14 +75,21 @@ void StoreAdd(benchmark::State& state) {
 }
 BENCHMARK(StoreAdd)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Stores an edited unit as the unit window stores it: compared first with the stored form the edit began
+// from, which is then the form just stored.
 void StoreEdit(benchmark::State& state) {
     const double before = bench::ResidentMB();
     const int units = static_cast<int>(state.range(0));
     GrownProject grown(units);
     engine::UnitRecord edited = StoredUnit(units / 2);
+    std::optional<engine::RecordBytes> beganFrom = StoredForm(edited);
     for (auto _ : state) {
         edited.qty = static_cast<std::int16_t>(edited.qty % 9 + 1);
-        StoreUnit(grown.Project(), edited, "Edit", kToday);
+        if (StoreUnit(grown.Project(), edited, "Edit", kToday, beganFrom).outcome != StoreOutcome::Stored) {
+            state.SkipWithError("the edited unit was not stored");
+            break;
+        }
+        beganFrom = StoredForm(edited);
     }
     bench::ReportMemory(state, before);
 }

@@ -1,8 +1,9 @@
 // The jobs of an installed printer, against a CUPS server of the test's own. The platform's printing system
 // answers each job as the server does: taken by a queue that takes jobs or is paused, refused with the
 // server's reason by a queue that rejects jobs or a printer removed after it was listed, refused when no
-// server runs or the server does not answer, and not confirmed when the server took the job whole and did
-// not answer; a server on a slow link is sent the job as long as it reads it. A printer listed without a
+// server runs or the server does not answer or takes nothing of the job (however much of it the system's
+// buffers took), and not confirmed only when the server took the job whole and did not answer; a server on
+// a slow link is sent the job as long as it reads it. A printer listed without a
 // queue yet is given one and printed on, and one whose queue is not made in time is told as not answering;
 // a job to it while its queue is still being made waits for that making. The program's printer hands
 // each document over as a job named after it, holding its pages, in the colour mode and quality set, and
@@ -36,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 using namespace selvane;
@@ -47,12 +49,22 @@ namespace {
 const std::string kQueue = "Laser";
 
 // What befalls the queue between the program's listing of the printers and the job.
-enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped, ServerSilent };
+enum class Mishap { None, Paused, Rejecting, Removed, ServerStopped, ServerFrozen, AnswerLost };
 
-void Befall(PrintServer& server, Mishap mishap) {
+// The link of a server whose answers are lost: fast enough for a job to pass at once.
+constexpr std::size_t kFastLinkBytesPerSecond = std::size_t{64} << 20;
+
+// Lets `mishap` befall the server; returns the link the jobs then go through, if any.
+std::unique_ptr<SlowLink> Befall(PrintServer& server, Mishap mishap) {
     switch (mishap) {
     case Mishap::None:
         break;
+    case Mishap::AnswerLost: {
+        auto link = std::make_unique<SlowLink>(server.Address(), kFastLinkBytesPerSecond,
+                                               LinkFaults{.losesAnswers = true});
+        PrintServer::PointAt(link->Address());
+        return link;
+    }
     case Mishap::Paused:
         server.Pause(kQueue);
         break;
@@ -65,25 +77,32 @@ void Befall(PrintServer& server, Mishap mishap) {
     case Mishap::ServerStopped:
         server.Stop();
         break;
-    case Mishap::ServerSilent:
+    case Mishap::ServerFrozen:
         server.Freeze();
         break;
     }
+    return nullptr;
 }
 
-// The reason the server gives, in the server's words; %1 is its address.
-QString Reason(Mishap mishap, const PrintServer& server) {
+// The address the jobs go to: the link's, else the server's.
+std::string AddressOf(const PrintServer& server, const std::unique_ptr<SlowLink>& link) {
+    return link ? link->Address() : server.Address();
+}
+
+// The reason the server gives, in the server's words, for a server at `address`.
+QString Reason(Mishap mishap, const std::string& address) {
     switch (mishap) {
     case Mishap::Rejecting:
         return QStringLiteral("Destination \"Laser\" is not accepting jobs.");
     case Mishap::Removed:
         return QStringLiteral("The printer or class does not exist.");
     case Mishap::ServerStopped:
+    case Mishap::ServerFrozen:
         return QStringLiteral("The printing system at \"%1\" does not answer.")
-            .arg(QString::fromStdString(server.Address()));
-    case Mishap::ServerSilent:
+            .arg(QString::fromStdString(address));
+    case Mishap::AnswerLost:
         return QStringLiteral("The printing system at \"%1\" did not confirm the job: it may still print.")
-            .arg(QString::fromStdString(server.Address()));
+            .arg(QString::fromStdString(address));
     case Mishap::None:
     case Mishap::Paused:
         break;
@@ -92,11 +111,11 @@ QString Reason(Mishap mishap, const PrintServer& server) {
 }
 
 // What the engineer is told of a document the printer "Laser" did not print.
-QString Told(Mishap mishap, const PrintServer& server) {
-    if (mishap == Mishap::ServerSilent) {
-        return QStringLiteral("The document was sent to the printer \"Laser\". ") + Reason(mishap, server);
+QString Told(Mishap mishap, const std::string& address) {
+    if (mishap == Mishap::AnswerLost) {
+        return QStringLiteral("The document was sent to the printer \"Laser\". ") + Reason(mishap, address);
     }
-    return QStringLiteral("The printer \"Laser\" could not print the document: ") + Reason(mishap, server);
+    return QStringLiteral("The printer \"Laser\" could not print the document: ") + Reason(mishap, address);
 }
 
 // pdfinfo's "Pages" and "Page size" of a PDF file, and its text.
@@ -133,6 +152,7 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 } // namespace
 
 Q_DECLARE_METATYPE(Mishap)
+Q_DECLARE_METATYPE(LinkFaults)
 Q_DECLARE_METATYPE(printing::Sides)
 
 class PrinterJobTest : public QObject {
@@ -149,8 +169,10 @@ private slots:
         QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting << false << 0;
         QTest::newRow("a printer removed after it was listed") << Mishap::Removed << false << 0;
         QTest::newRow("no print server running") << Mishap::ServerStopped << false << 0;
+        // The system's buffers take the whole sheet; the server reads none of it.
+        QTest::newRow("a print server stopped where it is") << Mishap::ServerFrozen << false << 0;
         QTest::newRow("a print server that takes the job and says nothing")
-            << Mishap::ServerSilent << false << 0;
+            << Mishap::AnswerLost << false << 0;
     }
     void theSystemAnswersEveryJob() {
         QFETCH(Mishap, mishap);
@@ -161,7 +183,7 @@ private slots:
         server.AddQueue(kQueue);
         const printing::PrintingSystem& system = printing::PlatformPrintingSystem();
         QVERIFY(system.InstalledPrinters().contains(QStringLiteral("Laser")));
-        Befall(server, mishap);
+        const std::unique_ptr<SlowLink> link = Befall(server, mishap);
         const fs::path pdf = temp.Folder() / "sheet";
         WritePdf(pdf);
         printing::JobAnswer answer;
@@ -171,13 +193,14 @@ private slots:
                               {.pdf = pdf, .title = "Tower A Performance Data Sheet FCU-07", .media = "A4"});
         }));
         QCOMPARE(answer.taken, taken);
-        QCOMPARE(answer.unconfirmed, mishap == Mishap::ServerSilent);
-        QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, server));
-        if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped || mishap == Mishap::ServerSilent) {
+        QCOMPARE(answer.unconfirmed, mishap == Mishap::AnswerLost);
+        QCOMPARE(QString::fromStdString(answer.reason), Reason(mishap, AddressOf(server, link)));
+        if (mishap == Mishap::Removed || mishap == Mishap::ServerStopped || mishap == Mishap::ServerFrozen) {
             return; // no queue left to list
         }
+        // The server holds the job it took, whose answer was lost too.
         const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
-        QCOMPARE(jobs.size(), std::size_t{taken ? 1U : 0U});
+        QCOMPARE(jobs.size(), std::size_t{taken || mishap == Mishap::AnswerLost ? 1U : 0U});
         if (taken) {
             QCOMPARE(jobs[0].id, answer.jobId);
             QCOMPARE(jobs[0].title, std::string("Tower A Performance Data Sheet FCU-07"));
@@ -332,29 +355,55 @@ private slots:
             kJobHeldAtMost));
         QVERIFY(!answer.taken);
         QVERIFY(!answer.unconfirmed);
-        QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, server));
+        QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, server.Address()));
     }
 
-    // A print server on a slow link, which reads the job for longer than a job waits for a server that takes
-    // nothing, is sent the job as long as it reads it, and the job is taken whole.
-    void aServerOnASlowLinkIsSentTheWholeJob() {
+    // A print server on a slow link is sent the job as long as it reads it, also for longer than a job waits
+    // for a server that takes nothing, and the job is taken whole. Said sent without an answer only once the
+    // server has taken it all; a server that stops reading in the middle is told as not answering within the
+    // bound, although the system's buffers took the rest of the job.
+    void aJobIsSentOnceTheServerTookItAll_data() {
+        constexpr std::size_t kBytesPerSecond = 200 * 1024;
+        QTest::addColumn<std::size_t>("size");
+        QTest::addColumn<LinkFaults>("faults");
+        QTest::addColumn<QString>("told"); // "taken", "unconfirmed" or "no answer"
+        QTest::newRow("a server that reads the job for longer than a job waits")
+            << kBytesPerSecond * static_cast<std::size_t>(printing::kAnswerWait.count() + 2) << LinkFaults{}
+            << "taken";
+        QTest::newRow("a server that reads more than the system's buffers hold and says nothing")
+            << kBytesPerSecond * 2 << LinkFaults{.losesAnswers = true} << "unconfirmed";
+        QTest::newRow("a server that stops reading, the rest in the system's buffers")
+            << std::size_t{48 * 1024} << LinkFaults{.stopsAfter = 16 * 1024} << "no answer";
+    }
+    void aJobIsSentOnceTheServerTookItAll() {
+        QFETCH(std::size_t, size);
+        QFETCH(LinkFaults, faults);
+        QFETCH(QString, told);
         PreviewFolderGuard temp("jobs_slow");
         PrintServer server;
         server.AddQueue(kQueue);
         server.Pause(kQueue); // the document stays in the queue to be read
-        constexpr std::size_t kBytesPerSecond = 200 * 1024;
-        const SlowLink link(server.Address(), kBytesPerSecond);
+        const SlowLink link(server.Address(), 200 * 1024, faults);
         PrintServer::PointAt(link.Address());
         const fs::path large = temp.Folder() / "large";
-        const std::size_t size =
-            kBytesPerSecond * static_cast<std::size_t>(printing::kAnswerWait.count() + 2);
         std::ofstream(large, std::ios::binary) << std::string(size, '%');
-        const printing::JobAnswer answer = printing::PlatformPrintingSystem().Submit(
-            QStringLiteral("Laser"), {.pdf = large, .title = "Large", .media = "A4"});
-        QVERIFY2(answer.taken, answer.reason.c_str());
+        printing::JobAnswer answer;
+        const auto submit = [&] {
+            answer = printing::PlatformPrintingSystem().Submit(
+                QStringLiteral("Laser"), {.pdf = large, .title = "Large", .media = "A4"});
+        };
+        if (told == QLatin1String("no answer")) {
+            QVERIFY(Brief(submit, kJobHeldAtMost));
+            QVERIFY(!answer.taken);
+            QVERIFY(!answer.unconfirmed);
+            QCOMPARE(QString::fromStdString(answer.reason), Reason(Mishap::ServerStopped, link.Address()));
+            return;
+        }
+        submit();
+        QCOMPARE(answer.taken, told == QLatin1String("taken"));
+        QCOMPARE(answer.unconfirmed, told == QLatin1String("unconfirmed"));
         const std::vector<PrintServer::Job> jobs = server.Jobs(kQueue);
         QCOMPARE(jobs.size(), std::size_t{1});
-        QCOMPARE(jobs[0].id, answer.jobId);
         QCOMPARE(fs::file_size(server.Document(jobs[0].id)), size);
     }
 
@@ -488,7 +537,7 @@ private slots:
         PrintServer server;
         server.AddQueue(kQueue);
         server.Freeze();
-        const std::string noAnswer = Reason(Mishap::ServerStopped, server).toStdString();
+        const std::string noAnswer = Reason(Mishap::ServerStopped, server.Address()).toStdString();
         QVERIFY(Brief([] { printing::Printer gone; }));
         printing::Printer printer;
         QStringList names;
@@ -518,7 +567,8 @@ private slots:
         QTest::newRow("a queue that rejects jobs") << Mishap::Rejecting;
         QTest::newRow("a printer removed after it was listed") << Mishap::Removed;
         QTest::newRow("no print server running") << Mishap::ServerStopped;
-        QTest::newRow("a print server that takes the job and says nothing") << Mishap::ServerSilent;
+        QTest::newRow("a print server stopped where it is") << Mishap::ServerFrozen;
+        QTest::newRow("a print server that takes the job and says nothing") << Mishap::AnswerLost;
     }
     void aRefusedJobFailsTheDocumentWithTheReason() {
         QFETCH(Mishap, mishap);
@@ -527,7 +577,7 @@ private slots:
         server.AddQueue(kQueue);
         printing::Printer printer;
         QVERIFY(printer.Select(QStringLiteral("Laser")));
-        Befall(server, mishap);
+        const std::unique_ptr<SlowLink> link = Befall(server, mishap);
         printer.NameDocument(SheetName(temp));
         QString told;
         QVERIFY(Brief([&] {
@@ -537,7 +587,7 @@ private slots:
                 told = QString::fromUtf8(failure.what());
             }
         }));
-        QCOMPARE(told, Told(mishap, server));
+        QCOMPARE(told, Told(mishap, AddressOf(server, link)));
         QVERIFY(FilesIn(temp.Folder()).empty());
         if (mishap == Mishap::Rejecting) {
             server.Accept(kQueue);

@@ -12,8 +12,10 @@
 #include "printing/setup/PrintDispatch.h"
 #include "printing/setup/frmPrinterSetUp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 
 using namespace selvane;
 using namespace selvane::testing;
@@ -69,7 +72,8 @@ private:
 // A printing system that notes each question it is asked and whether the engineer waited for it (asked on
 // the main thread). Its installed printers are the names it is given; a PDF device stands in for each. It
 // takes every job, or refuses from the job numbered `refuseFrom` (from 1) on, as a queue that stops
-// accepting jobs, or, when `unconfirmed`, as a server that stops answering once it has a job whole.
+// accepting jobs, or, when `unconfirmed`, as a server that stops answering once it has a job whole, or,
+// when `fails`, fails as a program's part may (an exception).
 class NotingPrintingSystem : public printing::PrintingSystem {
 public:
     struct Question {
@@ -79,7 +83,8 @@ public:
     struct Job {
         QString printer;
         std::string title;
-        bool pdf; // the file handed over held a PDF document
+        bool pdf;       // the file handed over held a PDF document
+        bool hourglass; // the program showed the wait cursor while the job was handed over
     };
 
     bool Answers() const override {
@@ -114,7 +119,12 @@ public:
         std::ifstream file(job.pdf, std::ios::binary);
         std::string head(5, '\0');
         file.read(head.data(), 5);
-        jobs.push_back({deviceName, job.title, head == "%PDF-"});
+        const QCursor* cursor = QApplication::overrideCursor();
+        jobs.push_back(
+            {deviceName, job.title, head == "%PDF-", cursor != nullptr && cursor->shape() == Qt::WaitCursor});
+        if (fails) {
+            throw std::runtime_error("The printing system failed.");
+        }
         if (refuseFrom > 0 && jobs.size() >= refuseFrom && unconfirmed) {
             return {.taken = false,
                     .unconfirmed = true,
@@ -140,6 +150,7 @@ public:
 
     std::size_t refuseFrom = 0;
     bool unconfirmed = false;
+    bool fails = false;
     mutable std::vector<Job> jobs; // asked on the main thread only
 
 private:
@@ -637,13 +648,55 @@ private slots:
     }
     void aSheetThePrinterRefusesIsTold() {
         QFETCH(QString, mode);
-        SheetProgramFolder folder("setup_refused"); // made before TEMP names the folder of the pages
-        PreviewFolderGuard pages("setup_refused");
+        NotingPrintingSystem system;
+        system.refuseFrom = 1;
+        const PrintedFromTheDialog printed = PrintFromTheDialog(mode, system);
+        QCOMPARE(printed.messages, QStringList{"The printer \"Office Laser\" could not print the document: "
+                                               "Destination \"Office Laser\" is not accepting jobs."});
+        QCOMPARE(system.jobs.size(), std::size_t{1});
+        QVERIFY(printed.pagesGone); // the document handed over is gone too
+    }
+
+    // The program takes no input while a job is sent, which over a slow link takes many seconds: the
+    // hourglass shows while the job is handed over, and goes with it, whatever the printing system answers.
+    void theHourglassShowsWhileAJobIsSent_data() {
+        QTest::addColumn<std::size_t>("refuseFrom");
+        QTest::addColumn<bool>("unconfirmed");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("a job taken") << std::size_t{0} << false << false;
+        QTest::newRow("a job refused") << std::size_t{1} << false << false;
+        QTest::newRow("a job sent and not confirmed") << std::size_t{1} << true << false;
+        QTest::newRow("a printing system that fails") << std::size_t{0} << false << true;
+    }
+    void theHourglassShowsWhileAJobIsSent() {
+        QFETCH(std::size_t, refuseFrom);
+        QFETCH(bool, unconfirmed);
+        QFETCH(bool, fails);
+        NotingPrintingSystem system;
+        system.refuseFrom = refuseFrom;
+        system.unconfirmed = unconfirmed;
+        system.fails = fails;
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const PrintedFromTheDialog printed = PrintFromTheDialog(QStringLiteral("Performance"), system);
+        QCOMPARE(system.jobs.size(), std::size_t{1});
+        QVERIFY(system.jobs[0].hourglass);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(printed.messages.size(), refuseFrom != 0 || fails ? 1 : 0);
+    }
+
+private:
+    struct PrintedFromTheDialog {
+        QStringList messages; // what the engineer was told
+        bool pagesGone;       // the folder of the preview pages and the documents is empty
+    };
+    // Prints the sheet of `mode` from the dialog of a project of its own, on the printer "Office Laser" of
+    // `system`, the preview answering Print.
+    static PrintedFromTheDialog PrintFromTheDialog(const QString& mode, NotingPrintingSystem& system) {
+        SheetProgramFolder folder("setup_printed"); // made before TEMP names the folder of the pages
+        PreviewFolderGuard pages("setup_printed");
         folder.WriteProject(DemoProjectRecord());
         AppState& state = folder.State();
         state.PrintMode = mode.toStdString();
-        NotingPrintingSystem system;
-        system.refuseFrom = 1;
         printing::Printer printer(system);
         printer.AwaitPrintingSystem();
         ScriptedPreview preview(ScriptedPreview::Answer::Print);
@@ -651,10 +704,7 @@ private slots:
         frmPrinterSetUp dialog(state, {state.ProjectName, FrameUnit()}, printer, preview);
         dialog.show();
         Child<QPushButton>(dialog, "cmdPrint")->click();
-        QCOMPARE(messages.texts, QStringList{"The printer \"Office Laser\" could not print the document: "
-                                             "Destination \"Office Laser\" is not accepting jobs."});
-        QCOMPARE(system.jobs.size(), std::size_t{1});
-        QVERIFY(std::filesystem::is_empty(pages.Folder())); // the document handed over is gone too
+        return {messages.texts, std::filesystem::is_empty(pages.Folder())};
     }
 };
 
