@@ -120,7 +120,7 @@ std::string RecordGoneMessage(const engine::UnitRecord& unit) {
 
 std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
-           " was changed by another copy of the program since the Edit began. Save over that change?\r\n"
+           " was changed since the Edit began. Save over that change?\r\n"
            "Yes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.";
 }
 
@@ -141,9 +141,17 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit) {
 }
 
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit) {
-    const engine::ProjectLock lock(project);
-    engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
-    engine::CopyUnitsExceptCurrent(project, unit);
+    std::optional<engine::ProjectLock> lock;
+    try {
+        lock.emplace(project);
+        engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
+        engine::CopyUnitsExceptCurrent(project, unit);
+    } catch (const engine::CutOffUnitFile&) {
+        throw; // it says so, and the offer to set the cut-off record aside follows
+    } catch (const engine::RecordFileError& error) {
+        throw engine::RecordFileError("Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not deleted. " +
+                                      error.what());
+    }
     try {
         return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};
     } catch (const engine::RecordFileError& error) {

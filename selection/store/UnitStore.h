@@ -43,8 +43,8 @@ struct StoreResult {
 // it nor this unit; a lock not had, and a project whose header file is gone, are thrown as a failed write.
 // An "Edit" given `beganFrom`, the stored form (StoredForm) of the unit as the window read it when its edit
 // began (or as it last stored it), writes only while the first record of the tag still has that stored form:
-// else nothing is written and the outcome is ChangedMeanwhile, whose message asks whether to save over the
-// other copy's change.
+// else nothing is written and the outcome is ChangedMeanwhile, whose message asks whether to save over that
+// change.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
                       const std::optional<engine::RecordBytes>& beganFrom = std::nullopt);
@@ -53,7 +53,8 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
 inline constexpr const char* kDuplicateTagMessage =
     "Unit Tag already exists. Please provide a unique Unit Tag within the project";
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
-// The question of ChangedMeanwhile, naming the unit's tag.
+// The question of ChangedMeanwhile, naming the unit's tag; it names no other copy of the program, which the
+// store cannot know made the change.
 std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit);
 // What a list of units (the explorer's, a unit window's) says when the unit chosen in it is no longer in the
 // unit file (another copy of the program deleted it): "The unit "<tag>" is no longer in the project
@@ -71,8 +72,9 @@ struct UnitDeletion {
 
 // Deletes every record of the unit's tag (and the records never written) through the safe rewrite, then
 // reads record 1 of the new unit file, the unit to show next. A unit file that ends in a cut-off record is
-// refused (engine::CutOffUnitFile) and left as it was; a failed rewrite is thrown with the file as it was.
-// Runs under the project's lock, as StoreUnit does.
+// refused (engine::CutOffUnitFile) and left as it was; a failed rewrite, a lock not had and a project whose
+// header file is gone are thrown (engine::RecordFileError, "Unit Tag <tag> was not deleted. " and why) with
+// the file as it was. Runs under the project's lock, as StoreUnit does.
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit);
 
 // True when a record read from the unit file holds a unit: neither its tag nor its series begins with a

@@ -41,7 +41,10 @@ const QBrush kBlueText(kBlue);
 
 void frmFCUSelect::OnMainTabClick(int previousTab) {
     if (previousTab == kUnitDetailsTab) {
-        RebuildUnitList();
+        // The list of a project that is gone stays as it was read: none of its units is said gone.
+        if (!TellsProjectGone("the list of its units was not read again")) {
+            RebuildUnitList();
+        }
         return;
     }
     // Refused while a unit is added or edited, the editor stays forward with that unit.
@@ -132,7 +135,11 @@ void frmFCUSelect::ShowNoUnit() {
 
 // Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
 // deleted it) is said to be gone, as the explorer says it, and the list and the explorer drop it; false then.
+// Of a project whose header file is gone nothing is opened and no unit is said gone.
 bool frmFCUSelect::OpenChosenUnit() {
+    if (TellsProjectGone("nothing was opened")) {
+        return false;
+    }
     if (OpenUnit(chosenTag_)) {
         return true;
     }
@@ -168,11 +175,26 @@ void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
 }
 
 bool frmFCUSelect::UnitStillStored() {
+    if (TellsProjectGone("nothing was changed")) {
+        return false;
+    }
     if (engine::FindUnitRecord(ProjectFilesOf(state_, project_), unit_.unitTag)) {
         return true;
     }
     ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
     return false;
+}
+
+bool frmFCUSelect::TellsProjectGone(std::string_view outcome) {
+    if (rt::Trim(project_).empty()) {
+        return false;
+    }
+    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
+    if (!engine::HeaderFileGone(project)) {
+        return false;
+    }
+    Inform(QString::fromStdString(engine::ProjectGoneMessage(project, outcome)));
+    return true;
 }
 
 void frmFCUSelect::LoadUnitData(const std::string& unitTag) {

@@ -308,10 +308,9 @@ TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
         EXPECT_EQ(result.message, RecordGoneMessage(edited));
         return;
     }
-    EXPECT_EQ(
-        result.message,
-        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began. Save over that "
-        "change?\r\nYes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
+    EXPECT_EQ(result.message,
+              "Unit Tag FCU-1 was changed since the Edit began. Save over that change?\r\n"
+              "Yes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
     // While the engineer is asked, the other copy changes the unit once more: that change is asked about too.
     engine::UnitRecord again = *opened;
     again.qty = 3;
