@@ -45,8 +45,9 @@ public:
     // The project window when it is loaded (one instance), else nullptr.
     frmProject* ProjectWindow() const;
     // Loads the project window (its load reads the current project, or starts a new project) and shows it;
-    // the loaded one when there is one.
-    frmProject& ShowProjectWindow(bool newProject = false);
+    // the loaded one when there is one. None when the current project could not be read (frmProject::Loaded):
+    // the reason has been told and no window is shown.
+    frmProject* ShowProjectWindow(bool newProject = false);
     // Closes the project window when it is loaded.
     void UnloadProjectWindow();
     // New Project (mnuCu): the project window opens freshly in Add mode on the project details.

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <memory>
 
 namespace selvane::project {
 
@@ -31,18 +32,21 @@ frmProject* frmMain::ProjectWindow() const {
     return projectWindow_.isNull() ? nullptr : qobject_cast<frmProject*>(projectWindow_->widget());
 }
 
-frmProject& frmMain::ShowProjectWindow(bool newProject) {
+frmProject* frmMain::ShowProjectWindow(bool newProject) {
     if (frmProject* loaded = ProjectWindow()) {
         projectWindow_->show();
-        return *loaded;
+        return loaded;
     }
-    auto* window = new frmProject(
+    auto window = std::make_unique<frmProject>(
         state_, *this, newProject ? frmProject::Opening::NewProject : frmProject::Opening::OnProject);
-    projectWindow_ = mdiArea_->addSubWindow(window);
+    if (!window->Loaded()) {
+        return nullptr; // its message has been shown; no window shows the project empty
+    }
+    projectWindow_ = mdiArea_->addSubWindow(window.get());
     projectWindow_->setObjectName(QStringLiteral("frmProjectFrame"));
     projectWindow_->move(0, 0);
     projectWindow_->show();
-    return *window;
+    return window.release();
 }
 
 void frmMain::UnloadProjectWindow() {
@@ -58,7 +62,9 @@ void frmMain::NewProject() {
         return;
     }
     UnloadProjectWindow();
-    ShowProjectWindow(true).SelectTab(0);
+    if (frmProject* window = ShowProjectWindow(true)) {
+        window->SelectTab(0);
+    }
 }
 
 void frmMain::ShowImportWindow() {

@@ -160,7 +160,7 @@ engine::RecordBytes StoredFormOf(const ControlsSelections& selections) {
 
 std::string ControlsChangedMessage(std::string_view projectName) {
     return "The controls of the project \"" + rt::Trim(projectName) +
-           "\" were saved by another copy of the program since this window showed them. Save over them?\r\n"
+           "\" were saved since this window showed them. Save over them?\r\n"
            "Yes replaces them by the controls shown; No saves nothing and keeps the controls shown.";
 }
 

@@ -90,6 +90,11 @@ bool HeaderFileGone(const ProjectFiles& project) {
     return ::lstat(project.HeaderPath().c_str(), &status) != 0 && errno == ENOENT;
 }
 
+std::string ProjectGoneMessage(const ProjectFiles& project, std::string_view outcome) {
+    return "The project \"" + project.Name() + "\" no longer exists (its header file \"" +
+           project.HeaderPath().string() + "\" is gone); " + std::string(outcome) + ".";
+}
+
 fs::path ProjectsFolder(const fs::path& programFolder) {
     return programFolder / "projects";
 }

@@ -62,6 +62,10 @@ private:
 // no sign of a deleted project, so nothing is refused or removed as if it were.
 bool HeaderFileGone(const ProjectFiles& project);
 
+// What is told of a project whose header file is gone (HeaderFileGone; deleted, or on a share that is no
+// longer mounted): "The project "<name>" no longer exists (its header file "<path>" is gone); <outcome>.".
+std::string ProjectGoneMessage(const ProjectFiles& project, std::string_view outcome);
+
 // The projects folder of a program folder.
 std::filesystem::path ProjectsFolder(const std::filesystem::path& programFolder);
 

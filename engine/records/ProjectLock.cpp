@@ -50,8 +50,7 @@ std::string HeldBy(const ProjectFiles& project) {
 }
 
 [[noreturn]] void ThrowProjectGone(const ProjectFiles& project) {
-    throw RecordFileError("The project \"" + project.Name() + "\" no longer exists (its header file " +
-                          Quoted(project.HeaderPath()) + " is gone); nothing was changed.");
+    throw RecordFileError(ProjectGoneMessage(project, "nothing was changed"));
 }
 
 // Tries the lock until `patience` has passed: 0, or the error that stopped it (EWOULDBLOCK when the lock

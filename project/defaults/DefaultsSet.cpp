@@ -227,7 +227,7 @@ std::optional<engine::RecordBytes> SaveDefaultsRecord(const engine::ProjectFiles
 
 std::string DefaultsChangedMessage(std::string_view projectName) {
     return "The defaults of the project \"" + rt::Trim(projectName) +
-           "\" were set by another copy of the program since this tab showed them. Save over them?\r\n"
+           "\" were changed since this tab showed them. Save over them?\r\n"
            "Yes replaces them by the defaults shown; No saves nothing and keeps the defaults shown.";
 }
 

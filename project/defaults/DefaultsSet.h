@@ -64,7 +64,8 @@ std::optional<engine::RecordBytes> SaveDefaultsRecord(const engine::ProjectFiles
                                                       const engine::DefaultsRecord& record,
                                                       const engine::RecordBytes& beganFrom);
 
-// The question of defaults that another copy of the program set since the tab showed them.
+// The question of defaults that were changed since the tab showed them (it names no other copy of the
+// program, as the unit's and the header's questions name none).
 std::string DefaultsChangedMessage(std::string_view projectName);
 
 // True when the project's unit file holds a unit; a missing or emptied file holds none. Reading creates no

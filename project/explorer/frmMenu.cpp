@@ -193,7 +193,14 @@ void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
         Message(this, Text(*refusal), QMessageBox::Information);
         return;
     }
-    switch (KindOfKey(KeyOf(node))) {
+    const NodeKind kind = KindOfKey(KeyOf(node));
+    if (kind == NodeKind::Other) {
+        return;
+    }
+    if (TellsProjectGone(TrimmedText(kind == NodeKind::Unit ? node->parent()->parent() : node->parent()))) {
+        return;
+    }
+    switch (kind) {
     case NodeKind::ProjectDetails:
         OpenProjectDetails(TrimmedText(node->parent()));
         break;
@@ -208,6 +215,18 @@ void frmMenu::tvExplorer_NodeClick(QTreeWidgetItem* node) {
     }
 }
 
+// A project whose header file is gone (deleted by another copy of the program, or on a share that is no
+// longer mounted, whose mount point shows an empty folder) is said to be gone and nothing of it is opened:
+// no unit of it is said deleted or taken off the list, no project shown empty, no unit begun.
+bool frmMenu::TellsProjectGone(const std::string& projectName) {
+    const engine::ProjectFiles files = ProjectFilesOf(state_, projectName);
+    if (!engine::HeaderFileGone(files)) {
+        return false;
+    }
+    Message(this, Text(engine::ProjectGoneMessage(files, "nothing was opened")), QMessageBox::Information);
+    return true;
+}
+
 void frmMenu::OpenProjectDetails(const std::string& projectName) {
     const desktop::WaitCursor wait;
     state_.ProjectName = projectName;
@@ -215,7 +234,9 @@ void frmMenu::OpenProjectDetails(const std::string& projectName) {
         state_.Windows.UnloadUnitWindow();
     }
     if (frmProject* window = main_.ProjectWindow()) {
-        window->GetData();
+        if (!window->GetData()) {
+            main_.UnloadProjectWindow(); // it shows the project in part, or the one before
+        }
     } else {
         main_.ShowProjectWindow();
     }

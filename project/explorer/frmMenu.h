@@ -20,7 +20,8 @@ class frmMain;
 // The project explorer "Project Explorer" in the main window's side bar: a tree with the root
 // "FCU Projects", one branch per project of the projects folder ("Project Details", "Units Selection" and
 // the project's selected units under it). A click opens the project window, the unit selection window or
-// a unit; while a window holds EditMode every click is refused, with that window's text.
+// a unit; while a window holds EditMode every click is refused, with that window's text, and a click under a
+// project whose header file is gone says so and opens nothing.
 class frmMenu : public QWidget {
     Q_OBJECT
 
@@ -47,6 +48,8 @@ public:
 
 private:
     void tvExplorer_NodeClick(QTreeWidgetItem* node);
+    // True, once the engineer is told, when the project's header file is gone.
+    bool TellsProjectGone(const std::string& projectName);
     void OpenProjectDetails(const std::string& projectName);
     void OpenUnitsSelection(QTreeWidgetItem* node);
     void OpenUnit(QTreeWidgetItem* node);

@@ -11,13 +11,19 @@ ProjectDeletion DeleteProjectFiles(const engine::ProjectFiles& project, const Fi
 }
 
 std::string DeletionFailureMessage(std::string_view name, const ProjectDeletion& deletion) {
-    std::string text = "The project " + std::string(name) +
-                       " was not deleted completely. These files could "
-                       "not be deleted:";
+    std::string files;
     for (const std::string& failure : deletion.failures) {
-        text += "\n" + failure;
+        files += "\n" + failure;
     }
-    return text;
+    const std::string project(name);
+    if (!deletion.headerRemoved) {
+        return "The project " + project +
+               " was not deleted; it stays as it was. Its header file could not be deleted:" + files;
+    }
+    return "The project " + project +
+           " was not deleted completely. These files could not be deleted:" + files +
+           "\nThey are deleted with the next deletion of a project, or before a new project named " +
+           project + " is made.";
 }
 
 } // namespace selvane::project

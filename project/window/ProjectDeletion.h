@@ -21,7 +21,9 @@ using ProjectDeletion = engine::ProjectRemoval;
 // gone already.
 ProjectDeletion DeleteProjectFiles(const engine::ProjectFiles& project, const FileRemover& remove = {});
 
-// The message for a deletion that left files behind.
+// The message for a deletion that left files behind: one whose header could not go deleted nothing and the
+// project stays whole; after the header, the files left go with the next deletion of a project, or before a
+// new project of the name is made (engine::RemoveLeftoverProject).
 std::string DeletionFailureMessage(std::string_view name, const ProjectDeletion& deletion);
 
 } // namespace selvane::project

@@ -17,6 +17,16 @@ namespace {
 
 constexpr std::string_view kRemarksLead = " ";
 
+// Gives `to` the members of the header that its Edit does not change: the name (fixed once the project is
+// saved), the day it was made, the version stamp (which an import writes) and the revision date (which every
+// unit stored stamps).
+void TakeUneditedMembers(const engine::ProjectRecord& from, engine::ProjectRecord& to) {
+    to.Name = from.Name;
+    to.Dated = from.Dated;
+    to.Version = from.Version;
+    to.RevisionDate = from.RevisionDate;
+}
+
 } // namespace
 
 std::string HeaderDateText(double date) {
@@ -105,9 +115,9 @@ engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::Projec
 }
 
 engine::RecordBytes HeaderEditBase(const engine::ProjectRecord& record) {
-    engine::ProjectRecord undated = record;
-    undated.RevisionDate = 0;
-    return selection::StoredForm(undated);
+    engine::ProjectRecord edited = record;
+    TakeUneditedMembers(engine::ProjectRecord{}, edited);
+    return selection::StoredForm(edited);
 }
 
 std::optional<engine::RecordBytes> SaveProjectHeader(const engine::ProjectFiles& project,
@@ -118,14 +128,16 @@ std::optional<engine::RecordBytes> SaveProjectHeader(const engine::ProjectFiles&
     if (engine::RecordBytes storedNow = HeaderEditBase(stored); storedNow != beganFrom) {
         return storedNow;
     }
-    record.RevisionDate = std::max(record.RevisionDate, stored.RevisionDate);
+    const double revised = std::max(record.RevisionDate, stored.RevisionDate);
+    TakeUneditedMembers(stored, record);
+    record.RevisionDate = revised;
     engine::WriteRecord(engine::HeaderFile(project), 1, record);
     return std::nullopt;
 }
 
 std::string HeaderChangedMessage(std::string_view projectName) {
     return "The project header of \"" + rt::Trim(projectName) +
-           "\" was changed by another copy of the program since the Edit began. Save over that change?\r\n"
+           "\" was changed since the Edit began. Save over that change?\r\n"
            "Yes replaces it by the header shown; No saves nothing and keeps the header shown in Edit.";
 }
 

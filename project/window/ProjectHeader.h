@@ -70,22 +70,24 @@ void StampProjectRecord(engine::ProjectRecord& record, bool adding, double today
 // creates no file. Throws engine::RecordFileError when the file cannot be read.
 engine::RecordRead<engine::ProjectRecord> ReadProjectHeader(const engine::ProjectFiles& project);
 
-// The header as an Edit of it is compared with the stored one (selection::StoredForm), without its revision
-// date: every unit stored stamps that date, by this copy of the program or another, and changes nothing
-// else of the header.
+// The header as an Edit of it is compared with the stored one (selection::StoredForm): the members the Edit
+// changes alone. The name, the day the project was made, the version stamp and the revision date are left
+// out: the Edit does not change them, and a save keeps them as stored (an import stamps the version, every
+// unit stored stamps the revision date, by this copy of the program or another).
 engine::RecordBytes HeaderEditBase(const engine::ProjectRecord& record);
 
 // Update of an existing project's header. Under the project's lock, which it takes, writes `record` unless
-// the stored header (read as ReadProjectHeader reads it) no longer has `beganFrom` as its HeaderEditBase:
-// another copy of the program changed it since the Edit began. Then nothing is written and the stored
-// header's HeaderEditBase is returned; given as `beganFrom`, it lets a save with the engineer's consent write
-// over that change and no later one. The newer of the two revision dates is kept (`record` takes it).
-// Throws engine::RecordFileError as engine::WriteProjectRecord does.
+// the stored header (read as ReadProjectHeader reads it) no longer has `beganFrom` as its HeaderEditBase: it
+// was changed since the Edit began (by another copy of the program, or by this one). Then nothing is written
+// and the stored header's HeaderEditBase is returned; given as `beganFrom`, it lets a save with the
+// engineer's consent write over that change and no later one. What the Edit does not change is written as
+// stored (`record` takes it), the revision date the newer of the two. Throws engine::RecordFileError as
+// engine::WriteProjectRecord does.
 std::optional<engine::RecordBytes> SaveProjectHeader(const engine::ProjectFiles& project,
                                                      engine::ProjectRecord& record,
                                                      const engine::RecordBytes& beganFrom);
 
-// The question of a header that another copy of the program changed since the Edit began.
+// The question of a header that was changed since the Edit began.
 std::string HeaderChangedMessage(std::string_view projectName);
 
 // Why a name typed for a new project is refused, with the title of its message box ("" for the

@@ -72,8 +72,9 @@ frmProject::frmProject(AppState& state, frmMain& main, Opening opening, QWidget*
     desktop::GuardEvent(this, [this] { defaults_->FillSeriesList(); });
     ui_->fraOthers->setVisible(true);
     const bool adding = opening == Opening::NewProject && TakeEditMode(state_, this, "Add");
-    if (!rt::Trim(state_.ProjectName).empty() && !adding) {
-        desktop::GuardEvent(this, [this] { GetData(); });
+    if (!rt::Trim(state_.ProjectName).empty() && !adding && !GetData()) {
+        loaded_ = false; // not to be shown (frmMain::ShowProjectWindow)
+        return;
     }
     if (adding) {
         ui_->Command3->hide();
@@ -160,12 +161,18 @@ void frmProject::ClearProjectFields() {
     PutBoxes(ClearedHeaderBoxes(rt::Today()));
 }
 
-void frmProject::GetData() {
+bool frmProject::GetData() {
+    bool shown = false;
+    desktop::GuardEvent(this, [this, &shown] { shown = ShowData(); });
+    return shown;
+}
+
+bool frmProject::ShowData() {
     const std::string name = rt::Trim(state_.ProjectName);
     if (name.empty()) {
         Message(this, QStringLiteral("Please select a project from Project Explorer"),
                 QMessageBox::Information);
-        return;
+        return false;
     }
     const engine::ProjectFiles files(engine::ProjectsFolder(state_.ProgramFolder), name);
     const engine::RecordRead<engine::ProjectRecord> header = ReadProjectHeader(files);
@@ -176,6 +183,7 @@ void frmProject::GetData() {
     defaults_->FillDefaultCombos();
     defaults_->LoadDefaultsPage();
     defaults_->ReloadOptionLists(true);
+    return true;
 }
 
 void frmProject::ShowProject(const std::string& name, const engine::ProjectRecord& record) {

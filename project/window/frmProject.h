@@ -39,8 +39,12 @@ public:
                QWidget* parent = nullptr);
     ~frmProject() override;
 
-    // Reads the project named by ProjectName and shows it.
-    void GetData();
+    // Reads the project named by ProjectName and shows it. False when it could not (a file that cannot be
+    // read): the reason is told, and the window, which shows none of the project or part of it, is to be
+    // closed, as no project is shown empty or in part.
+    bool GetData();
+    // False when the window opened on a project it could not read (GetData): it is not to be shown.
+    bool Loaded() const { return loaded_; }
     // Browse layout (True) or editing layout (False).
     void SetProjectBrowseMode(bool browse);
     // Selects a tab from code (a new project's Update selects the defaults tab in the editing layout).
@@ -54,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // GetData, whose errors leave it.
+    bool ShowData();
     // Header (tab 0).
     HeaderBoxes Boxes() const;
     void PutBoxes(const HeaderBoxes& boxes);
@@ -62,8 +68,8 @@ private:
     void ShowProject(const std::string& name, const engine::ProjectRecord& record);
     void UpdateCommandState();
     void cmdUpdate_Click();
-    // Update of the header of the project shown (SaveProjectHeader): over a change another copy of the
-    // program made since the Edit began only when the engineer agrees. False when not (nothing is written).
+    // Update of the header of the project shown (SaveProjectHeader): over a change made to what the Edit
+    // changes since the Edit began only when the engineer agrees. False when not (nothing is written).
     bool SaveShownHeader(const engine::ProjectFiles& files, engine::ProjectRecord& record);
     void cmdEdit_Click();
     void cmdCancel_Click();
@@ -101,6 +107,7 @@ private:
     // record_ as read or last stored, as an Edit compares it (HeaderEditBase).
     engine::RecordBytes editBase_;
     std::string shownProject_;
+    bool loaded_ = true;
     bool browse_ = true;
     bool closing_ = false;
     bool selectingTabByCode_ = false;

@@ -142,7 +142,7 @@ std::string RecordGoneMessage(const engine::UnitRecord& unit) {
 
 std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) +
-           " was changed by another copy of the program since the Edit began. Save over that change?\r\n"
+           " was changed since the Edit began. Save over that change?\r\n"
            "Yes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.";
 }
 
@@ -176,16 +176,25 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
 
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                         std::size_t occurrence, const std::optional<engine::RecordBytes>& shownAs) {
-    const engine::ProjectLock lock(project);
-    engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
-    if (shownAs && StoredFormOfTag(project, unit, occurrence) != shownAs) {
-        return {std::nullopt,
+    std::optional<engine::ProjectLock> lock;
+    try {
+        lock.emplace(project);
+        engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
+        if (shownAs && StoredFormOfTag(project, unit, occurrence) != shownAs) {
+            return {
+                std::nullopt,
                 "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
-                    " were changed by another copy of the program since this one was shown; it was not "
-                    "deleted. Please open it again from the list.",
+                    " were changed since this one was shown; it was not deleted. Please open it again from "
+                    "the list.",
                 true};
+        }
+        engine::CopyUnitsExceptCurrent(project, unit, occurrence);
+    } catch (const engine::CutOffUnitFile&) {
+        throw; // it says so, and the offer to set the cut-off record aside follows
+    } catch (const engine::RecordFileError& error) {
+        throw engine::RecordFileError("Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not deleted. " +
+                                      error.what());
     }
-    engine::CopyUnitsExceptCurrent(project, unit, occurrence);
     try {
         return {engine::ReadRecord<engine::UnitRecord>(engine::UnitsFile(project), 1), {}};
     } catch (const engine::RecordFileError& error) {

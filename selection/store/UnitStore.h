@@ -49,7 +49,7 @@ struct StoreResult {
 // header file is gone, are thrown as a failed write. An "Edit" given `beganFrom`, the stored form
 // (StoredForm) of the unit as the window read it when its edit began (or as it last stored it), writes only
 // while that record of the tag still has that stored form: else nothing is written and the outcome is
-// ChangedMeanwhile, whose message asks whether to save over the other copy's change.
+// ChangedMeanwhile, whose message asks whether to save over that change.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
                       const std::optional<engine::RecordBytes>& beganFrom = std::nullopt,
@@ -59,7 +59,8 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
 inline constexpr const char* kDuplicateTagMessage =
     "Unit Tag already exists. Please provide a unique Unit Tag within the project";
 std::string RecordGoneMessage(const engine::UnitRecord& unit);
-// The question of ChangedMeanwhile, naming the unit's tag.
+// The question of ChangedMeanwhile, naming the unit's tag; it names no other copy of the program, which the
+// store cannot know made the change.
 std::string ChangedMeanwhileMessage(const engine::UnitRecord& unit);
 // What a list of units (the explorer's, a unit window's) says when the unit chosen in it is no longer in the
 // unit file (another copy of the program deleted it): "The unit "<tag>" is no longer in the project
@@ -87,6 +88,7 @@ struct UnitDeletion {
 // Deletes the `occurrence`-th record of the unit's tag (engine::TagOccurrences), and the records never
 // written, through the safe rewrite, then reads record 1 of the new unit file, the unit to show next. A unit
 // file that ends in a cut-off record is refused (engine::CutOffUnitFile) and left as it was; a failed rewrite
+// ("Unit Tag <tag> was not deleted. " and why; so are a lock not had and a project whose header file is gone)
 // is thrown with the file as it was. Runs under the project's lock, as StoreUnit does. Given `shownAs`, the
 // stored form (StoredForm) of the unit as the window shows it, the record is deleted only while it still
 // has that form: where several units carry the tag, another copy of the program that deleted one of them

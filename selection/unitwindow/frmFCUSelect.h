@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QCloseEvent;
@@ -259,9 +260,13 @@ private:
     // Tells the other windows that the project's units changed; a change made is not undone by lists that
     // cannot be read again: why is returned for the change's message ("" when they were read).
     std::string RelistChangedUnits();
-    // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; none then. Else the number of
-    // units that carry its tag, its own among them.
+    // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; none then. A project whose
+    // header file is gone is told as gone (TellsProjectGone) and no unit of it is said deleted; none then
+    // too. Else the number of units that carry its tag, its own among them.
     std::optional<std::size_t> UnitStillStored();
+    // True, once the engineer is told, when the header file of the window's project is gone (deleted, or on
+    // a share no longer mounted): what was to be done (`outcome`, as engine::ProjectGoneMessage ends) is not.
+    bool TellsProjectGone(std::string_view outcome);
     void ShowGridRow(int row, const GridRow& cells);
 
     // Defaults and messages.

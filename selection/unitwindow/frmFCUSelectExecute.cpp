@@ -35,7 +35,11 @@ CheckList Unticked(CheckList list) {
 } // namespace
 
 void frmFCUSelect::AddNew() {
-    // Defaults that cannot be read refuse the new unit before anything changes (the message names the file).
+    // No unit is begun in a project that is gone, nor on defaults that cannot be read (the message names the
+    // file): both refuse the new unit before anything changes.
+    if (TellsProjectGone("nothing was changed")) {
+        return;
+    }
     const std::optional<engine::DefaultsRecord> defaults = ReadDefaults();
     if (!TakeEditMode("Add")) {
         return;

@@ -43,7 +43,10 @@ constexpr int kOccurrenceRole = Qt::UserRole;
 
 void frmFCUSelect::OnMainTabClick(int previousTab) {
     if (previousTab == kUnitDetailsTab) {
-        RebuildUnitList();
+        // The list of a project that is gone stays as it was read: none of its units is said gone.
+        if (!TellsProjectGone("the list of its units was not read again")) {
+            RebuildUnitList();
+        }
         return;
     }
     // Refused while a unit is added or edited, the editor stays forward with that unit.
@@ -169,7 +172,11 @@ void frmFCUSelect::ShowNoUnit() {
 
 // Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
 // deleted it) is said to be gone, as the explorer says it, and the list and the explorer drop it; false then.
+// Of a project whose header file is gone nothing is opened and no unit is said gone.
 bool frmFCUSelect::OpenChosenUnit() {
+    if (TellsProjectGone("nothing was opened")) {
+        return false;
+    }
     if (OpenUnit(chosenTag_, chosenOccurrence_)) {
         return true;
     }
@@ -205,12 +212,27 @@ void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
 }
 
 std::optional<std::size_t> frmFCUSelect::UnitStillStored() {
+    if (TellsProjectGone("nothing was changed")) {
+        return std::nullopt;
+    }
     if (const auto stored =
             engine::FindUnitOfTag(ProjectFilesOf(state_, project_), unit_.unitTag, unitOccurrence_)) {
         return stored->unitsOfTag;
     }
     ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
     return std::nullopt;
+}
+
+bool frmFCUSelect::TellsProjectGone(std::string_view outcome) {
+    if (rt::Trim(project_).empty()) {
+        return false;
+    }
+    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
+    if (!engine::HeaderFileGone(project)) {
+        return false;
+    }
+    Inform(QString::fromStdString(engine::ProjectGoneMessage(project, outcome)));
+    return true;
 }
 
 void frmFCUSelect::LoadUnitData(const std::string& unitTag, std::size_t occurrence) {

@@ -500,8 +500,8 @@ private slots:
         Press(window, "cmdUpdate");
 
         const QString question = QStringLiteral(
-            "The controls of the project \"Alpha\" were saved by another copy of the program since this "
-            "window showed them. Save over them?\r\n"
+            "The controls of the project \"Alpha\" were saved since this window showed them. Save over "
+            "them?\r\n"
             "Yes replaces them by the controls shown; No saves nothing and keeps the controls shown.");
         const bool kept = !replies.isEmpty() && replies.back() == QMessageBox::No;
         QStringList said(replies.size(), question);

@@ -236,6 +236,9 @@ private slots:
     void zoltSheetPrintsAlikeOnBothPaths();
     void unitsOfOneTagAreEditedAndDeletedEachAsItself_data();
     void unitsOfOneTagAreEditedAndDeletedEachAsItself();
+    void aProjectThatIsGoneIsToldGone_data();
+    void aProjectThatIsGoneIsToldGone();
+    void aDeleteThatCannotReplaceTheFileNamesTheUnit();
 
 private:
     QTemporaryDir pageFolder_;
@@ -1080,6 +1083,119 @@ void UnitWindowsRoadTest::unitsOfOneTagAreEditedAndDeletedEachAsItself() {
              which == 1 ? record(before, 1) + record(before, 2) : record(before, 0) + record(before, 1));
     QTRY_COMPARE(driver.ListedUnits(project),
                  which == 1 ? (QStringList{"U2", "U1"}) : (QStringList{"U1", "U2"}));
+}
+
+void UnitWindowsRoadTest::aProjectThatIsGoneIsToldGone_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("outcome"); // how the message ends
+    for (const char* road : {"list", "explorer unit", "units selection", "project details"}) {
+        QTest::newRow(road) << road << "nothing was opened";
+    }
+    QTest::newRow("list tab") << "list tab"
+                              << "the list of its units was not read again";
+    for (const char* road : {"edit", "delete", "add new"}) {
+        QTest::newRow(road) << road << "nothing was changed";
+    }
+}
+
+// U1 and U3 stored, U3 shown; then the project's files are not there (the share holding them is not mounted
+// and its mount point shows an empty folder) when a unit is opened from the window's list or the explorer,
+// the list is shown again, Units Selection or Project Details is clicked, or Edit, Delete or Add New begins.
+// The project is said to be gone, once; no unit is said deleted or leaves a list, no Add or Edit begins, the
+// window still shows U3, and no file is made. Once the share is back, the window goes on as before.
+void UnitWindowsRoadTest::aProjectThatIsGoneIsToldGone() {
+    QFETCH(QString, road);
+    QFETCH(QString, outcome);
+    RoadDriver driver;
+    const QString project = QStringLiteral("PG");
+    StoreTwoUnitsShowingU3(driver, project);
+    QVERIFY(!QTest::currentTestFailed());
+    frmFCUSelect* window = driver.window;
+    QPoint place;
+    if (road == "list") {
+        ChooseListed(window, QStringLiteral("U1"), place);
+    } else if (road == "list tab") {
+        Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(1);
+    }
+    const engine::ProjectFiles files = driver.Files(project);
+    const fs::path share = files.Folder().parent_path() / "unmounted";
+    fs::create_directory(share);
+    std::vector<std::string> moved;
+    for (const auto& entry : fs::directory_iterator(files.Folder())) {
+        if (entry.path().stem() == "PG") {
+            moved.push_back(entry.path().filename().string());
+            fs::rename(entry.path(), share / entry.path().filename());
+        }
+    }
+    QVERIFY(std::find(moved.begin(), moved.end(), "PG.prj") != moved.end());
+
+    driver.Answers().Clear();
+    if (road == "list") {
+        QTest::mouseDClick(Get<QTableWidget>(window, "fgSelect")->viewport(), Qt::LeftButton, {}, place);
+    } else if (road == "list tab") {
+        Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(0);
+    } else if (road == "explorer unit") {
+        driver.ClickUnit(project, QStringLiteral("U1"));
+    } else if (road == "units selection") {
+        driver.ClickNode({project, QStringLiteral("Units Selection")});
+    } else if (road == "project details") {
+        driver.ClickNode({project, QStringLiteral("Project Details")});
+    } else if (road == "edit") {
+        Press(window, "cmdEdit");
+    } else if (road == "delete") {
+        Press(window, "cmdDelete");
+    } else {
+        Press(window, "cmdAdd");
+    }
+    QCoreApplication::processEvents(); // a listing the road left behind would run now
+    const QString gone = QString::fromStdString("The project \"PG\" no longer exists (its header file \"" +
+                                                files.HeaderPath().string() + "\" is gone); ") +
+                         outcome + QLatin1Char('.');
+    QCOMPARE(driver.Answers().Texts(), QStringList{gone});
+    QCOMPARE(driver.ListedUnits(project), (QStringList{QStringLiteral("U1"), QStringLiteral("U3")}));
+    QCOMPARE(Listed(window), (QStringList{QStringLiteral("U1"), QStringLiteral("U3")}));
+    QVERIFY(driver.window == window);
+    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text().trimmed(), QStringLiteral("U3"));
+    QVERIFY(driver.State().EditMode.empty());
+    QVERIFY(!window->EditingUnit());
+    QVERIFY(driver.ProjectWindow() == nullptr);
+    for (const auto& entry : fs::directory_iterator(files.Folder())) {
+        QVERIFY2(entry.path().stem() != "PG", qPrintable(QString::fromStdString(entry.path().string())));
+    }
+
+    for (const std::string& name : moved) {
+        fs::rename(share / name, files.Folder() / name);
+    }
+    Get<QTabWidget>(window, "sstFCU")->setCurrentIndex(1);
+    driver.Answers().Clear();
+    driver.AddNew();
+    QVERIFY(window->EditingUnit());
+    QVERIFY2(driver.Said().isEmpty(), qPrintable(driver.Said()));
+}
+
+// A unit Delete whose new unit file cannot take the old one's place (its rename fails) names the unit and
+// says it was not deleted; the unit file and the lists keep it, and the window still shows it.
+void UnitWindowsRoadTest::aDeleteThatCannotReplaceTheFileNamesTheUnit() {
+    RoadDriver driver;
+    const QString project = QStringLiteral("PD");
+    StoreTwoUnitsShowingU3(driver, project);
+    QVERIFY(!QTest::currentTestFailed());
+    frmFCUSelect* window = driver.window;
+    const engine::ProjectFiles files = driver.Files(project);
+    const QByteArray stored = Bytes(files.UnitsPath());
+    driver.Answers().Clear();
+    {
+        const selvane::testing::FailingFileCall failing(files.UnitsPath(), selvane::testing::FileCall::Rename,
+                                                        EIO);
+        Press(window, "cmdDelete"); // answered Yes
+    }
+    QCOMPARE(driver.Answers().Texts().mid(1),
+             QStringList{QString::fromStdString("Unit Tag U3 was not deleted. The file \"" +
+                                                files.UnitsPath().string() +
+                                                "\" was not saved: Input/output error.")});
+    QCOMPARE(Bytes(files.UnitsPath()), stored);
+    QCOMPARE(driver.ListedUnits(project), (QStringList{QStringLiteral("U1"), QStringLiteral("U3")}));
+    QCOMPARE(Get<QLineEdit>(window, "txtUnitTag")->text().trimmed(), QStringLiteral("U3"));
 }
 
 QTEST_MAIN(UnitWindowsRoadTest)

@@ -70,7 +70,7 @@ private slots:
     void projectWithoutUnitsCreatesNoFile();
     void blankTagIsListedAndACutOffTailIsTold();
     void startsWideEnoughForItsNames();
-    void staleNodeLeavesNoGhostFiles();
+    void goneProjectOpensNothingAndLeavesNoGhostFiles();
     void unitNodeSwitchesToItsProject();
     void unitsOfOneTagAreOpenedEachAsItself();
     void clicksRefusedWhileAddingOrEditing_data();
@@ -255,21 +255,47 @@ void ExplorerTest::startsWideEnoughForItsNames() {
                             .arg(tree->viewport()->width())));
 }
 
-// A project whose files went after the tree was built opens an empty header with its name; reading it
-// creates no file.
-void ExplorerTest::staleNodeLeavesNoGhostFiles() {
+// A project whose files went after the tree was built (deleted by another copy of the program, or on a share
+// no longer mounted, whose mount point shows an empty folder) is said to be gone at every click under it, and
+// nothing of it is opened: no window shows it empty, no unit is said deleted or leaves the list, no unit
+// window begins a unit, and no file is made.
+void ExplorerTest::goneProjectOpensNothingAndLeavesNoGhostFiles() {
     ProjectWindowsFixture fixture;
     fixture.WriteProject("Alpha");
-    fixture.Tree();
-    std::filesystem::remove(fixture.ProjectFile("Alpha", ".prj"));
-    fixture.Click({"Alpha", "Project Details"});
-    project::frmProject* window = fixture.Main().ProjectWindow();
-    QVERIFY(window != nullptr);
-    QCOMPARE(window->findChild<QLineEdit*>("txtProj")->text(), QStringLiteral("Alpha"));
-    window->findChild<QTabWidget*>("sstProject")->setCurrentIndex(1);
+    fixture.WriteProject("Beta");
+    engine::AppendUnitRecord(fixture.Files("Alpha"), Unit("FCU-1", true));
+    UnitWindowCalls calls;
+    calls.Install(fixture.State());
     fixture.Click({"Alpha", "Units Selection"});
-    QVERIFY(fixture.FilesOfFolder().empty());
-    QVERIFY(fixture.Answers().seen.isEmpty());
+    fixture.Click({"Beta", "Project Details"});
+    QVERIFY(fixture.Main().ProjectWindow() != nullptr);
+    calls = UnitWindowCalls{};
+    calls.Install(fixture.State());
+    for (const char* extension : {".prj", ".fcu"}) {
+        std::filesystem::remove(fixture.ProjectFile("Alpha", extension));
+    }
+    const std::vector<std::string> files = fixture.FilesOfFolder();
+    const QString gone =
+        QStringLiteral("The project \"Alpha\" no longer exists (its header file \"%1\" is gone); "
+                       "nothing was opened.")
+            .arg(QString::fromStdString(fixture.ProjectFile("Alpha", ".prj").string()));
+    const QList<QStringList> clicks = {
+        {"Alpha", "Project Details"}, {"Alpha", "Units Selection"}, {"Alpha", "Units Selection", "FCU-1"}};
+    for (const QStringList& click : clicks) {
+        fixture.Answers().Clear();
+        fixture.Click(click);
+        QCOMPARE(fixture.Answers().Texts(), QStringList{gone});
+        QCOMPARE(fixture.State().ProjectName, std::string("Beta"));
+        QVERIFY(fixture.Main().ProjectWindow() != nullptr);
+        QCOMPARE(fixture.Main().ProjectWindow()->ShownProject(), std::string("Beta"));
+        QCOMPARE(ChildTexts(fixture.Node({"Alpha", "Units Selection"})), QStringList{"FCU-1"});
+    }
+    QCoreApplication::processEvents(); // a listing the clicks left behind would run now
+    QCOMPARE(ChildTexts(fixture.Node({"Alpha", "Units Selection"})), QStringList{"FCU-1"});
+    QCOMPARE(calls.unloads, 0);
+    QVERIFY(calls.shown.isEmpty());
+    QVERIFY(calls.loaded.isEmpty());
+    QCOMPARE(fixture.FilesOfFolder(), files);
 }
 
 void ExplorerTest::unitNodeSwitchesToItsProject() {

@@ -1,3 +1,5 @@
+#include "project/import/ProjectsToUpgrade.h"
+#include "project/window/frmProject.h"
 #include "selection/upgrade/ProjectUpgrade.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
@@ -5,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -44,6 +47,7 @@ private slots:
     void cutOffUnitFileIsOfferedToBeSetAside();
     void stoppedImportIsWholeWhenTheProgramStarts_data();
     void stoppedImportIsWholeWhenTheProgramStarts();
+    void headerSavedAfterTheImportKeepsItsStamp();
 };
 
 // The item stays hidden, and Ctrl+I still shows the window, modally, with nothing ticked and every text
@@ -303,6 +307,40 @@ void ImportWindowTest::stoppedImportIsWholeWhenTheProgramStarts() {
     QCOMPARE(listed, imported ? QStringList{"NoUnits"} : (QStringList{"Legacy", "NoUnits"}));
     for (const std::string& name : fixture.FilesOfFolder())
         QVERIFY2(!QString::fromStdString(name).endsWith(QStringLiteral(".pending")), name.c_str());
+}
+
+// The project window is open on the older project when Import (Ctrl+I) imports it. The header's Edit and
+// Update that follow ask nothing (the import changed nothing the Edit changes) and keep the version the
+// import stamped: the project is imported once, and Import no longer offers it.
+void ImportWindowTest::headerSavedAfterTheImportKeepsItsStamp() {
+    ProjectWindowsFixture fixture;
+    WriteProjects(fixture);
+    fixture.Click({"Legacy", "Project Details"});
+    project::frmProject* window = fixture.Main().ProjectWindow();
+    QVERIFY(window != nullptr);
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        shown->findChild<QListWidget*>(QStringLiteral("lstProject"))->setCurrentRow(0);
+        shown->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
+        shown->findChild<QToolButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    fixture.Main().ShowImportWindow();
+    QCOMPARE(fixture.Answers().Texts(), QStringList{"Project : Legacy is successfully imported"});
+    const auto stamp = [&fixture] { return fixture.Bytes(fixture.ProjectFile("Legacy", ".prj")).mid(446); };
+    QCOMPARE(stamp(), QByteArray("105  "));
+
+    fixture.Answers().Clear();
+    window->findChild<QToolButton*>(QStringLiteral("cmdEdit"))->click();
+    window->findChild<QLineEdit*>(QStringLiteral("txtLoc"))->setText(QStringLiteral("Harbour Front"));
+    window->findChild<QToolButton*>(QStringLiteral("cmdUpdate"))->click();
+    QCOMPARE(fixture.Answers().Texts(), QStringList{});
+    QVERIFY(fixture.State().EditMode.empty());
+    const engine::ProjectRecord saved = engine::ReadProjectRecord(fixture.Files("Legacy")).record;
+    QCOMPARE(saved.Location, std::string("Harbour Front"));
+    QCOMPARE(saved.Remarks, std::string("Remarks of an older project"));
+    QCOMPARE(stamp(), QByteArray("105  "));
+    QCOMPARE(project::ProjectsToUpgrade(fixture.ProjectsFolder()), std::vector<std::string>{"NoUnits"});
 }
 
 QTEST_MAIN(ImportWindowTest)

@@ -739,9 +739,8 @@ void DefaultsTabTest::setOverAnotherCopysDefaultsAsks() {
     fixture.Answers().Reply(agreed ? QMessageBox::Yes : QMessageBox::No);
     tab.Press("Command2");
     const QString question = QStringLiteral(
-        "The defaults of the project \"Alpha\" were set by another copy of the program since this tab showed "
-        "them. Save over them?\r\nYes replaces them by the defaults shown; No saves nothing and keeps the "
-        "defaults shown.");
+        "The defaults of the project \"Alpha\" were changed since this tab showed them. Save over them?\r\n"
+        "Yes replaces them by the defaults shown; No saves nothing and keeps the defaults shown.");
     if (!agreed) {
         QCOMPARE(fixture.Answers().Texts(), QStringList{question});
         QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);

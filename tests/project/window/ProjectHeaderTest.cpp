@@ -131,8 +131,9 @@ TEST(ProjectHeader, UntouchedBoxesKeepTheStoredBytes) {
 
 // Another copy of the program writes the project between the Edit of its header and the Update. A change of
 // the header stops the Update: nothing is written, and the stored header as compared is given back, over
-// which a save with consent writes. A unit stored meanwhile stamps only the revision date, which asks
-// nothing; the newer date stays.
+// which a save with consent writes. A unit stored meanwhile stamps only the revision date, and an import
+// (of this copy too) only the version, which the Edit does not change: neither asks anything, and the save
+// keeps them as stored (the newer revision date).
 struct HeaderMeanwhileCase {
     const char* name;
     std::function<void(const engine::ProjectFiles&)> otherCopy;
@@ -163,6 +164,9 @@ TEST_P(HeaderEditMeanwhile, ChangeIsNeverOverwrittenUnasked) {
     engine::ProjectRecord edited = shown;
     edited.Remarks = "Podium and roof";
     StampProjectRecord(edited, false, rt::DateSerial(2026, 5, 4), "300");
+    engine::ProjectRecord expected = edited;
+    expected.Version = stored.Version;
+    expected.RevisionDate = std::max(rt::DateSerial(2026, 5, 4), stored.RevisionDate);
     const std::optional<engine::RecordBytes> storedNow =
         SaveProjectHeader(Alpha(), edited, HeaderEditBase(shown));
     EXPECT_EQ(storedNow.has_value(), c.changed);
@@ -170,8 +174,6 @@ TEST_P(HeaderEditMeanwhile, ChangeIsNeverOverwrittenUnasked) {
         EXPECT_EQ(engine::ReadFileContents(Alpha().HeaderPath()), before);
         EXPECT_EQ(SaveProjectHeader(Alpha(), edited, *storedNow), std::nullopt);
     }
-    engine::ProjectRecord expected = edited;
-    expected.RevisionDate = std::max(rt::DateSerial(2026, 5, 4), stored.RevisionDate);
     EXPECT_EQ(edited, expected);
     EXPECT_EQ(engine::ReadProjectRecord(Alpha()).record, expected);
 }
@@ -189,7 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
                             true},
         // A clock a few days ahead: its date stays.
         HeaderMeanwhileCase{"UnitStoredOnALaterDay", UnitStoredOn(rt::DateSerial(2026, 5, 9)), false},
-        HeaderMeanwhileCase{"UnitStoredOnAnEarlierDay", UnitStoredOn(rt::DateSerial(2026, 5, 1)), false}),
+        HeaderMeanwhileCase{"UnitStoredOnAnEarlierDay", UnitStoredOn(rt::DateSerial(2026, 5, 1)), false},
+        HeaderMeanwhileCase{"VersionStampedByAnImport",
+                            [](const engine::ProjectFiles& project) {
+                                engine::ProjectRecord header = SampleHeader();
+                                header.Version = "300  ";
+                                engine::WriteProjectRecord(project, header);
+                            },
+                            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {

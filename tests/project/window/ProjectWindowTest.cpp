@@ -1,3 +1,4 @@
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/fixtures/WidestBoxValues.h"
 #include "tests/fixtures/WindowFit.h"
 #include "tests/project/ProjectWindowsFixture.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cerrno>
 #include <cstring>
 
 using namespace selvane;
@@ -100,7 +102,11 @@ private slots:
     void headerChangedMeanwhileAsks();
     void refusedNamesTouchNoProject_data();
     void refusedNamesTouchNoProject();
+    void unreadableProjectLeavesNoWindow_data();
+    void unreadableProjectLeavesNoWindow();
     void deleteTakesOnlyTheProjectsFiles();
+    void deleteWhoseFileCannotGoSaysWhatIsLeft_data();
+    void deleteWhoseFileCannotGoSaysWhatIsLeft();
     void closingWhileEditingGivesTheExplorerBack();
     void anotherWindowsAddStaysItsOwn_data();
     void anotherWindowsAddStaysItsOwn();
@@ -484,7 +490,7 @@ void ProjectWindowTest::headerChangedMeanwhileAsks() {
     fixture.Answers().Reply(agreed ? QMessageBox::Yes : QMessageBox::No);
     window.Press("cmdUpdate");
     const QStringList question{QStringLiteral(
-        "The project header of \"Alpha\" was changed by another copy of the program since the Edit began. "
+        "The project header of \"Alpha\" was changed since the Edit began. "
         "Save over that change?\r\nYes replaces it by the header shown; No saves nothing and keeps the "
         "header shown in Edit.")};
     QCOMPARE(fixture.Answers().Texts(), changed ? question : QStringList{});
@@ -601,6 +607,110 @@ void ProjectWindowTest::deleteTakesOnlyTheProjectsFiles() {
     QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
     QCOMPARE(fixture.Tree()->topLevelItem(0)->childCount(), 3);
     QVERIFY(fixture.Node({"Alpha"}) == nullptr);
+}
+
+void ProjectWindowTest::deleteWhoseFileCannotGoSaysWhatIsLeft_data() {
+    QTest::addColumn<QString>("refused"); // the extension of the file that cannot be removed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the header: nothing deleted")
+        << ".prj"
+        << "The project Alpha was not deleted; it stays as it was. Its header file could not be deleted:\n"
+           "Alpha.prj: Input/output error";
+    QTest::newRow("the unit file: the rest deleted")
+        << ".fcu"
+        << "The project Alpha was not deleted completely. These files could not be deleted:\n"
+           "Alpha.fcu: Input/output error\n"
+           "They are deleted with the next deletion of a project, or before a new project named Alpha is "
+           "made.";
+}
+
+// Delete Project whose removal of one file fails says what is left and what becomes of it. A header that
+// cannot go stops the deletion: nothing is deleted, the window stays on the project and the explorer lists
+// it. A later file stays with the lock file, the project is no longer listed and its window closes, and the
+// next deletion of a project removes what is left.
+void ProjectWindowTest::deleteWhoseFileCannotGoSaysWhatIsLeft() {
+    QFETCH(QString, refused);
+    QFETCH(QString, message);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.WriteProject("Beta");
+    for (const char* extension : {".def", ".fcu"}) {
+        fixture.WriteBytes(fixture.ProjectFile("Alpha", extension), "");
+    }
+    fixture.Click({"Alpha", "Project Details"});
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    {
+        const selvane::testing::FailingFileCall failing(fixture.ProjectFile("Alpha", refused.toStdString()),
+                                                        selvane::testing::FileCall::Remove, EIO);
+        window.Press("cmdDelete"); // answered OK
+    }
+    QCOMPARE(fixture.Answers().Texts().mid(1), QStringList{message});
+    QCOMPARE(fixture.Answers().seen.last().icon, QMessageBox::Warning);
+    if (refused == QLatin1String(".prj")) {
+        QCOMPARE(fixture.FilesOfFolder(),
+                 (std::vector<std::string>{"Alpha.def", "Alpha.fcu", "Alpha.lock", "Alpha.prj", "Beta.prj"}));
+        QVERIFY(window.Window() != nullptr);
+        QCOMPARE(window.Window()->ShownProject(), std::string("Alpha"));
+        QVERIFY(fixture.Node({"Alpha"}) != nullptr);
+        return;
+    }
+    QCOMPARE(fixture.FilesOfFolder(), (std::vector<std::string>{"Alpha.fcu", "Alpha.lock", "Beta.prj"}));
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QVERIFY(fixture.Node({"Alpha"}) == nullptr);
+    fixture.Click({"Beta", "Project Details"});
+    fixture.Answers().Clear();
+    window.Press("cmdDelete");
+    QCOMPARE(fixture.Answers().seen.size(), 1); // the question alone
+    QCOMPARE(fixture.FilesOfFolder(), std::vector<std::string>{});
+}
+
+void ProjectWindowTest::unreadableProjectLeavesNoWindow_data() {
+    QTest::addColumn<QString>("file");  // the extension of the file whose status cannot be had
+    QTest::addColumn<bool>("reopened"); // the window is open on Beta before
+    for (const char* file : {".fcu", ".def"}) {
+        QTest::addRow("%s, the window opened", file) << file << false;
+        QTest::addRow("%s, the window on Beta", file) << file << true;
+    }
+}
+
+// Project Details of a project one of whose files cannot be read (a share that stopped answering, a disk
+// error) tells the file and shows no window: neither one left empty, nor the window before still showing the
+// project before, nor a header without its defaults. Once the file can be read, the project opens.
+void ProjectWindowTest::unreadableProjectLeavesNoWindow() {
+    QFETCH(QString, file);
+    QFETCH(bool, reopened);
+    ProjectWindowsFixture fixture;
+    WindowDriver window(fixture);
+    fixture.WriteProject("Alpha", SampleHeader());
+    fixture.WriteProject("Beta");
+    fixture.WriteBytes(fixture.ProjectFile("Alpha", ".fcu"), "");
+    engine::DefaultsRecord defaults;
+    defaults.series = "QBRA";
+    engine::WriteDefaultsRecord(fixture.Files("Alpha"), defaults);
+    if (reopened) {
+        fixture.Click({"Beta", "Project Details"});
+        QVERIFY(window.Window() != nullptr);
+    }
+    const std::filesystem::path path = fixture.ProjectFile("Alpha", file.toStdString());
+    {
+        const selvane::testing::FailingFileCall failing(path, selvane::testing::FileCall::Stat, EIO);
+        fixture.Click({"Alpha", "Project Details"});
+    }
+    const QString said = fixture.Answers().Texts().join(QLatin1Char('|'));
+    QVERIFY2(said.contains(QString::fromStdString("Cannot read the file \"" + path.string() +
+                                                  "\": Input/output error.")),
+             qPrintable(said));
+    QTRY_VERIFY(fixture.Main().ProjectWindow() == nullptr);
+    QTRY_VERIFY(fixture.Main().findChildren<frmProject*>().isEmpty());
+    QVERIFY(fixture.Tree()->isEnabled());
+    QVERIFY(fixture.State().EditMode.empty());
+
+    fixture.Answers().Clear();
+    fixture.Click({"Alpha", "Project Details"});
+    QVERIFY(window.Window() != nullptr);
+    QCOMPARE(window.Box("txtLoc")->text(), QStringLiteral("Dubai Marina"));
+    QVERIFY(fixture.Answers().seen.isEmpty());
 }
 
 // Closing the window in the editing layout ends its Add and gives back the explorer and New Project.

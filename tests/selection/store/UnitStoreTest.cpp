@@ -308,10 +308,9 @@ TEST_P(UnitStoreEditMeanwhileTest, ChangeOfTheUnitIsNeverOverwrittenUnasked) {
         EXPECT_EQ(result.message, RecordGoneMessage(edited));
         return;
     }
-    EXPECT_EQ(
-        result.message,
-        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began. Save over that "
-        "change?\r\nYes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
+    EXPECT_EQ(result.message,
+              "Unit Tag FCU-1 was changed since the Edit began. Save over that change?\r\n"
+              "Yes replaces it by the unit shown; No saves nothing and keeps the unit shown in Edit.");
     // While the engineer is asked, the other copy changes the unit once more: that change is asked about too.
     engine::UnitRecord again = *opened;
     again.qty = 3;
@@ -445,8 +444,8 @@ TEST_P(UnitStoreSharedTagTest, DeleteOfAUnitMovedMeanwhileDeletesNothing) {
     EXPECT_TRUE(deleted.changedMeanwhile);
     EXPECT_FALSE(deleted.next.has_value());
     EXPECT_EQ(deleted.notice,
-              "The units of the Unit Tag FCU-1 were changed by another copy of the program since "
-              "this one was shown; it was not deleted. Please open it again from the list.");
+              "The units of the Unit Tag FCU-1 were changed since this one was shown; it was not deleted. "
+              "Please open it again from the list.");
     EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), before);
 }
 

@@ -564,8 +564,8 @@ void UnitStoreListTest::deleteOfAUnitOfATagMovedMeanwhileDeletesNothing() {
     QCOMPARE(list.bed.messages.Texts().size(), 2);
     QCOMPARE(
         list.bed.messages.Texts().last(),
-        QString("The units of the Unit Tag U1 were changed by another copy of the program since this one was "
-                "shown; it was not deleted. Please open it again from the list."));
+        QString("The units of the Unit Tag U1 were changed since this one was shown; it was not deleted. "
+                "Please open it again from the list."));
     QCOMPARE(list.Records(), before);
     QVERIFY(list.window->Unit().unitTag.empty());
     QCOMPARE(list.Cell(2, 1).trimmed(), QString("U1"));

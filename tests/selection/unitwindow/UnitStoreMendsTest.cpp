@@ -196,8 +196,7 @@ void UnitStoreMendsTest::editOfAUnitChangedMeanwhileAsks() {
     bed.messages.answers = {agreed};
     Find<QAbstractButton>(window.get(), "cmdUpdate")->click();
     const QString said = bed.messages.Texts().join("|");
-    const QString question =
-        "Unit Tag FCU-1 was changed by another copy of the program since the Edit began.";
+    const QString question = "Unit Tag FCU-1 was changed since the Edit began.";
     QCOMPARE(said.contains(question), changed);
     if (changed) {
         QCOMPARE(bed.messages.shown.front().buttons, WindowMessage::Buttons::YesNo);
