@@ -53,9 +53,14 @@ endfunction()
 # gives the whole run. A test program that takes longer names its own (TIMEOUT).
 set(SELVANE_TEST_TIMEOUT 180)
 
-# selvane_test_timeout(<out> <seconds>): the TIMEOUT of a test that a plain build runs within `seconds`; the
-# sanitizers' instrumentation makes the tests several times slower.
-function(selvane_test_timeout out seconds)
+# selvane_test_timeout(<out> [<seconds>]): the TIMEOUT of a test that a plain build runs within `seconds`
+# (SELVANE_TEST_TIMEOUT when none is given); the sanitizers' instrumentation makes the tests several times
+# slower.
+function(selvane_test_timeout out)
+  set(seconds ${ARGN})
+  if(NOT seconds)
+    set(seconds ${SELVANE_TEST_TIMEOUT})
+  endif()
   if(SELVANE_BUILD_SANITIZED)
     math(EXPR seconds "${seconds} * 4")
   endif()
@@ -67,9 +72,6 @@ endfunction()
 # TIMEOUT (SELVANE_TEST_TIMEOUT unless given).
 function(selvane_test_properties)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "" ${ARGN})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT ${SELVANE_TEST_TIMEOUT})
-  endif()
   selvane_test_timeout(timeout ${ARG_TIMEOUT})
   set_tests_properties(${ARG_UNPARSED_ARGUMENTS} PROPERTIES ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}"
     FIXTURES_REQUIRED program_folder LABELS ${ARG_LABEL} TIMEOUT ${timeout})
@@ -87,9 +89,6 @@ function(selvane_gtest)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ${ARG_NAME}.)
   # The tests get their properties once ctest has listed them (${ARG_NAME}_TESTS): the PROPERTIES of
   # gtest_discover_tests would cut the environment, a list, into pieces.
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT ${SELVANE_TEST_TIMEOUT})
-  endif()
   selvane_test_timeout(timeout ${ARG_TIMEOUT})
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
   file(WRITE ${properties} "if(DEFINED ${ARG_NAME}_TESTS)
@@ -218,7 +217,7 @@ function(selvane_program_folder_check)
     COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/ProgramFolderState.cmake
             -DWORK=${CMAKE_BINARY_DIR}/program_folder_state_check
             -P ${CMAKE_SOURCE_DIR}/tests/cmake/ProgramFolderStateTest.cmake)
-  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  selvane_test_timeout(timeout)
   set_tests_properties(program_folder_note program_folder_check program_folder_state_check PROPERTIES
     TIMEOUT ${timeout})
 endfunction()
@@ -229,7 +228,7 @@ function(selvane_test_timeouts_check)
   add_test(NAME test_timeouts
     COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR}
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckTestTimeouts.cmake)
-  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  selvane_test_timeout(timeout)
   set_tests_properties(test_timeouts PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
@@ -268,6 +267,6 @@ function(selvane_layer_check)
   add_test(NAME layer_order_check
     COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayerOrder.cmake
             -DWORK=${CMAKE_BINARY_DIR}/layer_order_check -P ${CMAKE_SOURCE_DIR}/tests/cmake/CheckLayerOrderTest.cmake)
-  selvane_test_timeout(timeout ${SELVANE_TEST_TIMEOUT})
+  selvane_test_timeout(timeout)
   set_tests_properties(layer_order layer_order_check PROPERTIES TIMEOUT ${timeout})
 endfunction()
