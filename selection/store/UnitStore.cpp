@@ -46,18 +46,6 @@ std::string SpeedAirFlow(const engine::UnitRecord& unit) {
     return {};
 }
 
-// The stored form of the `occurrence`-th record that carries the unit's tag as the rewrite matches it; none
-// when no record is.
-std::optional<engine::RecordBytes> StoredFormOfTag(const engine::ProjectFiles& project,
-                                                   const engine::UnitRecord& unit, std::size_t occurrence) {
-    const std::optional<engine::UnitRecord> stored =
-        engine::FindUnitRecord(project, engine::StoredUnitTag(engine::EncodeRecord(unit)), occurrence);
-    if (!stored) {
-        return std::nullopt;
-    }
-    return StoredForm(*stored);
-}
-
 // "first" to "tenth", then "11th" and on.
 std::string Ordinal(std::size_t n) {
     constexpr std::array<const char*, 10> kWords = {"first", "second",  "third",  "fourth", "fifth",
@@ -82,13 +70,15 @@ std::string NotSavedPrefix(const engine::UnitRecord& unit) {
 
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
-                      const std::optional<engine::RecordBytes>& beganFrom, std::size_t occurrence) {
+                      const std::optional<engine::RecordBytes>& beganFrom, std::size_t occurrence,
+                      bool tagShared) {
     if (std::string message = UnstorableTextMessage(unit); !message.empty()) {
         return {StoreOutcome::Unstorable, std::move(message)};
     }
     // From the duplicate check to the revision date no other copy of the program changes the project.
     std::optional<engine::ProjectLock> lock;
     std::size_t unitsOfTag = 1;
+    std::size_t place = occurrence; // "Edit": which record of the tag is written over
     try {
         lock.emplace(project);
         if (editMode == "Add") {
@@ -101,17 +91,27 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             // A rewrite copies whole records only: a cut-off record is refused before anything is written.
             engine::RefuseCutOffUnitFile(project, "the unit was not saved");
             if (beganFrom) {
-                std::optional<engine::RecordBytes> storedNow = StoredFormOfTag(project, unit, occurrence);
-                if (!storedNow) {
+                ShownUnitPlace found = FindShownUnit(project, unit, occurrence, *beganFrom);
+                if (tagShared || found.unitsOfTag > 1) {
+                    // The record of its place may be another unit of the tag: never one to save over.
+                    if (found.unitsOfTag == 0) {
+                        return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
+                    }
+                    if (!found.occurrence) {
+                        return {StoreOutcome::SharedTagChanged,
+                                SharedTagChangedMessage(unit, "it was not saved. Please cancel the Edit and "
+                                                              "open it again from the list")};
+                    }
+                    place = *found.occurrence;
+                } else if (!found.formAtPlace) {
                     return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
-                }
-                if (*storedNow != *beganFrom) {
+                } else if (*found.formAtPlace != *beganFrom) {
                     return {StoreOutcome::ChangedMeanwhile, ChangedMeanwhileMessage(unit),
-                            std::move(*storedNow)};
+                            std::move(*found.formAtPlace)};
                 }
             }
-            unitsOfTag = engine::ReplaceUnitRecord(project, unit, occurrence).recordsMatched;
-            if (unitsOfTag < occurrence) {
+            unitsOfTag = engine::ReplaceUnitRecord(project, unit, place).recordsMatched;
+            if (unitsOfTag < place) {
                 return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
             }
         }
@@ -130,9 +130,10 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
                 "Unit Tag " + engine::TextAsShown(unit.unitTag) +
                     " is saved, but the project's revision date was not changed. " + error.what(),
                 {},
-                unitsOfTag};
+                unitsOfTag,
+                place};
     }
-    return {StoreOutcome::Stored, {}, {}, unitsOfTag};
+    return {StoreOutcome::Stored, {}, {}, unitsOfTag, place};
 }
 
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
@@ -174,19 +175,48 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
            (one ? "; the other stays as it is." : "; the others stay as they are.");
 }
 
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                             std::size_t occurrence, const engine::RecordBytes& shownAs) {
+    const std::string tag = engine::StoredUnitTag(engine::EncodeRecord(unit));
+    ShownUnitPlace place;
+    std::optional<std::size_t> atOrBefore;
+    std::optional<std::size_t> after;
+    engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
+        if (engine::StoredUnitTag(bytes) != tag) {
+            return;
+        }
+        const std::size_t at = ++place.unitsOfTag;
+        engine::RecordBytes form = StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
+        if (form == shownAs) {
+            if (at <= occurrence) {
+                atOrBefore = at;
+            } else if (!after) {
+                after = at;
+            }
+        }
+        if (at == occurrence) {
+            place.formAtPlace = std::move(form);
+        }
+    });
+    place.occurrence = atOrBefore ? atOrBefore : after;
+    return place;
+}
+
+std::string SharedTagChangedMessage(const engine::UnitRecord& unit, std::string_view refused) {
+    return "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
+           " were changed since this one was shown; " + std::string(refused) + ".";
+}
+
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                         std::size_t occurrence, const std::optional<engine::RecordBytes>& shownAs) {
     std::optional<engine::ProjectLock> lock;
     try {
         lock.emplace(project);
         engine::RefuseCutOffUnitFile(project, "the unit was not deleted");
-        if (shownAs && StoredFormOfTag(project, unit, occurrence) != shownAs) {
-            return {
-                std::nullopt,
-                "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
-                    " were changed since this one was shown; it was not deleted. Please open it again from "
-                    "the list.",
-                true};
+        if (shownAs && FindShownUnit(project, unit, occurrence, *shownAs).formAtPlace != shownAs) {
+            return {std::nullopt,
+                    SharedTagChangedMessage(unit, "it was not deleted. Please open it again from the list"),
+                    true};
         }
         engine::CopyUnitsExceptCurrent(project, unit, occurrence);
     } catch (const engine::CutOffUnitFile&) {

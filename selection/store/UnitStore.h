@@ -21,6 +21,9 @@ enum class StoreOutcome {
     // "Edit": the stored unit is no longer the one the edit began from (another copy of the program changed
     // it); nothing written
     ChangedMeanwhile,
+    // "Edit" of one of several units of a tag: none of the records of the tag is the unit the edit began
+    // from any more (another copy of the program changed or deleted it); nothing written
+    SharedTagChanged,
 };
 
 // What became of a unit to store, and what the engineer is told of it ("" when it was stored and dated).
@@ -31,8 +34,9 @@ struct StoreResult {
     // store made with the engineer's consent, it lets that store write over this change and no later one.
     engine::RecordBytes storedNow = {};
     // "Edit" stored: the records that carry the unit's tag, the one written over among them (the others
-    // kept as they were; see SharedTagMessage).
+    // kept as they were; see SharedTagMessage), and which of them it is now.
     std::size_t unitsOfTag = 1;
+    std::size_t occurrence = 1;
 };
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag as the unit file holds
@@ -49,11 +53,29 @@ struct StoreResult {
 // header file is gone, are thrown as a failed write. An "Edit" given `beganFrom`, the stored form
 // (StoredForm) of the unit as the window read it when its edit began (or as it last stored it), writes only
 // while that record of the tag still has that stored form: else nothing is written and the outcome is
-// ChangedMeanwhile, whose message asks whether to save over that change.
+// ChangedMeanwhile, whose message asks whether to save over that change. Where several records carry the tag,
+// now or when the unit was opened (`tagShared`), the record of that place may be another unit of the tag
+// (another copy of the program deleted one before it): the unit the edit began from is then found by its
+// stored form among them (FindShownUnit) and written over in its place, or, when none has that form, nothing
+// is written and the outcome is SharedTagChanged; no other unit of the tag is ever offered to be saved over.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
                       const std::optional<engine::RecordBytes>& beganFrom = std::nullopt,
-                      std::size_t occurrence = 1);
+                      std::size_t occurrence = 1, bool tagShared = false);
+
+// Where the unit a window shows stands among the records that carry its tag (as the unit file holds it).
+struct ShownUnitPlace {
+    std::size_t unitsOfTag = 0;
+    // Which of them has the stored form shown, the one nearest the place the window named: that place when
+    // it has, else the nearest before it (deleting earlier units of the tag moves a unit forward), else the
+    // first after it; none when no record of the tag has that form.
+    std::optional<std::size_t> occurrence;
+    // The stored form (StoredForm) of the record at the place the window named; none when there is none.
+    std::optional<engine::RecordBytes> formAtPlace;
+};
+// Reads the unit file once, record by record; the unit is named by its tag, `occurrence` and `shownAs`.
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                             std::size_t occurrence, const engine::RecordBytes& shownAs);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
@@ -74,6 +96,10 @@ std::string UnstorableTextMessage(const engine::UnitRecord& unit);
 // when the tag is the unit's own (`unitsOfTag` 1 or less).
 std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurrence, std::size_t unitsOfTag,
                              std::string_view done);
+// What the engineer is told when the unit shown, one of several units of its tag, is no longer among them as
+// shown (another copy of the program changed or deleted it): "The units of the Unit Tag FCU-1 were changed
+// since this one was shown; " and what was not done, with what to do (`refused`), and a full stop.
+std::string SharedTagChangedMessage(const engine::UnitRecord& unit, std::string_view refused);
 
 // What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
 // when that could not be read, none and the message that says the unit is deleted all the same. Or, when

@@ -262,8 +262,11 @@ private:
     std::string RelistChangedUnits();
     // Edit and Delete of a unit the unit file no longer holds: ForgetGoneUnit; none then. A project whose
     // header file is gone is told as gone (TellsProjectGone) and no unit of it is said deleted; none then
-    // too. Else the number of units that carry its tag, its own among them.
-    std::optional<std::size_t> UnitStillStored();
+    // too. One of several units of its tag is found by its stored form among them (FindShownUnit), and its
+    // place taken as found; when none has that form, nobody can tell whether it was changed or deleted, and
+    // ForgetGoneUnit says so, with what was not done (`refused`, as SharedTagChangedMessage ends). Else the
+    // number of units that carry its tag, its own among them.
+    std::optional<std::size_t> UnitStillStored(std::string_view refused);
     // True, once the engineer is told, when the header file of the window's project is gone (deleted, or on
     // a share no longer mounted): what was to be done (`outcome`, as engine::ProjectGoneMessage ends) is not.
     bool TellsProjectGone(std::string_view outcome);

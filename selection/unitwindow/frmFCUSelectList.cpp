@@ -211,16 +211,29 @@ void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
     }
 }
 
-std::optional<std::size_t> frmFCUSelect::UnitStillStored() {
+std::optional<std::size_t> frmFCUSelect::UnitStillStored(std::string_view refused) {
     if (TellsProjectGone("nothing was changed")) {
         return std::nullopt;
     }
-    if (const auto stored =
-            engine::FindUnitOfTag(ProjectFilesOf(state_, project_), unit_.unitTag, unitOccurrence_)) {
-        return stored->unitsOfTag;
+    const ShownUnitPlace place = FindShownUnit(ProjectFilesOf(state_, project_), unit_, unitOccurrence_,
+                                               editBase_.value_or(StoredForm(unit_)));
+    if (place.unitsOfTag == 0) {
+        ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
+        return std::nullopt;
     }
-    ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
-    return std::nullopt;
+    if (place.occurrence && *place.occurrence != unitOccurrence_) {
+        // Moved by another copy's deletion of an earlier unit of the tag: the lists show it where it is now.
+        unitOccurrence_ = *place.occurrence;
+        RebuildUnitList();
+        if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
+            Inform(QString::fromStdString(relisted));
+        }
+    } else if (!place.occurrence && (place.unitsOfTag > 1 || tagSharedWhenOpened_ || !place.formAtPlace)) {
+        // The record of its place is another unit of the tag, or this one changed: nobody can tell which.
+        ForgetGoneUnit(SharedTagChangedMessage(unit_, refused));
+        return std::nullopt;
+    }
+    return place.unitsOfTag;
 }
 
 bool frmFCUSelect::TellsProjectGone(std::string_view outcome) {
@@ -306,7 +319,8 @@ void frmFCUSelect::Edit() {
     if (size == nullptr || size->text().trimmed().isEmpty()) {
         return;
     }
-    const std::optional<std::size_t> unitsOfTag = UnitStillStored();
+    const std::optional<std::size_t> unitsOfTag =
+        UnitStillStored("it was not opened for Edit. Please open it again from the list");
     if (!unitsOfTag) {
         return;
     }
@@ -373,7 +387,8 @@ void frmFCUSelect::Delete() {
     if (ui_->txtUnitTag->text().trimmed().isEmpty() || engine::TextAsShown(unit_.unitTag).empty()) {
         return;
     }
-    const std::optional<std::size_t> unitsOfTag = UnitStillStored();
+    const std::optional<std::size_t> unitsOfTag =
+        UnitStillStored("it was not deleted. Please open it again from the list");
     if (!unitsOfTag) {
         return;
     }

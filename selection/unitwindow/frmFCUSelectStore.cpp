@@ -267,7 +267,8 @@ std::optional<StoreResult> frmFCUSelect::StoreWithConsent(const engine::ProjectF
     std::optional<StoreResult> stored;
     const auto store = [&](const std::optional<engine::RecordBytes>& beganFrom) {
         stored = OverCutOffRecord(project, ask, [&] {
-            return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom, unitOccurrence_);
+            return StoreUnit(project, unit_, editMode_, rt::Today(), beganFrom, unitOccurrence_,
+                             tagSharedWhenOpened_);
         });
         return stored && stored->outcome == StoreOutcome::ChangedMeanwhile ? std::optional(stored->storedNow)
                                                                            : std::nullopt;
@@ -355,7 +356,7 @@ bool frmFCUSelect::Update() {
         if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
             said += " " + relisted;
         }
-        Inform(QString::fromStdString(said));
+        ShowNotices({{said, NoticeIcon::Critical}});
         return false;
     }
     if (!stored) {
@@ -378,6 +379,17 @@ bool frmFCUSelect::Update() {
     case StoreOutcome::RecordGone:
         ForgetGoneUnit(result.message);
         return false;
+    case StoreOutcome::SharedTagChanged: {
+        // The edit stays on screen, for the engineer to see what was not saved; the lists show the units of
+        // the tag as they are now.
+        std::string said = result.message;
+        RebuildUnitList();
+        if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
+            said += " " + relisted;
+        }
+        ShowNotices({{said, NoticeIcon::Critical}});
+        return false;
+    }
     case StoreOutcome::ChangedMeanwhile: // answered in StoreWithConsent
     case StoreOutcome::Stored:
     case StoreOutcome::StoredUndated:
@@ -392,6 +404,8 @@ bool frmFCUSelect::Update() {
     if (editMode_ == "Add") {
         unitOccurrence_ = 1; // a tag the unit file held already is refused
         tagSharedWhenOpened_ = false;
+    } else {
+        unitOccurrence_ = result.occurrence; // found again where another copy's deletion moved it
     }
     std::string said = result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message;
     if (const std::string shared = SharedTagMessage(unit, unitOccurrence_, result.unitsOfTag, "changed");

@@ -953,6 +953,7 @@ void UnitWindowsRoadTest::anAddThatCannotBeUndoneShowsWhatTheFileHolds() {
                  said.contains(QStringLiteral("so it may hold the new record.")) &&
                  !said.contains("not saved"),
              qPrintable(said));
+    QCOMPARE(driver.Answers().seen.last().icon, QMessageBox::Critical); // a failure, shown as one
     QStringList held;
     for (const engine::UnitRecord& unit : engine::ReadUnitFile(files).records) {
         held << QString::fromStdString(engine::TextAsShown(unit.unitTag));

@@ -11,7 +11,9 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace selvane;
@@ -358,7 +360,7 @@ TEST_F(UnitStoreHeaderTest, EditBeginsFromWhatTheLastUpdateStored) {
 // A unit file holding two units of one tag (put together by hand, or by an import of an earlier version):
 // FCU-1 "First unit" of quantity 2, FCU-2, FCU-1 "Second unit" of quantity 5. The list tells each FCU-1 by
 // which of the two it is; an Edit or a Delete of either changes it alone, the other units keeping their
-// bytes, and another copy's change is asked about for the unit it changed alone.
+// bytes, and another copy's change of the unit edited refuses its Update.
 class UnitStoreSharedTagTest : public selvane::testing::TemporaryFolderFixture,
                                public ::testing::WithParamInterface<std::size_t> {
 protected:
@@ -412,17 +414,22 @@ TEST_P(UnitStoreSharedTagTest, EditAndDeleteChangeTheUnitOpenedAlone) {
     expected[record] = AsRead(edited);
     EXPECT_EQ(engine::ReadUnitFile(Project()).records, expected);
 
+    // Another copy changes this unit: no record of the tag is the unit the edit began from, and which of
+    // them became what, nobody can tell; nothing is offered to be saved over.
     engine::UnitRecord meanwhile = edited;
     meanwhile.Loc = "Changed meanwhile";
     ASSERT_EQ(StoreUnit(Project(), meanwhile, "Edit", 46002, std::nullopt, occurrence).outcome,
               StoreOutcome::Stored);
-    const std::string asked = engine::ReadFileContents(Project().UnitsPath());
+    const std::string refused = engine::ReadFileContents(Project().UnitsPath());
     edited.qty = 4;
     const StoreResult overOther =
-        StoreUnit(Project(), edited, "Edit", 46003, StoredForm(expected[record]), occurrence);
-    EXPECT_EQ(overOther.outcome, StoreOutcome::ChangedMeanwhile);
-    EXPECT_EQ(overOther.storedNow, StoredForm(meanwhile));
-    EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), asked);
+        StoreUnit(Project(), edited, "Edit", 46003, StoredForm(expected[record]), occurrence, true);
+    EXPECT_EQ(overOther.outcome, StoreOutcome::SharedTagChanged);
+    EXPECT_EQ(
+        overOther.message,
+        "The units of the Unit Tag FCU-1 were changed since this one was shown; it was not saved. Please "
+        "cancel the Edit and open it again from the list.");
+    EXPECT_EQ(engine::ReadFileContents(Project().UnitsPath()), refused);
 
     // The Delete of this unit leaves the other unit of its tag and FCU-2 as they are.
     expected[record] = AsRead(meanwhile);
@@ -451,6 +458,141 @@ TEST_P(UnitStoreSharedTagTest, DeleteOfAUnitMovedMeanwhileDeletesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitStoreSharedTagTest, ::testing::Values(1, 2),
                          [](const auto& info) { return info.param == 1 ? "First" : "Second"; });
+
+// A unit file holding three units of FCU-1 (A, B and C) and FCU-2; another copy of the program deletes or
+// changes units of the tag while one of them is edited, and the Update is made answering Yes to every
+// question, as the unit window asks them. The unit edited is found by its stored form among the units of its
+// tag and written over where it stands now, asking nothing; when it is found nowhere (changed or deleted) the
+// Update is refused and writes nothing. No other unit ever changes.
+struct SharedEditCase {
+    const char* name;
+    std::vector<engine::UnitRecord> file; // the unit file when the unit is opened
+    std::size_t edited;                   // the occurrence of FCU-1 opened and edited
+    // What the other copy does meanwhile, each an "Edit" (a unit of another location or quantity stored at
+    // that occurrence) or a "Delete" of the unit at that occurrence, in turn.
+    std::vector<std::pair<std::string, std::size_t>> meanwhile;
+    StoreOutcome outcome;
+    std::size_t storedAt; // Stored: the occurrence written over
+};
+
+void PrintTo(const SharedEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnitStoreSharedEditTest : public selvane::testing::TemporaryFolderFixture,
+                                public ::testing::WithParamInterface<SharedEditCase> {};
+
+const engine::UnitRecord kA = Unit("FCU-1", "A", 1);
+const engine::UnitRecord kB = Unit("FCU-1", "B", 5);
+const engine::UnitRecord kC = Unit("FCU-1", "C", 7);
+const engine::UnitRecord kOther = Unit("FCU-2");
+
+TEST_P(UnitStoreSharedEditTest, StoresOverTheUnitEditedOrNothing) {
+    const SharedEditCase& c = GetParam();
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+    for (const engine::UnitRecord& unit : c.file) {
+        engine::AppendUnitRecord(project, unit);
+    }
+    const std::optional<engine::UnitOfTag> opened = engine::FindUnitOfTag(project, "FCU-1", c.edited);
+    ASSERT_TRUE(opened.has_value());
+    const bool sharedWhenOpened = opened->unitsOfTag > 1;
+
+    for (const auto& [action, occurrence] : c.meanwhile) {
+        const engine::UnitRecord there = *engine::FindUnitRecord(project, "FCU-1", occurrence);
+        if (action == "Delete") {
+            ASSERT_FALSE(DeleteUnit(project, there, occurrence).changedMeanwhile);
+        } else {
+            engine::UnitRecord changed = there;
+            changed.Loc += " changed";
+            ASSERT_EQ(StoreUnit(project, changed, "Edit", 46001, std::nullopt, occurrence).outcome,
+                      StoreOutcome::Stored);
+        }
+    }
+    const std::vector<engine::UnitRecord> before = engine::ReadUnitFile(project).records;
+
+    engine::UnitRecord edited = opened->record;
+    edited.qty = 9;
+    int questions = 0;
+    std::optional<StoreResult> stored;
+    const bool saved = SaveAskingOverChanges(
+        std::optional(StoredForm(opened->record)),
+        [&](const std::optional<engine::RecordBytes>& beganFrom) {
+            stored = StoreUnit(project, edited, "Edit", 46002, beganFrom, c.edited, sharedWhenOpened);
+            return stored->outcome == StoreOutcome::ChangedMeanwhile ? std::optional(stored->storedNow)
+                                                                     : std::nullopt;
+        },
+        [&] {
+            ++questions;
+            return true;
+        });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(questions, 0);
+    ASSERT_EQ(stored->outcome, c.outcome) << stored->message;
+
+    // The unit file as before the Update, but for the unit edited where it stands now.
+    std::vector<engine::UnitRecord> expected = before;
+    if (c.outcome == StoreOutcome::Stored) {
+        EXPECT_EQ(stored->occurrence, c.storedAt);
+        std::size_t ofTag = 0;
+        for (engine::UnitRecord& record : expected) {
+            if (engine::TextAsShown(record.unitTag) == "FCU-1" && ++ofTag == c.storedAt) {
+                EXPECT_EQ(StoredForm(record), StoredForm(opened->record));
+                record = engine::DecodeRecord<engine::UnitRecord>(engine::EncodeRecord(edited));
+            }
+        }
+    }
+    EXPECT_EQ(engine::ReadUnitFile(project).records, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitStoreSharedEditTest,
+    ::testing::Values(
+        SharedEditCase{"SecondAfterTheFirstIsDeleted",
+                       {kA, kB, kOther, kC},
+                       2,
+                       {{"Delete", 1}},
+                       StoreOutcome::Stored,
+                       1},
+        SharedEditCase{
+            "ThirdAfterTheFirstIsChanged", {kA, kB, kOther, kC}, 3, {{"Edit", 1}}, StoreOutcome::Stored, 3},
+        SharedEditCase{
+            "ThirdAfterTheFirstIsDeleted", {kA, kB, kOther, kC}, 3, {{"Delete", 1}}, StoreOutcome::Stored, 2},
+        SharedEditCase{"SecondOfTwoAfterTheFirstIsDeleted",
+                       {kA, kOther, kB},
+                       2,
+                       {{"Delete", 1}},
+                       StoreOutcome::Stored,
+                       1},
+        SharedEditCase{"SecondAfterItIsDeleted",
+                       {kA, kB, kOther, kC},
+                       2,
+                       {{"Delete", 2}},
+                       StoreOutcome::SharedTagChanged,
+                       0},
+        SharedEditCase{"SecondAfterItIsChanged",
+                       {kA, kB, kOther, kC},
+                       2,
+                       {{"Edit", 2}},
+                       StoreOutcome::SharedTagChanged,
+                       0},
+        // The unit edited deleted, the one that moved into its place the last of its tag.
+        SharedEditCase{"FirstOfTwoAfterItIsDeleted",
+                       {kA, kOther, kB},
+                       1,
+                       {{"Delete", 1}},
+                       StoreOutcome::SharedTagChanged,
+                       0},
+        // Two units stored alike: the one edited is the one nearest its place, the other stays.
+        SharedEditCase{
+            "TwinAfterTheFirstIsDeleted", {kA, kB, kOther, kB}, 3, {{"Delete", 1}}, StoreOutcome::Stored, 2},
+        SharedEditCase{"EveryUnitOfTheTagDeleted",
+                       {kA, kOther, kB},
+                       2,
+                       {{"Delete", 1}, {"Delete", 1}},
+                       StoreOutcome::RecordGone,
+                       0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What the engineer is told of an Edit or a Delete of one of several units of a tag; nothing of a unit
 // whose tag is its own.

@@ -37,7 +37,12 @@ private slots:
     void editOfOneOfTheUnitsOfATagChangesItAlone();
     void deleteRemovesTheUnitOpenedAlone_data();
     void deleteRemovesTheUnitOpenedAlone();
-    void deleteOfAUnitOfATagMovedMeanwhileDeletesNothing();
+    void editOfAUnitMovedMeanwhileWritesOverItAlone_data();
+    void editOfAUnitMovedMeanwhileWritesOverItAlone();
+    void unitMovedMeanwhileIsEditedAndDeletedAsItself_data();
+    void unitMovedMeanwhileIsEditedAndDeletedAsItself();
+    void unitOfATagChangedMeanwhileIsRefused_data();
+    void unitOfATagChangedMeanwhileIsRefused();
     void deletingTheLastUnitShowsTheDefaults();
     void failedDeleteLeavesFileAndWindow();
 };
@@ -390,7 +395,10 @@ namespace {
 // version leaves it: U1 "First unit" of quantity 2, U2, a record of zero bytes, U1 "Second unit" of
 // quantity 5.
 struct SharedTagBed : ListBed {
-    SharedTagBed() {
+    explicit SharedTagBed(std::vector<engine::UnitRecord> file = {Tagged("First unit", 2), StoredUnit("U2"),
+                                                                  engine::UnitRecord{},
+                                                                  Tagged("Second unit", 5)})
+        : units(std::move(file)) {
         WriteUnitFile(Project(), units);
         tabs->setCurrentIndex(1);
         tabs->setCurrentIndex(0);
@@ -421,9 +429,66 @@ struct SharedTagBed : ListBed {
         }
         return records;
     }
-    const std::vector<engine::UnitRecord> units{Tagged("First unit", 2), StoredUnit("U2"),
-                                                engine::UnitRecord{}, Tagged("Second unit", 5)};
+    // The unit file's lines as the engineer tells its units apart: "<tag> <location> <quantity>".
+    QStringList Summary() const {
+        QStringList lines;
+        for (const engine::UnitRecord& unit : engine::ReadUnitFile(Project()).records) {
+            lines << QString::fromStdString(engine::TextAsShown(unit.unitTag) + " " +
+                                            engine::TextAsShown(unit.Loc) + " " + std::to_string(unit.qty));
+        }
+        return lines;
+    }
+    // Another copy of the program deletes, or changes the location of, the `occurrence`-th U1.
+    void MeanwhileDelete(std::size_t occurrence) const {
+        const engine::UnitRecord there = *engine::FindUnitRecord(Project(), "U1", occurrence);
+        QVERIFY(!DeleteUnit(Project(), there, occurrence).changedMeanwhile);
+    }
+    void MeanwhileChange(std::size_t occurrence) const {
+        engine::UnitRecord there = *engine::FindUnitRecord(Project(), "U1", occurrence);
+        there.Loc = engine::TextAsShown(there.Loc) + " changed";
+        QCOMPARE(StoreUnit(Project(), there, "Edit", 46000, std::nullopt, occurrence).outcome,
+                 StoreOutcome::Stored);
+    }
+    // Edit of the unit shown, its quantity typed, Execute and the pick of the first candidate.
+    void EditAndPick(const QString& quantity) {
+        window->Edit();
+        Find<QLineEdit>(window.get(), "txtQty")->setText(quantity);
+        window->Execute();
+        QVERIFY(!GridText(window.get(), 2, 1).isEmpty());
+        Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
+        window->Pick();
+    }
+    // Every row of the list opens the unit it lists.
+    void EveryRowOpensItsUnit() {
+        const auto* list = Find<QTableWidget>(window.get(), "fgSelect");
+        for (int row = 1; row < list->rowCount() - 1; ++row) {
+            tabs->setCurrentIndex(0);
+            DoubleClickRow(row);
+            QCOMPARE(Find<QLineEdit>(window.get(), "txtUnitLoc")->text(), Cell(row, 2).trimmed());
+        }
+    }
+
+    const std::vector<engine::UnitRecord> units;
 };
+
+// Three units of U1 and U2.
+std::vector<engine::UnitRecord> ThreeOfATag() {
+    return {SharedTagBed::Tagged("First unit", 2), SharedTagBed::Tagged("Second unit", 5), StoredUnit("U2"),
+            SharedTagBed::Tagged("Third unit", 7)};
+}
+
+// Two units of U1 and U2.
+std::vector<engine::UnitRecord> TwoOfATag() {
+    return {SharedTagBed::Tagged("First unit", 2), StoredUnit("U2"), SharedTagBed::Tagged("Second unit", 5)};
+}
+
+// No message speaks of a unit as deleted or gone, and none asks to save over another's change.
+void SaysNothingGone(const QStringList& texts) {
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains("no longer") && !text.contains("deleted") && !text.contains("Save over"),
+                 qPrintable(text));
+    }
+}
 
 void AddWhichColumn() {
     QTest::addColumn<int>("which");
@@ -552,24 +617,136 @@ void UnitStoreListTest::deleteRemovesTheUnitOpenedAlone() {
     QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
 }
 
-// Another copy of the program deletes the first U1 while the window shows it: the Delete of the window
-// finds the second U1 in its place, deletes nothing, says so and lists the units anew.
-void UnitStoreListTest::deleteOfAUnitOfATagMovedMeanwhileDeletesNothing() {
-    SharedTagBed list;
-    list.DoubleClickRow(SharedTagBed::RowOf(1));
-    QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitLoc")->text(), QString("First unit"));
-    DeleteUnit(list.Project(), list.units[0], 1);
-    const std::vector<std::string> before = list.Records();
-    list.window->Delete();
-    QCOMPARE(list.bed.messages.Texts().size(), 2);
-    QCOMPARE(
-        list.bed.messages.Texts().last(),
-        QString("The units of the Unit Tag U1 were changed since this one was shown; it was not deleted. "
-                "Please open it again from the list."));
-    QCOMPARE(list.Records(), before);
-    QVERIFY(list.window->Unit().unitTag.empty());
-    QCOMPARE(list.Cell(2, 1).trimmed(), QString("U1"));
-    QCOMPARE(list.Cell(3, 1), QString());
+void UnitStoreListTest::editOfAUnitMovedMeanwhileWritesOverItAlone_data() {
+    QTest::addColumn<int>("twoOrThree"); // units of U1 in the file
+    QTest::addColumn<int>("row");        // the row of the unit edited
+    QTest::addColumn<bool>("deleted");   // the first U1 deleted meanwhile, else changed
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("second of three, the first deleted")
+        << 3 << 2 << true << QStringList{"U1 Second unit 3", "U2 Lobby 2", "U1 Third unit 7"}
+        << "Unit Tag U1           is saved. 2 units of this project carry the Unit Tag U1: the first of them "
+           "in "
+           "the list of units is changed; the other stays as it is.";
+    QTest::newRow("third of three, the first changed")
+        << 3 << 4 << false
+        << QStringList{"U1 First unit changed 2", "U1 Second unit 5", "U2 Lobby 2", "U1 Third unit 3"}
+        << "Unit Tag U1           is saved. 3 units of this project carry the Unit Tag U1: the third of them "
+           "in "
+           "the list of units is changed; the others stay as they are.";
+    QTest::newRow("second of two, the first deleted")
+        << 2 << 3 << true << QStringList{"U2 Lobby 2", "U1 Second unit 3"}
+        << "Unit Tag U1           is saved";
+}
+
+// Another copy of the program deletes or changes the first U1 while another U1 is in Edit: the Update, every
+// question answered Yes, writes over the unit edited where it stands now and asks nothing; no other unit
+// changes, nothing is said deleted, and each row of the list read again opens the unit it lists.
+void UnitStoreListTest::editOfAUnitMovedMeanwhileWritesOverItAlone() {
+    QFETCH(int, twoOrThree);
+    QFETCH(int, row);
+    QFETCH(bool, deleted);
+    QFETCH(QStringList, file);
+    QFETCH(QString, said);
+    SharedTagBed list(twoOrThree == 3 ? ThreeOfATag() : TwoOfATag());
+    list.DoubleClickRow(row);
+    list.EditAndPick("3");
+    deleted ? list.MeanwhileDelete(1) : list.MeanwhileChange(1);
+    list.bed.messages.shown.clear();
+    QVERIFY(list.window->Update());
+    QCOMPARE(list.bed.messages.Texts(), QStringList{said});
+    QCOMPARE(list.Summary(), file);
+    QVERIFY(list.bed.state.EditMode.empty());
+    list.EveryRowOpensItsUnit();
+    SaysNothingGone(list.bed.messages.Texts());
+}
+
+void UnitStoreListTest::unitMovedMeanwhileIsEditedAndDeletedAsItself_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("Edit") << false;
+    QTest::newRow("Delete") << true;
+}
+
+// Another copy deletes the first of two U1 while the second is shown: that one, now the only U1, is still in
+// the project; its Edit and its Delete act on it and say nothing of a unit gone.
+void UnitStoreListTest::unitMovedMeanwhileIsEditedAndDeletedAsItself() {
+    QFETCH(bool, deleting);
+    SharedTagBed list(TwoOfATag());
+    list.DoubleClickRow(3);
+    list.MeanwhileDelete(1);
+    if (deleting) {
+        Find<QAbstractButton>(list.window.get(), "cmdDelete")->click();
+        QCOMPARE(list.bed.messages.Texts().value(0), QString("Are you sure you want to delete U1          "));
+        QCOMPARE(list.Summary(), QStringList{"U2 Lobby 2"});
+    } else {
+        list.EditAndPick("4");
+        QVERIFY(list.window->Update());
+        QCOMPARE(list.Summary(), (QStringList{"U2 Lobby 2", "U1 Second unit 4"}));
+    }
+    SaysNothingGone(list.bed.messages.Texts());
+}
+
+// Another copy changes the U1 in Edit, or deletes it so that another U1 stands in its place: its Update is
+// refused as a failure, writes nothing and leaves the edit on screen; the Edit and the Delete of a unit so
+// changed before they began are refused the same way, and the window shows no unit.
+void UnitStoreListTest::unitOfATagChangedMeanwhileIsRefused_data() {
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("refused");
+    const QString update = "it was not saved. Please cancel the Edit and open it again from the list.";
+    const QString edit = "it was not opened for Edit. Please open it again from the list.";
+    const QString remove = "it was not deleted. Please open it again from the list.";
+    QTest::newRow("Update after a change") << "Update" << false << update;
+    QTest::newRow("Update after its deletion") << "Update" << true << update;
+    QTest::newRow("Edit after a change") << "Edit" << false << edit;
+    QTest::newRow("Edit after its deletion") << "Edit" << true << edit;
+    QTest::newRow("Delete after a change") << "Delete" << false << remove;
+    QTest::newRow("Delete after its deletion") << "Delete" << true << remove;
+    // The Delete asked, and the unit deleted while the question shows.
+    QTest::newRow("Delete asked, then its deletion") << "Delete asked" << true << remove;
+}
+
+void UnitStoreListTest::unitOfATagChangedMeanwhileIsRefused() {
+    QFETCH(QString, act);
+    QFETCH(bool, deleted);
+    QFETCH(QString, refused);
+    SharedTagBed list(TwoOfATag());
+    list.DoubleClickRow(1);
+    QWidget* w = list.window.get();
+    const auto meanwhile = [&] { deleted ? list.MeanwhileDelete(1) : list.MeanwhileChange(1); };
+    if (act == "Update") {
+        list.EditAndPick("3");
+    }
+    if (act == "Delete asked") {
+        list.bed.messages.meanwhile = meanwhile;
+    } else {
+        meanwhile();
+    }
+    QStringList file = list.Summary();
+    if (act == "Delete asked") {
+        file.removeFirst(); // by the other copy, while the question shows
+    }
+    list.bed.messages.shown.clear();
+    if (act == "Update") {
+        QVERIFY(!list.window->Update());
+    } else {
+        Find<QAbstractButton>(w, act == "Edit" ? "cmdEdit" : "cmdDelete")->click();
+    }
+    QVERIFY2(!list.bed.messages.shown.empty(), "nothing was said");
+    QCOMPARE(list.bed.messages.Texts().last(),
+             "The units of the Unit Tag U1 were changed since this one was shown; " + refused);
+    QCOMPARE(list.Summary(), file);
+    if (act == "Update") {
+        QCOMPARE(list.bed.messages.shown.back().icon, WindowMessage::Icon::Critical);
+        QCOMPARE(list.bed.state.EditMode, std::string("Edit"));
+        QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), QString("3"));
+    } else {
+        QVERIFY(list.bed.state.EditMode.empty());
+        QVERIFY(list.window->Unit().unitTag.empty());
+    }
+    // Told once (after the question of the Delete asked), and listed anew.
+    QCOMPARE(list.bed.messages.shown.size(), act == "Delete asked" ? std::size_t{2} : std::size_t{1});
+    QCOMPARE(list.Cell(2, 1).trimmed(), deleted ? QString("U1") : QString("U2"));
 }
 
 void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {

@@ -22,8 +22,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace selvane::selection::testing {
@@ -32,6 +34,9 @@ class RecordingMessages : public WindowMessages {
 public:
     bool Show(QWidget*, const WindowMessage& message) override {
         shown.push_back(message);
+        if (meanwhile) {
+            std::exchange(meanwhile, {})();
+        }
         if (answers.empty()) {
             return true;
         }
@@ -49,6 +54,8 @@ public:
 
     std::vector<WindowMessage> shown;
     std::deque<bool> answers; // Yes (true) when none is left
+    // Run once, while the next message shows: what another copy of the program does meanwhile.
+    std::function<void()> meanwhile;
 };
 
 // The fixture projects' defaults.
