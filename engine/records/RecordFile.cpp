@@ -330,6 +330,12 @@ int CutBackAndClose(int fd, off_t length) {
     return error;
 }
 
+// What an append that failed adds when the file could not be cut back either.
+std::string NotCutBackText(int error) {
+    return " It could not be cut back to its old length (" + SystemErrorText(error) +
+           "), so it may hold the new record.";
+}
+
 } // namespace
 
 void AppendFileContents(const fs::path& target, std::string_view bytes, const FailureInjector& inject) {
@@ -366,6 +372,13 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         failure = CannotWriteMessage(target, injected.code().value());
     } catch (const RecordFileError& injected) {
         failure = injected.what();
+    } catch (...) {
+        // Anything else that stops the append goes on as it is, once the file is back as it was.
+        if (const int cut = CutBackAndClose(fd, oldLength); cut != 0) {
+            throw AppendNotUndone("The append to the file \"" + target.string() + "\" was stopped." +
+                                  NotCutBackText(cut));
+        }
+        throw;
     }
     // The old bytes were never touched: cutting the file back restores it.
     int cut = 0;
@@ -381,8 +394,7 @@ void AppendFileContents(const fs::path& target, std::string_view bytes, const Fa
         return;
     }
     if (cut != 0) {
-        throw AppendNotUndone(failure + " It could not be cut back to its old length (" +
-                              SystemErrorText(cut) + "), so it may hold the new record.");
+        throw AppendNotUndone(failure + NotCutBackText(cut));
     }
     throw RecordFileError(failure);
 }

@@ -58,7 +58,8 @@ public:
 
 // Adds `bytes` at the end of `target` in place and flushes the file to disk. Any failure (including one
 // injected, up to the close) cuts the file back to its old length, so it keeps its old bytes, and throws
-// RecordFileError naming the file; AppendNotUndone when the cut-back failed as well. A target without write
+// RecordFileError naming the file; AppendNotUndone when the cut-back failed as well. Any other exception (an
+// injector's own) cuts the file back and is thrown on as it is. A target without write
 // permission is refused as ReplaceFileContents refuses it; a missing target is created whole through
 // ReplaceFileContents.
 void AppendFileContents(const std::filesystem::path& target, std::string_view bytes,

@@ -296,9 +296,9 @@ TEST(FilePresence, AnAppendWhoseCloseFailsLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadBytes(units), bytes);
 }
 
-// A change of a read-only or a private project file whose status cannot be had at one look or another: the
-// read-only file is never written (refused as read-only, or told with the reason of the look), and the
-// private one stays private whether the change went through or not.
+// A change of a read-only or a private project file whose status cannot be had at one look or another, each
+// look in turn: the read-only file is never written (refused as read-only, or told with the reason of the
+// look), and the private one stays private whether the change went through or not.
 struct KeptModeCase {
     std::string name;
     const char* extension;
@@ -314,28 +314,40 @@ class ModeKept : public ::testing::TestWithParam<KeptModeCase> {};
 
 TEST_P(ModeKept, WhicheverLookFails) {
     const KeptModeCase& c = GetParam();
-    Tower tower;
-    const fs::path path = tower.project.WithExtension(c.extension);
-    fs::permissions(path, c.mode);
     const bool readOnly = (c.mode & fs::perms::owner_write) == fs::perms::none;
-    const std::string before = ReadBytes(path);
-    bool changed = false;
-    for (int passing = 0; passing < 64 && !changed; ++passing) {
-        try {
+    // The looks are made to fail one at a time, each on a project of its own, until a change makes no more
+    // looks than went through.
+    for (int passing = 0;; ++passing) {
+        ASSERT_LT(passing, 256) << "the change looks at its file without end";
+        SCOPED_TRACE("failing after " + std::to_string(passing) + " looks");
+        Tower tower;
+        const fs::path path = tower.project.WithExtension(c.extension);
+        fs::permissions(path, c.mode);
+        const std::string before = ReadBytes(path);
+        bool changed = false;
+        bool failed = false;
+        {
             const FailingFileCall failing(path, FileCall::Stat, EIO, passing, 1);
-            c.change(tower.project);
-            changed = true;
-        } catch (const RecordFileError& error) {
-            const std::string message = error.what();
-            EXPECT_TRUE(message.find("Input/output error") != std::string::npos ||
-                        (readOnly && message.find("is read-only") != std::string::npos))
-                << message;
-            EXPECT_EQ(ReadBytes(path), before) << "failing after " << passing << " looks: " << message;
+            try {
+                c.change(tower.project);
+                changed = true;
+            } catch (const RecordFileError& error) {
+                const std::string message = error.what();
+                EXPECT_TRUE(message.find("Input/output error") != std::string::npos ||
+                            (readOnly && message.find("is read-only") != std::string::npos))
+                    << message;
+                EXPECT_EQ(ReadBytes(path), before) << message;
+            }
+            failed = failing.Failed();
         }
-        ASSERT_EQ(fs::status(path).permissions(), c.mode) << "failing after " << passing << " looks";
+        EXPECT_FALSE(readOnly && changed) << "a read-only file was written";
+        EXPECT_EQ(fs::status(path).permissions(), c.mode);
+        if (!failed) {
+            EXPECT_EQ(changed, !readOnly);
+            EXPECT_EQ(ReadBytes(path) != before, !readOnly);
+            break;
+        }
     }
-    EXPECT_EQ(changed, !readOnly);
-    EXPECT_EQ(ReadBytes(path) != before, !readOnly);
 }
 
 std::vector<KeptModeCase> KeptModeCases() {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 #include <vector>
-#include <sys/stat.h>
 
 namespace selvane::engine {
 namespace {
@@ -222,6 +225,55 @@ TEST_F(RecordFileTest, AppendWritesInPlaceAndAFailedOneLeavesTheOldBytes) {
     EXPECT_EQ(AppendUnitRecord(project, MakeUnitFixture("A3")), 3u);
     EXPECT_EQ(ReadBytes(project.UnitsPath()), old + ExpectedUnitBytes("A3"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// Whatever stops an append after its bytes are written, the file is cut back to its old bytes, its
+// descriptor closed, and the failure goes on as it was thrown: the store's own errors, a system error, and
+// anything else an injector throws.
+TEST_F(RecordFileTest, AppendStoppedByAnyExceptionIsCutBackAndClosed) {
+    AppendUnitRecord(project, MakeUnitFixture("A1"));
+    const std::string old = ReadBytes(project.UnitsPath());
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    // What came out of the append, in words.
+    const auto appendStoppedBy = [&](const std::function<void()>& raise) -> std::string {
+        try {
+            AppendUnitRecord(project, MakeUnitFixture("A2"), [&](ReplaceStep step) {
+                if (step == ReplaceStep::AppendWritten) {
+                    raise();
+                }
+            });
+            return "nothing";
+        } catch (const AppendNotUndone& error) {
+            return std::string("not undone: ") + error.what();
+        } catch (const RecordFileError& error) {
+            return std::string("not saved: ") + error.what();
+        } catch (const std::exception& error) {
+            return std::string("other: ") + error.what();
+        } catch (int thrown) {
+            return "int " + std::to_string(thrown);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        std::string outcome;
+    } stops[] = {
+        {"store error", [] { throw RecordFileError("disk full"); }, "not saved: disk full"},
+        {"system error", [] { throw std::system_error(ENOSPC, std::generic_category()); },
+         "not saved: Cannot write the file \"" + project.UnitsPath().string() +
+             "\": No space left on device."},
+        {"other exception", [] { throw std::runtime_error("injector stopped"); }, "other: injector stopped"},
+        {"no exception class", [] { throw 7; }, "int 7"},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        const auto descriptors = openDescriptors();
+        EXPECT_EQ(appendStoppedBy(stop.raise), stop.outcome);
+        EXPECT_TRUE(ReadBytes(project.UnitsPath()) == old) << "the file was not cut back";
+        EXPECT_EQ(openDescriptors(), descriptors);
+    }
 }
 
 TEST_F(RecordFileTest, AppendToAReadOnlyFileIsRefusedAndChangesNothing) {
