@@ -3,6 +3,7 @@
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
 #include "engine/records/ProjectFiles.h"
+#include "engine/records/RecordFile.h"
 #include "project/defaults/DefaultsConversion.h"
 #include "project/defaults/DefaultsLimits.h"
 #include "project/defaults/DefaultsTab.h"
@@ -128,6 +129,8 @@ private:
     void Command2_Click();
     void Command1_Click();
     bool SaveProjectDefaults(const DefaultsTab& tab);
+    // A Set whose look at the defaults file or write failed: "The project defaults were not saved. " and why.
+    void ShowNotSaved(const engine::RecordFileError& error) const;
 
     AppState& state_;
     Ui::frmProject& ui_;

@@ -23,9 +23,15 @@ constexpr int kCeMarkIndex = 3;
 void ProjectDefaultsPage::Command2_Click() {
     const DefaultsTab tab = Gather();
     const QListWidgetItem* ceMark = ui_.lstOption->item(kCeMarkIndex);
-    const SetCheck check = CheckDefaultsForSet(tab, limits_, Conversion(),
-                                               ceMark != nullptr && ceMark->checkState() == Qt::Checked,
-                                               UnitsMatchDefaults(Files(), tab.captions));
+    bool unitsMatch = true;
+    try {
+        unitsMatch = UnitsMatchDefaults(Files(), tab.captions);
+    } catch (const engine::RecordFileError& error) {
+        ShowNotSaved(error);
+        return;
+    }
+    const SetCheck check = CheckDefaultsForSet(
+        tab, limits_, Conversion(), ceMark != nullptr && ceMark->checkState() == Qt::Checked, unitsMatch);
     if (check.pressureDropText) {
         Box("txtWPD")->setText(QString::fromStdString(*check.pressureDropText));
     }
@@ -95,12 +101,16 @@ bool ProjectDefaultsPage::SaveProjectDefaults(const DefaultsTab& tab) {
             }
             shownBase_ = selection::StoredForm(record_);
         } catch (const engine::RecordFileError& error) {
-            Show(std::string("The project defaults were not saved. ") + error.what(),
-                 selection::NoticeIcon::Critical);
+            ShowNotSaved(error);
             return false;
         }
     }
     return true;
+}
+
+void ProjectDefaultsPage::ShowNotSaved(const engine::RecordFileError& error) const {
+    Show(std::string("The project defaults were not saved. ") + error.what(),
+         selection::NoticeIcon::Critical);
 }
 
 void ProjectDefaultsPage::Command1_Click() {

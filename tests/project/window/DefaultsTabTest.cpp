@@ -2,6 +2,7 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "project/window/frmProject.h"
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/fixtures/KeyboardTyping.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -711,6 +713,38 @@ void DefaultsTabTest::failedWriteIsReported() {
     QVERIFY(fixture.Answers().seen.first().text.startsWith(
         QStringLiteral("The project defaults were not saved.")));
     QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), before);
+
+    // Each look at the defaults file failing in turn, from the first of the Set on: a failure is told as the
+    // defaults not saved, with a failure's icon, and the file keeps its bytes; the Set goes through once
+    // every look does.
+    std::filesystem::permissions(fixture.ProjectFile("Alpha", ".def"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (int passing = 0;; ++passing) {
+        QVERIFY2(passing < 64, "the Set looks at the defaults file without end");
+        tab.Type("txtEDB", QString::number(26 + passing % 2));
+        const QByteArray unchanged = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+        fixture.Answers().Clear();
+        bool failed = false;
+        {
+            const selvane::testing::FailingFileCall failing(
+                fixture.ProjectFile("Alpha", ".def"), selvane::testing::FileCall::Stat, EIO, passing, 1);
+            tab.Press("Command2");
+            failed = failing.Failed();
+        }
+        const QString at = QStringLiteral(" (failing after %1 looks)").arg(passing);
+        for (const ModalAnswerer::Seen& seen : fixture.Answers().seen) {
+            if (seen.text.contains(QStringLiteral("Input/output error"))) {
+                QVERIFY2(seen.text.startsWith(QStringLiteral("The project defaults were not saved. ")),
+                         qPrintable(seen.text + at));
+                QCOMPARE(seen.icon, QMessageBox::Critical);
+                QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), unchanged);
+            }
+        }
+        if (!failed) {
+            QCOMPARE(fixture.Answers().Texts(), QStringList{QStringLiteral("QBRA Default Data is saved. ")});
+            break;
+        }
+    }
 }
 
 void DefaultsTabTest::setOverAnotherCopysDefaultsAsks_data() {
