@@ -55,6 +55,25 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
     }
 }
 
+namespace {
+
+// The occurrence a row's tag cell or a quick-selection entry holds; 1 when it holds none.
+std::size_t OccurrenceIn(const QVariant& data) {
+    return data.isValid() ? static_cast<std::size_t>(data.toULongLong()) : 1;
+}
+
+// Makes a row's tag cell hold `occurrence`: only where it is not the first of its tag, so that a list whose
+// tags are each their own (nearly every list) sets no data but the texts; a cell reused from a list before
+// is changed only where it held another.
+void HoldOccurrence(QTableWidgetItem& tag, std::size_t occurrence) {
+    if (OccurrenceIn(tag.data(kOccurrenceRole)) != occurrence) {
+        tag.setData(kOccurrenceRole,
+                    occurrence == 1 ? QVariant() : QVariant(static_cast<qulonglong>(occurrence)));
+    }
+}
+
+} // namespace
+
 // The rows keep their items from one listing to the next: what the list showed and still holds is left
 // as it is, so listing the units again after one of them changed costs little whatever their number.
 void frmFCUSelect::RebuildUnitList() {
@@ -77,13 +96,13 @@ void frmFCUSelect::RebuildUnitList() {
                 item.setForeground(rows[i].selected ? kBlackText : kBlueText);
             }
         }
-        list->item(row, 1)->setData(kOccurrenceRole, static_cast<qulonglong>(rows[i].occurrence));
+        HoldOccurrence(*list->item(row, 1), rows[i].occurrence);
         tags << QString::fromStdString(rows[i].cells[1]);
     }
     for (int column = 0; column < list->columnCount(); ++column) {
         desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
     }
-    list->item(list->rowCount() - 1, 1)->setData(kOccurrenceRole, QVariant());
+    HoldOccurrence(*list->item(list->rowCount() - 1, 1), 1);
     if (rt::Trim(project_).empty()) {
         return;
     }
@@ -91,8 +110,10 @@ void frmFCUSelect::RebuildUnitList() {
         ui_->cboUnitTag->ClearItems();
         ui_->cboUnitTag->AddItems(tags);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            ui_->cboUnitTag->setItemData(static_cast<int>(i), static_cast<qulonglong>(rows[i].occurrence),
-                                         kOccurrenceRole);
+            if (rows[i].occurrence != 1) { // the entries are new: they hold none
+                ui_->cboUnitTag->setItemData(static_cast<int>(i), static_cast<qulonglong>(rows[i].occurrence),
+                                             kOccurrenceRole);
+            }
         }
         ui_->fraQuick->setEnabled(true);
     }
@@ -100,15 +121,6 @@ void frmFCUSelect::RebuildUnitList() {
     back.setColor(QPalette::Base, kWhite);
     list->setPalette(back);
 }
-
-namespace {
-
-// The occurrence a row's tag cell or a quick-selection entry holds; 1 when it holds none.
-std::size_t OccurrenceIn(const QVariant& data) {
-    return data.isValid() ? static_cast<std::size_t>(data.toULongLong()) : 1;
-}
-
-} // namespace
 
 void frmFCUSelect::ChooseListRow(int row) {
     const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);

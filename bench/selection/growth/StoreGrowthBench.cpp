@@ -1,6 +1,7 @@
 // The unit store and the unit list as the project grows: storing one unit ("Add", "Edit" as the unit window
 // stores it, compared with the unit as its edit began), deleting one, and listing them all in the single-unit
-// window, at 100, 1,000 and 5,000 stored units; and the project's lock that a store or a deletion takes.
+// window, at 100, 1,000 and 5,000 stored units (the list at 20,000 too); and the project's lock that a store
+// or a deletion takes.
 
 #include "bench/support/Memory.h"
 #include "engine/records/ProjectFileAccess.h"
@@ -143,6 +144,6 @@ void UnitList(benchmark::State& state) {
     }
     bench::ReportMemory(state, before);
 }
-BENCHMARK(UnitList)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnitList)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
