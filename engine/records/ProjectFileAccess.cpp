@@ -5,6 +5,10 @@
 #include "engine/records/ProjectLock.h"
 #include "engine/records/ProjectRemoval.h"
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
 namespace selvane::engine {
 
 namespace {
@@ -157,6 +161,21 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
         holds = holds || ComparedUnitTag(StoredUnitTag(record)) == compared;
     });
     return holds;
+}
+
+std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags) {
+    std::vector<std::size_t> order(shownTags.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&shownTags](std::size_t a, std::size_t b) {
+        return std::tie(shownTags[a], a) < std::tie(shownTags[b], b);
+    });
+    std::vector<std::size_t> occurrences(shownTags.size(), 1);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        if (shownTags[order[k]] == shownTags[order[k - 1]]) {
+            occurrences[order[k]] = occurrences[order[k - 1]] + 1;
+        }
+    }
+    return occurrences;
 }
 
 std::optional<UnitOfTag> FindUnitOfTag(const ProjectFiles& project, std::string_view unitTag,

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace selvane::engine {
@@ -97,15 +96,10 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 // named by its tag and by which of the records carrying that tag it is, its occurrence: 1 for the first in
 // file order, 2 for the second, and so on. A unit whose tag is its own is the first of its tag.
 
-// Gives, record after record of a unit file in order, which of the records carrying its tag each is.
-class TagOccurrences {
-public:
-    // The occurrence of the next record, whose tag as shown is `shownTag`.
-    std::size_t Next(const std::string& shownTag) { return ++seen_[shownTag]; }
-
-private:
-    std::unordered_map<std::string, std::size_t> seen_;
-};
+// Which of the records carrying its tag each record of a unit file is, given the tags as shown of all its
+// records in file order. Found by sorting the record numbers by tag, not record by record: listing the units
+// of a large file allocates nothing per record.
+std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags);
 
 // A unit found by its tag and occurrence, and how many records carry its tag (its own among them).
 struct UnitOfTag {

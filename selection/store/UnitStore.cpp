@@ -263,14 +263,24 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
 
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
     std::vector<UnitListRow> rows;
-    engine::TagOccurrences occurrences;
+    std::vector<std::string> tags;          // of every record
+    std::vector<std::size_t> recordsListed; // the record of each row
+    // Room for the records the file holds now, so that a long list is not copied as it grows.
+    const std::size_t records = engine::UnitsFile(project).RecordCount();
+    rows.reserve(records);
+    tags.reserve(records);
+    recordsListed.reserve(records);
     engine::ForEachUnitRecord(project, [&](const engine::UnitRecord& unit) {
-        const std::size_t occurrence = occurrences.Next(engine::TextAsShown(unit.unitTag));
+        tags.push_back(engine::TextAsShown(unit.unitTag));
         if (std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1)) {
-            row->occurrence = occurrence;
+            recordsListed.push_back(tags.size() - 1);
             rows.push_back(std::move(*row));
         }
     });
+    const std::vector<std::size_t> occurrences = engine::TagOccurrences(tags);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].occurrence = occurrences[recordsListed[i]];
+    }
     return rows;
 }
 

@@ -96,6 +96,11 @@ TEST_F(RecordFileTest, UnitsOfOneTagAreFoundEachByItsOccurrence) {
     EXPECT_EQ(second->unitsOfTag, 2u) << "a tag ending in a no-break space is another tag to the rewrites";
     EXPECT_FALSE(FindUnitOfTag(project, "A1", 3).has_value());
     EXPECT_EQ(FindUnitOfTag(project, "B2", 1)->unitsOfTag, 1u);
+
+    // The lists number the records of a tag as the finds above count them, in file order, empty tags too.
+    EXPECT_EQ(TagOccurrences({"A1", "B2", "A1", "A1\xC2\xA0", "", "B2", "A1", ""}),
+              (std::vector<std::size_t>{1, 1, 2, 1, 1, 2, 3, 2}));
+    EXPECT_TRUE(TagOccurrences({}).empty());
 }
 
 TEST_F(RecordFileTest, LegacyHeaderIsReadWithTheBytesItHasAndKeepsThem) {
