@@ -178,6 +178,29 @@ std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTag
     return occurrences;
 }
 
+ListedUnitRecords ListUnitRecords(const ProjectFiles& project,
+                                  const std::function<bool(const UnitRecord&)>& list) {
+    std::vector<std::string> tags;          // of every record
+    std::vector<std::size_t> recordsListed; // the record of each one listed
+    // Room for the records the file holds now, so that a long file is not copied as the lists grow.
+    const std::size_t records = UnitsFile(project).RecordCount();
+    tags.reserve(records);
+    recordsListed.reserve(records);
+    ListedUnitRecords listed;
+    listed.contents = ForEachUnitRecord(project, [&](const UnitRecord& unit) {
+        tags.push_back(TextAsShown(unit.unitTag));
+        if (list(unit)) {
+            recordsListed.push_back(tags.size() - 1);
+        }
+    });
+    const std::vector<std::size_t> occurrences = TagOccurrences(tags);
+    listed.occurrences.reserve(recordsListed.size());
+    for (const std::size_t record : recordsListed) {
+        listed.occurrences.push_back(occurrences[record]);
+    }
+    return listed;
+}
+
 std::optional<UnitOfTag> FindUnitOfTag(const ProjectFiles& project, std::string_view unitTag,
                                        std::size_t occurrence) {
     const std::string wanted = TextAsShown(unitTag);

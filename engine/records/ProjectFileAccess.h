@@ -101,6 +101,16 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 // of a large file allocates nothing per record.
 std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags);
 
+// The unit file read as ForEachUnitRecord reads it, for a list of some of its units: `list` sees each
+// record and tells whether it is listed. Gives, for each record listed in order, which of the records
+// carrying its tag it is (TagOccurrences), and what ForEachUnitRecord gives.
+struct ListedUnitRecords {
+    std::vector<std::size_t> occurrences;
+    UnitFileContents contents;
+};
+ListedUnitRecords ListUnitRecords(const ProjectFiles& project,
+                                  const std::function<bool(const UnitRecord&)>& list);
+
 // A unit found by its tag and occurrence, and how many records carry its tag (its own among them).
 struct UnitOfTag {
     UnitRecord record;

@@ -2,9 +2,6 @@
 
 #include "engine/records/ProjectFileAccess.h"
 
-#include <string>
-#include <vector>
-
 namespace selvane::project {
 
 bool HoldsUnit(const engine::UnitRecord& record) {
@@ -13,20 +10,18 @@ bool HoldsUnit(const engine::UnitRecord& record) {
 
 ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
     ListedUnits listed;
-    std::vector<std::string> tags;          // of every record
-    std::vector<std::size_t> recordsListed; // the record of each unit listed
-    const auto list = [&](const engine::UnitRecord& record) {
-        tags.push_back(engine::TextAsShown(record.unitTag));
-        if (HoldsUnit(record) && record.Selected) {
-            recordsListed.push_back(tags.size() - 1);
-            listed.units.push_back({record.unitTag, 1});
-        }
-    };
-    listed.damagedTailMessage = engine::ForEachUnitRecord(project, list).damagedTailMessage;
-    const std::vector<std::size_t> occurrences = engine::TagOccurrences(tags);
+    const engine::ListedUnitRecords read =
+        engine::ListUnitRecords(project, [&](const engine::UnitRecord& record) {
+            const bool shown = HoldsUnit(record) && record.Selected;
+            if (shown) {
+                listed.units.push_back({record.unitTag, 1});
+            }
+            return shown;
+        });
     for (std::size_t i = 0; i < listed.units.size(); ++i) {
-        listed.units[i].occurrence = occurrences[recordsListed[i]];
+        listed.units[i].occurrence = read.occurrences[i];
     }
+    listed.damagedTailMessage = read.contents.damagedTailMessage;
     return listed;
 }
 

@@ -263,23 +263,17 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
 
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
     std::vector<UnitListRow> rows;
-    std::vector<std::string> tags;          // of every record
-    std::vector<std::size_t> recordsListed; // the record of each row
-    // Room for the records the file holds now, so that a long list is not copied as it grows.
-    const std::size_t records = engine::UnitsFile(project).RecordCount();
-    rows.reserve(records);
-    tags.reserve(records);
-    recordsListed.reserve(records);
-    engine::ForEachUnitRecord(project, [&](const engine::UnitRecord& unit) {
-        tags.push_back(engine::TextAsShown(unit.unitTag));
-        if (std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1)) {
-            recordsListed.push_back(tags.size() - 1);
-            rows.push_back(std::move(*row));
-        }
-    });
-    const std::vector<std::size_t> occurrences = engine::TagOccurrences(tags);
+    rows.reserve(engine::UnitsFile(project).RecordCount()); // a long list is not copied as it grows
+    const std::vector<std::size_t> occurrences =
+        engine::ListUnitRecords(project, [&rows](const engine::UnitRecord& unit) {
+            std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1);
+            if (row) {
+                rows.push_back(std::move(*row));
+            }
+            return row.has_value();
+        }).occurrences;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].occurrence = occurrences[recordsListed[i]];
+        rows[i].occurrence = occurrences[i];
     }
     return rows;
 }

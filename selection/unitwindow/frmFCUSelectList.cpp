@@ -228,7 +228,7 @@ std::optional<std::size_t> frmFCUSelect::UnitStillStored(std::string_view refuse
         return std::nullopt;
     }
     const ShownUnitPlace place = FindShownUnit(ProjectFilesOf(state_, project_), unit_, unitOccurrence_,
-                                               editBase_.value_or(StoredForm(unit_)));
+                                               editBase_ ? *editBase_ : StoredForm(unit_));
     if (place.unitsOfTag == 0) {
         ForgetGoneUnit(TakenOffListMessage(unit_.unitTag, project_));
         return std::nullopt;
