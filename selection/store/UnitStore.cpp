@@ -179,6 +179,9 @@ ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::
                              std::size_t occurrence, const engine::RecordBytes& shownAs) {
     const std::string tag = engine::StoredUnitTag(engine::EncodeRecord(unit));
     ShownUnitPlace place;
+    if (tag.empty()) {
+        return place; // a tag of blanks names no unit, as FindUnitOfTag has it
+    }
     std::optional<std::size_t> atOrBefore;
     std::optional<std::size_t> after;
     engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {

@@ -545,6 +545,25 @@ TEST_P(UnitStoreSharedEditTest, StoresOverTheUnitEditedOrNothing) {
     EXPECT_EQ(engine::ReadUnitFile(project).records, expected);
 }
 
+// A unit whose tag is all blanks (kept by the rewrites, listed as it is) names no record to write over: its
+// Edit writes nothing, as for a unit gone, and nothing is found of it to edit or delete.
+TEST_F(UnitStoreHeaderTest, UnitOfBlankTagIsNeverWrittenOver) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+    const engine::UnitRecord blank = Unit("    ");
+    engine::AppendUnitRecord(project, blank);
+    engine::AppendUnitRecord(project, Unit("FCU-1"));
+    const std::string before = engine::ReadFileContents(project.UnitsPath());
+    engine::UnitRecord edited = blank;
+    edited.qty = 4;
+    for (const bool shared : {false, true}) {
+        EXPECT_EQ(StoreUnit(project, edited, "Edit", 46000, StoredForm(blank), 1, shared).outcome,
+                  StoreOutcome::RecordGone);
+    }
+    EXPECT_EQ(FindShownUnit(project, blank, 1, StoredForm(blank)).unitsOfTag, 0U);
+    EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitStoreSharedEditTest,
     ::testing::Values(
