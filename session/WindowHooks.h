@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/records/ListedUnit.h"
 #include "session/PrintSubject.h"
 
 #include <cstddef>
@@ -40,10 +41,10 @@ struct WindowHooks {
     // unit to list (`noUnitsListed`), it also shows ProjectName in lblProject, "FCU-1" in txtUnitTag and
     // "0.00" in lblMLP. Its own load refuses a project whose defaults name no series.
     std::function<void(QWidget& caller, bool noUnitsListed)> ShowUnitWindow;
-    // A unit node: loads the window when it is not loaded, then LoadUnitData(unitTag, occurrence) on
-    // ProjectName: the `occurrence`-th unit of that tag (engine::TagOccurrences; 1 unless the unit file holds
-    // several units of the tag).
-    std::function<void(QWidget& caller, const std::string& unitTag, std::size_t occurrence)> LoadUnitData;
+    // A unit node: loads the window when it is not loaded, then LoadUnitData(unit) on ProjectName: the unit
+    // the node names (its tag, which of the units of that tag it was when listed, and what it was where
+    // several units carried the tag).
+    std::function<void(QWidget& caller, const engine::ListedUnit& unit)> LoadUnitData;
     // After units of a project were stored or deleted (in either unit window, by the project upgrade), or
     // found gone from its unit file: the project explorer lists that project's units anew from its unit
     // file, and shows the project first when it did not yet. Set by the main window.

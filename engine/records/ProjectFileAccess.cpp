@@ -178,6 +178,56 @@ std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTag
     return occurrences;
 }
 
+namespace {
+
+// The tags that several of the records carry (the blank tag, which names no unit, left out), sorted.
+std::vector<std::string> SharedTags(const std::vector<std::string>& tags,
+                                    const std::vector<std::size_t>& occurrences) {
+    std::vector<std::string> shared;
+    for (std::size_t record = 0; record < tags.size(); ++record) {
+        if (occurrences[record] == 2 && !tags[record].empty()) {
+            shared.push_back(tags[record]);
+        }
+    }
+    std::sort(shared.begin(), shared.end());
+    return shared;
+}
+
+// The bytes of the listed records (`recordsListed`, ascending) whose tags are `shared`, read again from the
+// unit file, by their index among those listed. The file must still hold the records whose tags the listing
+// read (`tags`), in their order: else another copy changed it between the two reads, and each is given
+// empty, as no record is.
+std::vector<std::pair<std::size_t, RecordBytes>>
+SharedTagRecords(const ProjectFiles& project, const std::vector<std::string>& tags,
+                 const std::vector<std::size_t>& recordsListed, const std::vector<std::string>& shared) {
+    std::vector<std::pair<std::size_t, RecordBytes>> records;
+    for (std::size_t listed = 0; listed < recordsListed.size(); ++listed) {
+        if (std::binary_search(shared.begin(), shared.end(), tags[recordsListed[listed]])) {
+            records.emplace_back(listed, RecordBytes());
+        }
+    }
+    bool same = true;
+    std::size_t record = 0;
+    auto next = records.begin(); // the first whose bytes are still to be read
+    UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
+        if (record < tags.size()) { // a record appended since is none of those listed
+            same = same && StoredUnitTag(bytes) == tags[record];
+            if (next != records.end() && recordsListed[next->first] == record) {
+                (next++)->second = bytes;
+            }
+            ++record;
+        }
+    });
+    if (!same || record < tags.size()) {
+        for (auto& [listed, bytes] : records) {
+            bytes.clear();
+        }
+    }
+    return records;
+}
+
+} // namespace
+
 ListedUnitRecords ListUnitRecords(const ProjectFiles& project,
                                   const std::function<bool(const UnitRecord&)>& list) {
     std::vector<std::string> tags;          // of every record
@@ -197,6 +247,9 @@ ListedUnitRecords ListUnitRecords(const ProjectFiles& project,
     listed.occurrences.reserve(recordsListed.size());
     for (const std::size_t record : recordsListed) {
         listed.occurrences.push_back(occurrences[record]);
+    }
+    if (const std::vector<std::string> shared = SharedTags(tags, occurrences); !shared.empty()) {
+        listed.sharedTagRecords = SharedTagRecords(project, tags, recordsListed, shared);
     }
     return listed;
 }

@@ -1,6 +1,7 @@
 #include "project/explorer/UnitNodes.h"
 
 #include "engine/records/ProjectFileAccess.h"
+#include "selection/store/UnitStore.h"
 
 namespace selvane::project {
 
@@ -14,12 +15,15 @@ ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
         engine::ListUnitRecords(project, [&](const engine::UnitRecord& record) {
             const bool shown = HoldsUnit(record) && record.Selected;
             if (shown) {
-                listed.units.push_back({record.unitTag, 1});
+                listed.units.push_back({record.unitTag});
             }
             return shown;
         });
     for (std::size_t i = 0; i < listed.units.size(); ++i) {
         listed.units[i].occurrence = read.occurrences[i];
+    }
+    for (const auto& [index, bytes] : read.sharedTagRecords) {
+        listed.units[index].listedAs = selection::ListedForm(bytes);
     }
     listed.damagedTailMessage = read.contents.damagedTailMessage;
     return listed;

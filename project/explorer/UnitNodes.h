@@ -1,10 +1,10 @@
 #pragma once
 // The units the explorer lists under a project's "Units Selection".
 
+#include "engine/records/ListedUnit.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/UnitRecord.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,20 +14,12 @@ namespace selvane::project {
 // with a zero byte.
 bool HoldsUnit(const engine::UnitRecord& record);
 
-// A unit the explorer lists: its tag as stored, and which of the records of that tag it is
-// (engine::TagOccurrences), so that a unit file holding several units of one tag opens each as its own.
-struct ListedUnit {
-    std::string tag;
-    std::size_t occurrence = 1;
-
-    bool operator==(const ListedUnit&) const = default;
-};
-
-// The records of the project's unit file that hold a unit marked as selected for reports, in file order,
-// and the message naming a cut-off record at the file's end ("" when the file is whole). The file is read
-// record by record, not held whole.
+// The records of the project's unit file that hold a unit marked as selected for reports, in file order, each
+// as a node names it (its tag as stored, so that a unit file holding several units of one tag opens each as
+// its own), and the message naming a cut-off record at the file's end ("" when the file is whole). The file
+// is read record by record, not held whole.
 struct ListedUnits {
-    std::vector<ListedUnit> units;
+    std::vector<engine::ListedUnit> units;
     std::string damagedTailMessage;
 };
 ListedUnits ListedUnitTags(const engine::ProjectFiles& project);

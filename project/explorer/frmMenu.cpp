@@ -30,8 +30,8 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 // The tag of a unit node as the unit file stores it (the node shows it up to a zero byte).
 constexpr int StoredTagRole = Qt::UserRole + 1;
-// Which of the records of that tag the node's unit is (engine::TagOccurrences).
-constexpr int OccurrenceRole = Qt::UserRole + 2;
+// The engine::ListedUnit of a node whose tag several units carry; those of a tag that is its own hold none.
+constexpr int ListedRole = Qt::UserRole + 2;
 
 // The pictures of the nodes.
 enum NodeIcon { RootIcon, ProjectIcon, DetailsIcon, UnitsIcon, UnitIcon };
@@ -268,11 +268,13 @@ void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);
     int ordinal = 0;
-    for (const ListedUnit& listedUnit : listed.units) {
+    for (const engine::ListedUnit& listedUnit : listed.units) {
         QTreeWidgetItem* unit = AddNode(unitsSelection, UnitKey(key, ordinal++),
                                         Text(engine::TextUpToZeroByte(listedUnit.tag)), UnitIcon);
         unit->setData(0, StoredTagRole, QByteArray::fromStdString(listedUnit.tag));
-        unit->setData(0, OccurrenceRole, QVariant::fromValue(static_cast<qulonglong>(listedUnit.occurrence)));
+        if (listedUnit.listedAs) {
+            unit->setData(0, ListedRole, QVariant::fromValue(listedUnit));
+        }
     }
     if (!listed.damagedTailMessage.empty()) {
         Message(this, Text(listed.damagedTailMessage), QMessageBox::Warning);
@@ -298,17 +300,34 @@ void frmMenu::RelistUnits(const std::string& projectName) {
     }
 }
 
-// A unit that the unit file no longer holds (deleted here, or by another copy of the program) is said to be
-// gone and its node dropped; the unit window then opens it as any unit, and so shows no unit: nothing of
-// the unit shown before stays under the gone unit's name.
+// A unit that the unit file no longer holds (deleted here, or by another copy of the program), or one of
+// several of its tag that none of them is any more, is said so and the units are listed anew; the unit window
+// then opens it as any unit, and so shows no unit: nothing of the unit shown before stays under that name.
+// One of several found elsewhere among the units of its tag is opened there, and the units are listed anew
+// too. A unit whose tag is all blanks is not opened.
 void frmMenu::OpenUnit(QTreeWidgetItem* node) {
     const std::string projectName = TrimmedText(node->parent()->parent());
-    const std::string unitTag = node->data(0, StoredTagRole).toByteArray().toStdString();
-    const auto occurrence = static_cast<std::size_t>(node->data(0, OccurrenceRole).toULongLong());
-    if (!engine::FindUnitRecord(
-            engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), unitTag,
-            occurrence)) {
-        Message(this, Text(selection::TakenOffListMessage(unitTag, projectName)), QMessageBox::Information);
+    const QVariant listedData = node->data(0, ListedRole);
+    const engine::ListedUnit listed =
+        listedData.isValid() ? listedData.value<engine::ListedUnit>()
+                             : engine::ListedUnit{node->data(0, StoredTagRole).toByteArray().toStdString()};
+    const selection::ListedUnitFound found = selection::FindListedUnit(
+        engine::ProjectFiles(engine::ProjectsFolder(state_.ProgramFolder), projectName), listed);
+    switch (found.state) {
+    case selection::ListedUnitState::NoTag:
+        Message(this, Text(selection::kNoTagMessage), QMessageBox::Information);
+        return;
+    case selection::ListedUnitState::Gone:
+        Message(this, Text(selection::TakenOffListMessage(listed.tag, projectName)),
+                QMessageBox::Information);
+        break;
+    case selection::ListedUnitState::SharedTagChanged:
+        Message(this, Text(selection::ListedUnitChangedMessage(listed.tag)), QMessageBox::Critical);
+        break;
+    case selection::ListedUnitState::Found:
+        break;
+    }
+    if (found.state != selection::ListedUnitState::Found || found.occurrence != listed.occurrence) {
         // After the click has returned: the clicked node goes with the listing.
         QMetaObject::invokeMethod(
             this, [this, projectName] { desktop::GuardEvent(this, [&] { RelistUnits(projectName); }); },
@@ -319,7 +338,7 @@ void frmMenu::OpenUnit(QTreeWidgetItem* node) {
         SwitchToProject(projectName);
     }
     if (state_.Windows.LoadUnitData) {
-        state_.Windows.LoadUnitData(*this, unitTag, occurrence);
+        state_.Windows.LoadUnitData(*this, listed);
     }
 }
 

@@ -62,6 +62,18 @@ std::string Ordinal(std::size_t n) {
     return std::to_string(n) + suffix;
 }
 
+// The tag of a unit as the unit file holds it (cut to its width).
+std::string TagAsStored(const engine::UnitRecord& unit) {
+    return engine::StoredUnitTag(engine::EncodeRecord(unit));
+}
+
+// "The units of the Unit Tag <tag> were changed since <since>; <refused>."
+std::string UnitsOfTagChangedMessage(std::string_view unitTag, std::string_view since,
+                                     std::string_view refused) {
+    return "The units of the Unit Tag " + engine::TextAsShown(unitTag) + " were changed since " +
+           std::string(since) + "; " + std::string(refused) + ".";
+}
+
 std::string NotSavedPrefix(const engine::UnitRecord& unit) {
     return "Unit Tag " + engine::TextAsShown(unit.unitTag) + " was not saved. ";
 }
@@ -83,7 +95,7 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
         lock.emplace(project);
         if (editMode == "Add") {
             // Compared as stored: two tags differing only beyond the tag's width are the same tag there.
-            if (engine::UnitFileHoldsTag(project, engine::StoredUnitTag(engine::EncodeRecord(unit)))) {
+            if (engine::UnitFileHoldsTag(project, TagAsStored(unit))) {
                 return {StoreOutcome::DuplicateTag, kDuplicateTagMessage};
             }
             engine::AppendUnitRecord(project, unit);
@@ -92,7 +104,7 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
             engine::RefuseCutOffUnitFile(project, "the unit was not saved");
             if (beganFrom) {
                 ShownUnitPlace found = FindShownUnit(project, unit, occurrence, *beganFrom);
-                if (tagShared || found.unitsOfTag > 1) {
+                if (tagShared || occurrence > 1 || found.unitsOfTag > 1) {
                     // The record of its place may be another unit of the tag: never one to save over.
                     if (found.unitsOfTag == 0) {
                         return {StoreOutcome::RecordGone, RecordGoneMessage(unit)};
@@ -175,39 +187,80 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
            (one ? "; the other stays as it is." : "; the others stay as they are.");
 }
 
-ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, std::string_view unitTag,
                              std::size_t occurrence, const engine::RecordBytes& shownAs) {
-    const std::string tag = engine::StoredUnitTag(engine::EncodeRecord(unit));
+    const std::string tag = engine::TextAsShown(unitTag);
     ShownUnitPlace place;
     if (tag.empty()) {
         return place; // a tag of blanks names no unit, as FindUnitOfTag has it
     }
-    std::optional<std::size_t> atOrBefore;
-    std::optional<std::size_t> after;
+    // The records of that form: the last at or before the place named, and the first after it.
+    std::optional<std::pair<std::size_t, engine::UnitRecord>> atOrBefore;
+    std::optional<std::pair<std::size_t, engine::UnitRecord>> after;
     engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
         if (engine::StoredUnitTag(bytes) != tag) {
             return;
         }
         const std::size_t at = ++place.unitsOfTag;
-        engine::RecordBytes form = StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
+        engine::UnitRecord record = engine::DecodeRecord<engine::UnitRecord>(bytes);
+        engine::RecordBytes form = StoredForm(record);
         if (form == shownAs) {
             if (at <= occurrence) {
-                atOrBefore = at;
+                atOrBefore.emplace(at, std::move(record));
             } else if (!after) {
-                after = at;
+                after.emplace(at, std::move(record));
             }
         }
         if (at == occurrence) {
             place.formAtPlace = std::move(form);
         }
     });
-    place.occurrence = atOrBefore ? atOrBefore : after;
+    if (auto& found = atOrBefore ? atOrBefore : after) {
+        place.occurrence = found->first;
+        place.unit = std::move(found->second);
+    }
     return place;
 }
 
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
+                             std::size_t occurrence, const engine::RecordBytes& shownAs) {
+    return FindShownUnit(project, TagAsStored(unit), occurrence, shownAs);
+}
+
+ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine::ListedUnit& listed) {
+    if (engine::TextAsShown(listed.tag).empty()) {
+        return {ListedUnitState::NoTag, {}, 1, 0};
+    }
+    if (!listed.listedAs) {
+        std::optional<engine::UnitOfTag> found =
+            engine::FindUnitOfTag(project, listed.tag, listed.occurrence);
+        if (!found) {
+            return {ListedUnitState::Gone, {}, 1, 0};
+        }
+        return {ListedUnitState::Found, std::move(found->record), listed.occurrence, found->unitsOfTag};
+    }
+    ShownUnitPlace place = FindShownUnit(project, listed.tag, listed.occurrence, *listed.listedAs);
+    if (place.unitsOfTag == 0) {
+        return {ListedUnitState::Gone, {}, 1, 0};
+    }
+    if (!place.occurrence) {
+        return {ListedUnitState::SharedTagChanged, {}, listed.occurrence, place.unitsOfTag};
+    }
+    return {ListedUnitState::Found, std::move(*place.unit), *place.occurrence, place.unitsOfTag};
+}
+
+engine::RecordBytes ListedForm(const engine::RecordBytes& recordBytes) {
+    return recordBytes.empty() ? engine::RecordBytes{}
+                               : StoredForm(engine::DecodeRecord<engine::UnitRecord>(recordBytes));
+}
+
 std::string SharedTagChangedMessage(const engine::UnitRecord& unit, std::string_view refused) {
-    return "The units of the Unit Tag " + engine::TextAsShown(unit.unitTag) +
-           " were changed since this one was shown; " + std::string(refused) + ".";
+    return UnitsOfTagChangedMessage(unit.unitTag, "this one was shown", refused);
+}
+
+std::string ListedUnitChangedMessage(std::string_view unitTag) {
+    return UnitsOfTagChangedMessage(unitTag, "the list was read",
+                                    "it was not opened. Please choose it again from the list");
 }
 
 UnitDeletion DeleteUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
@@ -267,16 +320,19 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
     std::vector<UnitListRow> rows;
     rows.reserve(engine::UnitsFile(project).RecordCount()); // a long list is not copied as it grows
-    const std::vector<std::size_t> occurrences =
+    const engine::ListedUnitRecords listed =
         engine::ListUnitRecords(project, [&rows](const engine::UnitRecord& unit) {
             std::optional<UnitListRow> row = UnitListRowOf(unit, rows.size() + 1);
             if (row) {
                 rows.push_back(std::move(*row));
             }
             return row.has_value();
-        }).occurrences;
+        });
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].occurrence = occurrences[i];
+        rows[i].occurrence = listed.occurrences[i];
+    }
+    for (const auto& [index, bytes] : listed.sharedTagRecords) {
+        rows[index].listedAs = ListedForm(bytes);
     }
     return rows;
 }

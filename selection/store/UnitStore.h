@@ -1,6 +1,7 @@
 #pragma once
 // Storing, deleting and listing the units of a project's unit file.
 
+#include "engine/records/ListedUnit.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/UnitRecord.h"
 
@@ -58,6 +59,7 @@ struct StoreResult {
 // (another copy of the program deleted one before it): the unit the edit began from is then found by its
 // stored form among them (FindShownUnit) and written over in its place, or, when none has that form, nothing
 // is written and the outcome is SharedTagChanged; no other unit of the tag is ever offered to be saved over.
+// A place beyond the first (`occurrence` above 1) is one of several units of a tag too.
 StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                       std::string_view editMode, double today,
                       const std::optional<engine::RecordBytes>& beganFrom = std::nullopt,
@@ -72,10 +74,38 @@ struct ShownUnitPlace {
     std::optional<std::size_t> occurrence;
     // The stored form (StoredForm) of the record at the place the window named; none when there is none.
     std::optional<engine::RecordBytes> formAtPlace;
+    // The record of `occurrence`, as read; none when there is none.
+    std::optional<engine::UnitRecord> unit;
 };
-// Reads the unit file once, record by record; the unit is named by its tag, `occurrence` and `shownAs`.
+// Reads the unit file once, record by record; the unit is named by its tag (as the unit file holds it, see
+// engine::StoredUnitTag; a tag of blanks names none), `occurrence` and `shownAs`.
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, std::string_view unitTag,
+                             std::size_t occurrence, const engine::RecordBytes& shownAs);
+// The same for the tag of `unit` as the unit file would hold it.
 ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::UnitRecord& unit,
                              std::size_t occurrence, const engine::RecordBytes& shownAs);
+
+// What a unit named by a list (engine::ListedUnit) is in the unit file now.
+enum class ListedUnitState {
+    Found,            // `unit` is it, the `occurrence`-th of the `unitsOfTag` records of its tag
+    NoTag,            // the list names a unit whose tag is all blanks, which cannot be opened or edited
+    Gone,             // no record carries the tag any more
+    SharedTagChanged, // one of several units of its tag when listed, none of which is that unit any more
+};
+struct ListedUnitFound {
+    ListedUnitState state = ListedUnitState::Gone;
+    engine::UnitRecord unit;
+    std::size_t occurrence = 1;
+    std::size_t unitsOfTag = 0;
+};
+// A unit whose tag was its own when listed is the record of its place, whatever another copy of the
+// program changed of it; one of several is found by what was listed (FindShownUnit), wherever another
+// copy's deletions moved it among the records of its tag.
+ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine::ListedUnit& listed);
+
+// What a list holds of a record that engine::ListUnitRecords gives of a unit of a shared tag: its stored form
+// (StoredForm), or the empty form given for a record the list could not read.
+engine::RecordBytes ListedForm(const engine::RecordBytes& recordBytes);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
@@ -100,6 +130,12 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
 // shown (another copy of the program changed or deleted it): "The units of the Unit Tag FCU-1 were changed
 // since this one was shown; " and what was not done, with what to do (`refused`), and a full stop.
 std::string SharedTagChangedMessage(const engine::UnitRecord& unit, std::string_view refused);
+// What a list says when the unit chosen in it, one of several units of its tag when it was read, is none of
+// them any more: as SharedTagChangedMessage, "since the list was read", the unit not opened.
+std::string ListedUnitChangedMessage(std::string_view unitTag);
+// What a list or an Edit or Delete of a unit whose tag is all blanks (an older file may hold one) says.
+inline constexpr const char* kNoTagMessage =
+    "This unit has no Unit Tag: a unit without a Unit Tag cannot be opened, edited or deleted.";
 
 // What a deletion leaves to show: record 1 of the new unit file (an empty record when none is left), or,
 // when that could not be read, none and the message that says the unit is deleted all the same. Or, when
@@ -133,6 +169,8 @@ struct UnitListRow {
     std::array<std::string, 11> cells;
     bool selected = true;
     std::size_t occurrence = 1; // which of the records of its tag the unit is (engine::TagOccurrences)
+    // Where several records carry its tag: the unit as listed (ListedForm), by which it is opened.
+    std::optional<engine::RecordBytes> listedAs;
 };
 
 // The list row of a record, numbered `serial`; none when the record holds no unit.

@@ -92,12 +92,12 @@ void InstallUnitWindowHooks(AppState& state, WindowMessages& messages) {
     state.Windows.CloseUnitWindows = [&messages](QWidget& caller, const std::string& closer) {
         return CloseUnitWindows(*caller.window(), messages, closer);
     };
-    state.Windows.LoadUnitData = [host](QWidget& caller, const std::string& unitTag, std::size_t occurrence) {
+    state.Windows.LoadUnitData = [host](QWidget& caller, const engine::ListedUnit& unit) {
         if (host->single == nullptr || host->single->Project() != host->state.ProjectName) {
             host->Show(caller, false);
         }
         if (host->single != nullptr) {
-            host->single->LoadUnitData(unitTag, occurrence);
+            host->single->LoadUnitData(unit);
         }
     };
     state.Windows.ShowUnitWindow = [host](QWidget& caller, bool noUnitsListed) {

@@ -348,7 +348,7 @@ void frmFCUSelect::ConnectButtons() {
     // no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
         events_->Run([this] {
-            if (rt::Trim(chosenTag_).empty() || RefusesOpening() || !OpenChosenUnit()) {
+            if (!chosen_ || RefusesOpening() || !OpenChosenUnit()) {
                 return;
             }
             ui_->sstFCU->setCurrentIndex(1);
@@ -403,7 +403,7 @@ bool frmFCUSelect::RefusesOpening() {
     if (!Editing()) {
         return false;
     }
-    chosenTag_.clear();
+    chosen_.reset();
     Inform(QString::fromStdString(EditModeRefusal(state_).value_or(std::string())));
     return true;
 }

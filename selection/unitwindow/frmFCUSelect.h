@@ -8,8 +8,10 @@
 
 #include "engine/conversion/UnitConversion.h"
 #include "engine/records/DefaultsRecord.h"
+#include "engine/records/ListedUnit.h"
 #include "engine/records/UnitRecord.h"
 #include "platform/db/Database.h"
+#include "selection/Notice.h"
 #include "selection/panel/NotApplicableNames.h"
 #include "selection/panel/PanelSnapshot.h"
 #include "selection/panel/UnitWindowVariant.h"
@@ -52,6 +54,7 @@ namespace selvane::selection {
 class CheckList;
 class ControlEvents;
 class WindowMessages;
+struct ListedUnitFound;
 struct PanelAssignment;
 struct StoreResult;
 
@@ -89,9 +92,9 @@ public:
     bool Update();
     void Edit();
     void Delete();
-    // Opens the `occurrence`-th unit of that tag (engine::TagOccurrences) in the editor (the project
-    // explorer's unit nodes).
-    void LoadUnitData(const std::string& unitTag, std::size_t occurrence = 1);
+    // Opens the unit a node of the project explorer names in the editor (FindListedUnit); shows no unit when
+    // the unit file no longer holds it, which the explorer tells.
+    void LoadUnitData(const engine::ListedUnit& unit);
 
     // Window state the other parts of the program read.
     // The project the window loaded on, and the unit it shows (being added or edited, picked, or stored; an
@@ -100,7 +103,8 @@ public:
     const engine::UnitRecord& Unit() const { return unit_; }
     bool EditingUnit() const { return editingUnit_; }
     bool InputsChanged() const { return inputsChanged_; }
-    const std::string& ChosenTag() const { return chosenTag_; }
+    // The tag of the unit chosen in the list ("" when none is).
+    std::string ChosenTag() const { return chosen_ ? chosen_->tag : std::string(); }
     const WindowLimits& Limits() const { return limits_; }
     bool AluminumFilterTicked() const { return aluminumFilterTicked_; }
     bool NylonFilterTicked() const { return nylonFilterTicked_; }
@@ -244,11 +248,16 @@ private:
     bool StoredChoicesNotOffered() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
-    // The unit list's row `row` chosen (a click): its tag and which of the units of that tag it lists.
+    // The unit list's row `row` chosen (a click): the unit it lists, none for a row that lists none.
     void ChooseListRow(int row);
-    // The quick selection's entry chosen; false when it names no tag.
+    // The quick selection's entry chosen; false when none is.
     bool ChooseQuickEntry();
-    bool OpenUnit(const std::string& unitTag, std::size_t occurrence);
+    // Reads the unit that a list names (FindListedUnit) into the window's unit and shows it, or, when it is
+    // not found, shows no unit, so that nothing of the unit shown before stays and Edit and Delete find
+    // nothing to act on. A unit whose tag is all blanks is not opened, and the editor stays as it was.
+    ListedUnitFound OpenUnit(const engine::ListedUnit& listed);
+    // Opens the unit chosen in the list (chosen_); false, once the engineer is told why, when it is not
+    // opened.
     bool OpenChosenUnit();
     // The editor without a unit: the project defaults with the tag, quantity and location boxes and row 2
     // of the grid empty, the price at 0.00 and the window's unit an empty record.
@@ -256,7 +265,7 @@ private:
     // The window's unit is no longer in the unit file (another copy of the program deleted it), or no longer
     // in its place among the units of its tag: its Add or Edit ends as Cancel ends it, the editor shows no
     // unit, `message` is told, and the list and the explorer are listed anew.
-    void ForgetGoneUnit(const std::string& message);
+    void ForgetGoneUnit(const std::string& message, NoticeIcon icon = NoticeIcon::Information);
     // Tells the other windows that the project's units changed; a change made is not undone by lists that
     // cannot be read again: why is returned for the change's message ("" when they were read).
     std::string RelistChangedUnits();
@@ -264,8 +273,9 @@ private:
     // header file is gone is told as gone (TellsProjectGone) and no unit of it is said deleted; none then
     // too. One of several units of its tag is found by its stored form among them (FindShownUnit), and its
     // place taken as found; when none has that form, nobody can tell whether it was changed or deleted, and
-    // ForgetGoneUnit says so, with what was not done (`refused`, as SharedTagChangedMessage ends). Else the
-    // number of units that carry its tag, its own among them.
+    // ForgetGoneUnit says so, with what was not done (`refused`, as SharedTagChangedMessage ends). A unit
+    // whose tag is all blanks, which nothing in the unit file names, is told so (kNoTagMessage); none then.
+    // Else the number of units that carry its tag, its own among them.
     std::optional<std::size_t> UnitStillStored(std::string_view refused);
     // True, once the engineer is told, when the header file of the window's project is gone (deleted, or on
     // a share no longer mounted): what was to be done (`outcome`, as engine::ProjectGoneMessage ends) is not.
@@ -318,8 +328,7 @@ private:
     bool editingUnit_ = false;
     bool inputsChanged_ = false;
     GridRows gridRows_ = GridRows::Other;
-    std::string chosenTag_;
-    std::size_t chosenOccurrence_ = 1; // which of the units of the chosen tag the row chosen lists
+    std::optional<engine::ListedUnit> chosen_; // the unit chosen in the list; none when the row lists none
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;
     QHash<QString, QPointer<QObject>> named_;

@@ -36,8 +36,9 @@ const QColor kWhite(255, 255, 255);
 // One brush each for the texts of the unit list: its items share it instead of holding a copy each.
 const QBrush kBlackText(QColor(0, 0, 0));
 const QBrush kBlueText(kBlue);
-// The data of a row's tag cell and of a quick-selection entry: which of the units of that tag it lists.
-constexpr int kOccurrenceRole = Qt::UserRole;
+// The data of a row's tag cell and of a quick-selection entry of a unit whose tag several units carry: the
+// engine::ListedUnit it lists. Those of a tag that is its own hold none.
+constexpr int kListedRole = Qt::UserRole;
 
 } // namespace
 
@@ -50,25 +51,31 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
         return;
     }
     // Refused while a unit is added or edited, the editor stays forward with that unit.
-    if (!openingByTag_ && !rt::Trim(chosenTag_).empty() && !RefusesOpening() && !OpenChosenUnit()) {
+    if (!openingByTag_ && chosen_ && !RefusesOpening() && !OpenChosenUnit()) {
         ui_->sstFCU->setCurrentIndex(kUnitListTab);
     }
 }
 
 namespace {
 
-// The occurrence a row's tag cell or a quick-selection entry holds; 1 when it holds none.
-std::size_t OccurrenceIn(const QVariant& data) {
-    return data.isValid() ? static_cast<std::size_t>(data.toULongLong()) : 1;
+// The unit a row's tag cell or a quick-selection entry lists, of its tag shown and the data it holds.
+engine::ListedUnit ListedIn(const QString& tag, const QVariant& data) {
+    return data.isValid() ? data.value<engine::ListedUnit>() : engine::ListedUnit{tag.toStdString()};
 }
 
-// Makes a row's tag cell hold `occurrence`: only where it is not the first of its tag, so that a list whose
-// tags are each their own (nearly every list) sets no data but the texts; a cell reused from a list before
-// is changed only where it held another.
-void HoldOccurrence(QTableWidgetItem& tag, std::size_t occurrence) {
-    if (OccurrenceIn(tag.data(kOccurrenceRole)) != occurrence) {
-        tag.setData(kOccurrenceRole,
-                    occurrence == 1 ? QVariant() : QVariant(static_cast<qulonglong>(occurrence)));
+// What a row's tag cell or a quick-selection entry holds of the unit of a shared tag that `row` lists.
+QVariant ListedData(const UnitListRow& row) {
+    return QVariant::fromValue(engine::ListedUnit{row.cells[1], row.occurrence, row.listedAs});
+}
+
+// Makes a row's tag cell hold what it lists of a unit of a shared tag: only there, so that a list whose tags
+// are each their own (nearly every list) sets no data but the texts; a cell reused from a list before loses
+// what it held there.
+void HoldListed(QTableWidgetItem& tag, const UnitListRow& row) {
+    if (row.listedAs) {
+        tag.setData(kListedRole, ListedData(row));
+    } else if (tag.data(kListedRole).isValid()) {
+        tag.setData(kListedRole, QVariant());
     }
 }
 
@@ -96,13 +103,13 @@ void frmFCUSelect::RebuildUnitList() {
                 item.setForeground(rows[i].selected ? kBlackText : kBlueText);
             }
         }
-        HoldOccurrence(*list->item(row, 1), rows[i].occurrence);
+        HoldListed(*list->item(row, 1), rows[i]);
         tags << QString::fromStdString(rows[i].cells[1]);
     }
     for (int column = 0; column < list->columnCount(); ++column) {
         desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
     }
-    HoldOccurrence(*list->item(list->rowCount() - 1, 1), 1);
+    HoldListed(*list->item(list->rowCount() - 1, 1), UnitListRow{});
     if (rt::Trim(project_).empty()) {
         return;
     }
@@ -110,9 +117,8 @@ void frmFCUSelect::RebuildUnitList() {
         ui_->cboUnitTag->ClearItems();
         ui_->cboUnitTag->AddItems(tags);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].occurrence != 1) { // the entries are new: they hold none
-                ui_->cboUnitTag->setItemData(static_cast<int>(i), static_cast<qulonglong>(rows[i].occurrence),
-                                             kOccurrenceRole);
+            if (rows[i].listedAs) { // the entries are new: they hold none
+                ui_->cboUnitTag->setItemData(static_cast<int>(i), ListedData(rows[i]), kListedRole);
             }
         }
         ui_->fraQuick->setEnabled(true);
@@ -123,35 +129,42 @@ void frmFCUSelect::RebuildUnitList() {
 }
 
 void frmFCUSelect::ChooseListRow(int row) {
-    const QTableWidgetItem* tag = ui_->fgSelect->item(row, 1);
-    chosenTag_ = tag != nullptr ? tag->text().toStdString() : std::string();
-    chosenOccurrence_ = tag != nullptr ? OccurrenceIn(tag->data(kOccurrenceRole)) : 1;
+    const QTableWidget* list = ui_->fgSelect;
+    const QTableWidgetItem* tag = list->item(row, 1);
+    // The last row is the blank one below the units.
+    if (tag == nullptr || row < 1 || row >= list->rowCount() - 1) {
+        chosen_.reset();
+        return;
+    }
+    chosen_ = ListedIn(tag->text(), tag->data(kListedRole));
 }
 
 bool frmFCUSelect::ChooseQuickEntry() {
-    const std::string tag = ui_->cboUnitTag->Value().toStdString();
-    if (rt::Trim(tag).empty()) {
+    const int entry = ui_->cboUnitTag->currentIndex();
+    if (entry < 0) {
         return false;
     }
-    chosenTag_ = tag;
-    chosenOccurrence_ = OccurrenceIn(ui_->cboUnitTag->currentData(kOccurrenceRole));
+    chosen_ = ListedIn(ui_->cboUnitTag->itemText(entry), ui_->cboUnitTag->itemData(entry, kListedRole));
     return true;
 }
 
-// Reads the `occurrence`-th unit of that tag into the window's unit and shows it; false when the file no
-// longer holds it, which leaves the editor showing no unit, so that nothing of the unit shown before stays
-// and Edit and Delete find nothing to act on.
-bool frmFCUSelect::OpenUnit(const std::string& unitTag, std::size_t occurrence) {
-    const engine::ProjectFiles project = ProjectFilesOf(state_, project_);
-    if (const auto found = engine::FindUnitOfTag(project, unitTag, occurrence)) {
-        unit_ = found->record;
-        unitOccurrence_ = occurrence;
-        tagSharedWhenOpened_ = found->unitsOfTag > 1;
+ListedUnitFound frmFCUSelect::OpenUnit(const engine::ListedUnit& listed) {
+    ListedUnitFound found = FindListedUnit(ProjectFilesOf(state_, project_), listed);
+    switch (found.state) {
+    case ListedUnitState::Found:
+        unit_ = std::move(found.unit);
+        unitOccurrence_ = found.occurrence;
+        tagSharedWhenOpened_ = found.unitsOfTag > 1 || listed.listedAs.has_value();
         ShowUnit();
-        return true;
+        break;
+    case ListedUnitState::NoTag:
+        break;
+    case ListedUnitState::Gone:
+    case ListedUnitState::SharedTagChanged:
+        ShowNoUnit();
+        break;
     }
-    ShowNoUnit();
-    return false;
+    return found;
 }
 
 // The inputs are the project defaults, as when the window opens. Defaults that cannot be read are told once
@@ -182,19 +195,39 @@ void frmFCUSelect::ShowNoUnit() {
     }
 }
 
-// Opens the unit chosen in the list. One that the unit file no longer holds (another copy of the program
-// deleted it) is said to be gone, as the explorer says it, and the list and the explorer drop it; false then.
-// Of a project whose header file is gone nothing is opened and no unit is said gone.
+// A unit that the unit file no longer holds (another copy of the program deleted it) is said to be gone, as
+// the explorer says it, and the list and the explorer drop it. One of several of its tag that none of them is
+// any more is said so, and the lists are read again; one found elsewhere among them is opened there, and the
+// lists are read again too. Of a project whose header file is gone nothing is opened and no unit is said
+// gone.
 bool frmFCUSelect::OpenChosenUnit() {
     if (TellsProjectGone("nothing was opened")) {
         return false;
     }
-    if (OpenUnit(chosenTag_, chosenOccurrence_)) {
+    const engine::ListedUnit chosen = *chosen_;
+    const ListedUnitFound found = OpenUnit(chosen);
+    switch (found.state) {
+    case ListedUnitState::Found:
+        if (found.occurrence != chosen.occurrence) {
+            chosen_->occurrence = found.occurrence; // where the list read again shows it
+            RebuildUnitList();
+            if (const std::string relisted = RelistChangedUnits(); !relisted.empty()) {
+                Inform(QString::fromStdString(relisted));
+            }
+        }
         return true;
+    case ListedUnitState::NoTag:
+        Inform(QString::fromLatin1(kNoTagMessage));
+        return false;
+    case ListedUnitState::Gone:
+        chosen_.reset();
+        ForgetGoneUnit(TakenOffListMessage(chosen.tag, project_));
+        return false;
+    case ListedUnitState::SharedTagChanged:
+        chosen_.reset();
+        ForgetGoneUnit(ListedUnitChangedMessage(chosen.tag), NoticeIcon::Critical);
+        return false;
     }
-    const std::string gone = chosenTag_;
-    chosenTag_.clear();
-    ForgetGoneUnit(TakenOffListMessage(gone, project_));
     return false;
 }
 
@@ -210,13 +243,13 @@ std::string frmFCUSelect::RelistChangedUnits() {
     return {};
 }
 
-void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
+void frmFCUSelect::ForgetGoneUnit(const std::string& message, NoticeIcon icon) {
     if (editMode_.empty()) {
         ShowNoUnit();
     } else {
         Cancel();
     }
-    Inform(QString::fromStdString(message));
+    ShowNotices({{message, icon}});
     RebuildUnitList();
     if (state_.Windows.UnitsChanged) {
         state_.Windows.UnitsChanged(project_);
@@ -225,6 +258,10 @@ void frmFCUSelect::ForgetGoneUnit(const std::string& message) {
 
 std::optional<std::size_t> frmFCUSelect::UnitStillStored(std::string_view refused) {
     if (TellsProjectGone("nothing was changed")) {
+        return std::nullopt;
+    }
+    if (engine::TextAsShown(unit_.unitTag).empty()) {
+        Inform(QString::fromLatin1(kNoTagMessage)); // nothing names it in the unit file
         return std::nullopt;
     }
     const ShownUnitPlace place = FindShownUnit(ProjectFilesOf(state_, project_), unit_, unitOccurrence_,
@@ -242,7 +279,7 @@ std::optional<std::size_t> frmFCUSelect::UnitStillStored(std::string_view refuse
         }
     } else if (!place.occurrence && (place.unitsOfTag > 1 || tagSharedWhenOpened_ || !place.formAtPlace)) {
         // The record of its place is another unit of the tag, or this one changed: nobody can tell which.
-        ForgetGoneUnit(SharedTagChangedMessage(unit_, refused));
+        ForgetGoneUnit(SharedTagChangedMessage(unit_, refused), NoticeIcon::Critical);
         return std::nullopt;
     }
     return place.unitsOfTag;
@@ -260,11 +297,11 @@ bool frmFCUSelect::TellsProjectGone(std::string_view outcome) {
     return true;
 }
 
-void frmFCUSelect::LoadUnitData(const std::string& unitTag, std::size_t occurrence) {
-    if (rt::Trim(unitTag).empty()) {
+void frmFCUSelect::LoadUnitData(const engine::ListedUnit& unit) {
+    if (rt::Trim(unit.tag).empty()) {
         return;
     }
-    OpenUnit(unitTag, occurrence);
+    OpenUnit(unit);
     openingByTag_ = true;
     ui_->sstFCU->setCurrentIndex(kUnitDetailsTab);
     openingByTag_ = false;
@@ -396,7 +433,9 @@ bool frmFCUSelect::StoredChoicesNotOffered() const {
 }
 
 void frmFCUSelect::Delete() {
-    if (ui_->txtUnitTag->text().trimmed().isEmpty() || engine::TextAsShown(unit_.unitTag).empty()) {
+    // A stored unit whose tag is all blanks is told why it stays.
+    const bool blankTag = engine::TextAsShown(unit_.unitTag).empty();
+    if (!(blankTag && editBase_) && (ui_->txtUnitTag->text().trimmed().isEmpty() || blankTag)) {
         return;
     }
     const std::optional<std::size_t> unitsOfTag =
@@ -425,7 +464,7 @@ void frmFCUSelect::Delete() {
         return;
     }
     if (deleted->changedMeanwhile) {
-        ForgetGoneUnit(deleted->notice);
+        ForgetGoneUnit(deleted->notice, NoticeIcon::Critical);
         return;
     }
     std::string notice = deleted->notice;

@@ -236,6 +236,7 @@ private slots:
     void zoltSheetPrintsAlikeOnBothPaths();
     void unitsOfOneTagAreEditedAndDeletedEachAsItself_data();
     void unitsOfOneTagAreEditedAndDeletedEachAsItself();
+    void aNodeReadBeforeAChangeOpensItsUnitOrNothing();
     void aProjectThatIsGoneIsToldGone_data();
     void aProjectThatIsGoneIsToldGone();
     void aDeleteThatCannotReplaceTheFileNamesTheUnit();
@@ -1084,6 +1085,77 @@ void UnitWindowsRoadTest::unitsOfOneTagAreEditedAndDeletedEachAsItself() {
              which == 1 ? record(before, 1) + record(before, 2) : record(before, 0) + record(before, 1));
     QTRY_COMPARE(driver.ListedUnits(project),
                  which == 1 ? (QStringList{"U2", "U1"}) : (QStringList{"U1", "U2"}));
+}
+
+// The explorer lists U1 "Unit A", U1 "Unit B", U2 and U1 "Unit C" (put together by hand from units the
+// program stored); another copy of the program deletes B. Unit C's node, read before, opens C where it stands
+// now, and the explorer lists the units anew; Delete then names C as the second U1 and deletes it alone. On
+// the same file made anew, B's node opens nothing and says so with a failure's icon, the file as it was.
+// Every node listed anew opens its own unit.
+void UnitWindowsRoadTest::aNodeReadBeforeAChangeOpensItsUnitOrNothing() {
+    RoadDriver driver;
+    const QString project = QStringLiteral("PT");
+    driver.NewProject(project, kQbra);
+    driver.OpenUnitsSelection(project);
+    StoreUnit(driver, QStringLiteral("U1"));
+    StoreUnit(driver, QStringLiteral("U2"));
+    const engine::ProjectFiles files = driver.Files(project);
+    const engine::UnitRecord stored = *engine::FindUnitRecord(files, "U1");
+    const engine::UnitRecord other = *engine::FindUnitRecord(files, "U2");
+    const auto unit = [&](const char* location, std::int16_t quantity) {
+        engine::UnitRecord u = stored;
+        u.Loc = location;
+        u.qty = quantity;
+        return engine::EncodeRecord(u);
+    };
+    const std::string file =
+        unit("Unit A", 2) + unit("Unit B", 5) + engine::EncodeRecord(other) + unit("Unit C", 7);
+    const auto showsUnits = [&](const QStringList& locations) {
+        QTRY_COMPARE(driver.ListedUnits(project).size(), locations.size());
+        for (int place = 0; place < locations.size(); ++place) {
+            driver.ClickUnitAt(project, place);
+            QCOMPARE(Get<QLineEdit>(driver.window, "txtUnitLoc")->text(), locations[place]);
+        }
+    };
+    const QString u2 = QString::fromStdString(engine::TextAsShown(other.Loc));
+
+    for (const bool chooseTheDeleted : {false, true}) {
+        engine::ReplaceFileContents(files.UnitsPath(), file);
+        driver.ClickNode({project, QStringLiteral("Units Selection")});
+        QCOMPARE(driver.ListedUnits(project), (QStringList{"U1", "U1", "U2", "U1"}));
+        engine::UnitRecord b = stored;
+        b.Loc = "Unit B";
+        QVERIFY(!selection::DeleteUnit(files, b, 2).changedMeanwhile); // by the other copy
+        const QByteArray left = Bytes(files.UnitsPath());
+        driver.Answers().Clear();
+        driver.ClickUnitAt(project, chooseTheDeleted ? 1 : 3);
+        if (chooseTheDeleted) {
+            QCOMPARE(
+                driver.Answers().Texts(),
+                QStringList{"The units of the Unit Tag U1 were changed since the list was read; it was not "
+                            "opened. Please choose it again from the list."});
+            QCOMPARE(driver.Answers().seen.front().icon, QMessageBox::Critical);
+            QCOMPARE(Get<QLineEdit>(driver.window, "txtUnitTag")->text(), QString());
+            QCOMPARE(Bytes(files.UnitsPath()), left);
+            QTRY_COMPARE(driver.ListedUnits(project), (QStringList{"U1", "U2", "U1"}));
+            driver.Answers().Clear();
+            showsUnits({"Unit A", u2, "Unit C"});
+        } else {
+            QVERIFY2(driver.Answers().seen.isEmpty(), qPrintable(driver.Said()));
+            QCOMPARE(Get<QLineEdit>(driver.window, "txtUnitLoc")->text(), QStringLiteral("Unit C"));
+            QTRY_COMPARE(driver.ListedUnits(project), (QStringList{"U1", "U2", "U1"}));
+            Press(driver.window, "cmdDelete");
+            QCOMPARE(driver.Answers().Texts().value(0),
+                     QStringLiteral("Are you sure you want to delete U1          \r\n2 units of this project "
+                                    "carry the Unit Tag U1: the second of them in the list of units is "
+                                    "deleted; the other stays as it is."));
+            QCOMPARE(Bytes(files.UnitsPath()),
+                     left.left(2 * static_cast<int>(engine::UnitRecord::kRecordLength)));
+            driver.Answers().Clear();
+            showsUnits({"Unit A", u2});
+        }
+        QVERIFY2(driver.Answers().seen.isEmpty(), qPrintable(driver.Said()));
+    }
 }
 
 void UnitWindowsRoadTest::aProjectThatIsGoneIsToldGone_data() {

@@ -103,6 +103,45 @@ TEST_F(RecordFileTest, UnitsOfOneTagAreFoundEachByItsOccurrence) {
     EXPECT_TRUE(TagOccurrences({}).empty());
 }
 
+// A list of some units: each listed record's place among the records of its tag, and, for those of a tag that
+// several records carry (listed or not; the blank tag, which names no unit, is none), their bytes as listed.
+// A file that another copy changes between the listing's two reads gives those bytes empty.
+TEST_F(RecordFileTest, ListedUnitsOfSharedTagsCarryTheirBytes) {
+    std::vector<std::string> bytes;
+    const std::pair<const char*, int> units[] = {{"A1", 2}, {"B2", 3},  {"   ", 4}, {"A1", 5},
+                                                 {"C3", 6}, {"   ", 7}, {"C3", 8}};
+    for (const auto& [tag, quantity] : units) {
+        UnitRecord unit = MakeUnitFixture(tag);
+        unit.qty = static_cast<std::int16_t>(quantity);
+        bytes.push_back(EncodeRecord(unit));
+        AppendUnitRecord(project, unit);
+    }
+    const auto unlessSix = [](const UnitRecord& unit) { return unit.qty != 6; }; // C3 of 6 not listed
+    const ListedUnitRecords listed = ListUnitRecords(project, unlessSix);
+    EXPECT_EQ(listed.occurrences, (std::vector<std::size_t>{1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(listed.sharedTagRecords, (std::vector<std::pair<std::size_t, RecordBytes>>{
+                                           {0, bytes[0]}, {3, bytes[3]}, {5, bytes[6]}}));
+
+    // Every tag its own: the file is read once, and nothing more is held.
+    WriteBytes(project.UnitsPath(), bytes[0] + bytes[1] + bytes[4]);
+    EXPECT_TRUE(ListUnitRecords(project, unlessSix).sharedTagRecords.empty());
+
+    // Another copy deletes the first record while the list reads the file: what it read of the units of
+    // shared tags is not what the file holds any more.
+    WriteBytes(project.UnitsPath(), bytes[0] + bytes[1] + bytes[3]);
+    bool deleted = false;
+    const ListedUnitRecords raced = ListUnitRecords(project, [&](const UnitRecord&) {
+        if (!deleted) {
+            deleted = true;
+            ReplaceFileContents(project.UnitsPath(), bytes[1] + bytes[3]);
+        }
+        return true;
+    });
+    EXPECT_EQ(raced.occurrences, (std::vector<std::size_t>{1, 1, 2}));
+    EXPECT_EQ(raced.sharedTagRecords,
+              (std::vector<std::pair<std::size_t, RecordBytes>>{{0, RecordBytes()}, {2, RecordBytes()}}));
+}
+
 TEST_F(RecordFileTest, LegacyHeaderIsReadWithTheBytesItHasAndKeepsThem) {
     const std::string legacy = ExpectedProjectBytes().substr(0, ProjectRecord::kLegacyRecordLength);
     WriteBytes(project.HeaderPath(), legacy);

@@ -1,8 +1,8 @@
 #include "project/explorer/ExplorerKeys.h"
-#include "project/explorer/UnitNodes.h"
 #include "engine/records/ProjectFileAccess.h"
+#include "project/explorer/UnitNodes.h"
+#include "selection/store/StoredForm.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
-
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,14 @@ TEST_F(UnitNodes, SelectedUnitsInFileOrder) {
                                     unit(" FCU-1", "QBRA", false) + unit("FCU-1", "QBRA", true) +
                                     unit("FCU-4", "QBRA", true) + "cut");
     const ListedUnits listed = ListedUnitTags(project);
+    // Those of a tag that several records carry are also named by what they are, to be found again by it.
+    const auto listedAs = [](const engine::RecordBytes& bytes) {
+        return selection::StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
+    };
     EXPECT_EQ(listed.units,
-              (std::vector<ListedUnit>{{"FCU-1", 1}, {"FCU-3", 1}, {"FCU-1", 3}, {"FCU-4", 2}}));
+              (std::vector<engine::ListedUnit>{{"FCU-1", 1, listedAs(unit("FCU-1", "QBRA", true))},
+                                               {"FCU-3", 1},
+                                               {"FCU-1", 3, listedAs(unit("FCU-1", "QBRA", true))},
+                                               {"FCU-4", 2, listedAs(unit("FCU-4", "QBRA", true))}}));
     EXPECT_NE(listed.damagedTailMessage.find("3 bytes"), std::string::npos) << listed.damagedTailMessage;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/records/UnitFileOperations.h"
 #include "project/window/frmProject.h"
+#include "selection/store/UnitStore.h"
 
 #include <QDockWidget>
 #include <QHeaderView>
@@ -15,11 +16,12 @@ using namespace selvane;
 
 namespace {
 
-engine::UnitRecord Unit(const std::string& tag, bool selected) {
+engine::UnitRecord Unit(const std::string& tag, bool selected, std::int16_t quantity = 1) {
     engine::UnitRecord unit;
     unit.unitTag = tag;
     unit.series = "QBRA";
     unit.Selected = selected;
+    unit.qty = quantity;
     return unit;
 }
 
@@ -43,13 +45,21 @@ QStringList AllKeys(QTreeWidget* tree) {
 struct UnitWindowCalls {
     int unloads = 0;
     QList<bool> shown; // noUnitsListed of each ShowUnitWindow
-    QStringList loaded; // the tag and occurrence of each LoadUnitData: "FCU-1#2"
+    // The tag and occurrence of each LoadUnitData, and the quantity of the unit it names where it names one
+    // as listed: "FCU-1#2", "FCU-1#2 of 5".
+    QStringList loaded;
 
     void Install(AppState& state) {
         state.Windows.UnloadUnitWindow = [this] { ++unloads; };
         state.Windows.ShowUnitWindow = [this](QWidget&, bool noUnits) { shown << noUnits; };
-        state.Windows.LoadUnitData = [this](QWidget&, const std::string& tag, std::size_t occurrence) {
-            loaded << QString::fromStdString(tag) + QLatin1Char('#') + QString::number(occurrence);
+        state.Windows.LoadUnitData = [this](QWidget&, const engine::ListedUnit& unit) {
+            QString call =
+                QString::fromStdString(unit.tag) + QLatin1Char('#') + QString::number(unit.occurrence);
+            if (unit.listedAs) {
+                call +=
+                    " of " + QString::number(engine::DecodeRecord<engine::UnitRecord>(*unit.listedAs).qty);
+            }
+            loaded << call;
         };
     }
 };
@@ -230,6 +240,13 @@ void ExplorerTest::blankTagIsListedAndACutOffTailIsTold() {
                  QStringList{"The file \"Alpha.fcu\" ends with an incomplete record (100 bytes); only its "
                              "complete records were read."});
     QCOMPARE(fixture.Answers().seen.front().icon, QMessageBox::Warning);
+
+    // The unit of blanks is not opened, nor said gone.
+    fixture.Answers().Clear();
+    fixture.Click({"Alpha", "Units Selection", ""});
+    QCOMPARE(fixture.Answers().Texts(), QStringList{QString::fromLatin1(selection::kNoTagMessage)});
+    QVERIFY(calls.loaded.isEmpty());
+    QCOMPARE(ChildTexts(fixture.Node({"Alpha", "Units Selection"})), (QStringList{"   ", "FCU-2"}));
 }
 
 // The explorer starts wide enough for "Units Selection" and a project name of 30 characters: neither needs
@@ -323,16 +340,17 @@ void ExplorerTest::unitNodeSwitchesToItsProject() {
 }
 
 // A unit file holding several units of one tag (put together by hand, or by an earlier import): each node
-// opens its own unit, counted among every record of the tag, listed or not; a node whose unit another copy
-// deleted meanwhile is said to be gone, though a unit of its tag remains.
+// opens its own unit, counted among every record of the tag, listed or not. Another copy of the program
+// deletes units meanwhile: a node whose unit another unit of its tag moved opens it where it stands now; one
+// whose unit is none of them any more opens nothing and says so with a failure's icon, though units of its
+// tag remain; the units are listed anew either way.
 void ExplorerTest::unitsOfOneTagAreOpenedEachAsItself() {
     ProjectWindowsFixture fixture;
     fixture.WriteProject("Alpha");
     const engine::ProjectFiles files = fixture.Files("Alpha");
-    const std::pair<const char*, bool> stored[] = {
-        {"FCU-1", true}, {"FCU-1", false}, {"FCU-2", true}, {"FCU-1", true}};
-    for (const auto& [tag, selected] : stored) {
-        engine::AppendUnitRecord(files, Unit(tag, selected));
+    for (const engine::UnitRecord& unit :
+         {Unit("FCU-1", true, 2), Unit("FCU-1", false, 5), Unit("FCU-2", true), Unit("FCU-1", true, 7)}) {
+        engine::AppendUnitRecord(files, unit);
     }
     UnitWindowCalls calls;
     calls.Install(fixture.State());
@@ -346,15 +364,29 @@ void ExplorerTest::unitsOfOneTagAreOpenedEachAsItself() {
                           tree->visualItemRect(units->child(child)).center());
     };
     clickUnit(2);
+    clickUnit(1);
     clickUnit(0);
-    QCOMPARE(calls.loaded, (QStringList{"FCU-1#3", "FCU-1#1"}));
+    QCOMPARE(calls.loaded, (QStringList{"FCU-1#3 of 7", "FCU-2#1", "FCU-1#1 of 2"}));
     QVERIFY(fixture.Answers().seen.isEmpty());
 
-    engine::CopyUnitsExceptCurrent(files, Unit("FCU-1", true), 3);
+    // The unit of quantity 5, not listed, deleted: the last node's unit is the second FCU-1 now.
+    engine::CopyUnitsExceptCurrent(files, Unit("FCU-1", false), 2);
+    calls.loaded.clear();
     clickUnit(2);
-    QCOMPARE(
-        fixture.Answers().Texts(),
-        QStringList{"The unit \"FCU-1\" is no longer in the project \"Alpha\"; it is taken off the list."});
+    QVERIFY(fixture.Answers().seen.isEmpty());
+    QCOMPARE(calls.loaded, QStringList{"FCU-1#3 of 7"});
+    QCoreApplication::processEvents(); // the listing anew, after the click
+    calls.loaded.clear();
+    clickUnit(2);
+    QCOMPARE(calls.loaded, QStringList{"FCU-1#2 of 7"});
+
+    // That unit deleted as well: the first FCU-1 is left, and it is not the node's unit.
+    engine::CopyUnitsExceptCurrent(files, Unit("FCU-1", true), 2);
+    clickUnit(2);
+    QCOMPARE(fixture.Answers().Texts(),
+             QStringList{"The units of the Unit Tag FCU-1 were changed since the list was read; it was not "
+                         "opened. Please choose it again from the list."});
+    QCOMPARE(fixture.Answers().seen.front().icon, QMessageBox::Critical);
     QTRY_COMPARE(ChildTexts(units), (QStringList{"FCU-1", "FCU-2"}));
 }
 

@@ -140,7 +140,7 @@ const LockedChange kChanges[] = {
     {"unit edit", "Alpha",
      [](LockedProject& p) {
          p.PickInUnitWindow([](selection::frmFCUSelect& window) {
-             window.LoadUnitData("FCU-1");
+             window.LoadUnitData({"FCU-1"});
              window.Edit();
              Find<QLineEdit>(&window, "txtQty")->setText(QStringLiteral("7"));
          });
@@ -152,7 +152,7 @@ const LockedChange kChanges[] = {
          p.unitWindow = std::make_unique<selection::frmFCUSelect>(p.State(), selection::kSingleUnitWindow,
                                                                   p.unitMessages);
          QVERIFY(p.unitWindow->Load());
-         p.unitWindow->LoadUnitData("FCU-1");
+         p.unitWindow->LoadUnitData({"FCU-1"});
      },
      [](LockedProject& p) { ClickIn(p.unitWindow.get(), "cmdDelete"); },
      [](LockedProject& p) { return p.Units().empty(); }},

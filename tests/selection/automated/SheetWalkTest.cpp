@@ -527,7 +527,7 @@ void SheetWalkTest::theCheckForeseesTheWalk() {
     held.CW.totcapopt = "WFR";
     engine::AppendUnitRecord(walk.bed.Project(AutomatedTestBed::kProject), held);
     // A stored unit shown in the window before the walk chooses its own buttons there.
-    walk.window->LoadUnitData("HELD");
+    walk.window->LoadUnitData({"HELD"});
     QVERIFY(Find<QRadioButton>(walk.window.get(), "optSensible")->isChecked());
     const SheetCheckResult checked = walk.CheckAndStart();
 

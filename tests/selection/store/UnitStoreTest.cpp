@@ -469,10 +469,13 @@ struct SharedEditCase {
     std::vector<engine::UnitRecord> file; // the unit file when the unit is opened
     std::size_t edited;                   // the occurrence of FCU-1 opened and edited
     // What the other copy does meanwhile, each an "Edit" (a unit of another location or quantity stored at
-    // that occurrence) or a "Delete" of the unit at that occurrence, in turn.
+    // that occurrence) or a "Delete" of the unit at that occurrence, in turn, or an "Insert" of a unit of the
+    // tag (kZ) before every record, as a file put together by hand gets one.
     std::vector<std::pair<std::string, std::size_t>> meanwhile;
     StoreOutcome outcome;
-    std::size_t storedAt; // Stored: the occurrence written over
+    std::size_t storedAt;     // Stored: the occurrence written over
+    std::size_t updateAt = 0; // the occurrence the Update names, when not `edited` (the window found the unit
+                              // moved when its Edit began)
 };
 
 void PrintTo(const SharedEditCase& c, std::ostream* os) {
@@ -486,6 +489,7 @@ const engine::UnitRecord kA = Unit("FCU-1", "A", 1);
 const engine::UnitRecord kB = Unit("FCU-1", "B", 5);
 const engine::UnitRecord kC = Unit("FCU-1", "C", 7);
 const engine::UnitRecord kOther = Unit("FCU-2");
+const engine::UnitRecord kZ = Unit("FCU-1", "Z", 3);
 
 TEST_P(UnitStoreSharedEditTest, StoresOverTheUnitEditedOrNothing) {
     const SharedEditCase& c = GetParam();
@@ -499,6 +503,12 @@ TEST_P(UnitStoreSharedEditTest, StoresOverTheUnitEditedOrNothing) {
     const bool sharedWhenOpened = opened->unitsOfTag > 1;
 
     for (const auto& [action, occurrence] : c.meanwhile) {
+        if (action == "Insert") {
+            engine::ReplaceFileContents(project.UnitsPath(),
+                                        engine::EncodeRecord(kZ) +
+                                            engine::ReadFileContents(project.UnitsPath()));
+            continue;
+        }
         const engine::UnitRecord there = *engine::FindUnitRecord(project, "FCU-1", occurrence);
         if (action == "Delete") {
             ASSERT_FALSE(DeleteUnit(project, there, occurrence).changedMeanwhile);
@@ -518,7 +528,8 @@ TEST_P(UnitStoreSharedEditTest, StoresOverTheUnitEditedOrNothing) {
     const bool saved = SaveAskingOverChanges(
         std::optional(StoredForm(opened->record)),
         [&](const std::optional<engine::RecordBytes>& beganFrom) {
-            stored = StoreUnit(project, edited, "Edit", 46002, beganFrom, c.edited, sharedWhenOpened);
+            stored = StoreUnit(project, edited, "Edit", 46002, beganFrom,
+                               c.updateAt > 0 ? c.updateAt : c.edited, sharedWhenOpened);
             return stored->outcome == StoreOutcome::ChangedMeanwhile ? std::optional(stored->storedNow)
                                                                      : std::nullopt;
         },
@@ -610,8 +621,139 @@ INSTANTIATE_TEST_SUITE_P(
                        2,
                        {{"Delete", 1}, {"Delete", 1}},
                        StoreOutcome::RecordGone,
-                       0}),
+                       0},
+        // Its tag its own when it was opened, another unit of the tag put before it since.
+        SharedEditCase{"OwnWhenOpenedSharedNow", {kOther, kB}, 1, {{"Insert", 0}}, StoreOutcome::Stored, 2},
+        // Its Edit found it moved to the second place; the unit put before it is gone again since.
+        SharedEditCase{"MovedToTheSecondPlaceAndBack",
+                       {kOther, kB},
+                       1,
+                       {{"Insert", 0}, {"Delete", 1}},
+                       StoreOutcome::Stored,
+                       1,
+                       2},
+        SharedEditCase{"MovedToTheSecondPlaceThenChanged",
+                       {kOther, kB},
+                       1,
+                       {{"Insert", 0}, {"Delete", 1}, {"Edit", 1}},
+                       StoreOutcome::SharedTagChanged,
+                       0,
+                       2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list read while the unit file held FCU-1 A, FCU-1 B, FCU-2 and FCU-1 C; another copy of the program then
+// deletes or changes units. Each row opens the unit it lists wherever it stands now among the units of its
+// tag, or nothing when none of them is that unit any more; a unit whose tag is its own opens as stored now.
+struct ListedCase {
+    const char* name;
+    std::size_t row; // the row opened (0 to 3)
+    std::vector<std::pair<std::string, std::string>>
+        meanwhile; // "Delete" or "Edit" of the unit at that place
+    ListedUnitState state;
+    std::string location; // Found: of the unit found
+    std::size_t occurrence;
+};
+
+void PrintTo(const ListedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListedUnitTest : public selvane::testing::TemporaryFolderFixture,
+                       public ::testing::WithParamInterface<ListedCase> {};
+
+TEST_P(ListedUnitTest, OpensTheUnitListedOrNothing) {
+    const ListedCase& c = GetParam();
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+    const std::vector<engine::UnitRecord> file{kA, kB, kOther, kC};
+    for (const engine::UnitRecord& unit : file) {
+        engine::AppendUnitRecord(project, unit);
+    }
+    const std::vector<UnitListRow> rows = UnitListRows(project);
+    ASSERT_EQ(rows.size(), 4U);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        // What the rows hold to be found again by: the units of FCU-1 as listed, nothing for FCU-2.
+        EXPECT_EQ(rows[row].listedAs, row == 2 ? std::nullopt : std::optional(StoredForm(file[row]))) << row;
+    }
+
+    for (const auto& [action, location] : c.meanwhile) {
+        const engine::UnitRecord& unit = location == "FCU-2" ? kOther
+                                         : location == "A"   ? kA
+                                         : location == "B"   ? kB
+                                                             : kC;
+        std::size_t place = 0; // where it stands among the units of its tag
+        for (const engine::UnitRecord& record : engine::ReadUnitFile(project).records) {
+            if (record.unitTag == unit.unitTag) {
+                ++place;
+                if (record.Loc == unit.Loc) {
+                    break;
+                }
+            }
+        }
+        if (action == "Delete") {
+            ASSERT_FALSE(DeleteUnit(project, unit, place).changedMeanwhile);
+        } else {
+            engine::UnitRecord changed = unit;
+            changed.qty = 8;
+            ASSERT_EQ(StoreUnit(project, changed, "Edit", 46001, std::nullopt, place).outcome,
+                      StoreOutcome::Stored);
+        }
+    }
+    const std::string before = engine::ReadFileContents(project.UnitsPath());
+
+    const UnitListRow& row = rows[c.row];
+    const ListedUnitFound found = FindListedUnit(project, {row.cells[1], row.occurrence, row.listedAs});
+    EXPECT_EQ(found.state, c.state);
+    if (c.state == ListedUnitState::Found) {
+        EXPECT_EQ(engine::TextAsShown(found.unit.Loc), c.location);
+        EXPECT_EQ(found.occurrence, c.occurrence);
+    }
+    EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListedUnitTest,
+    ::testing::Values(
+        ListedCase{"AsListed", 1, {}, ListedUnitState::Found, "B", 2},
+        ListedCase{"SecondAfterItIsDeleted", 1, {{"Delete", "B"}}, ListedUnitState::SharedTagChanged, "", 0},
+        ListedCase{"SecondAfterItIsChanged", 1, {{"Edit", "B"}}, ListedUnitState::SharedTagChanged, "", 0},
+        ListedCase{"ThirdAfterTheSecondIsDeleted", 3, {{"Delete", "B"}}, ListedUnitState::Found, "C", 2},
+        ListedCase{"SecondAfterTheFirstIsDeleted", 1, {{"Delete", "A"}}, ListedUnitState::Found, "B", 1},
+        ListedCase{"SecondAfterTheFirstIsChanged", 1, {{"Edit", "A"}}, ListedUnitState::Found, "B", 2},
+        ListedCase{"FirstAfterTheSecondIsDeleted", 0, {{"Delete", "B"}}, ListedUnitState::Found, "A", 1},
+        ListedCase{"ThirdAfterTheOthersAreDeleted",
+                   3,
+                   {{"Delete", "A"}, {"Delete", "B"}},
+                   ListedUnitState::Found,
+                   "C",
+                   1},
+        ListedCase{"EveryUnitOfTheTagDeleted",
+                   3,
+                   {{"Delete", "A"}, {"Delete", "B"}, {"Delete", "C"}},
+                   ListedUnitState::Gone,
+                   "",
+                   0},
+        // A unit whose tag is its own is the record of its place, changed or not.
+        ListedCase{"OwnTagChanged", 2, {{"Edit", "FCU-2"}}, ListedUnitState::Found, "Lobby", 1},
+        ListedCase{"OwnTagDeleted", 2, {{"Delete", "FCU-2"}}, ListedUnitState::Gone, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A unit whose tag is all blanks names no record: it is never opened. A unit of a shared tag that its list
+// could not read (given empty) is none of the units of its tag.
+TEST_F(UnitStoreHeaderTest, ListedUnitsThatNameNoRecordOpenNothing) {
+    const engine::ProjectFiles project(Folder(), "Tower");
+    engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
+    for (const engine::UnitRecord& unit : {Unit("   "), Unit("   "), kA, kB}) {
+        engine::AppendUnitRecord(project, unit);
+    }
+    const std::vector<UnitListRow> rows = UnitListRows(project);
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_FALSE(rows[0].listedAs.has_value()) << "blank tags are no tag that units share";
+    EXPECT_EQ(FindListedUnit(project, {rows[1].cells[1], rows[1].occurrence, rows[1].listedAs}).state,
+              ListedUnitState::NoTag);
+    EXPECT_EQ(FindListedUnit(project, {"FCU-1", 1, engine::RecordBytes{}}).state,
+              ListedUnitState::SharedTagChanged);
+}
 
 // What the engineer is told of an Edit or a Delete of one of several units of a tag; nothing of a unit
 // whose tag is its own.

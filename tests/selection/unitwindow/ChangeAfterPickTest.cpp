@@ -447,7 +447,7 @@ void ChangeAfterPickTest::lookWhileEditingKeepsThePick() {
              counted.size() + countedRequests.size() + (fixture == static_cast<int>(Fixture::Qdru) ? 1 : 0));
     QVERIFY2(ExecutePickAndUpdate(bed, *window), qPrintable(bed.messages.Texts().join(" | ")));
 
-    window->LoadUnitData("FCU-1");
+    window->LoadUnitData({"FCU-1"});
     window->Edit();
     window->Execute();
     PickRow2(*window);
@@ -517,7 +517,7 @@ void ChangeAfterPickTest::optionTheDefaultsTickIsNotNamed() {
     ChooseEntry("cboRange", 2)(w);
     Choose("cboPS", "220V/1P/60 Hz.")(w);
     QVERIFY(ExecutePickAndUpdate(bed, *window));
-    window->LoadUnitData("FCU-1");
+    window->LoadUnitData({"FCU-1"});
     window->AddNew();
     Type("txtUnitTag", "T2")(w);
     QCOMPARE(Ticked(Find<CheckListBox>(w, "lstOption")), QStringList{"IP54 50 Hz."});
@@ -631,7 +631,7 @@ void ChangeAfterPickTest::storedUnitsRowIsNotPickedAgain() {
     window->Execute();
     window->Cancel();
 
-    window->LoadUnitData("FCU-1");
+    window->LoadUnitData({"FCU-1"});
     window->Edit();
     Choose("cboPS", "220V/1P/50 Hz.")(w);
     const std::string before = FileBytes(bed.Project("Tower").UnitsPath());

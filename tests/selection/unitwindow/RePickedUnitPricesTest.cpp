@@ -165,7 +165,7 @@ void RePickedUnitPricesTest::keptOnlyForTheSameModel() {
     auto window = bed.Open("Tower");
     QVERIFY(window != nullptr);
     window->show();
-    window->LoadUnitData("R-03");
+    window->LoadUnitData({"R-03"});
     Press(window.get(), "cmdEdit");
     ExecuteAndPick(bed, *window, size);
     QCOMPARE(GridText(window.get(), 2, 12), QString::fromStdString(PriceCell(window->Unit().UnitMLP)));

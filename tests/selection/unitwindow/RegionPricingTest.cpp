@@ -248,7 +248,7 @@ void RegionPricingTest::editedUnitIsPricedAnew() {
     QVERIFY(first.has_value());
     QCOMPARE(rt::Val(first->OptMLP), TablePrice(filter, *first, "E"));
 
-    window->LoadUnitData("EU-1");
+    window->LoadUnitData({"EU-1"});
     window->Edit();
     auto* options = Find<CheckListBox>(window.get(), "lstOption");
     QVERIFY(options->IsChecked(Position(options, filter.text)));

@@ -150,9 +150,9 @@ void StoredUnitRegionTest::shownAsStored() {
     SharedProject project(region, multiUnit ? kMultiUnitWindow : kSingleUnitWindow);
     QVERIFY(project.window != nullptr);
     const engine::UnitRecord& stored = tag == "FCU-07" ? project.ce : project.ve;
-    project.window->LoadUnitData(tag == "FCU-07" ? "FCU-08" : "FCU-07");
+    project.window->LoadUnitData({tag == "FCU-07" ? "FCU-08" : "FCU-07"});
     project.bed.messages.shown.clear();
-    project.window->LoadUnitData(tag.toStdString());
+    project.window->LoadUnitData({tag.toStdString()});
 
     QCOMPARE(project.Box("cboRange")->Value(), range);
     QCOMPARE(project.Box("cboPS")->Value(), k60Hz);
@@ -189,7 +189,7 @@ void StoredUnitRegionTest::editTellsWhatIsNotOffered() {
         "power supply \"220V/1P/60 Hz.\", which the region of this installation does not "
         "offer";
 
-    project.window->LoadUnitData("FCU-08");
+    project.window->LoadUnitData({"FCU-08"});
     messages.shown.clear();
     project.window->Edit();
     QCOMPARE(project.Box("cboRange")->Value(), QString("VE  Vertical Exposed"));
@@ -213,7 +213,7 @@ void StoredUnitRegionTest::editTellsWhatIsNotOffered() {
 
         // The engineer chooses the supply the region offers: the unit is selected anew on it and keeps its
         // range, and the options that supply offers.
-        project.window->LoadUnitData("FCU-08");
+        project.window->LoadUnitData({"FCU-08"});
         project.window->Edit();
         project.Box("cboPS")->SetValue(k50Hz);
     } else {
@@ -259,7 +259,7 @@ void StoredUnitRegionTest::optionsFrameKeepsTheStoredChoicesUntilAnotherSupply()
     QVERIFY(project.window != nullptr);
     auto* options = Find<CheckListBox>(project.w(), "lstOption");
     auto* requests = Find<CheckListBox>(project.w(), "lstSQ");
-    project.window->LoadUnitData("FCU-08");
+    project.window->LoadUnitData({"FCU-08"});
     project.window->Edit();
     QCOMPARE(Ticked(options), kStoredOptions);
     QCOMPARE(Ticked(requests), kStoredRequests);
@@ -310,7 +310,7 @@ void StoredUnitRegionTest::optionTotalsAreThoseOfTheUnitInTheEditor() {
     auto* options = Find<QLabel>(window.get(), "lblMLPOption");
     auto* requests = Find<QLabel>(window.get(), "lblMLPSQ");
 
-    window->LoadUnitData("S-1");
+    window->LoadUnitData({"S-1"});
     QCOMPARE(options->text(), QString("109.00"));
     QCOMPARE(requests->text(), QString("42.50"));
     window->Edit();

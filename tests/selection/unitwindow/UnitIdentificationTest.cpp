@@ -159,7 +159,7 @@ void UnitIdentificationTest::typedAfterThePick() {
     if (edited) {
         engineer.AddUnit("T3", "Lobby");
         QCOMPARE(engineer.ListedRow("T3"), (QStringList{"T3", "Lobby", "1"}));
-        engineer.window->LoadUnitData("T3");
+        engineer.window->LoadUnitData({"T3"});
         engineer.Click("cmdEdit");
         QCOMPARE(QString::fromStdString(engineer.bed.state.EditMode), QString("Edit"));
     } else {
@@ -312,7 +312,7 @@ void UnitIdentificationTest::leadingBlanksKeptThroughAnEdit() {
     engineer.window = engineer.bed.Open("Tower");
     Activate(engineer.window.get());
     engineer.tabs = Find<QTabWidget>(engineer.window.get(), "sstFCU");
-    engineer.window->LoadUnitData(tag.trimmed().toStdString());
+    engineer.window->LoadUnitData({tag.trimmed().toStdString()});
     engineer.ClickTab(1);
     QCOMPARE(Find<QLineEdit>(engineer.window.get(), "txtUnitTag")->text(), tag);
     QCOMPARE(Find<QLineEdit>(engineer.window.get(), "txtUnitLoc")->text(),
@@ -395,7 +395,7 @@ void UnitIdentificationTest::quantityNotWholeIsRefused() {
     const std::filesystem::path units = bed.Project("Tower").UnitsPath();
     if (edited) {
         engineer.AddUnit("T3", "Lobby");
-        engineer.window->LoadUnitData("T3");
+        engineer.window->LoadUnitData({"T3"});
         engineer.Click("cmdEdit");
     } else {
         engineer.Click("cmdAdd");

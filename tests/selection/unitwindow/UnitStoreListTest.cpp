@@ -43,6 +43,9 @@ private slots:
     void unitMovedMeanwhileIsEditedAndDeletedAsItself();
     void unitOfATagChangedMeanwhileIsRefused_data();
     void unitOfATagChangedMeanwhileIsRefused();
+    void listReadBeforeAChangeOpensItsUnitOrNothing_data();
+    void listReadBeforeAChangeOpensItsUnitOrNothing();
+    void unitWithoutATagIsNeverSaidGone();
     void deletingTheLastUnitShowsTheDefaults();
     void failedDeleteLeavesFileAndWindow();
 };
@@ -243,7 +246,7 @@ void UnitStoreListTest::doubleClickShowsTheUnit() {
 void UnitStoreListTest::explorerNodeOpensItsOwnUnit() {
     ListBed list;
     list.ClickRow(2);
-    list.window->LoadUnitData("U1          ");
+    list.window->LoadUnitData({"U1          "});
     QCOMPARE(list.tabs->currentIndex(), 1);
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text().trimmed(), QString("U1"));
     QCOMPARE(list.window->Unit().unitTag, std::string("U1"));
@@ -262,9 +265,9 @@ void UnitStoreListTest::quickSelection() {
 
 void UnitStoreListTest::tagNoLongerStoredShowsNothing() {
     ListBed list;
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     QVERIFY(Find<QLabel>(list.window.get(), "lblMLP")->text() != QString("0.00"));
-    list.window->LoadUnitData("GONE");
+    list.window->LoadUnitData({"GONE"});
     QCOMPARE(Find<QLineEdit>(list.window.get(), "txtUnitTag")->text(), QString());
     QCOMPARE(GridText(list.window.get(), 2, 1), QString());
     QCOMPARE(Find<QLabel>(list.window.get(), "lblMLP")->text(), QString("0.00")); // not U1's price
@@ -289,7 +292,7 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList_data() {
 void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
     QFETCH(QString, way);
     ListBed list;
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     list.tabs->setCurrentIndex(0);
     QStringList relisted;
     list.bed.state.Windows.UnitsChanged = [&](const std::string& project) {
@@ -356,7 +359,7 @@ void UnitStoreListTest::unitDeletedByAnotherCopyIsTakenOffTheList() {
 
 void UnitStoreListTest::editKeepsTheTagAndAsksForANewPick() {
     ListBed list;
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     QWidget* w = list.window.get();
     list.window->Edit();
     QCOMPARE(QString::fromStdString(list.bed.state.EditMode), QString("Edit"));
@@ -516,15 +519,15 @@ void UnitStoreListTest::unitsOfOneTagOpenEachAsItself() {
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
     QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
 
-    list.window->LoadUnitData("U2");
+    list.window->LoadUnitData({"U2"});
     list.tabs->setCurrentIndex(0);
     Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(SharedTagBed::RowOf(which) - 1);
     Find<QAbstractButton>(w, "Command3")->click();
     QCOMPARE(list.tabs->currentIndex(), 1);
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
 
-    list.window->LoadUnitData("U2");
-    list.window->LoadUnitData("U1", static_cast<std::size_t>(which));
+    list.window->LoadUnitData({"U2"});
+    list.window->LoadUnitData({"U1", static_cast<std::size_t>(which)});
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
     QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
     QVERIFY(list.bed.messages.shown.empty());
@@ -612,7 +615,7 @@ void UnitStoreListTest::deleteRemovesTheUnitOpenedAlone() {
     // The U1 left is the tag's only unit: its Delete says nothing more than any.
     list.bed.messages.shown.clear();
     list.bed.messages.answers = {false};
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     list.window->Delete();
     QCOMPARE(list.bed.messages.Texts(), QStringList{"Are you sure you want to delete U1          "});
 }
@@ -688,7 +691,7 @@ void UnitStoreListTest::unitMovedMeanwhileIsEditedAndDeletedAsItself() {
 
 // Another copy changes the U1 in Edit, or deletes it so that another U1 stands in its place: its Update is
 // refused as a failure, writes nothing and leaves the edit on screen; the Edit and the Delete of a unit so
-// changed before they began are refused the same way, and the window shows no unit.
+// changed before they began are refused the same way, with the same icon, and the window shows no unit.
 void UnitStoreListTest::unitOfATagChangedMeanwhileIsRefused_data() {
     QTest::addColumn<QString>("act");
     QTest::addColumn<bool>("deleted");
@@ -736,8 +739,8 @@ void UnitStoreListTest::unitOfATagChangedMeanwhileIsRefused() {
     QCOMPARE(list.bed.messages.Texts().last(),
              "The units of the Unit Tag U1 were changed since this one was shown; " + refused);
     QCOMPARE(list.Summary(), file);
+    QCOMPARE(list.bed.messages.shown.back().icon, WindowMessage::Icon::Critical); // one refusal, one icon
     if (act == "Update") {
-        QCOMPARE(list.bed.messages.shown.back().icon, WindowMessage::Icon::Critical);
         QCOMPARE(list.bed.state.EditMode, std::string("Edit"));
         QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), QString("3"));
     } else {
@@ -749,11 +752,160 @@ void UnitStoreListTest::unitOfATagChangedMeanwhileIsRefused() {
     QCOMPARE(list.Cell(2, 1).trimmed(), deleted ? QString("U1") : QString("U2"));
 }
 
+void UnitStoreListTest::listReadBeforeAChangeOpensItsUnitOrNothing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("row");                 // the row opened, as the list read before showed it
+    QTest::addColumn<QString>("meanwhile");       // what another copy did since: "Delete 2", "Change 2", ...
+    QTest::addColumn<QString>("shown");           // the location of the unit shown; "" for none
+    QTest::addColumn<QString>("said");            // "" for nothing
+    QTest::addColumn<QStringList>("listedAfter"); // the locations the list shows after the opening
+    const QString changed = "The units of the Unit Tag U1 were changed since the list was read; it was not "
+                            "opened. Please choose it again from the list.";
+    const QStringList withoutTheSecond{"First unit", "Lobby", "Third unit"};
+    const QStringList asRead{"First unit", "Second unit", "Lobby", "Third unit"};
+    for (const char* way : {"DoubleClick", "QuickSelection", "EditorTab"}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromLatin1(way) + ": " + QString::fromLatin1(name)));
+        };
+        row("the second deleted, its row") << way << 2 << "Delete 2"
+                                           << "" << changed << withoutTheSecond;
+        row("the second deleted, the third's row") << way << 4 << "Delete 2"
+                                                   << "Third unit"
+                                                   << "" << withoutTheSecond;
+        row("the second changed, its row")
+            << way << 2 << "Change 2"
+            << "" << changed << QStringList{"First unit", "Second unit changed", "Lobby", "Third unit"};
+        row("the first deleted, the second's row") << way << 2 << "Delete 1"
+                                                   << "Second unit"
+                                                   << "" << QStringList{"Second unit", "Lobby", "Third unit"};
+        row("the first changed, the second's row") << way << 2 << "Change 1"
+                                                   << "Second unit"
+                                                   << "" << asRead;
+        row("every U1 deleted")
+            << way << 4 << "Delete 1,Delete 1,Delete 1"
+            << ""
+            << "The unit \"U1\" is no longer in the project \"Tower\"; it is taken off the list."
+            << QStringList{"Lobby"};
+    }
+}
+
+// Another copy of the program deletes or changes units of U1 while this copy's list, read before, shows
+// three of them. A row, or the Quick Selection entry, opens the unit it lists wherever that stands now among
+// the units of U1, or, when none of them is that unit any more, opens nothing and says so with a failure's
+// icon; the lists are read again where the list was out of date, and the file is left as it was. Each row of
+// the list read again opens its unit.
+void UnitStoreListTest::listReadBeforeAChangeOpensItsUnitOrNothing() {
+    QFETCH(QString, way);
+    QFETCH(int, row);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QFETCH(QStringList, listedAfter);
+    SharedTagBed list(ThreeOfATag());
+    QWidget* w = list.window.get();
+    int relisted = 0;
+    list.bed.state.Windows.UnitsChanged = [&](const std::string&) { ++relisted; };
+    const QStringList before{list.Cell(1, 2).trimmed(), list.Cell(2, 2).trimmed(), list.Cell(3, 2).trimmed(),
+                             list.Cell(4, 2).trimmed()};
+    QCOMPARE(before, (QStringList{"First unit", "Second unit", "Lobby", "Third unit"}));
+    for (const QString& action : meanwhile.split(',')) {
+        const std::size_t occurrence = action.back().digitValue();
+        action.startsWith("Delete") ? list.MeanwhileDelete(occurrence) : list.MeanwhileChange(occurrence);
+    }
+    const QStringList file = list.Summary();
+
+    if (way == "QuickSelection") {
+        Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(row - 1);
+        Find<QAbstractButton>(w, "Command3")->click();
+    } else if (way == "DoubleClick") {
+        list.DoubleClickRow(row);
+    } else {
+        list.ClickRow(row);
+        QTabBar* bar = list.tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    }
+
+    QCOMPARE(list.bed.messages.Texts(), said.isEmpty() ? QStringList() : QStringList{said});
+    if (!said.isEmpty()) {
+        QCOMPARE(list.bed.messages.shown[0].icon, said.startsWith("The units")
+                                                      ? WindowMessage::Icon::Critical
+                                                      : WindowMessage::Icon::Information);
+    }
+    QCOMPARE(list.tabs->currentIndex(), shown.isEmpty() ? 0 : 1);
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), shown);
+    QCOMPARE(QString::fromStdString(engine::TextAsShown(list.window->Unit().Loc)), shown);
+    QCOMPARE(list.Summary(), file);
+    const bool outOfDate = listedAfter.size() != before.size() || !said.isEmpty();
+    QCOMPARE(relisted, outOfDate ? 1 : 0);
+    QStringList listed;
+    auto* grid = Find<QTableWidget>(w, "fgSelect");
+    for (int r = 1; r < grid->rowCount() - 1; ++r) {
+        listed << list.Cell(r, 2).trimmed();
+    }
+    QCOMPARE(listed, outOfDate ? listedAfter : before);
+
+    if (shown == "Third unit") {
+        // Its Delete names it where it stands now, and deletes it alone.
+        list.bed.messages.shown.clear();
+        Find<QAbstractButton>(w, "cmdDelete")->click();
+        QCOMPARE(
+            list.bed.messages.Texts().value(0),
+            QString("Are you sure you want to delete U1          \r\n2 units of this project carry the Unit "
+                    "Tag U1: the second of them in the list of units is deleted; the other stays as it "
+                    "is."));
+        QCOMPARE(list.Summary(), (QStringList{"U1 First unit 2", "U2 Lobby 2"}));
+    }
+    list.bed.messages.shown.clear();
+    list.tabs->setCurrentIndex(0);
+    list.EveryRowOpensItsUnit();
+    QVERIFY2(list.bed.messages.shown.empty(), qPrintable(list.bed.messages.Texts().join(" | ")));
+}
+
+// A unit whose tag is all blanks (an older file may hold one) is listed; its row, its Quick Selection entry,
+// its Edit and its Delete say that it cannot be opened, edited or deleted, and write nothing; none says it
+// gone.
+void UnitStoreListTest::unitWithoutATagIsNeverSaidGone() {
+    engine::UnitRecord blank = StoredUnit("   ");
+    blank.Loc = "No tag";
+    SharedTagBed list({blank, StoredUnit("U2")});
+    QWidget* w = list.window.get();
+    const std::string file = FileBytes(list.Project().UnitsPath());
+    const QStringList cannot{QString::fromLatin1(kNoTagMessage)};
+    QCOMPARE(list.Cell(1, 2).trimmed(), QString("No tag"));
+
+    list.DoubleClickRow(1);
+    QCOMPARE(list.bed.messages.Texts(), cannot);
+    QCOMPARE(list.tabs->currentIndex(), 0);
+    list.bed.messages.shown.clear();
+    Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(0);
+    Find<QAbstractButton>(w, "Command3")->click();
+    QCOMPARE(list.bed.messages.Texts(), cannot);
+    QCOMPARE(list.tabs->currentIndex(), 0);
+
+    // Shown as record 1 after a Delete: its Edit and its Delete are refused alike.
+    list.DoubleClickRow(2);
+    list.bed.messages.shown.clear();
+    Find<QAbstractButton>(w, "cmdDelete")->click();
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), QString("No tag"));
+    const std::string left = FileBytes(list.Project().UnitsPath());
+    QCOMPARE(left, file.substr(0, engine::UnitRecord::kRecordLength));
+    list.ClickRow(2); // the blank row: bringing the editor forward opens nothing
+    for (const char* button : {"cmdEdit", "cmdDelete"}) {
+        list.bed.messages.shown.clear();
+        list.tabs->setCurrentIndex(1);
+        QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), QString("No tag"));
+        Find<QAbstractButton>(w, button)->click();
+        QCOMPARE(list.bed.messages.Texts(), cannot);
+        QVERIFY(list.bed.state.EditMode.empty());
+        QCOMPARE(FileBytes(list.Project().UnitsPath()), left);
+    }
+}
+
 void UnitStoreListTest::deletingTheLastUnitShowsTheDefaults() {
     ListBed list;
     const engine::ProjectFiles project = list.bed.Project("Tower");
     WriteUnitFile(project, {StoredUnit("U1")});
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     list.window->Delete();
     QVERIFY(engine::ReadUnitFile(project).records.empty());
     // The defaults, and nothing of the unit deleted: no tag, quantity or location.
@@ -770,7 +922,7 @@ void UnitStoreListTest::failedDeleteLeavesFileAndWindow() {
     std::filesystem::permissions(project.UnitsPath(), std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
-    list.window->LoadUnitData("U1");
+    list.window->LoadUnitData({"U1"});
     Find<QAbstractButton>(list.window.get(), "cmdDelete")->click();
     QCOMPARE(list.bed.messages.shown.size(), std::size_t{2}); // the question, then the failure
     QCOMPARE(list.bed.messages.shown[1].icon, WindowMessage::Icon::Critical);

@@ -59,7 +59,7 @@ std::unique_ptr<frmFCUSelect> RepickedInEdit(UnitWindowTestBed& bed) {
     defaults.range = "CB";
     auto window = Picked(bed, defaults);
     window->Update();
-    window->LoadUnitData("FCU-1");
+    window->LoadUnitData({"FCU-1"});
     window->Edit();
     window->Execute();
     Find<QTableWidget>(window.get(), "fgModel")->setCurrentCell(2, 1);
@@ -360,7 +360,7 @@ void UnitStoreMendsTest::cutOffRecordIsSetAsideWhenTheEngineerAgrees() {
     bed.messages.shown.clear();
     if (change == "delete") {
         window->Cancel();
-        window->LoadUnitData("FCU-1");
+        window->LoadUnitData({"FCU-1"});
         bed.messages.answers = {true, agreed};
         Find<QAbstractButton>(window.get(), "cmdDelete")->click();
     } else {

@@ -143,7 +143,7 @@ void UnitWindowChoicesTest::changeOverTakenBackKeepsTheHeatingCoilsTab() {
     changeOver->setChecked(false);
     QVERIFY(HeatingTab(w));
     window->Cancel();
-    window->LoadUnitData("H-1");
+    window->LoadUnitData({"H-1"});
     QVERIFY(HeatingTab(w));
     window->AddNew();
     QVERIFY(HeatingTab(w));

@@ -341,7 +341,7 @@ void UnitWindowEventsTest::boxesStoreWhatTheyShow() {
     QCOMPARE(before->ALT, 3000.0);
     QCOMPARE(before->qty, std::int16_t{1});
 
-    window->LoadUnitData("ALT-1");
+    window->LoadUnitData({"ALT-1"});
     window->Edit();
     Activate(w);
     Find<QTabWidget>(w, "sstFCU")->setCurrentIndex(1);

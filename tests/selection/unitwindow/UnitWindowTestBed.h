@@ -201,7 +201,7 @@ public:
     std::unique_ptr<frmFCUSelect> Showing(const std::string& project, const engine::UnitRecord& unit) {
         engine::AppendUnitRecord(Project(project), unit);
         auto window = Open(project);
-        window->LoadUnitData(unit.unitTag);
+        window->LoadUnitData({unit.unitTag});
         return window;
     }
 

@@ -106,7 +106,7 @@ void WetBulbBandShownTest::storedUnitEditedInAFreshWindow() {
     // A window opened afresh loads the defaults' band; the unit shown and edited is checked on its own.
     auto window = bed.Open("Tower");
     QWidget* w = window.get();
-    window->LoadUnitData("RC-1");
+    window->LoadUnitData({"RC-1"});
     window->Edit();
     bed.messages.shown.clear();
     window->Execute();
@@ -143,7 +143,7 @@ void WetBulbBandShownTest::defaultsAfterACancelledAltitude() {
     window->Pick();
     QVERIFY2(window->Update(), qPrintable(Told(bed)));
 
-    window->LoadUnitData("ALT-1");
+    window->LoadUnitData({"ALT-1"});
     window->Edit();
     Type(w, "txtAlt", "10000");
     window->Cancel();
