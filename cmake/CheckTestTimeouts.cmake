@@ -4,10 +4,18 @@
 #   cmake -DCTEST=<ctest> -DBINARY_DIR=<build tree> -P CheckTestTimeouts.cmake
 cmake_policy(VERSION 3.25)
 
-set(listing "${BINARY_DIR}/TestTimeouts.json")
-execute_process(COMMAND "${CTEST}" --test-dir "${BINARY_DIR}" --show-only=json-v1
+# ctest writes the log of whatever it does, a listing too, into the Testing folder of the tree it is given,
+# where it would take the place of the log of the run this check is part of: the tests are listed from a
+# folder of the check's own whose test file names the build tree as its one subfolder.
+set(lister "${BINARY_DIR}/TestTimeoutsListing")
+file(REMOVE_RECURSE "${lister}")
+file(MAKE_DIRECTORY "${lister}")
+file(WRITE "${lister}/CTestTestfile.cmake" "subdirs([==[${BINARY_DIR}]==])\n")
+set(listing "${lister}/TestTimeouts.json")
+execute_process(COMMAND "${CTEST}" --test-dir "${lister}" --show-only=json-v1
                 RESULT_VARIABLE result OUTPUT_FILE "${listing}" ERROR_VARIABLE said)
 if(NOT result EQUAL 0)
+  file(REMOVE_RECURSE "${lister}")
   message(FATAL_ERROR "ctest could not list the tests: ${said}")
 endif()
 
@@ -28,7 +36,7 @@ foreach(line IN LISTS names)
   endif()
 endforeach()
 list(APPEND without ${test})
-file(REMOVE "${listing}")
+file(REMOVE_RECURSE "${lister}")
 
 if(listed EQUAL 0)
   message(FATAL_ERROR "No test was read from ctest's listing of ${BINARY_DIR}.")

@@ -223,13 +223,17 @@ function(selvane_program_folder_check)
 endfunction()
 
 # selvane_test_timeouts_check(): the test that every test of the build tree has a TIMEOUT, as ctest lists
-# them (cmake/CheckTestTimeouts.cmake).
+# them (cmake/CheckTestTimeouts.cmake), and a second that holds the check to its verdicts on small trees
+# (tests/cmake/CheckTestTimeoutsTest.cmake).
 function(selvane_test_timeouts_check)
   add_test(NAME test_timeouts
     COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR}
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckTestTimeouts.cmake)
+  add_test(NAME test_timeouts_check
+    COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckTestTimeouts.cmake
+            -DWORK=${CMAKE_BINARY_DIR}/test_timeouts_check -P ${CMAKE_SOURCE_DIR}/tests/cmake/CheckTestTimeoutsTest.cmake)
   selvane_test_timeout(timeout)
-  set_tests_properties(test_timeouts PROPERTIES TIMEOUT ${timeout})
+  set_tests_properties(test_timeouts test_timeouts_check PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # selvane_layer_check(<folders...>): the test that the layers point down (cmake/CheckLayerOrder.cmake). It
