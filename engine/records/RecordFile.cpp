@@ -104,17 +104,12 @@ void RemoveIfAbandoned(const fs::path& path, std::chrono::seconds minimumAge) {
     ::close(fd);
 }
 
-// Removes the temporary files of the replacements of `targets` (resolved) that no running replacement holds
-// and that are at least `minimumAge` old; each folder is read once.
-void RemoveAbandonedTemporaries(const std::vector<fs::path>& targets, std::chrono::seconds minimumAge) {
+// Removes the temporary files of the replacements of `files` (the files their targets name, see
+// ResolvedTarget) that no running replacement holds and that are at least `minimumAge` old; each folder is
+// read once.
+void RemoveAbandonedTemporaries(const std::vector<fs::path>& files, std::chrono::seconds minimumAge) {
     std::map<fs::path, std::set<std::string>> namesByFolder;
-    for (const fs::path& target : targets) {
-        fs::path file;
-        try {
-            file = ResolvedTarget(target);
-        } catch (const RecordFileError&) {
-            continue; // its temporary files stay until it can be examined
-        }
+    for (const fs::path& file : files) {
         namesByFolder[file.parent_path().empty() ? fs::path(".") : file.parent_path()].insert(
             file.filename().string());
     }
@@ -274,7 +269,15 @@ void WriteAndRename(const fs::path& target, const fs::path& file, const fs::path
 } // namespace
 
 void RemoveAbandonedTemporaryFiles(const std::vector<fs::path>& targets) {
-    RemoveAbandonedTemporaries(targets, std::chrono::seconds(0));
+    std::vector<fs::path> files;
+    for (const fs::path& target : targets) {
+        try {
+            files.push_back(ResolvedTarget(target));
+        } catch (const RecordFileError&) {
+            // its temporary files stay until it can be examined
+        }
+    }
+    RemoveAbandonedTemporaries(files, std::chrono::seconds(0));
 }
 
 void ReplaceFileContents(const fs::path& target, const std::string& contents, const FailureInjector& inject) {
@@ -417,7 +420,11 @@ std::optional<std::ifstream> OpenToRead(const fs::path& path) {
         throw ReadFailure(path);
     }
     std::error_code error;
-    if (fs::is_directory(path, error)) {
+    const bool folder = fs::is_directory(path, error);
+    if (error) {
+        throw ReadFailure(path, error.value()); // a look that fails decides nothing
+    }
+    if (folder) {
         throw RecordFileError(CannotReadMessage(path, "it is a folder"));
     }
     return in;

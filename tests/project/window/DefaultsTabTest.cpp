@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -716,13 +717,18 @@ void DefaultsTabTest::failedWriteIsReported() {
 
     // Each look at the defaults file failing in turn, from the first of the Set on: a failure is told as the
     // defaults not saved, with a failure's icon, and the file keeps its bytes; the Set goes through once
-    // every look does.
+    // every look does. The one look a Set makes without telling its failure is that of the lock's clearing
+    // of temporary files that replacements cut short left behind, which then leaves them for the next
+    // change: one lies beside the file, so that such a look is seen by the file it leaves.
     std::filesystem::permissions(fixture.ProjectFile("Alpha", ".def"),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::filesystem::path abandoned =
+        fixture.ProjectFile("Alpha", ".def").string() + ".selvane-Ab12Cd.tmp";
     for (int passing = 0;; ++passing) {
         QVERIFY2(passing < 64, "the Set looks at the defaults file without end");
         tab.Type("txtEDB", QString::number(26 + passing % 2));
         const QByteArray unchanged = fixture.Bytes(fixture.ProjectFile("Alpha", ".def"));
+        std::ofstream(abandoned) << "cut short";
         fixture.Answers().Clear();
         bool failed = false;
         {
@@ -732,13 +738,21 @@ void DefaultsTabTest::failedWriteIsReported() {
             failed = failing.Failed();
         }
         const QString at = QStringLiteral(" (failing after %1 looks)").arg(passing);
+        int told = 0;
         for (const ModalAnswerer::Seen& seen : fixture.Answers().seen) {
             if (seen.text.contains(QStringLiteral("Input/output error"))) {
+                ++told;
                 QVERIFY2(seen.text.startsWith(QStringLiteral("The project defaults were not saved. ")),
                          qPrintable(seen.text + at));
                 QCOMPARE(seen.icon, QMessageBox::Critical);
                 QCOMPARE(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")), unchanged);
             }
+        }
+        if (failed && told == 0) {
+            QVERIFY2(std::filesystem::exists(abandoned),
+                     qPrintable("A failed look went untold: " + fixture.Answers().Texts().join(" | ") + at));
+            QCOMPARE(fixture.Answers().Texts(), QStringList{QStringLiteral("QBRA Default Data is saved. ")});
+            QVERIFY(fixture.Bytes(fixture.ProjectFile("Alpha", ".def")) != unchanged);
         }
         if (!failed) {
             QCOMPARE(fixture.Answers().Texts(), QStringList{QStringLiteral("QBRA Default Data is saved. ")});
