@@ -6,6 +6,7 @@
 #include "engine/records/ProjectRemoval.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <tuple>
 
@@ -164,6 +165,14 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
 }
 
 std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags) {
+    // Nearly every file holds each tag once: sorted hashes of the tags, plain numbers, show it at little
+    // cost, and only a file where two hashes meet has its tags sorted themselves.
+    std::vector<std::size_t> hashes(shownTags.size());
+    std::transform(shownTags.begin(), shownTags.end(), hashes.begin(), std::hash<std::string>{});
+    std::sort(hashes.begin(), hashes.end());
+    if (std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end()) {
+        return std::vector<std::size_t>(shownTags.size(), 1);
+    }
     std::vector<std::size_t> order(shownTags.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&shownTags](std::size_t a, std::size_t b) {

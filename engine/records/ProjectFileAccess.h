@@ -98,8 +98,8 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag);
 // file order, 2 for the second, and so on. A unit whose tag is its own is the first of its tag.
 
 // Which of the records carrying its tag each record of a unit file is, given the tags as shown of all its
-// records in file order. Found by sorting the record numbers by tag, not record by record: listing the units
-// of a large file allocates nothing per record.
+// records in file order. Found by sorting, not record by record: listing the units of a large file allocates
+// nothing per record.
 std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags);
 
 // The unit file read as ForEachUnitRecord reads it, for a list of some of its units: `list` sees each

@@ -125,12 +125,18 @@ void frmMenu::RefreshFileList() {
     filProject_ = ListProjects(engine::ProjectsFolder(state_.ProgramFolder));
 }
 
-QTreeWidgetItem* frmMenu::AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text,
-                                  int icon) {
-    auto* node = new QTreeWidgetItem(parent);
+QTreeWidgetItem* frmMenu::MakeNode(const std::string& key, const QString& text, int icon) const {
+    auto* node = new QTreeWidgetItem();
     node->setData(0, KeyRole, QString::fromStdString(key));
     node->setText(0, text);
     node->setIcon(0, icons_[static_cast<std::size_t>(icon)]);
+    return node;
+}
+
+QTreeWidgetItem* frmMenu::AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text,
+                                  int icon) {
+    QTreeWidgetItem* node = MakeNode(key, text, icon);
+    parent->addChild(node);
     return node;
 }
 
@@ -267,15 +273,20 @@ void frmMenu::ListUnits(QTreeWidgetItem* unitsSelection) {
     const ListedUnits listed = ListedUnitTags(files);
     qDeleteAll(unitsSelection->takeChildren());
     const std::string key = KeyOf(unitsSelection);
-    int ordinal = 0;
+    // The nodes are made whole before they join the tree, all at once: the tree then takes them in one step
+    // rather than a step for every node and every value set on it.
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(static_cast<qsizetype>(listed.units.size()));
     for (const engine::ListedUnit& listedUnit : listed.units) {
-        QTreeWidgetItem* unit = AddNode(unitsSelection, UnitKey(key, ordinal++),
-                                        Text(engine::TextUpToZeroByte(listedUnit.tag)), UnitIcon);
+        QTreeWidgetItem* unit = MakeNode(UnitKey(key, static_cast<int>(nodes.size())),
+                                         Text(engine::TextUpToZeroByte(listedUnit.tag)), UnitIcon);
         unit->setData(0, StoredTagRole, QByteArray::fromStdString(listedUnit.tag));
         if (listedUnit.listedAs) {
             unit->setData(0, ListedRole, QVariant::fromValue(listedUnit));
         }
+        nodes.push_back(unit);
     }
+    unitsSelection->addChildren(nodes);
     if (!listed.damagedTailMessage.empty()) {
         Message(this, Text(listed.damagedTailMessage), QMessageBox::Warning);
     }

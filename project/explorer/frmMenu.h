@@ -59,6 +59,8 @@ private:
     void SwitchToProject(const std::string& projectName);
     // The units of the node's project, read from its unit file, as the node's children.
     void ListUnits(QTreeWidgetItem* unitsSelection);
+    // A node of that key, text and icon, in no tree yet.
+    QTreeWidgetItem* MakeNode(const std::string& key, const QString& text, int icon) const;
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& key, const QString& text, int icon);
     bool IsKeyUsed(const std::string& key) const;
 

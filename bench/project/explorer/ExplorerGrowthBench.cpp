@@ -1,5 +1,5 @@
 // The explorer as the project grows: the click on "Units Selection" that lists the selected units of a
-// project of 100, 1,000 and 5,000 units under it (the unit window itself is not opened).
+// project of 100, 1,000, 5,000 and 20,000 units under it (the unit window itself is not opened).
 
 #include "bench/support/Memory.h"
 #include "bench/support/WidgetBenchmarks.h"
@@ -48,6 +48,9 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     main->show();
     QTreeWidget* tree = main->Explorer().tvExplorer();
     QTreeWidgetItem* units = tree->topLevelItem(0)->child(0)->child(1);
+    // Clicked once before the rounds: the first click also makes the project current.
+    emit tree->itemClicked(units, 0);
+    QApplication::processEvents();
     for (auto _ : state) {
         emit tree->itemClicked(units, 0);
         QApplication::processEvents();
@@ -56,7 +59,7 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     bench::ReportMemory(state, before);
     delete main;
 }
-BENCHMARK(ExplorerUnitsSelection)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExplorerUnitsSelection)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

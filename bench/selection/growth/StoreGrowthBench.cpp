@@ -133,6 +133,11 @@ void UnitList(benchmark::State& state) {
     auto* tabs = window->findChild<QTabWidget*>("sstFCU");
     constexpr int kUnitListTab = 0;
     constexpr int kUnitDetailsTab = 1;
+    // Listed once before the rounds: the first listing makes the rows that every later one fills again, so
+    // that the rounds time alike however many there are.
+    tabs->setCurrentIndex(kUnitDetailsTab);
+    tabs->setCurrentIndex(kUnitListTab);
+    QApplication::processEvents();
     for (auto _ : state) {
         // Leaving the unit's details for the list is what rebuilds the list.
         state.PauseTiming();

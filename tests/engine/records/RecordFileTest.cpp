@@ -100,6 +100,7 @@ TEST_F(RecordFileTest, UnitsOfOneTagAreFoundEachByItsOccurrence) {
     // The lists number the records of a tag as the finds above count them, in file order, empty tags too.
     EXPECT_EQ(TagOccurrences({"A1", "B2", "A1", "A1\xC2\xA0", "", "B2", "A1", ""}),
               (std::vector<std::size_t>{1, 1, 2, 1, 1, 2, 3, 2}));
+    EXPECT_EQ(TagOccurrences({"A1", "B2", "A1\xC2\xA0", ""}), (std::vector<std::size_t>{1, 1, 1, 1}));
     EXPECT_TRUE(TagOccurrences({}).empty());
 }
 
