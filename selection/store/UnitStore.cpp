@@ -237,6 +237,10 @@ ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine
         if (!found) {
             return {ListedUnitState::Gone, {}, 1, 0};
         }
+        if (found->unitsOfTag > 1) {
+            // Its tag was its own when listed: which of the records of the tag it is, nothing tells.
+            return {ListedUnitState::SharedTagChanged, {}, listed.occurrence, found->unitsOfTag};
+        }
         return {ListedUnitState::Found, std::move(found->record), listed.occurrence, found->unitsOfTag};
     }
     ShownUnitPlace place = FindShownUnit(project, listed.tag, listed.occurrence, *listed.listedAs);

@@ -87,10 +87,12 @@ ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, const engine::
 
 // What a unit named by a list (engine::ListedUnit) is in the unit file now.
 enum class ListedUnitState {
-    Found,            // `unit` is it, the `occurrence`-th of the `unitsOfTag` records of its tag
-    NoTag,            // the list names a unit whose tag is all blanks, which cannot be opened or edited
-    Gone,             // no record carries the tag any more
-    SharedTagChanged, // one of several units of its tag when listed, none of which is that unit any more
+    Found, // `unit` is it, the `occurrence`-th of the `unitsOfTag` records of its tag
+    NoTag, // the list names a unit whose tag is all blanks, which cannot be opened or edited
+    Gone,  // no record carries the tag any more
+    // one of several units of its tag when listed, none of which is that unit any more; or a unit whose tag
+    // was its own when listed and is no longer
+    SharedTagChanged,
 };
 struct ListedUnitFound {
     ListedUnitState state = ListedUnitState::Gone;
@@ -99,8 +101,8 @@ struct ListedUnitFound {
     std::size_t unitsOfTag = 0;
 };
 // A unit whose tag was its own when listed is the record of its place, whatever another copy of the
-// program changed of it; one of several is found by what was listed (FindShownUnit), wherever another
-// copy's deletions moved it among the records of its tag.
+// program changed of it, while the tag is still its own; one of several is found by what was listed
+// (FindShownUnit), wherever another copy's deletions moved it among the records of its tag.
 ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine::ListedUnit& listed);
 
 // What a list holds of a record that engine::ListUnitRecords gives of a unit of a shared tag: its stored form

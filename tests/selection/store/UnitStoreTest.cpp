@@ -647,8 +647,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct ListedCase {
     const char* name;
     std::size_t row; // the row opened (0 to 3)
-    std::vector<std::pair<std::string, std::string>>
-        meanwhile; // "Delete" or "Edit" of the unit at that place
+    // "Delete" or "Edit" of the unit of that location, or "Insert" of another unit of its tag before every
+    // record, as a file put together by hand gets one
+    std::vector<std::pair<std::string, std::string>> meanwhile;
     ListedUnitState state;
     std::string location; // Found: of the unit found
     std::size_t occurrence;
@@ -690,7 +691,13 @@ TEST_P(ListedUnitTest, OpensTheUnitListedOrNothing) {
                 }
             }
         }
-        if (action == "Delete") {
+        if (action == "Insert") {
+            engine::UnitRecord inserted = unit;
+            inserted.Loc = "Put in by hand";
+            engine::ReplaceFileContents(project.UnitsPath(),
+                                        engine::EncodeRecord(inserted) +
+                                            engine::ReadFileContents(project.UnitsPath()));
+        } else if (action == "Delete") {
             ASSERT_FALSE(DeleteUnit(project, unit, place).changedMeanwhile);
         } else {
             engine::UnitRecord changed = unit;
@@ -735,7 +742,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         // A unit whose tag is its own is the record of its place, changed or not.
         ListedCase{"OwnTagChanged", 2, {{"Edit", "FCU-2"}}, ListedUnitState::Found, "Lobby", 1},
-        ListedCase{"OwnTagDeleted", 2, {{"Delete", "FCU-2"}}, ListedUnitState::Gone, "", 0}),
+        ListedCase{"OwnTagDeleted", 2, {{"Delete", "FCU-2"}}, ListedUnitState::Gone, "", 0},
+        // Its own when listed, shared since: the record of its place may be another unit.
+        ListedCase{"OwnTagSharedSince", 2, {{"Insert", "FCU-2"}}, ListedUnitState::SharedTagChanged, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A unit whose tag is all blanks names no record: it is never opened. A unit of a shared tag that its list

@@ -5,6 +5,7 @@
 
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/RecordFile.h"
+#include "selection/store/StoredForm.h"
 #include "selection/store/UnitStore.h"
 #include "selection/unitwindow/ChoiceBox.h"
 
@@ -527,7 +528,8 @@ void UnitStoreListTest::unitsOfOneTagOpenEachAsItself() {
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
 
     list.window->LoadUnitData({"U2"});
-    list.window->LoadUnitData({"U1", static_cast<std::size_t>(which)});
+    list.window->LoadUnitData(
+        {"U1", static_cast<std::size_t>(which), StoredForm(list.units[SharedTagBed::RecordOf(which)])});
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
     QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
     QVERIFY(list.bed.messages.shown.empty());
