@@ -16,4 +16,5 @@ targets=()
 for target in "$@"; do
   targets+=(--target "$target")
 done
-cmake --build build --parallel "$(nproc)" "${targets[@]}"
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, keeps a shared machine usable; else every processor builds.
+cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
