@@ -116,22 +116,30 @@ std::size_t SettledTailBytes(const ProjectFiles& project, const RecordFile& file
     return lock ? file.TailBytes() : seenTailBytes;
 }
 
-} // namespace
-
-UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
-                                   const std::function<void(const UnitRecord&)>& visit) {
+// ForEachUnitRecord, `visit` seeing the bytes each record was decoded from too.
+UnitFileContents
+ForEachUnitRecordRead(const ProjectFiles& project,
+                      const std::function<void(const UnitRecord&, std::string_view)>& visit) {
     const RecordFile file = UnitsFile(project);
     UnitRecord unit;
     UnitFileContents contents;
     const std::size_t seenTailBytes = file.ForEachRecord([&](std::string_view bytes) {
         DecodeRecordInto(bytes, unit);
-        visit(unit);
+        visit(unit, bytes);
     });
     contents.damagedTailBytes = SettledTailBytes(project, file, seenTailBytes);
     if (contents.damagedTailBytes > 0) {
         contents.damagedTailMessage = DamagedTailMessage(file.Path(), contents.damagedTailBytes);
     }
     return contents;
+}
+
+} // namespace
+
+UnitFileContents ForEachUnitRecord(const ProjectFiles& project,
+                                   const std::function<void(const UnitRecord&)>& visit) {
+    return ForEachUnitRecordRead(project,
+                                 [&visit](const UnitRecord& unit, std::string_view) { visit(unit); });
 }
 
 std::string StoredUnitTag(std::string_view recordBytes) {
@@ -164,101 +172,83 @@ bool UnitFileHoldsTag(const ProjectFiles& project, std::string_view storedTag) {
     return holds;
 }
 
-std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags) {
-    // Nearly every file holds each tag once: sorted hashes of the tags, plain numbers, show it at little
-    // cost, and only a file where two hashes meet has its tags sorted themselves.
-    std::vector<std::size_t> hashes(shownTags.size());
-    std::transform(shownTags.begin(), shownTags.end(), hashes.begin(), std::hash<std::string>{});
-    std::sort(hashes.begin(), hashes.end());
-    if (std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end()) {
-        return std::vector<std::size_t>(shownTags.size(), 1);
-    }
-    std::vector<std::size_t> order(shownTags.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&shownTags](std::size_t a, std::size_t b) {
-        return std::tie(shownTags[a], a) < std::tie(shownTags[b], b);
-    });
-    std::vector<std::size_t> occurrences(shownTags.size(), 1);
-    for (std::size_t k = 1; k < order.size(); ++k) {
-        if (shownTags[order[k]] == shownTags[order[k - 1]]) {
-            occurrences[order[k]] = occurrences[order[k - 1]] + 1;
-        }
-    }
-    return occurrences;
-}
-
 namespace {
 
-// The tags that several of the records carry (the blank tag, which names no unit, left out), sorted.
-std::vector<std::string> SharedTags(const std::vector<std::string>& tags,
-                                    const std::vector<std::size_t>& occurrences) {
-    std::vector<std::string> shared;
-    for (std::size_t record = 0; record < tags.size(); ++record) {
-        if (occurrences[record] == 2 && !tags[record].empty()) {
-            shared.push_back(tags[record]);
-        }
-    }
-    std::sort(shared.begin(), shared.end());
-    return shared;
-}
+// Which of the records carrying its tag each record is, and how many records carry it.
+struct TagCounts {
+    std::vector<std::size_t> occurrences;
+    std::vector<std::size_t> carriers;
+};
 
-// The bytes of the listed records (`recordsListed`, ascending) whose tags are `shared`, read again from the
-// unit file, by their index among those listed. The file must still hold the records whose tags the listing
-// read (`tags`), in their order: else another copy changed it between the two reads, and each is given
-// empty, as no record is.
-std::vector<std::pair<std::size_t, RecordBytes>>
-SharedTagRecords(const ProjectFiles& project, const std::vector<std::string>& tags,
-                 const std::vector<std::size_t>& recordsListed, const std::vector<std::string>& shared) {
-    std::vector<std::pair<std::size_t, RecordBytes>> records;
-    for (std::size_t listed = 0; listed < recordsListed.size(); ++listed) {
-        if (std::binary_search(shared.begin(), shared.end(), tags[recordsListed[listed]])) {
-            records.emplace_back(listed, RecordBytes());
-        }
+TagCounts CountTags(const std::vector<std::string>& shownTags) {
+    const std::size_t records = shownTags.size();
+    TagCounts counts{std::vector<std::size_t>(records, 1), std::vector<std::size_t>(records, 1)};
+    // Nearly every file holds each tag once: sorted hashes of the tags, plain numbers, show it at little
+    // cost. Where two hashes meet, the records are sorted by the hashes of their tags, and by the tags and
+    // places themselves only where those are equal: the records of a tag then stand together in file order.
+    std::vector<std::size_t> hashes(records);
+    std::transform(shownTags.begin(), shownTags.end(), hashes.begin(), std::hash<std::string>{});
+    std::vector<std::size_t> sorted = hashes;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        return counts;
     }
-    bool same = true;
-    std::size_t record = 0;
-    auto next = records.begin(); // the first whose bytes are still to be read
-    UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
-        if (record < tags.size()) { // a record appended since is none of those listed
-            same = same && StoredUnitTag(bytes) == tags[record];
-            if (next != records.end() && recordsListed[next->first] == record) {
-                (next++)->second = bytes;
-            }
-            ++record;
+    std::vector<std::size_t> order(records);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (hashes[a] != hashes[b]) {
+            return hashes[a] < hashes[b];
         }
+        return std::tie(shownTags[a], a) < std::tie(shownTags[b], b);
     });
-    if (!same || record < tags.size()) {
-        for (auto& [listed, bytes] : records) {
-            bytes.clear();
+    for (std::size_t first = 0; first < records;) {
+        const std::size_t record = order[first];
+        std::size_t end = first + 1;
+        while (end < records && hashes[order[end]] == hashes[record] &&
+               shownTags[order[end]] == shownTags[record]) {
+            ++end;
         }
+        for (std::size_t k = first; k < end; ++k) {
+            counts.occurrences[order[k]] = k - first + 1;
+            counts.carriers[order[k]] = end - first;
+        }
+        first = end;
     }
-    return records;
+    return counts;
 }
 
 } // namespace
+
+std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTags) {
+    return CountTags(shownTags).occurrences;
+}
 
 ListedUnitRecords ListUnitRecords(const ProjectFiles& project,
                                   const std::function<bool(const UnitRecord&)>& list) {
     std::vector<std::string> tags;          // of every record
     std::vector<std::size_t> recordsListed; // the record of each one listed
+    ListedUnitRecords listed;
     // Room for the records the file holds now, so that a long file is not copied as the lists grow.
     const std::size_t records = UnitsFile(project).RecordCount();
     tags.reserve(records);
     recordsListed.reserve(records);
-    ListedUnitRecords listed;
-    listed.contents = ForEachUnitRecord(project, [&](const UnitRecord& unit) {
+    listed.digests.reserve(records);
+    listed.contents = ForEachUnitRecordRead(project, [&](const UnitRecord& unit, std::string_view bytes) {
         tags.push_back(TextAsShown(unit.unitTag));
         if (list(unit)) {
             recordsListed.push_back(tags.size() - 1);
+            listed.digests.push_back(DigestOf(bytes));
         }
     });
-    const std::vector<std::size_t> occurrences = TagOccurrences(tags);
+    const TagCounts counts = CountTags(tags);
     listed.occurrences.reserve(recordsListed.size());
-    for (const std::size_t record : recordsListed) {
-        listed.occurrences.push_back(occurrences[record]);
-    }
-    if (const std::vector<std::string> shared = SharedTags(tags, occurrences); !shared.empty()) {
-        listed.sharedTagRecords = SharedTagRecords(project, tags, recordsListed, shared);
+    for (std::size_t index = 0; index < recordsListed.size(); ++index) {
+        const std::size_t record = recordsListed[index];
+        listed.occurrences.push_back(counts.occurrences[record]);
+        // The blank tag names no unit: several records of it share nothing.
+        if (counts.carriers[record] > 1 && !tags[record].empty()) {
+            listed.sharedTagUnits.push_back(index);
+        }
     }
     return listed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/records/DefaultsRecord.h"
+#include "engine/records/ListedUnit.h"
 #include "engine/records/ProjectFiles.h"
 #include "engine/records/ProjectRecord.h"
 #include "engine/records/RecordFile.h"
@@ -104,15 +105,15 @@ std::vector<std::size_t> TagOccurrences(const std::vector<std::string>& shownTag
 
 // The unit file read as ForEachUnitRecord reads it, for a list of some of its units: `list` sees each
 // record and tells whether it is listed. Gives, for each record listed in order, which of the records
-// carrying its tag it is (TagOccurrences), and what ForEachUnitRecord gives. A unit whose tag several
-// records carry cannot be named by its place alone once another copy of the program may delete one of
-// them: for those listed (and those alone, so that a list of tags that are each their own reads the file
-// once and holds nothing more), `sharedTagRecords` gives their bytes as the list read them, by their index
-// among those listed. They are read in a second pass, which must find the records the first one listed;
-// where another copy changed the file between the two, the bytes given are empty, which no record has.
+// carrying its tag it is (TagOccurrences) and the digest of the bytes it was listed from, and what
+// ForEachUnitRecord gives. A unit whose tag several records carry cannot be named by its place alone once
+// another copy of the program may delete one of them: `sharedTagUnits` gives which of those listed they are
+// (their indexes, ascending; the blank tag, which names no unit, is none), to be named by their digests too.
+// The file is read once: what a list holds of a unit is what it shows of it.
 struct ListedUnitRecords {
     std::vector<std::size_t> occurrences;
-    std::vector<std::pair<std::size_t, RecordBytes>> sharedTagRecords;
+    std::vector<RecordDigest> digests;
+    std::vector<std::size_t> sharedTagUnits;
     UnitFileContents contents;
 };
 ListedUnitRecords ListUnitRecords(const ProjectFiles& project,

@@ -1,7 +1,6 @@
 #include "project/explorer/UnitNodes.h"
 
 #include "engine/records/ProjectFileAccess.h"
-#include "selection/store/UnitStore.h"
 
 namespace selvane::project {
 
@@ -22,8 +21,8 @@ ListedUnits ListedUnitTags(const engine::ProjectFiles& project) {
     for (std::size_t i = 0; i < listed.units.size(); ++i) {
         listed.units[i].occurrence = read.occurrences[i];
     }
-    for (const auto& [index, bytes] : read.sharedTagRecords) {
-        listed.units[index].listedAs = selection::ListedForm(bytes);
+    for (const std::size_t index : read.sharedTagUnits) {
+        listed.units[index].listedAs = read.digests[index];
     }
     listed.damagedTailMessage = read.contents.damagedTailMessage;
     return listed;

@@ -135,17 +135,19 @@ StoreResult StoreUnit(const engine::ProjectFiles& project, const engine::UnitRec
     } catch (const engine::RecordFileError& error) {
         throw engine::RecordFileError(NotSavedPrefix(unit) + error.what());
     }
+    StoreResult stored{StoreOutcome::Stored, {}, {}, unitsOfTag, place};
+    // As a list read now names it: a unit of a shared tag by the bytes just written, what the list reads.
+    stored.listed = {TagAsStored(unit), place,
+                     unitsOfTag > 1 ? std::optional(engine::DigestOf(engine::EncodeRecord(unit)))
+                                    : std::nullopt};
     try {
         StampRevisionDate(project, today);
     } catch (const engine::RecordFileError& error) {
-        return {StoreOutcome::StoredUndated,
-                "Unit Tag " + engine::TextAsShown(unit.unitTag) +
-                    " is saved, but the project's revision date was not changed. " + error.what(),
-                {},
-                unitsOfTag,
-                place};
+        stored.outcome = StoreOutcome::StoredUndated;
+        stored.message = "Unit Tag " + engine::TextAsShown(unit.unitTag) +
+                         " is saved, but the project's revision date was not changed. " + error.what();
     }
-    return {StoreOutcome::Stored, {}, {}, unitsOfTag, place};
+    return stored;
 }
 
 std::string RecordGoneMessage(const engine::UnitRecord& unit) {
@@ -187,38 +189,69 @@ std::string SharedTagMessage(const engine::UnitRecord& unit, std::size_t occurre
            (one ? "; the other stays as it is." : "; the others stay as they are.");
 }
 
-ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, std::string_view unitTag,
-                             std::size_t occurrence, const engine::RecordBytes& shownAs) {
+namespace {
+
+// Of the records of a tag, offered in their order, the one that is the unit sought nearest the place named:
+// that place when it is one, else the nearest before it (deleting earlier units of the tag moves a unit
+// forward), else the first after it.
+class NearestPlace {
+public:
+    explicit NearestPlace(std::size_t named) : named_(named) {}
+    // The `at`-th record of the tag is the unit sought: true when it is the nearest so far.
+    bool Offer(std::size_t at) {
+        if (at > named_ && best_) {
+            return false;
+        }
+        best_ = at;
+        return true;
+    }
+    std::optional<std::size_t> Best() const { return best_; }
+
+private:
+    std::size_t named_;
+    std::optional<std::size_t> best_;
+};
+
+// Reads the unit file once, record by record, for the records whose tag as shown is `unitTag` (none when it
+// is empty: a tag of blanks names no unit, as FindUnitOfTag has it); `isIt(bytes, at)` tells whether the
+// `at`-th of them is the unit sought, and the nearest (NearestPlace) is decoded.
+template <typename IsIt>
+ShownUnitPlace FindNearestOfTag(const engine::ProjectFiles& project, std::string_view unitTag,
+                                std::size_t occurrence, const IsIt& isIt) {
     const std::string tag = engine::TextAsShown(unitTag);
     ShownUnitPlace place;
     if (tag.empty()) {
-        return place; // a tag of blanks names no unit, as FindUnitOfTag has it
+        return place;
     }
-    // The records of that form: the last at or before the place named, and the first after it.
-    std::optional<std::pair<std::size_t, engine::UnitRecord>> atOrBefore;
-    std::optional<std::pair<std::size_t, engine::UnitRecord>> after;
+    NearestPlace nearest(occurrence);
     engine::UnitsFile(project).ForEachRecord([&](std::string_view bytes) {
         if (engine::StoredUnitTag(bytes) != tag) {
             return;
         }
         const std::size_t at = ++place.unitsOfTag;
-        engine::UnitRecord record = engine::DecodeRecord<engine::UnitRecord>(bytes);
-        engine::RecordBytes form = StoredForm(record);
-        if (form == shownAs) {
-            if (at <= occurrence) {
-                atOrBefore.emplace(at, std::move(record));
-            } else if (!after) {
-                after.emplace(at, std::move(record));
-            }
-        }
-        if (at == occurrence) {
-            place.formAtPlace = std::move(form);
+        if (isIt(bytes, at) && nearest.Offer(at)) {
+            place.unit = engine::DecodeRecord<engine::UnitRecord>(bytes);
         }
     });
-    if (auto& found = atOrBefore ? atOrBefore : after) {
-        place.occurrence = found->first;
-        place.unit = std::move(found->second);
-    }
+    place.occurrence = nearest.Best();
+    return place;
+}
+
+} // namespace
+
+ShownUnitPlace FindShownUnit(const engine::ProjectFiles& project, std::string_view unitTag,
+                             std::size_t occurrence, const engine::RecordBytes& shownAs) {
+    std::optional<engine::RecordBytes> formAtPlace;
+    ShownUnitPlace place =
+        FindNearestOfTag(project, unitTag, occurrence, [&](std::string_view bytes, std::size_t at) {
+            engine::RecordBytes form = StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
+            const bool isIt = form == shownAs;
+            if (at == occurrence) {
+                formAtPlace = std::move(form);
+            }
+            return isIt;
+        });
+    place.formAtPlace = std::move(formAtPlace);
     return place;
 }
 
@@ -243,7 +276,10 @@ ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine
         }
         return {ListedUnitState::Found, std::move(found->record), listed.occurrence, found->unitsOfTag};
     }
-    ShownUnitPlace place = FindShownUnit(project, listed.tag, listed.occurrence, *listed.listedAs);
+    ShownUnitPlace place = FindNearestOfTag(project, listed.tag, listed.occurrence,
+                                            [&listed](std::string_view bytes, std::size_t) {
+                                                return engine::DigestOf(bytes) == *listed.listedAs;
+                                            });
     if (place.unitsOfTag == 0) {
         return {ListedUnitState::Gone, {}, 1, 0};
     }
@@ -253,9 +289,22 @@ ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine
     return {ListedUnitState::Found, std::move(*place.unit), *place.occurrence, place.unitsOfTag};
 }
 
-engine::RecordBytes ListedForm(const engine::RecordBytes& recordBytes) {
-    return recordBytes.empty() ? engine::RecordBytes{}
-                               : StoredForm(engine::DecodeRecord<engine::UnitRecord>(recordBytes));
+std::optional<std::size_t> RowListing(const std::vector<UnitListRow>& rows,
+                                      const engine::ListedUnit& listed) {
+    const std::string tag = engine::TextAsShown(listed.tag);
+    if (tag.empty()) {
+        return std::nullopt;
+    }
+    NearestPlace nearest(listed.occurrence);
+    std::optional<std::size_t> found;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        // A unit listed as one whose tag is its own is the row of its tag while the tag is still its own.
+        const bool isIt = listed.listedAs ? rows[row].digest == *listed.listedAs : !rows[row].tagShared;
+        if (isIt && engine::TextAsShown(rows[row].cells[1]) == tag && nearest.Offer(rows[row].occurrence)) {
+            found = row;
+        }
+    }
+    return found;
 }
 
 std::string SharedTagChangedMessage(const engine::UnitRecord& unit, std::string_view refused) {
@@ -321,6 +370,10 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
     return row;
 }
 
+engine::ListedUnit ListedUnitOf(const UnitListRow& row) {
+    return {row.cells[1], row.occurrence, row.tagShared ? std::optional(row.digest) : std::nullopt};
+}
+
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
     std::vector<UnitListRow> rows;
     rows.reserve(engine::UnitsFile(project).RecordCount()); // a long list is not copied as it grows
@@ -334,9 +387,10 @@ std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project) {
         });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].occurrence = listed.occurrences[i];
+        rows[i].digest = listed.digests[i];
     }
-    for (const auto& [index, bytes] : listed.sharedTagRecords) {
-        rows[index].listedAs = ListedForm(bytes);
+    for (const std::size_t index : listed.sharedTagUnits) {
+        rows[index].tagShared = true;
     }
     return rows;
 }

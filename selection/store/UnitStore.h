@@ -38,6 +38,8 @@ struct StoreResult {
     // kept as they were; see SharedTagMessage), and which of them it is now.
     std::size_t unitsOfTag = 1;
     std::size_t occurrence = 1;
+    // Stored (dated or not): the unit as a list read now names it, by which it is opened again.
+    engine::ListedUnit listed = {};
 };
 
 // Stores `unit` by the mode: "Add" appends it unless a unit's tag equals its tag as the unit file holds
@@ -101,13 +103,10 @@ struct ListedUnitFound {
     std::size_t unitsOfTag = 0;
 };
 // A unit whose tag was its own when listed is the record of its place, whatever another copy of the
-// program changed of it, while the tag is still its own; one of several is found by what was listed
-// (FindShownUnit), wherever another copy's deletions moved it among the records of its tag.
+// program changed of it, while the tag is still its own; one of several is found by the digest of the
+// record it was listed from, as FindShownUnit finds a unit by its stored form: wherever another copy's
+// deletions moved it among the records of its tag.
 ListedUnitFound FindListedUnit(const engine::ProjectFiles& project, const engine::ListedUnit& listed);
-
-// What a list holds of a record that engine::ListUnitRecords gives of a unit of a shared tag: its stored form
-// (StoredForm), or the empty form given for a record the list could not read.
-engine::RecordBytes ListedForm(const engine::RecordBytes& recordBytes);
 
 // The refusal messages of the store.
 inline constexpr const char* kDuplicateTagMessage =
@@ -170,10 +169,13 @@ bool HoldsUnit(const engine::UnitRecord& record);
 struct UnitListRow {
     std::array<std::string, 11> cells;
     bool selected = true;
-    std::size_t occurrence = 1; // which of the records of its tag the unit is (engine::TagOccurrences)
-    // Where several records carry its tag: the unit as listed (ListedForm), by which it is opened.
-    std::optional<engine::RecordBytes> listedAs;
+    std::size_t occurrence = 1;      // which of the records of its tag the unit is (engine::TagOccurrences)
+    engine::RecordDigest digest = 0; // of the bytes it was listed from
+    bool tagShared = false;          // several records carry its tag: it is opened by its digest too
 };
+
+// The unit a row lists (as FindListedUnit finds it).
+engine::ListedUnit ListedUnitOf(const UnitListRow& row);
 
 // The list row of a record, numbered `serial`; none when the record holds no unit.
 std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::size_t serial);
@@ -181,5 +183,10 @@ std::optional<UnitListRow> UnitListRowOf(const engine::UnitRecord& unit, std::si
 // The rows of the units of the project's unit file in file order, numbered from 1; records that hold no
 // unit are passed over. The file is read record by record, not held whole.
 std::vector<UnitListRow> UnitListRows(const engine::ProjectFiles& project);
+
+// The row of `rows` (UnitListRows) that lists the unit `listed` names, found as FindListedUnit finds it in
+// the unit file, but among the rows; none when no row lists it (another copy of the program changed or
+// deleted it since it was listed, or the tag is no longer as it was, its own or shared).
+std::optional<std::size_t> RowListing(const std::vector<UnitListRow>& rows, const engine::ListedUnit& listed);
 
 } // namespace selvane::selection

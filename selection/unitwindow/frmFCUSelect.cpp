@@ -344,14 +344,14 @@ void frmFCUSelect::ConnectButtons() {
     connect(ui_->fgModel, &QTableWidget::cellDoubleClicked, this,
             [this] { events_->Run([this] { Pick(); }); });
     connect(ui_->fgSelect, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseListRow(row); });
-    // A double click opens the chosen unit and brings the editor forward, which opens it once more; a unit
-    // no longer stored is taken off the list, which stays in front.
+    // A double click opens the chosen unit and brings the editor forward with it, reading the unit file once;
+    // a unit no longer stored is taken off the list, which stays in front.
     connect(ui_->fgSelect, &QTableWidget::cellDoubleClicked, this, [this] {
         events_->Run([this] {
             if (!chosen_ || RefusesOpening() || !OpenChosenUnit()) {
                 return;
             }
-            ui_->sstFCU->setCurrentIndex(1);
+            BringOpenedUnitForward();
         });
     });
     if (ui_->Command3 != nullptr && variant_.hasQuickSelection) {

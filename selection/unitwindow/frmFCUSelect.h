@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QButtonGroup;
 class QCloseEvent;
@@ -57,6 +58,7 @@ class WindowMessages;
 struct ListedUnitFound;
 struct PanelAssignment;
 struct StoreResult;
+struct UnitListRow;
 
 class frmFCUSelect : public QWidget {
     Q_OBJECT
@@ -248,6 +250,10 @@ private:
     bool StoredChoicesNotOffered() const;
     void OnMainTabClick(int previousTab);
     void RebuildUnitList();
+    // The list just rebuilt of `rows` highlights the unit chosen (chosen_) where it lists it, which is then
+    // chosen as that row holds it; else nothing is highlighted or chosen (another copy of the program changed
+    // or deleted the unit since it was chosen).
+    void HighlightChosenUnit(const std::vector<UnitListRow>& rows);
     // The unit list's row `row` chosen (a click): the unit it lists, none for a row that lists none.
     void ChooseListRow(int row);
     // The quick selection's entry chosen; false when none is.
@@ -259,6 +265,8 @@ private:
     // Opens the unit chosen in the list (chosen_); false, once the engineer is told why, when it is not
     // opened.
     bool OpenChosenUnit();
+    // Brings the editor forward with the unit just opened, without opening the unit chosen in the list.
+    void BringOpenedUnitForward();
     // The editor without a unit: the project defaults with the tag, quantity and location boxes and row 2
     // of the grid empty, the price at 0.00 and the window's unit an empty record.
     void ShowNoUnit();
@@ -320,7 +328,7 @@ private:
     CountedTicks searchedTicks_;      // the counted items ticked when the last search ran
     bool countedTickPending_ = false; // a counted tick not judged yet
     std::optional<bool> pickedRated_; // after a pick: whether the unit was rated; unset for a stored unit
-    bool openingByTag_ = false;       // LoadUnitData brings the editor forward with its own unit
+    bool bringingOpenedUnit_ = false; // BringOpenedUnitForward is under way
     db::Connection connTemp_;
     WindowLimits limits_;
     engine::DefaultsRecord windowDefaults_;
@@ -328,7 +336,10 @@ private:
     bool editingUnit_ = false;
     bool inputsChanged_ = false;
     GridRows gridRows_ = GridRows::Other;
-    std::optional<engine::ListedUnit> chosen_; // the unit chosen in the list; none when the row lists none
+    // The unit chosen in the list, which the details tab opens when it comes forward; none when the row
+    // chosen lists none, or when nothing is chosen (see HighlightChosenUnit). A unit the window stores is the
+    // unit chosen, where one was; a Delete leaves none.
+    std::optional<engine::ListedUnit> chosen_;
     bool aluminumFilterTicked_ = false;
     bool nylonFilterTicked_ = false;
     QHash<QString, QPointer<QObject>> named_;

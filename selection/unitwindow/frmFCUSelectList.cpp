@@ -51,7 +51,7 @@ void frmFCUSelect::OnMainTabClick(int previousTab) {
         return;
     }
     // Refused while a unit is added or edited, the editor stays forward with that unit.
-    if (!openingByTag_ && chosen_ && !RefusesOpening() && !OpenChosenUnit()) {
+    if (!bringingOpenedUnit_ && chosen_ && !RefusesOpening() && !OpenChosenUnit()) {
         ui_->sstFCU->setCurrentIndex(kUnitListTab);
     }
 }
@@ -65,14 +65,14 @@ engine::ListedUnit ListedIn(const QString& tag, const QVariant& data) {
 
 // What a row's tag cell or a quick-selection entry holds of the unit of a shared tag that `row` lists.
 QVariant ListedData(const UnitListRow& row) {
-    return QVariant::fromValue(engine::ListedUnit{row.cells[1], row.occurrence, row.listedAs});
+    return QVariant::fromValue(ListedUnitOf(row));
 }
 
 // Makes a row's tag cell hold what it lists of a unit of a shared tag: only there, so that a list whose tags
 // are each their own (nearly every list) sets no data but the texts; a cell reused from a list before loses
 // what it held there.
 void HoldListed(QTableWidgetItem& tag, const UnitListRow& row) {
-    if (row.listedAs) {
+    if (row.tagShared) {
         tag.setData(kListedRole, ListedData(row));
     } else if (tag.data(kListedRole).isValid()) {
         tag.setData(kListedRole, QVariant());
@@ -110,6 +110,7 @@ void frmFCUSelect::RebuildUnitList() {
         desktop::SetCellText(*list, list->rowCount() - 1, column, {}).setData(Qt::ForegroundRole, QVariant());
     }
     HoldListed(*list->item(list->rowCount() - 1, 1), UnitListRow{});
+    HighlightChosenUnit(rows);
     if (rt::Trim(project_).empty()) {
         return;
     }
@@ -117,7 +118,7 @@ void frmFCUSelect::RebuildUnitList() {
         ui_->cboUnitTag->ClearItems();
         ui_->cboUnitTag->AddItems(tags);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].listedAs) { // the entries are new: they hold none
+            if (rows[i].tagShared) { // the entries are new: they hold none
                 ui_->cboUnitTag->setItemData(static_cast<int>(i), ListedData(rows[i]), kListedRole);
             }
         }
@@ -126,6 +127,19 @@ void frmFCUSelect::RebuildUnitList() {
     QPalette back = list->palette();
     back.setColor(QPalette::Base, kWhite);
     list->setPalette(back);
+}
+
+void frmFCUSelect::HighlightChosenUnit(const std::vector<UnitListRow>& rows) {
+    QTableWidget* list = ui_->fgSelect;
+    const std::optional<std::size_t> row = chosen_ ? RowListing(rows, *chosen_) : std::nullopt;
+    if (!row) {
+        chosen_.reset();
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+        return;
+    }
+    chosen_ = ListedUnitOf(rows[*row]);
+    list->setCurrentCell(static_cast<int>(*row) + 1, 1);
 }
 
 void frmFCUSelect::ChooseListRow(int row) {
@@ -302,9 +316,13 @@ void frmFCUSelect::LoadUnitData(const engine::ListedUnit& unit) {
         return;
     }
     OpenUnit(unit);
-    openingByTag_ = true;
+    BringOpenedUnitForward();
+}
+
+void frmFCUSelect::BringOpenedUnitForward() {
+    bringingOpenedUnit_ = true;
     ui_->sstFCU->setCurrentIndex(kUnitDetailsTab);
-    openingByTag_ = false;
+    bringingOpenedUnit_ = false;
 }
 
 void frmFCUSelect::ShowUnit() {
@@ -475,6 +493,9 @@ void frmFCUSelect::Delete() {
     if (!notice.empty()) {
         Inform(QString::fromStdString(notice));
     }
+    // The details tab keeps the unit shown next: nothing chosen in the list before stays chosen, the unit
+    // deleted least of all.
+    chosen_.reset();
     if (deleted->next && HoldsUnit(*deleted->next)) {
         unit_ = std::move(*deleted->next);
         unitOccurrence_ = 1; // record 1 is the first of its tag

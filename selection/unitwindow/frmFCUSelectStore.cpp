@@ -407,6 +407,10 @@ bool frmFCUSelect::Update() {
     } else {
         unitOccurrence_ = result.occurrence; // found again where another copy's deletion moved it
     }
+    if (chosen_) {
+        // The unit chosen in the list is the unit stored now, which the details tab opens as stored.
+        chosen_ = result.listed;
+    }
     std::string said = result.outcome == StoreOutcome::Stored ? SavedMessage(unit) : result.message;
     if (const std::string shared = SharedTagMessage(unit, unitOccurrence_, result.unitsOfTag, "changed");
         !shared.empty()) {

@@ -1,7 +1,9 @@
 // The explorer as the project grows: the click on "Units Selection" that lists the selected units of a
-// project of 100, 1,000, 5,000 and 20,000 units under it (the unit window itself is not opened).
+// project of 100, 1,000, 5,000 and 20,000 units under it (the unit window itself is not opened), and of
+// projects where units share their tags in pairs.
 
 #include "bench/support/Memory.h"
+#include "bench/support/PairedTags.h"
 #include "bench/support/WidgetBenchmarks.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/frmMenu.h"
@@ -21,6 +23,7 @@ namespace {
 
 using namespace selvane;
 
+// The second argument is the share of the units whose tags come in pairs.
 void ExplorerUnitsSelection(benchmark::State& state) {
     const double before = bench::ResidentMB();
     QTemporaryDir folder;
@@ -37,8 +40,9 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     std::string bytes;
     for (int i = 0; i < state.range(0); ++i) {
         engine::UnitRecord unit;
-        unit.unitTag = "U-" + std::to_string(i);
+        unit.unitTag = bench::PairedTag(i, static_cast<int>(state.range(1)));
         unit.series = "QBRA";
+        unit.qty = static_cast<std::int16_t>(i % 1000); // the units of a pair differ
         unit.Selected = true;
         bytes += engine::EncodeRecord(unit);
     }
@@ -48,6 +52,7 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     main->show();
     QTreeWidget* tree = main->Explorer().tvExplorer();
     QTreeWidgetItem* units = tree->topLevelItem(0)->child(0)->child(1);
+    bench::RestartPeak(); // listPeakMB: the peak resident size from the first listing on
     // Clicked once before the rounds: the first click also makes the project current.
     emit tree->itemClicked(units, 0);
     QApplication::processEvents();
@@ -57,9 +62,14 @@ void ExplorerUnitsSelection(benchmark::State& state) {
     }
     state.counters["nodes"] = units->childCount();
     bench::ReportMemory(state, before);
+    state.counters["listPeakMB"] = bench::PeakSinceRestartMB();
     delete main;
 }
-BENCHMARK(ExplorerUnitsSelection)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExplorerUnitsSelection)
+    ->ArgNames({"units", "pairedPercent"})
+    ->ArgsProduct({{100, 1000, 5000, 20000}, {0}})
+    ->ArgsProduct({{5000, 20000}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,10 @@
 // The unit store and the unit list as the project grows: storing one unit ("Add", "Edit" as the unit window
 // stores it, compared with the unit as its edit began), deleting one, and listing them all in the single-unit
-// window, at 100, 1,000 and 5,000 stored units (the list at 20,000 too); and the project's lock that a store
-// or a deletion takes.
+// window, at 100, 1,000 and 5,000 stored units (the list at 20,000 too, and on files where units share their
+// tags in pairs); and the project's lock that a store or a deletion takes.
 
 #include "bench/support/Memory.h"
+#include "bench/support/PairedTags.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "engine/records/ProjectLock.h"
 #include "selection/store/StoredForm.h"
@@ -25,9 +26,9 @@ using namespace selvane::selection::testing;
 
 constexpr double kToday = 46000;
 
-engine::UnitRecord StoredUnit(int index) {
+engine::UnitRecord StoredUnit(int index, int pairedPercent = 0) {
     engine::UnitRecord unit;
-    unit.unitTag = "U-" + std::to_string(index);
+    unit.unitTag = bench::PairedTag(index, pairedPercent);
     unit.Loc = "Level " + std::to_string(index % 40);
     unit.series = "QBRA";
     unit.range = "VC";
@@ -45,14 +46,14 @@ engine::UnitRecord StoredUnit(int index) {
 
 // A project of `units` stored units in a temporary program folder of its own.
 struct GrownProject {
-    explicit GrownProject(int units) {
+    explicit GrownProject(int units, int pairedPercent = 0) {
         bed.WriteProject("Tower", QbraImperialVc());
         engine::ProjectRecord header = engine::ReadProjectRecord(Project()).record;
         header.RevisionDate = kToday;
         engine::WriteProjectRecord(Project(), header);
         std::string bytes;
         for (int i = 0; i < units; ++i) {
-            bytes += engine::EncodeRecord(StoredUnit(i));
+            bytes += engine::EncodeRecord(StoredUnit(i, pairedPercent));
         }
         engine::ReplaceFileContents(Project().UnitsPath(), bytes);
     }
@@ -124,10 +125,11 @@ void LockTakenAndGiven(benchmark::State& state) {
 }
 BENCHMARK(LockTakenAndGiven)->Unit(benchmark::kMicrosecond);
 
-// The unit list fgSelect filled and its columns fitted, from the click on its tab.
+// The unit list fgSelect filled and its columns fitted, from the click on its tab; the second argument is the
+// share of the units whose tags come in pairs.
 void UnitList(benchmark::State& state) {
     const double before = bench::ResidentMB();
-    GrownProject grown(static_cast<int>(state.range(0)));
+    GrownProject grown(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     grown.bed.state.ProjectName = "Tower";
     const std::unique_ptr<frmFCUSelect> window = grown.bed.Open("Tower");
     auto* tabs = window->findChild<QTabWidget*>("sstFCU");
@@ -136,6 +138,8 @@ void UnitList(benchmark::State& state) {
     // Listed once before the rounds: the first listing makes the rows that every later one fills again, so
     // that the rounds time alike however many there are.
     tabs->setCurrentIndex(kUnitDetailsTab);
+    QApplication::processEvents();
+    bench::RestartPeak(); // listPeakMB: the peak resident size from the first listing on
     tabs->setCurrentIndex(kUnitListTab);
     QApplication::processEvents();
     for (auto _ : state) {
@@ -148,7 +152,12 @@ void UnitList(benchmark::State& state) {
         QApplication::processEvents();
     }
     bench::ReportMemory(state, before);
+    state.counters["listPeakMB"] = bench::PeakSinceRestartMB();
 }
-BENCHMARK(UnitList)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnitList)
+    ->ArgNames({"units", "pairedPercent"})
+    ->ArgsProduct({{100, 1000, 5000, 20000}, {0}})
+    ->ArgsProduct({{5000, 20000}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

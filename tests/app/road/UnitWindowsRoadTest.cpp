@@ -9,6 +9,7 @@
 #include "selection/pricing/UnitPricing.h"
 #include "selection/store/UnitStore.h"
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -183,6 +184,32 @@ void ShowsNoUnit(frmFCUSelect* window, const AppState& state) {
             engine::TextAsShown(window->Unit().model).empty());
 }
 
+// Project PT with U1 and U2 stored through its unit window, from which a test puts together a unit file of
+// several units of U1 as a hand would.
+struct TwoTagsStored {
+    TwoTagsStored() {
+        driver.NewProject(project, kQbra);
+        driver.OpenUnitsSelection(project);
+        StoreUnit(driver, QStringLiteral("U1"));
+        StoreUnit(driver, QStringLiteral("U2"));
+        first = *engine::FindUnitRecord(files, "U1");
+        other = *engine::FindUnitRecord(files, "U2");
+    }
+    // The record of U1 as stored, of that location and quantity.
+    std::string Unit(const char* location, std::int16_t quantity) const {
+        engine::UnitRecord unit = first;
+        unit.Loc = location;
+        unit.qty = quantity;
+        return engine::EncodeRecord(unit);
+    }
+
+    RoadDriver driver;
+    const QString project = QStringLiteral("PT");
+    const engine::ProjectFiles files = driver.Files(project);
+    engine::UnitRecord first;
+    engine::UnitRecord other;
+};
+
 // A QBRA project holding U1 and U3, its unit window showing U3 opened from the window's list.
 void StoreTwoUnitsShowingU3(RoadDriver& driver, const QString& project) {
     driver.NewProject(project, kQbra);
@@ -237,6 +264,8 @@ private slots:
     void unitsOfOneTagAreEditedAndDeletedEachAsItself_data();
     void unitsOfOneTagAreEditedAndDeletedEachAsItself();
     void aNodeReadBeforeAChangeOpensItsUnitOrNothing();
+    void aUnitTheWindowStoredOpensAsItself_data();
+    void aUnitTheWindowStoredOpensAsItself();
     void aProjectThatIsGoneIsToldGone_data();
     void aProjectThatIsGoneIsToldGone();
     void aDeleteThatCannotReplaceTheFileNamesTheUnit();
@@ -1093,23 +1122,13 @@ void UnitWindowsRoadTest::unitsOfOneTagAreEditedAndDeletedEachAsItself() {
 // the same file made anew, B's node opens nothing and says so with a failure's icon, the file as it was.
 // Every node listed anew opens its own unit.
 void UnitWindowsRoadTest::aNodeReadBeforeAChangeOpensItsUnitOrNothing() {
-    RoadDriver driver;
-    const QString project = QStringLiteral("PT");
-    driver.NewProject(project, kQbra);
-    driver.OpenUnitsSelection(project);
-    StoreUnit(driver, QStringLiteral("U1"));
-    StoreUnit(driver, QStringLiteral("U2"));
-    const engine::ProjectFiles files = driver.Files(project);
-    const engine::UnitRecord stored = *engine::FindUnitRecord(files, "U1");
-    const engine::UnitRecord other = *engine::FindUnitRecord(files, "U2");
-    const auto unit = [&](const char* location, std::int16_t quantity) {
-        engine::UnitRecord u = stored;
-        u.Loc = location;
-        u.qty = quantity;
-        return engine::EncodeRecord(u);
-    };
-    const std::string file =
-        unit("Unit A", 2) + unit("Unit B", 5) + engine::EncodeRecord(other) + unit("Unit C", 7);
+    TwoTagsStored stored;
+    RoadDriver& driver = stored.driver;
+    const QString& project = stored.project;
+    const engine::ProjectFiles& files = stored.files;
+    const engine::UnitRecord& other = stored.other;
+    const std::string file = stored.Unit("Unit A", 2) + stored.Unit("Unit B", 5) +
+                             engine::EncodeRecord(other) + stored.Unit("Unit C", 7);
     const auto showsUnits = [&](const QStringList& locations) {
         QTRY_COMPARE(driver.ListedUnits(project).size(), locations.size());
         for (int place = 0; place < locations.size(); ++place) {
@@ -1123,7 +1142,7 @@ void UnitWindowsRoadTest::aNodeReadBeforeAChangeOpensItsUnitOrNothing() {
         engine::ReplaceFileContents(files.UnitsPath(), file);
         driver.ClickNode({project, QStringLiteral("Units Selection")});
         QCOMPARE(driver.ListedUnits(project), (QStringList{"U1", "U1", "U2", "U1"}));
-        engine::UnitRecord b = stored;
+        engine::UnitRecord b = stored.first;
         b.Loc = "Unit B";
         QVERIFY(!selection::DeleteUnit(files, b, 2).changedMeanwhile); // by the other copy
         const QByteArray left = Bytes(files.UnitsPath());
@@ -1156,6 +1175,115 @@ void UnitWindowsRoadTest::aNodeReadBeforeAChangeOpensItsUnitOrNothing() {
         }
         QVERIFY2(driver.Answers().seen.isEmpty(), qPrintable(driver.Said()));
     }
+}
+
+void UnitWindowsRoadTest::aUnitTheWindowStoredOpensAsItself_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("twins"); // else three units of U1
+    for (const char* way : {"Row", "QuickSelection", "Node"}) {
+        QTest::newRow(qPrintable(QString::fromLatin1(way) + ": three of a tag")) << way << false;
+        QTest::newRow(qPrintable(QString::fromLatin1(way) + ": twins")) << way << true;
+    }
+}
+
+// A unit file of U1 "Unit A" of quantity 2, U1 "Unit B" of 5 (or A's twin, byte for byte the same), U2 and U1
+// "Unit C" of 7. The unit window opens C (or the first of the twins) by its row, its Quick Selection entry
+// or its explorer node, with the mouse and keys, and its Edit, Execute, pick and Update store it of quantity
+// 4. "Selected Units" then highlights its row, "Unit Details" shows it as stored with no message, and so does
+// its explorer node; its Delete deletes it alone.
+void UnitWindowsRoadTest::aUnitTheWindowStoredOpensAsItself() {
+    QFETCH(QString, way);
+    QFETCH(bool, twins);
+    TwoTagsStored stored;
+    RoadDriver& driver = stored.driver;
+    const QString& project = stored.project;
+    const engine::ProjectFiles& files = stored.files;
+    const std::string file = stored.Unit("Unit A", 2) +
+                             stored.Unit(twins ? "Unit A" : "Unit B", twins ? 2 : 5) +
+                             engine::EncodeRecord(stored.other) + stored.Unit("Unit C", 7);
+    engine::ReplaceFileContents(files.UnitsPath(), file);
+    driver.OpenUnitsSelection(project);
+    QCOMPARE(driver.ListedUnits(project), (QStringList{"U1", "U1", "U2", "U1"}));
+    frmFCUSelect* window = driver.window;
+    QVERIFY(window != nullptr);
+    auto* tabs = Get<QTabWidget>(window, "sstFCU");
+    const auto clickTab = [&](int tab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
+    };
+    const auto shown = [&] {
+        return Get<QLineEdit>(window, "txtUnitLoc")->text() + " " + Get<QLineEdit>(window, "txtQty")->text();
+    };
+    const int place = twins ? 0 : 3; // among the units listed
+    const QString location = twins ? QStringLiteral("Unit A") : QStringLiteral("Unit C");
+
+    clickTab(0);
+    auto* list = Get<QTableWidget>(window, "fgSelect");
+    if (way == "Row") {
+        const QPoint row = list->visualItemRect(list->item(place + 1, 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    } else if (way == "QuickSelection") {
+        auto* entries = Get<QComboBox>(window, "cboUnitTag");
+        entries->setFocus();
+        for (int entry = 0; entry <= place; ++entry) {
+            QTest::keyClick(entries, Qt::Key_Down);
+        }
+        QCOMPARE(entries->currentIndex(), place);
+        Press(window, "Command3");
+    } else {
+        // A row chosen before, then the unit opened by its node.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(place + 1, 1)).center());
+        driver.ClickUnitAt(project, place);
+        QCOMPARE(driver.window, window);
+    }
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(shown(), location + (twins ? " 2" : " 7"));
+
+    const QString note =
+        QStringLiteral("3 units of this project carry the Unit Tag U1: the %1 of them in the list "
+                       "of units is %2; the others stay as they are.")
+            .arg(twins ? "first" : "third");
+    driver.Answers().Clear();
+    Press(window, "cmdEdit");
+    QCOMPARE(driver.Answers().Texts(), QStringList{note.arg("changed")});
+    auto* quantity = Get<QLineEdit>(window, "txtQty");
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, QStringLiteral("4"));
+    driver.Execute();
+    driver.PickHighlighted();
+    driver.Answers().Clear();
+    Press(window, "cmdUpdate");
+    QCOMPARE(driver.Answers().Texts(), QStringList{"Unit Tag U1           is saved. " + note.arg("changed")});
+
+    driver.Answers().Clear();
+    clickTab(0);
+    QCOMPARE(list->currentRow(), place + 1);
+    QCOMPARE(list->item(place + 1, 2)->text().trimmed() + " " + list->item(place + 1, 9)->text(),
+             location + " 4");
+    clickTab(1);
+    QVERIFY2(driver.Answers().seen.isEmpty(), qPrintable(driver.Said()));
+    QCOMPARE(shown(), location + " 4");
+    // The explorer listed its units anew: each node opens its own.
+    QTRY_COMPARE(driver.ListedUnits(project), (QStringList{"U1", "U1", "U2", "U1"}));
+    driver.ClickUnitAt(project, 1);
+    QCOMPARE(shown(), twins ? QStringLiteral("Unit A 2") : QStringLiteral("Unit B 5"));
+    driver.ClickUnitAt(project, place);
+    QCOMPARE(shown(), location + " 4");
+    QVERIFY2(driver.Answers().seen.isEmpty(), qPrintable(driver.Said()));
+
+    Press(window, "cmdDelete");
+    QCOMPARE(driver.Answers().Texts().value(0),
+             "Are you sure you want to delete U1          \r\n" + note.arg("deleted"));
+    const auto record = [&](int number) {
+        return file.substr(static_cast<std::size_t>(number) * engine::UnitRecord::kRecordLength,
+                           engine::UnitRecord::kRecordLength);
+    };
+    QCOMPARE(Bytes(files.UnitsPath()).toStdString(),
+             twins ? record(1) + record(2) + record(3) : record(0) + record(1) + record(2));
+    QVERIFY2(driver.Answers().Texts().size() == 1, qPrintable(driver.Said()));
 }
 
 void UnitWindowsRoadTest::aProjectThatIsGoneIsToldGone_data() {

@@ -104,10 +104,10 @@ TEST_F(RecordFileTest, UnitsOfOneTagAreFoundEachByItsOccurrence) {
     EXPECT_TRUE(TagOccurrences({}).empty());
 }
 
-// A list of some units: each listed record's place among the records of its tag, and, for those of a tag that
-// several records carry (listed or not; the blank tag, which names no unit, is none), their bytes as listed.
-// A file that another copy changes between the listing's two reads gives those bytes empty.
-TEST_F(RecordFileTest, ListedUnitsOfSharedTagsCarryTheirBytes) {
+// A list of some units: each listed record's place among the records of its tag and the digest of the bytes
+// it was listed from, and which of them carry a tag that several records carry (listed or not; the blank
+// tag, which names no unit, is none).
+TEST_F(RecordFileTest, ListedUnitsCarryTheirDigests) {
     std::vector<std::string> bytes;
     const std::pair<const char*, int> units[] = {{"A1", 2}, {"B2", 3},  {"   ", 4}, {"A1", 5},
                                                  {"C3", 6}, {"   ", 7}, {"C3", 8}};
@@ -120,27 +120,15 @@ TEST_F(RecordFileTest, ListedUnitsOfSharedTagsCarryTheirBytes) {
     const auto unlessSix = [](const UnitRecord& unit) { return unit.qty != 6; }; // C3 of 6 not listed
     const ListedUnitRecords listed = ListUnitRecords(project, unlessSix);
     EXPECT_EQ(listed.occurrences, (std::vector<std::size_t>{1, 1, 1, 2, 2, 2}));
-    EXPECT_EQ(listed.sharedTagRecords, (std::vector<std::pair<std::size_t, RecordBytes>>{
-                                           {0, bytes[0]}, {3, bytes[3]}, {5, bytes[6]}}));
+    EXPECT_EQ(listed.sharedTagUnits, (std::vector<std::size_t>{0, 3, 5}));
+    EXPECT_EQ(listed.digests,
+              (std::vector<RecordDigest>{DigestOf(bytes[0]), DigestOf(bytes[1]), DigestOf(bytes[2]),
+                                         DigestOf(bytes[3]), DigestOf(bytes[5]), DigestOf(bytes[6])}));
+    EXPECT_NE(DigestOf(bytes[0]), DigestOf(bytes[3])) << "two units of one tag are told apart";
 
-    // Every tag its own: the file is read once, and nothing more is held.
+    // Every tag its own: none is named by its digest.
     WriteBytes(project.UnitsPath(), bytes[0] + bytes[1] + bytes[4]);
-    EXPECT_TRUE(ListUnitRecords(project, unlessSix).sharedTagRecords.empty());
-
-    // Another copy deletes the first record while the list reads the file: what it read of the units of
-    // shared tags is not what the file holds any more.
-    WriteBytes(project.UnitsPath(), bytes[0] + bytes[1] + bytes[3]);
-    bool deleted = false;
-    const ListedUnitRecords raced = ListUnitRecords(project, [&](const UnitRecord&) {
-        if (!deleted) {
-            deleted = true;
-            ReplaceFileContents(project.UnitsPath(), bytes[1] + bytes[3]);
-        }
-        return true;
-    });
-    EXPECT_EQ(raced.occurrences, (std::vector<std::size_t>{1, 1, 2}));
-    EXPECT_EQ(raced.sharedTagRecords,
-              (std::vector<std::pair<std::size_t, RecordBytes>>{{0, RecordBytes()}, {2, RecordBytes()}}));
+    EXPECT_TRUE(ListUnitRecords(project, unlessSix).sharedTagUnits.empty());
 }
 
 TEST_F(RecordFileTest, LegacyHeaderIsReadWithTheBytesItHasAndKeepsThem) {

@@ -1,7 +1,6 @@
 #include "project/explorer/ExplorerKeys.h"
 #include "engine/records/ProjectFileAccess.h"
 #include "project/explorer/UnitNodes.h"
-#include "selection/store/StoredForm.h"
 #include "tests/fixtures/TemporaryFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +58,9 @@ TEST_F(UnitNodes, SelectedUnitsInFileOrder) {
                                     unit(" FCU-1", "QBRA", false) + unit("FCU-1", "QBRA", true) +
                                     unit("FCU-4", "QBRA", true) + "cut");
     const ListedUnits listed = ListedUnitTags(project);
-    // Those of a tag that several records carry are also named by what they are, to be found again by it.
-    const auto listedAs = [](const engine::RecordBytes& bytes) {
-        return selection::StoredForm(engine::DecodeRecord<engine::UnitRecord>(bytes));
-    };
+    // Those of a tag that several records carry are also named by the digest of the record they were listed
+    // from, to be found again by it.
+    const auto listedAs = [](const engine::RecordBytes& bytes) { return engine::DigestOf(bytes); };
     EXPECT_EQ(listed.units,
               (std::vector<engine::ListedUnit>{{"FCU-1", 1, listedAs(unit("FCU-1", "QBRA", true))},
                                                {"FCU-3", 1},

@@ -45,19 +45,23 @@ QStringList AllKeys(QTreeWidget* tree) {
 struct UnitWindowCalls {
     int unloads = 0;
     QList<bool> shown; // noUnitsListed of each ShowUnitWindow
-    // The tag and occurrence of each LoadUnitData, and the quantity of the unit it names where it names one
-    // as listed: "FCU-1#2", "FCU-1#2 of 5".
+    // The tag and occurrence of each LoadUnitData, and, where it names a unit of a shared tag as listed, the
+    // quantity of the unit the window finds by it: "FCU-1#2", "FCU-1#2 of 5".
     QStringList loaded;
 
     void Install(AppState& state) {
         state.Windows.UnloadUnitWindow = [this] { ++unloads; };
         state.Windows.ShowUnitWindow = [this](QWidget&, bool noUnits) { shown << noUnits; };
-        state.Windows.LoadUnitData = [this](QWidget&, const engine::ListedUnit& unit) {
+        state.Windows.LoadUnitData = [this, &state](QWidget&, const engine::ListedUnit& unit) {
             QString call =
                 QString::fromStdString(unit.tag) + QLatin1Char('#') + QString::number(unit.occurrence);
             if (unit.listedAs) {
-                call +=
-                    " of " + QString::number(engine::DecodeRecord<engine::UnitRecord>(*unit.listedAs).qty);
+                const selection::ListedUnitFound found = selection::FindListedUnit(
+                    engine::ProjectFiles(engine::ProjectsFolder(state.ProgramFolder), state.ProjectName),
+                    unit);
+                call += " of " + (found.state == selection::ListedUnitState::Found
+                                      ? QString::number(found.unit.qty)
+                                      : QStringLiteral("none"));
             }
             loaded << call;
         };

@@ -674,7 +674,9 @@ TEST_P(ListedUnitTest, OpensTheUnitListedOrNothing) {
     ASSERT_EQ(rows.size(), 4U);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         // What the rows hold to be found again by: the units of FCU-1 as listed, nothing for FCU-2.
-        EXPECT_EQ(rows[row].listedAs, row == 2 ? std::nullopt : std::optional(StoredForm(file[row]))) << row;
+        EXPECT_EQ(ListedUnitOf(rows[row]).listedAs,
+                  row == 2 ? std::nullopt : std::optional(engine::DigestOf(engine::EncodeRecord(file[row]))))
+            << row;
     }
 
     for (const auto& [action, location] : c.meanwhile) {
@@ -709,13 +711,23 @@ TEST_P(ListedUnitTest, OpensTheUnitListedOrNothing) {
     const std::string before = engine::ReadFileContents(project.UnitsPath());
 
     const UnitListRow& row = rows[c.row];
-    const ListedUnitFound found = FindListedUnit(project, {row.cells[1], row.occurrence, row.listedAs});
+    const engine::ListedUnit listed = ListedUnitOf(row);
+    const ListedUnitFound found = FindListedUnit(project, listed);
     EXPECT_EQ(found.state, c.state);
     if (c.state == ListedUnitState::Found) {
         EXPECT_EQ(engine::TextAsShown(found.unit.Loc), c.location);
         EXPECT_EQ(found.occurrence, c.occurrence);
     }
     EXPECT_EQ(engine::ReadFileContents(project.UnitsPath()), before);
+
+    // The list read again lists it in the row of the unit found, or in none.
+    const std::vector<UnitListRow> rowsNow = UnitListRows(project);
+    const std::optional<std::size_t> rowNow = RowListing(rowsNow, listed);
+    EXPECT_EQ(rowNow.has_value(), c.state == ListedUnitState::Found);
+    if (rowNow) {
+        EXPECT_EQ(engine::TextAsShown(rowsNow[*rowNow].cells[2]), c.location);
+        EXPECT_EQ(rowsNow[*rowNow].occurrence, c.occurrence);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -728,6 +740,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"SecondAfterTheFirstIsDeleted", 1, {{"Delete", "A"}}, ListedUnitState::Found, "B", 1},
         ListedCase{"SecondAfterTheFirstIsChanged", 1, {{"Edit", "A"}}, ListedUnitState::Found, "B", 2},
         ListedCase{"FirstAfterTheSecondIsDeleted", 0, {{"Delete", "B"}}, ListedUnitState::Found, "A", 1},
+        // A unit of the tag put before the others by hand: each stays itself.
+        ListedCase{"FirstAfterOneIsPutBeforeIt", 0, {{"Insert", "A"}}, ListedUnitState::Found, "A", 2},
+        ListedCase{"SecondAfterOneIsPutBeforeIt", 1, {{"Insert", "A"}}, ListedUnitState::Found, "B", 3},
         ListedCase{"ThirdAfterTheOthersAreDeleted",
                    3,
                    {{"Delete", "A"}, {"Delete", "B"}},
@@ -747,8 +762,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"OwnTagSharedSince", 2, {{"Insert", "FCU-2"}}, ListedUnitState::SharedTagChanged, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A unit whose tag is all blanks names no record: it is never opened. A unit of a shared tag that its list
-// could not read (given empty) is none of the units of its tag.
+// A unit whose tag is all blanks names no record: it is never opened.
 TEST_F(UnitStoreHeaderTest, ListedUnitsThatNameNoRecordOpenNothing) {
     const engine::ProjectFiles project(Folder(), "Tower");
     engine::WriteProjectRecord(project, engine::ProjectRecord{}, engine::ProjectPresence::New);
@@ -757,11 +771,8 @@ TEST_F(UnitStoreHeaderTest, ListedUnitsThatNameNoRecordOpenNothing) {
     }
     const std::vector<UnitListRow> rows = UnitListRows(project);
     ASSERT_EQ(rows.size(), 4U);
-    EXPECT_FALSE(rows[0].listedAs.has_value()) << "blank tags are no tag that units share";
-    EXPECT_EQ(FindListedUnit(project, {rows[1].cells[1], rows[1].occurrence, rows[1].listedAs}).state,
-              ListedUnitState::NoTag);
-    EXPECT_EQ(FindListedUnit(project, {"FCU-1", 1, engine::RecordBytes{}}).state,
-              ListedUnitState::SharedTagChanged);
+    EXPECT_FALSE(rows[0].tagShared) << "blank tags are no tag that units share";
+    EXPECT_EQ(FindListedUnit(project, ListedUnitOf(rows[1])).state, ListedUnitState::NoTag);
 }
 
 // What the engineer is told of an Edit or a Delete of one of several units of a tag; nothing of a unit

@@ -1,5 +1,6 @@
 // The unit list, opening a stored unit, Edit and Delete, on unit files written for the test.
 #include "tests/fixtures/ChildProcess.h"
+#include "tests/fixtures/FailingFileCalls.h"
 #include "tests/fixtures/GridFit.h"
 #include "tests/selection/unitwindow/UnitWindowTestBed.h"
 
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +48,8 @@ private slots:
     void unitOfATagChangedMeanwhileIsRefused();
     void listReadBeforeAChangeOpensItsUnitOrNothing_data();
     void listReadBeforeAChangeOpensItsUnitOrNothing();
+    void unitChosenStaysItselfAfterTheWindowsOwnChange_data();
+    void unitChosenStaysItselfAfterTheWindowsOwnChange();
     void unitWithoutATagIsNeverSaidGone();
     void deletingTheLastUnitShowsTheDefaults();
     void failedDeleteLeavesFileAndWindow();
@@ -213,12 +217,19 @@ void UnitStoreListTest::longTagsAndLocationsShowWhole() {
                  qPrintable(selvane::testing::CheckGridFit(*grid).join("\n")));
 }
 
+// A double click on a row opens its unit, reading the unit file once, and brings the editor forward with it.
 void UnitStoreListTest::doubleClickShowsTheUnit() {
     ListBed list;
     list.ClickRow(2);
     QCOMPARE(QString::fromStdString(list.window->ChosenTag()).trimmed(), QString("U2"));
     auto* grid = Find<QTableWidget>(list.window.get(), "fgSelect");
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
+    {
+        const selvane::testing::FailingFileCall secondRead(list.bed.Project("Tower").UnitsPath(),
+                                                           selvane::testing::FileCall::Open, EIO, 1);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualItemRect(grid->item(2, 1)).center());
+        QVERIFY2(!secondRead.Failed(), "the unit file was read twice");
+    }
     QWidget* w = list.window.get();
     QCOMPARE(list.tabs->currentIndex(), 1);
     QCOMPARE(Find<QLineEdit>(w, "txtUnitTag")->text(), QString("U2"));
@@ -418,6 +429,28 @@ struct SharedTagBed : ListBed {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(list->item(row, 1)).center());
     }
+    // The unit of the list's row opened by one of its ways: "DoubleClick", "QuickSelection" (its entry and
+    // the arrow), "EditorTab" (the row clicked, then the details tab), or "ExplorerNode" (the row clicked,
+    // then the unit opened as the explorer's node of the file read now names it).
+    void Open(const QString& way, int row) {
+        QWidget* w = window.get();
+        if (way == "QuickSelection") {
+            Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(row - 1);
+            Find<QAbstractButton>(w, "Command3")->click();
+            return;
+        }
+        if (way == "DoubleClick") {
+            DoubleClickRow(row);
+            return;
+        }
+        ClickRow(row);
+        if (way == "EditorTab") {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else {
+            window->LoadUnitData(ListedUnitOf(UnitListRows(Project())[static_cast<std::size_t>(row) - 1]));
+        }
+    }
     static engine::UnitRecord Tagged(const char* location, std::int16_t quantity) {
         engine::UnitRecord unit = StoredUnit("U1");
         unit.Loc = location;
@@ -529,7 +562,8 @@ void UnitStoreListTest::unitsOfOneTagOpenEachAsItself() {
 
     list.window->LoadUnitData({"U2"});
     list.window->LoadUnitData(
-        {"U1", static_cast<std::size_t>(which), StoredForm(list.units[SharedTagBed::RecordOf(which)])});
+        {"U1", static_cast<std::size_t>(which),
+         engine::DigestOf(engine::EncodeRecord(list.units[SharedTagBed::RecordOf(which)]))});
     QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), location);
     QCOMPARE(Find<QLineEdit>(w, "txtQty")->text(), quantity);
     QVERIFY(list.bed.messages.shown.empty());
@@ -816,16 +850,7 @@ void UnitStoreListTest::listReadBeforeAChangeOpensItsUnitOrNothing() {
     }
     const QStringList file = list.Summary();
 
-    if (way == "QuickSelection") {
-        Find<ChoiceBox>(w, "cboUnitTag")->SetEntry(row - 1);
-        Find<QAbstractButton>(w, "Command3")->click();
-    } else if (way == "DoubleClick") {
-        list.DoubleClickRow(row);
-    } else {
-        list.ClickRow(row);
-        QTabBar* bar = list.tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    }
+    list.Open(way, row);
 
     QCOMPARE(list.bed.messages.Texts(), said.isEmpty() ? QStringList() : QStringList{said});
     if (!said.isEmpty()) {
@@ -861,6 +886,102 @@ void UnitStoreListTest::listReadBeforeAChangeOpensItsUnitOrNothing() {
     list.tabs->setCurrentIndex(0);
     list.EveryRowOpensItsUnit();
     QVERIFY2(list.bed.messages.shown.empty(), qPrintable(list.bed.messages.Texts().join(" | ")));
+}
+
+void UnitStoreListTest::unitChosenStaysItselfAfterTheWindowsOwnChange_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("change");  // what the window does to the unit it opened
+    QTest::addColumn<bool>("twins");      // the first U1 and the second byte for byte the same
+    QTest::addColumn<int>("row");         // the row opened
+    QTest::addColumn<QString>("shown");   // the unit the details tab shows then: "<location> <quantity>"
+    QTest::addColumn<int>("highlighted"); // the row the list read again highlights; 0 for none
+    QTest::addColumn<QString>("deleteSays");
+    QTest::addColumn<QStringList>("left"); // the file after that unit's Delete
+    const QString three =
+        "3 units of this project carry the Unit Tag U1: the %1 of them in the list of units "
+        "is deleted; the others stay as they are.";
+    for (const char* way : {"DoubleClick", "QuickSelection", "ExplorerNode"}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromLatin1(way) + ": " + QString::fromLatin1(name)));
+        };
+        row("the third of three updated")
+            << way << "Update" << false << 4 << "Third unit 4" << 4 << three.arg("third")
+            << QStringList{"U1 First unit 2", "U1 Second unit 5", "U2 Lobby 2"};
+        row("the first of twins updated")
+            << way << "Update" << true << 1 << "First unit 4" << 1 << three.arg("first")
+            << QStringList{"U1 First unit 2", "U2 Lobby 2", "U1 Third unit 7"};
+        // The unit shown next, record 1, stays shown; nothing is chosen in the list.
+        row("U2 deleted") << way << "Delete" << false << 3 << "First unit 2" << 0 << three.arg("first")
+                          << QStringList{"U1 Second unit 5", "U1 Third unit 7"};
+        // Another copy deletes the first U1 after the window opened the third: the list read again
+        // highlights it where it stands now.
+        row("the third of three, the first deleted meanwhile")
+            << way << "" << false << 4 << "Third unit 7" << 3
+            << "2 units of this project carry the Unit Tag U1: the second of them in the list of units is "
+               "deleted; the other stays as it is."
+            << QStringList{"U1 Second unit 5", "U2 Lobby 2"};
+    }
+}
+
+// A unit chosen in the list (by its row, its Quick Selection entry, or its row before the explorer's node
+// opened it) and changed by the window itself: the list then read again ("Selected Units") highlights it, and
+// the details tab ("Unit Details") opens it as stored now, with no message, never another unit of its tag
+// nor the unit the window deleted; its Delete then deletes it alone. After another copy's deletion, the list
+// read again highlights it where it stands now.
+void UnitStoreListTest::unitChosenStaysItselfAfterTheWindowsOwnChange() {
+    QFETCH(QString, way);
+    QFETCH(QString, change);
+    QFETCH(bool, twins);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    QFETCH(int, highlighted);
+    QFETCH(QString, deleteSays);
+    QFETCH(QStringList, left);
+    std::vector<engine::UnitRecord> file = ThreeOfATag();
+    if (twins) {
+        file[1] = file[0];
+    }
+    SharedTagBed list(file);
+    QWidget* w = list.window.get();
+    auto* grid = Find<QTableWidget>(w, "fgSelect");
+    const auto clickTab = [&](int tab) {
+        QTabBar* bar = list.tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCOMPARE(list.tabs->currentIndex(), tab);
+    };
+    const auto unitShown = [&] {
+        return Find<QLineEdit>(w, "txtUnitLoc")->text() + " " + Find<QLineEdit>(w, "txtQty")->text();
+    };
+
+    list.Open(way, row);
+    QCOMPARE(Find<QLineEdit>(w, "txtUnitLoc")->text(), list.Cell(row, 2).trimmed());
+    if (change == "Update") {
+        list.EditAndPick("4");
+        Find<QAbstractButton>(w, "cmdUpdate")->click();
+        QVERIFY(list.bed.state.EditMode.empty());
+        clickTab(0);
+    } else if (change == "Delete") {
+        Find<QAbstractButton>(w, "cmdDelete")->click(); // Yes: the list comes forward
+        QCOMPARE(list.tabs->currentIndex(), 0);
+    } else {
+        list.MeanwhileDelete(1);
+        clickTab(0);
+    }
+    list.bed.messages.shown.clear();
+    QCOMPARE(grid->currentRow(), highlighted == 0 ? -1 : highlighted);
+    if (highlighted != 0) {
+        QCOMPARE(grid->item(highlighted, 1)->isSelected(), true);
+        QCOMPARE(list.Cell(highlighted, 2).trimmed() + " " + list.Cell(highlighted, 9), shown);
+    }
+    clickTab(1);
+    QVERIFY2(list.bed.messages.shown.empty(), qPrintable(list.bed.messages.Texts().join(" | ")));
+    QCOMPARE(unitShown(), shown);
+
+    Find<QAbstractButton>(w, "cmdDelete")->click();
+    QCOMPARE(list.bed.messages.Texts().value(0),
+             "Are you sure you want to delete U1          \r\n" + deleteSays);
+    QCOMPARE(list.Summary(), left);
+    SaysNothingGone(list.bed.messages.Texts().mid(1));
 }
 
 // A unit whose tag is all blanks (an older file may hold one) is listed; its row, its Quick Selection entry,
